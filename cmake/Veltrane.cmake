@@ -1,0 +1,32 @@
+include(GoogleTest)
+# Helpers shared by every folder's CMakeLists.txt.
+#
+# vt_model_library(name sources...)  a library of model code: QtCore only, so a
+#                                   widget header cannot be included by mistake.
+# vt_ui_library(name sources...)     a library of window code (Widgets, QScintilla...).
+# vt_test(name LIBS libs... SOURCES sources...)
+#                                   a GoogleTest executable; every test runs in its own
+#                                   process with QT_QPA_PLATFORM=offscreen.
+
+function(vt_model_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC Qt6::Core)
+endfunction()
+
+function(vt_ui_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+endfunction()
+
+function(vt_test name)
+  cmake_parse_arguments(T "" "" "LIBS;SOURCES" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} vt_testsupport GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELTRANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               TIMEOUT 120)
+endfunction()

@@ -1,0 +1,98 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+#include <QStringList>
+
+#include <cstdio>
+
+#include "app/main_window.h"
+#include "app/single_instance.h"
+#include "settings/program.h"
+#include "settings/program_info.h"
+#include "settings/qt_prompter.h"
+
+namespace vt {
+
+namespace {
+
+void printVersion() {
+  std::printf("%s %s\n", ProgramTitle, qPrintable(Program::versionText()));
+}
+
+void printUsage() {
+  std::printf(
+      "Usage: veltrane [FILE]\n"
+      "       veltrane --version | --help\n"
+      "\n"
+      "Veltrane Pro: an editor for people who write web pages as HTML source.\n"
+      "\n"
+      "  FILE         open FILE in an edit window (the whole rest of the command\n"
+      "               line is taken as one file name)\n"
+      "  --version    print the program title and version, then exit\n"
+      "  --help       print this text, then exit\n"
+      "\n"
+      "Settings are kept in $VELTRANE_HOME, or $XDG_CONFIG_HOME/veltrane/\n"
+      "(normally ~/.config/veltrane/).\n");
+}
+
+qint32 toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  // Options that need no window and touch no settings come first.
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  if (!args.isEmpty()) {
+    const QString first = args.first();
+    if (first == QLatin1String("--version")) {
+      printVersion();
+      return 0;
+    }
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+      printUsage();
+      return 0;
+    }
+    if (first == QLatin1String("--")) args.removeFirst();
+  }
+  // The rest of the command line is one file name.
+  const QString commandLine = args.join(QLatin1Char(' ')).trimmed();
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("veltrane"));
+  QApplication::setApplicationDisplayName(QString::fromLatin1(ProductName));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/veltrane.png")));
+
+  QtPrompter prompter;
+  const QString programDirectory = Program::defaultProgramDirectory();
+  QDir().mkpath(programDirectory);
+
+  // Single instance: a second copy with no file to open warns and ends.
+  SingleInstance instance(programDirectory);
+  if (!instance.acquired() && commandLine.isEmpty()) {
+    prompter.message(AlreadyRunningText(), QString::fromLatin1(ProgramTitle), MsgIcon::Exclamation,
+                     MsgButtons::OK);
+    return 0;
+  }
+
+  Program program(programDirectory, &prompter);
+  program.SystemWindowColor = toBgr(QApplication::palette().color(QPalette::Base));
+  LoadAllSettings(program);
+  program.SetDialogDirectory();
+  program.WindowTable.reset();
+  program.FillTagColorTable();
+
+  MDIfrmMainForm mainWindow(program);
+  prompter.setParentWidget(&mainWindow);
+  mainWindow.start();
+  if (!commandLine.isEmpty()) {
+    // Opened as File Open does, but not entered into the recent-file list.
+    Q_EMIT mainWindow.openCommandLineFile(commandLine);
+  }
+  mainWindow.startPrinterFontFiller();
+  return app.exec();
+}
+
+}  // namespace vt

@@ -1,0 +1,54 @@
+#include "settings/help_window.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "settings/program.h"
+#include "settings/program_info.h"
+
+namespace vt {
+
+namespace {
+struct HelpState {
+  QPointer<HelpWindow> window;
+};
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QString::fromLatin1(ProductName) + QStringLiteral(" Help"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  m_browser = new QTextBrowser(this);
+  m_browser->setOpenExternalLinks(false);
+  m_browser->setSearchPaths({QStringLiteral(":/help")});
+  layout->addWidget(m_browser);
+  resize(640, 520);
+}
+
+void HelpWindow::showTopic(int topic) {
+  // Topics map to pages by number; unknown topics show the contents page.
+  QUrl page(QStringLiteral("qrc:/help/topic%1.html").arg(topic));
+  if (!QFile::exists(QStringLiteral(":/help/topic%1.html").arg(topic)))
+    page = QUrl(QStringLiteral("qrc:/help/topic501.html"));
+  m_browser->setSource(page);
+}
+
+HelpWindow* ShowHelp(Program& program, int topic) {
+  auto& state = program.state<HelpState>();
+  if (!state.window) state.window = new HelpWindow();
+  state.window->showTopic(topic);
+  state.window->show();
+  state.window->raise();
+  state.window->activateWindow();
+  return state.window;
+}
+
+void CloseHelp(Program& program) {
+  auto& state = program.state<HelpState>();
+  if (state.window) state.window->close();
+}
+
+}  // namespace vt

@@ -1,0 +1,286 @@
+#include "settings/helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "settings/program.h"
+#include "settings/program_info.h"
+#include "settings/text_codec.h"
+
+namespace vt {
+
+QString TagCase(const Program& program, const QString& text) {
+  return program.Options.LowerCaseFlag ? text.toLower() : text;
+}
+
+void ShowErrorText(Program& program, const QString& text) {
+  program.prompter().message(QStringLiteral("Error: ") + text, QString::fromLatin1(BoxTitle),
+                             MsgIcon::Critical, MsgButtons::OK);
+}
+
+void ShowErrorObject(Program& program, const QString& errorDescription) {
+  ShowErrorText(program, errorDescription);
+}
+
+QString MakeTempName(Program& program, const QString& directory) {
+  QString dir = WithTrailingSlash(directory.isEmpty() ? program.ProgramDirectory : directory);
+  if (!QFileInfo(dir).isDir()) {
+    ShowErrorObject(program, QStringLiteral("Path not found: ") + dir);
+    return QString();
+  }
+  for (;;) {
+    if (program.FileDialogDirs.tempCounter >= 32767) {
+      ShowErrorObject(program, QStringLiteral("Overflow"));
+      return QString();
+    }
+    ++program.FileDialogDirs.tempCounter;
+    QString candidate = dir + QStringLiteral("~html") +
+                        QString::number(program.FileDialogDirs.tempCounter) +
+                        QStringLiteral(".tmp");
+    if (!QFileInfo::exists(candidate)) return candidate;
+  }
+}
+
+QString FileNameObject::GetUniqueFileName(const Program& program, const QString& base,
+                                          int sequence, const QString& suffix,
+                                          const QString& directory) {
+  if (sequence > 0) m_counter = sequence;
+  QString dir = WithTrailingSlash(directory.isEmpty() ? program.ProgramDirectory : directory);
+  QString b = base.trimmed();
+  if (b.isEmpty()) b = QStringLiteral("~ez");
+  if (b.size() > 4) b.truncate(4);
+  QString s = suffix.trimmed();
+  if (s.isEmpty()) s = QStringLiteral(".tmp");
+  if (!s.startsWith(QLatin1Char('.'))) s.prepend(QLatin1Char('.'));
+  for (;;) {
+    QString candidate =
+        dir + b + QStringLiteral("%1").arg(m_counter, 4, 10, QLatin1Char('0')) + s;
+    if (!QFileInfo::exists(candidate)) return candidate;
+    ++m_counter;
+  }
+}
+
+QString StringFunctionsObject::supertrim(const QString& text) {
+  QString t = text;
+  for (QChar& c : t) {
+    ushort u = c.unicode();
+    if (u == 9 || u == 0 || u == 13 || u == 10) c = QLatin1Char(' ');
+  }
+  qsizetype s = 0, e = t.size();
+  while (s < e && t[s] == QLatin1Char(' ')) ++s;
+  while (e > s && t[e - 1] == QLatin1Char(' ')) --e;
+  return t.mid(s, e - s);
+}
+
+SplitPathResult SplitPath(const QString& path, QChar separator) {
+  QString p = path;
+  const QChar other = separator == QLatin1Char('/') ? QLatin1Char('\\') : QLatin1Char('/');
+  p.replace(other, separator);
+  SplitPathResult r;
+  qsizetype last = p.lastIndexOf(separator);
+  QString rest;
+  if (last >= 0) {
+    r.directory = p.left(last + 1);
+    rest = p.mid(last + 1);
+  } else {
+    rest = p;
+  }
+  if (rest.isEmpty()) return r;
+  qsizetype dot = rest.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0) {
+    r.name = rest;
+    r.extension = QStringLiteral(".");
+  } else {
+    r.name = rest.left(dot);
+    r.extension = rest.mid(dot);
+  }
+  return r;
+}
+
+QString BackSlashesOnly(QString text) { return text.replace(QLatin1Char('/'), QLatin1Char('\\')); }
+QString ForwardSlashesOnly(QString text) {
+  return text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+bool MakeDirectoryPath(const QString& path) {
+  QString p = ForwardSlashesOnly(path.trimmed());
+  if (p.isEmpty()) return false;
+  p = WithTrailingSlash(p);
+  if (QFileInfo(p).isDir()) return true;
+  // Create each missing level from the top down; a level that cannot be made is skipped.
+  const QStringList parts = p.split(QLatin1Char('/'));
+  QString current = p.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+  for (const QString& part : parts) {
+    if (part.isEmpty()) continue;
+    current += part + QLatin1Char('/');
+    if (!QFileInfo(current).isDir()) QDir().mkdir(current);
+  }
+  return QFileInfo(p).isDir();
+}
+
+QString OpenFileDialog(Program& program, const QString& title, const QString& filter,
+                       const QString& directory) {
+  FileDialogRequest r;
+  r.title = title;
+  r.filter = filter;
+  r.directory = directory;
+  return program.prompter().openFile(r);
+}
+
+QString SaveFileDialog(Program& program, const QString& title, const QString& filter,
+                       const QString& directory, const QString& fileName,
+                       const QString& defaultSuffix) {
+  FileDialogRequest r;
+  r.title = title;
+  r.filter = filter;
+  r.directory = directory;
+  r.fileName = fileName;
+  r.defaultSuffix = defaultSuffix;
+  return program.prompter().saveFile(r);
+}
+
+namespace {
+
+QString pick(Program& program, QString& ownDirectory, bool useImageDirectory,
+             const QString& title, const QString& filter) {
+  QString start = ownDirectory;
+  if (start.isEmpty() && useImageDirectory) start = program.Options.ImageDirectory;
+  if (start.isEmpty()) start = program.DialogDirectory;
+  QString chosen = OpenFileDialog(program, title, filter, start);
+  if (chosen.isEmpty()) return QString();
+  QString dir = SplitPath(chosen).directory;
+  if (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
+  ownDirectory = dir;
+  program.DialogDirectory = dir;
+  return chosen;
+}
+
+}  // namespace
+
+QString PickHtmlFile(Program& program) {
+  return pick(program, program.FileDialogDirs.htmlPicker, true,
+              QStringLiteral("Select an HTML file"),
+              QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|All Files (*.*)|*.*"));
+}
+
+QString PickAppletFile(Program& program) {
+  return pick(program, program.FileDialogDirs.appletPicker, false,
+              QStringLiteral("Select an HTML file"),
+              QStringLiteral("Applet Files (*.class)|*.class|All Files (*.*)|*.*"));
+}
+
+QString PickAnyFile(Program& program) {
+  return pick(program, program.FileDialogDirs.anyPicker, false, QStringLiteral("Select a file"),
+              QStringLiteral("All Files (*.*)|*.*"));
+}
+
+QString PickVideoFile(Program& program) {
+  return pick(program, program.FileDialogDirs.videoPicker, true,
+              QStringLiteral("Select a video file"),
+              QStringLiteral("Video Files (*.avi)|*.avi|All Files (*.*)|*.*"));
+}
+
+void ConfirmDeleteFile(Program& program, const QString& path) {
+  MsgResult r = program.prompter().message(
+      QStringLiteral("Are you sure you want to delete file ") + path + QStringLiteral("?"),
+      QString::fromLatin1(BoxTitle), MsgIcon::Critical, MsgButtons::OKCancel);
+  if (r != MsgResult::OK) return;
+  QFile f(path);
+  if (!QFileInfo(path).isFile()) {
+    ShowErrorObject(program, QStringLiteral("File not found: ") + path);
+    return;
+  }
+  if (!f.remove()) {
+    ShowErrorObject(program, f.errorString());
+    return;
+  }
+  program.prompter().message(QStringLiteral("File deleted"), QString::fromLatin1(BoxTitle),
+                             MsgIcon::Information, MsgButtons::OK);
+}
+
+int LoadListFromFile(Program& program, const QString& path, QStringList& list) {
+  QFileInfo info(path);
+  if (!info.isFile() || info.size() == 0) return 0;
+  QString text, error;
+  if (!readTextFile(path, &text, nullptr, &error)) {
+    ShowErrorObject(program, error);
+    return 0;
+  }
+  int count = 0;
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+    if (end < 0) end = text.size();
+    qsizetype stop = end;
+    if (stop > start && text[stop - 1] == QLatin1Char('\r')) --stop;
+    list << text.mid(start, stop - start);
+    ++count;
+    start = end + 1;
+  }
+  return count;
+}
+
+int SaveListToFile(Program& program, const QString& path, const QStringList& list) {
+  Q_UNUSED(program);
+  if (list.isEmpty()) return 0;
+  QString text;
+  for (const QString& item : list) text += item + QStringLiteral("\r\n");
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return 0;
+  f.write(text.toUtf8());
+  if (!f.commit()) return 0;
+  return int(list.size());
+}
+
+int InsertListItem(QStringList& list, int selectedIndex, const QString& text) {
+  if (list.isEmpty() || selectedIndex < 0 || selectedIndex >= list.size())
+    list.append(text);
+  else
+    list.insert(selectedIndex, text);
+  return int(list.size());
+}
+
+void RemoveAdjacentDuplicates(QStringList& list) {
+  QStringList out;
+  out.reserve(list.size());
+  for (const QString& s : list)
+    if (out.isEmpty() || out.last() != s) out << s;
+  list = out;
+}
+
+bool WriteTextFile(Program& program, const QString& path, const QString& text) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) {
+    ShowErrorObject(program, f.errorString());
+    return false;
+  }
+  f.write((text + QStringLiteral("\r\n")).toUtf8());
+  if (!f.commit()) {
+    ShowErrorObject(program, f.errorString());
+    return false;
+  }
+  return true;
+}
+
+QString QtFilterFromPairs(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      QString t = p.trimmed();
+      patterns << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
+    }
+    qsizetype open = description.lastIndexOf(QLatin1Char('('));
+    if (open >= 0 && description.endsWith(QLatin1Char(')')))
+      description = description.left(open).trimmed();
+    const QString list = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    out << (description.isEmpty() ? list : description + QLatin1Char(' ') + list);
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+}  // namespace vt

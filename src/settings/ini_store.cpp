@@ -1,0 +1,385 @@
+#include "settings/ini_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+#include <vector>
+
+namespace vt {
+
+namespace {
+
+// Longest line kept when a file is rewritten; anything longer is damage, not settings.
+constexpr qsizetype MaxKeptLine = 64 * 1024;
+
+struct Line {
+  QByteArray text;  // without the line end
+};
+
+QByteArray readAll(const QString& file, bool* exists = nullptr) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (exists) *exists = false;
+    return {};
+  }
+  if (exists) *exists = true;
+  return f.readAll();
+}
+
+std::vector<Line> splitLines(const QByteArray& data) {
+  std::vector<Line> lines;
+  qsizetype start = 0;
+  const qsizetype n = data.size();
+  while (start < n) {
+    qsizetype end = data.indexOf('\n', start);
+    if (end < 0) end = n;
+    qsizetype stop = end;
+    if (stop > start && data[stop - 1] == '\r') --stop;
+    lines.push_back({data.mid(start, stop - start)});
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+QByteArray trimmedBytes(const QByteArray& b) {
+  qsizetype s = 0, e = b.size();
+  while (s < e && isBlank(b[s])) ++s;
+  while (e > s && isBlank(b[e - 1])) --e;
+  return b.mid(s, e - s);
+}
+
+bool namesEqual(const QByteArray& stored, const QString& wanted) {
+  return QString::fromUtf8(stored).compare(wanted.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The section name when the line is a section line.
+std::optional<QByteArray> sectionName(const QByteArray& line) {
+  QByteArray t = trimmedBytes(line);
+  if (t.isEmpty() || t[0] != '[') return std::nullopt;
+  qsizetype close = t.indexOf(']');
+  if (close < 0) return std::nullopt;
+  return trimmedBytes(t.mid(1, close - 1));
+}
+
+bool isComment(const QByteArray& line) {
+  QByteArray t = trimmedBytes(line);
+  return !t.isEmpty() && t[0] == ';';
+}
+
+// Key name and value of a key line.
+bool splitKeyLine(const QByteArray& line, QByteArray* key, QByteArray* value) {
+  if (isComment(line)) return false;
+  qsizetype eq = line.indexOf('=');
+  if (eq < 0) return false;
+  QByteArray k = trimmedBytes(line.left(eq));
+  if (k.isEmpty()) return false;
+  if (key) *key = k;
+  if (value) *value = trimmedBytes(line.mid(eq + 1));
+  return true;
+}
+
+// Index range [first, last) of the key lines of a section: first is the line after the
+// section line, last the next section line or the end. -1 when the section is missing.
+struct SectionRange {
+  int header = -1;
+  int first = -1;
+  int last = -1;
+};
+
+SectionRange findSection(const std::vector<Line>& lines, const QString& section) {
+  SectionRange r;
+  const int n = int(lines.size());
+  for (int i = 0; i < n; ++i) {
+    auto name = sectionName(lines[i].text);
+    if (!name) continue;
+    if (r.header < 0) {
+      if (namesEqual(*name, section)) {
+        r.header = i;
+        r.first = i + 1;
+      }
+    } else {
+      r.last = i;
+      return r;
+    }
+  }
+  if (r.header >= 0) r.last = n;
+  return r;
+}
+
+int findKey(const std::vector<Line>& lines, const SectionRange& r, const QString& key,
+            QByteArray* value = nullptr) {
+  for (int i = r.first; i < r.last; ++i) {
+    QByteArray k;
+    if (splitKeyLine(lines[i].text, &k, value) && namesEqual(k, key)) return i;
+  }
+  return -1;
+}
+
+// A line is kept on rewriting when it is text: no control characters but tab, and of
+// sane length. Binary junk left in a damaged file goes away with the next write.
+bool isTextLine(const QByteArray& line) {
+  if (line.size() > MaxKeptLine) return false;
+  for (char c : line) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 && u != '\t') return false;
+    if (u == 0x7f) return false;
+  }
+  return true;
+}
+
+bool writeLines(const QString& file, const std::vector<Line>& lines) {
+  QByteArray out;
+  qsizetype total = 0;
+  for (const Line& l : lines) total += l.text.size() + 2;
+  out.reserve(total);
+  for (const Line& l : lines) {
+    if (!isTextLine(l.text)) continue;
+    out += l.text;
+    out += "\r\n";
+  }
+  QSaveFile f(file);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (f.write(out) != out.size()) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+}  // namespace
+
+namespace ini {
+
+std::optional<QString> readValue(const QString& file, const QString& section, const QString& key,
+                                 int maxLength) {
+  bool exists = false;
+  QByteArray data = readAll(file, &exists);
+  if (!exists) return std::nullopt;
+  std::vector<Line> lines = splitLines(data);
+  SectionRange r = findSection(lines, section);
+  if (r.header < 0) return std::nullopt;
+  QByteArray value;
+  if (findKey(lines, r, key, &value) < 0) return std::nullopt;
+  QString v = QString::fromUtf8(value);
+  if (maxLength >= 0 && v.size() > maxLength) v.truncate(maxLength);
+  return v;
+}
+
+bool writeValue(const QString& file, const QString& section, const QString& key,
+                const QString& value) {
+  bool exists = false;
+  QByteArray data = readAll(file, &exists);
+  if (!exists && QFileInfo::exists(file)) return false;  // there but unreadable
+  std::vector<Line> lines = splitLines(data);
+  const QByteArray v = value.toUtf8();
+  SectionRange r = findSection(lines, section);
+  if (r.header < 0) {
+    lines.push_back({"[" + section.trimmed().toUtf8() + "]"});
+    lines.push_back({key.trimmed().toUtf8() + "=" + v});
+    return writeLines(file, lines);
+  }
+  QByteArray old;
+  int at = findKey(lines, r, key, &old);
+  if (at >= 0) {
+    if (old == trimmedBytes(v)) {
+      // Same value: the file already says this (unless it holds damage to clean up).
+      bool clean = true;
+      for (const Line& l : lines) clean = clean && isTextLine(l.text);
+      if (clean) return true;
+    }
+    QByteArray name;
+    splitKeyLine(lines[at].text, &name, nullptr);
+    lines[at].text = name + "=" + v;
+    return writeLines(file, lines);
+  }
+  int insertAt = r.first;
+  for (int i = r.first; i < r.last; ++i)
+    if (!trimmedBytes(lines[i].text).isEmpty()) insertAt = i + 1;
+  lines.insert(lines.begin() + insertAt, Line{key.trimmed().toUtf8() + "=" + v});
+  return writeLines(file, lines);
+}
+
+bool deleteKey(const QString& file, const QString& section, const QString& key) {
+  bool exists = false;
+  QByteArray data = readAll(file, &exists);
+  if (!exists) return !QFileInfo::exists(file);
+  std::vector<Line> lines = splitLines(data);
+  SectionRange r = findSection(lines, section);
+  if (r.header < 0) return true;
+  int at = findKey(lines, r, key);
+  if (at < 0) return true;
+  lines.erase(lines.begin() + at);
+  return writeLines(file, lines);
+}
+
+bool deleteSection(const QString& file, const QString& section) {
+  bool exists = false;
+  QByteArray data = readAll(file, &exists);
+  if (!exists) return !QFileInfo::exists(file);
+  std::vector<Line> lines = splitLines(data);
+  SectionRange r = findSection(lines, section);
+  if (r.header < 0) return true;
+  // Keep lines of the range that are not keys of it (blank lines, comments).
+  std::vector<Line> out;
+  out.reserve(lines.size());
+  for (int i = 0; i < int(lines.size()); ++i) {
+    if (i == r.header) continue;
+    if (i >= r.first && i < r.last && splitKeyLine(lines[i].text, nullptr, nullptr)) continue;
+    out.push_back(lines[i]);
+  }
+  return writeLines(file, out);
+}
+
+QStringList keyNames(const QString& file, const QString& section) {
+  QStringList names;
+  bool exists = false;
+  QByteArray data = readAll(file, &exists);
+  if (!exists) return names;
+  std::vector<Line> lines = splitLines(data);
+  SectionRange r = findSection(lines, section);
+  if (r.header < 0) return names;
+  for (int i = r.first; i < r.last; ++i) {
+    QByteArray k;
+    if (!splitKeyLine(lines[i].text, &k, nullptr)) continue;
+    QString name = QString::fromUtf8(k);
+    bool seen = false;
+    for (const QString& s : names) seen = seen || s.compare(name, Qt::CaseInsensitive) == 0;
+    if (!seen) names << name;
+  }
+  return names;
+}
+
+}  // namespace ini
+
+QString iniText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString iniText(int value) { return QString::number(value); }
+QString iniText(double value) {
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+    return QString::number(qint64(value));
+  return QString::number(value, 'g', 15);
+}
+QString iniText(const QString& value) { return value; }
+
+QString ReadSetting(const QString& settingsFile, const QString& section, const QString& keyName,
+                    const QString& defaultText) {
+  QString v = ini::readValue(settingsFile, section, keyName, 511).value_or(defaultText);
+  v = v.trimmed();
+  while (v.endsWith(QChar(0))) v.chop(1);
+  return v.trimmed();
+}
+
+bool WriteSetting(const QString& settingsFile, const QString& section, const QString& keyName,
+                  const QString& value) {
+  return ini::writeValue(settingsFile, section, keyName, value);
+}
+
+bool iniBool(const QString& text, bool defaultValue) {
+  const QString t = text.trimmed();
+  if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+  if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+  bool ok = false;
+  double d = t.toDouble(&ok);
+  if (ok && std::isfinite(d)) return d != 0;
+  return defaultValue;
+}
+
+namespace {
+std::optional<qint64> wholeNumber(const QString& text) {
+  const QString t = text.trimmed();
+  bool ok = false;
+  qint64 i = t.toLongLong(&ok);
+  if (ok) return i;
+  double d = t.toDouble(&ok);
+  if (!ok || !std::isfinite(d) || std::fabs(d) > 9e18) return std::nullopt;
+  return qint64(std::nearbyint(d));
+}
+}  // namespace
+
+int iniInt16(const QString& text, int defaultValue) {
+  auto v = wholeNumber(text);
+  if (!v || *v < -32768 || *v > 32767) return defaultValue;
+  return int(*v);
+}
+
+qint32 iniInt32(const QString& text, qint32 defaultValue) {
+  auto v = wholeNumber(text);
+  if (!v || *v < INT32_MIN || *v > INT32_MAX) return defaultValue;
+  return qint32(*v);
+}
+
+double iniReal(const QString& text, double defaultValue) {
+  bool ok = false;
+  double d = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(d)) return defaultValue;
+  return d;
+}
+
+void IniFilesObject::setInitializationFileName(const QString& name) {
+  if (name.trimmed().isEmpty()) return;
+  m_fileName = name.trimmed();
+}
+
+QString IniFilesObject::GetValue(const QString& section, const QString& keyName) const {
+  return ini::readValue(m_fileName, section, keyName, 4095).value_or(QString());
+}
+
+bool IniFilesObject::WriteKeyName(const QString& section, const QString& keyName,
+                                  const QString& value) const {
+  return ini::writeValue(m_fileName, section, keyName, value);
+}
+
+bool IniFilesObject::DeleteKeyName(const QString& section, const QString& keyName) const {
+  return ini::deleteKey(m_fileName, section, keyName);
+}
+
+bool IniFilesObject::DeleteSection(const QString& section) const {
+  return ini::deleteSection(m_fileName, section);
+}
+
+QString IniFilesObject::GetKeyNames(const QString& section) const {
+  QString out;
+  for (const QString& k : ini::keyNames(m_fileName, section)) {
+    out += k;
+    out += QChar(0);
+  }
+  return out;
+}
+
+int IniFilesObject::KeyNameExists(const QString& group, const QString& keyName) const {
+  return int(std::min<qsizetype>(2, GetValue(group, keyName).size()));
+}
+
+QString IniFilesObject::ParseAnyString(const QString& source, int index, const QString& separator) {
+  if (source.isEmpty() || index < 0) return QString();
+  const qsizetype sepLen = std::max<qsizetype>(1, separator.size());
+  qsizetype start = 0;  // from 0 here; the text is walked the same way
+  int field = 0;
+  while (start < source.size()) {
+    qsizetype pos = separator.isEmpty() ? -1 : source.indexOf(separator, start);
+    if (pos < 0) pos = source.size();
+    if (field == index) return source.mid(start, pos - start);
+    start = pos + sepLen;
+    ++field;
+  }
+  return QString();
+}
+
+QString IniFilesObject::SearchValues(const QString& group, const QString& value) const {
+  const QString names = GetKeyNames(group);
+  QString found;
+  for (int i = 0;; ++i) {
+    QString key = ParseAnyString(names, i, QString(QChar(0)));
+    if (key.isEmpty()) break;
+    if (GetValue(group, key) == value) found = key;
+  }
+  return found;
+}
+
+QString IniFilesObject::returnWindowsDirectory() { return QStringLiteral("/etc/"); }
+
+}  // namespace vt
