@@ -41,6 +41,21 @@ qint32 toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() <<
 
 }  // namespace
 
+bool CheckSingleInstance(Prompter& prompter, const SingleInstance& instance,
+                         const QString& commandLine) {
+  if (instance.acquired() || !commandLine.isEmpty()) return true;
+  prompter.message(AlreadyRunningText(), QString::fromLatin1(ProgramTitle), MsgIcon::Exclamation,
+                   MsgButtons::OK);
+  return false;
+}
+
+void LoadProgramState(Program& program) {
+  LoadAllSettings(program);
+  program.SetDialogDirectory();
+  program.WindowTable.reset();
+  program.FillTagColorTable();
+}
+
 int RunProgram(int argc, char** argv) {
   // Options that need no window and touch no settings come first.
   QStringList args;
@@ -71,18 +86,11 @@ int RunProgram(int argc, char** argv) {
 
   // Single instance: a second copy with no file to open warns and ends.
   SingleInstance instance(programDirectory);
-  if (!instance.acquired() && commandLine.isEmpty()) {
-    prompter.message(AlreadyRunningText(), QString::fromLatin1(ProgramTitle), MsgIcon::Exclamation,
-                     MsgButtons::OK);
-    return 0;
-  }
+  if (!CheckSingleInstance(prompter, instance, commandLine)) return 0;
 
   Program program(programDirectory, &prompter);
   program.SystemWindowColor = toBgr(QApplication::palette().color(QPalette::Base));
-  LoadAllSettings(program);
-  program.SetDialogDirectory();
-  program.WindowTable.reset();
-  program.FillTagColorTable();
+  LoadProgramState(program);
 
   MDIfrmMainForm mainWindow(program);
   prompter.setParentWidget(&mainWindow);

@@ -197,9 +197,11 @@ bool writeValue(const QString& file, const QString& section, const QString& key,
     lines[at].text = name + "=" + v;
     return writeLines(file, lines);
   }
+  // After the section's last key line, so blank lines and comments that lead into the
+  // next section stay with it.
   int insertAt = r.first;
   for (int i = r.first; i < r.last; ++i)
-    if (!trimmedBytes(lines[i].text).isEmpty()) insertAt = i + 1;
+    if (splitKeyLine(lines[i].text, nullptr, nullptr)) insertAt = i + 1;
   lines.insert(lines.begin() + insertAt, Line{key.trimmed().toUtf8() + "=" + v});
   return writeLines(file, lines);
 }

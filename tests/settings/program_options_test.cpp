@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "settings/ini_store.h"
+#include "settings/program.h"
+#include "settings/program_options.h"
+#include "support/test_home.h"
+
+using namespace vt;
+
+namespace {
+
+QString iniValue(Program& p, const char* section, const char* key) {
+  return ini::readValue(p.SettingsPath, section, key, 4095).value_or("<missing>");
+}
+
+TEST(ProgramSettings, FirstRunWithoutSettingsFileWritesTheFullDefaultSet) {
+  test::TestProgram t;
+  Program& p = t.program();
+  LoadAllSettings(p);
+  EXPECT_TRUE(p.Options.ToolTips);
+  EXPECT_TRUE(p.Options.AutoBackup);
+  EXPECT_EQ(p.Options.WindowWidth, 9600);
+  EXPECT_EQ(p.Options.WindowHeight, 6900);
+  EXPECT_EQ(p.Options.WebRoot, QDir::homePath() + "/WebRoot/");
+  ASSERT_TRUE(SaveAllSettings(p));
+
+  EXPECT_EQ(iniValue(p, "Display", "ToolTips"), "True");
+  EXPECT_EQ(iniValue(p, "Auto File Save", "AutoBackup"), "True");
+  EXPECT_EQ(iniValue(p, "Tester", "DDEUseURL"), "True");
+  EXPECT_EQ(iniValue(p, "Close Mode", "ClosedByUser"), "True");
+  EXPECT_EQ(iniValue(p, "Publish Options", "WebRoot"), QDir::homePath() + "/WebRoot/");
+  EXPECT_EQ(iniValue(p, "Default Font", "FontName"), "FixedSys");
+  EXPECT_EQ(iniValue(p, "Tester", "TestProgram"), "Internal Viewer");
+  EXPECT_TRUE(IniFilesObject(p.SettingsPath).GetKeyNames("Browsers").isEmpty());
+  EXPECT_TRUE(t.prompter().shown().isEmpty());
+
+  // Sections appear in the order of the full save.
+  const QByteArray file = t.home().readFile("Orbent.ini");
+  const char* order[] = {"[Tester]",     "[Auto File Save]", "[HTML Style]", "[Default Font]",
+                         "[Paragraph Button]", "[Unix Options]", "[Display]", "[User Tools]",
+                         "[Publish Options]",  "[Directories]",  "[Close Mode]"};
+  qsizetype last = -1;
+  for (const char* section : order) {
+    qsizetype at = file.indexOf(section);
+    EXPECT_GT(at, last) << section;
+    last = at;
+  }
+}
+
+TEST(ProgramSettings, StoredValuesLoadAndValuesThatDoNotConvertGiveDefaults) {
+  test::TestProgram t;
+  t.home().writeFile("Orbent.ini",
+                     "[HTML Style]\r\nLowerCaseFlag=True\r\nBracketParagraphsStyle=9\r\n"
+                     "[Display]\r\nWindowWidth=wide\r\nWindowTop=300\r\nToolTips=0\r\n"
+                     "BasicToolsTop=1234.5\r\n[Default Font]\r\nBackColor=red\r\n");
+  Program& p = t.program();
+  p.SystemWindowColor = 0xEEEEEE;
+  LoadAllSettings(p);
+  EXPECT_TRUE(p.Options.LowerCaseFlag);
+  EXPECT_EQ(p.Options.BracketParagraphsStyle, 0);
+  EXPECT_EQ(p.Options.WindowWidth, 9600);
+  EXPECT_EQ(p.Options.WindowTop, 300);
+  EXPECT_FALSE(p.Options.ToolTips);
+  EXPECT_DOUBLE_EQ(p.Options.BasicToolsTop, 1234.5);
+  EXPECT_EQ(p.Options.BackColor, 0xEEEEEE);
+}
+
+TEST(ProgramSettings, MissingBackupDirectoryFallsBackToProBackAndIsCreated) {
+  test::TestProgram t;
+  t.home().writeFile("Orbent.ini", "[Directories]\r\nBackupDirectory=/no/such/place/\r\n");
+  LoadAllSettings(t.program());
+  EXPECT_EQ(t->Options.BackupDirectory, t.home().dir() + "ProBack/");
+  EXPECT_TRUE(QFileInfo(t.home().dir() + "ProBack").isDir());
+}
+
+TEST(ProgramSettings, UnwritableSettingsFileIsReportedOnce) {
+  test::TestProgram t;
+  // A directory where the settings file should be: nothing can be written.
+  QDir().mkpath(t->SettingsPath);
+  LoadAllSettings(t.program());
+  EXPECT_FALSE(SaveAllSettings(t.program()));
+  ASSERT_EQ(t.prompter().count(), 1);
+  EXPECT_EQ(t.prompter().last().text, "Error: Unable to save the settings in " + t->SettingsPath);
+  EXPECT_EQ(t.prompter().last().title, "Veltrane Pro");
+  EXPECT_EQ(t.prompter().last().icon, MsgIcon::Critical);
+}
+
+TEST(BrowsersList, EntriesAreParsedAndTheDefaultBrowserIsAppended) {
+  test::TestProgram t;
+  t.home().writeFile("Orbent.ini",
+                     "[Browsers]\r\nNumber=4\r\nBrowser1=no comma here\r\n"
+                     "Browser2=,/opt/tools/Viewer.exe\r\nBrowser3= Lynx , /usr/bin/lynx \r\n"
+                     "Browser4=Object,{0002DF01-0000-0000-C000-000000000046}\r\n");
+  auto registry = std::make_unique<test::FakeRegistry>();
+  registry->htmlType = "firefox-esr.desktop";
+  registry->command = "\"/usr/lib/firefox-esr/firefox-esr\" \"%1\"";
+  t->setRegistry(std::move(registry));
+  LoadAllSettings(t.program());
+  ASSERT_EQ(t->Browsers.size(), 3);
+  EXPECT_EQ(t->Browsers[0].name, "Viewer");
+  EXPECT_EQ(t->Browsers[0].path, "/opt/tools/Viewer.exe");
+  EXPECT_EQ(t->Browsers[1].name, "Lynx");
+  EXPECT_EQ(t->Browsers[1].path, "/usr/bin/lynx");
+  EXPECT_EQ(t->Browsers[2].name, "Firefox-esr");
+  EXPECT_EQ(t->Browsers[2].path, "/usr/lib/firefox-esr/firefox-esr");
+  // No test browser was stored: the default browser is selected.
+  EXPECT_EQ(t->SelectedBrowser.path, "/usr/lib/firefox-esr/firefox-esr");
+  EXPECT_EQ(t->SelectedBrowser.programName, "FIREFOX-ESR");
+
+  ASSERT_TRUE(SaveAllSettings(t.program()));
+  EXPECT_EQ(iniValue(t.program(), "Browsers", "Number"), "3");
+  EXPECT_EQ(iniValue(t.program(), "Browsers", "Browser3"),
+            "Firefox-esr,/usr/lib/firefox-esr/firefox-esr");
+  // Keys beyond the count stay in the file.
+  EXPECT_EQ(iniValue(t.program(), "Browsers", "Browser4"),
+            "Object,{0002DF01-0000-0000-C000-000000000046}");
+}
+
+TEST(BrowsersList, DefaultBrowserAlreadyListedIsNotAddedTwice) {
+  test::TestProgram t;
+  t.home().writeFile("Orbent.ini",
+                     "[Tester]\r\nTestProgram=Internal Viewer\r\n"
+                     "[Browsers]\r\nNumber=1\r\nBrowser1=My Chrome,/usr/bin/CHROMIUM\r\n");
+  auto registry = std::make_unique<test::FakeRegistry>();
+  registry->htmlType = "chromium.desktop";
+  registry->command = "/usr/bin/chromium %U";
+  t->setRegistry(std::move(registry));
+  LoadAllSettings(t.program());
+  EXPECT_EQ(t->Browsers.size(), 1);
+  EXPECT_TRUE(t->SelectedBrowser.internal);
+  EXPECT_EQ(TestProgramText(t->SelectedBrowser), "Internal Viewer");
+}
+
+TEST(RecentFiles, NewNamesShiftTheListAndKnownNamesLeaveIt) {
+  test::TestProgram t;
+  Program& p = t.program();
+  RebuildRecentFiles(p);
+  EXPECT_FALSE(p.RecentFiles[0].visible);
+  for (const char* name : {"/w/a.htm", "/w/b.htm", "/w/c.htm", "/w/d.htm", "/w/e.htm"})
+    AddRecentFile(p, name);
+  EXPECT_EQ(iniValue(p, "Recent Files", "RecentFile1"), "/w/e.htm");
+  EXPECT_EQ(iniValue(p, "Recent Files", "RecentFile4"), "/w/b.htm");
+  const QByteArray before = t.home().readFile("Orbent.ini");
+  AddRecentFile(p, "/W/C.HTM");
+  EXPECT_EQ(t.home().readFile("Orbent.ini"), before);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(p.RecentFiles[size_t(i)].visible);
+  EXPECT_EQ(p.RecentFiles[0].caption, "/w/e.htm");
+}
+
+TEST(RecentFiles, NotUsedEntriesStayHidden) {
+  test::TestProgram t;
+  t.home().writeFile("Orbent.ini",
+                     "[Recent Files]\r\nRecentFile1= /w/x.htm \r\nRecentFile2=not used\r\n");
+  RebuildRecentFiles(t.program());
+  EXPECT_TRUE(t->RecentFiles[0].visible);
+  EXPECT_EQ(t->RecentFiles[0].caption, "/w/x.htm");
+  EXPECT_FALSE(t->RecentFiles[1].visible);
+  EXPECT_FALSE(t->RecentFiles[2].visible);
+}
+
+TEST(StartTemplate, BuiltInTemplateFollowsLowerCaseButKeepsProductName) {
+  test::TestProgram t;
+  t.home().writeFile("Orbent.ini", "[HTML Style]\r\nLowerCaseFlag=True\r\n");
+  LoadAllSettings(t.program());
+  EXPECT_EQ(t->StartTemplateHead,
+            "<html>\r\n<head>\r\n<title>~~</title>\r\n"
+            "<meta name=\"editor\" content=\"Veltrane Pro - http://www.orbent.example/\">\r\n"
+            "</head>\r\n<body>\r\n");
+  EXPECT_EQ(t->StartTemplateTail, "\r\n</body>\r\n</html>\r\n");
+}
+
+TEST(StartTemplate, TemplateFileSplitsAtTheFirstMarker) {
+  test::TestProgram t;
+  t.home().writeFile("Startup.templ", "<P>head ~~ here~*middle~*tail");
+  LoadAllSettings(t.program());
+  EXPECT_EQ(t->StartTemplateHead, "<P>head ~~ here");
+  EXPECT_EQ(t->StartTemplateTail, "middle~*tail");
+  t.home().writeFile("Startup.templ", "no marker");
+  LoadStartTemplate(t.program());
+  EXPECT_EQ(t->StartTemplateHead, "no marker");
+  EXPECT_EQ(t->StartTemplateTail, "");
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "settings/program.h"
+#include "support/qt_printers.h"
 #include "support/scripted_prompter.h"
 
 namespace vt::test {
