@@ -1,0 +1,46 @@
+#include "assistants/common/assistant_dialog.h"
+
+#include <QCloseEvent>
+
+#include "assistants/common/assistant_host.h"
+#include "settings/window_helpers.h"
+
+namespace vt {
+
+AssistantDialog::AssistantDialog(Program& program, AssistantHost& host, const QString& name,
+                                 const QString& caption)
+    : QDialog(host.mainWindow()), m_program(program), m_host(host) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  // A fixed tool-window border: no minimise or maximise box.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+}
+
+void AssistantDialog::showDialog() {
+  if (!m_placed) {
+    m_placed = true;
+    CenterOnScreen(this);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void AssistantDialog::closeEvent(QCloseEvent* event) {
+  if (!m_unloaded) {
+    RememberSettings();
+    m_unloaded = true;
+    Q_EMIT unloading();
+  }
+  event->accept();
+}
+
+void AssistantDialog::reject() { close(); }
+
+PaintingOff::PaintingOff(AssistantHost& host) : m_host(host) { m_host.setPainting(false); }
+PaintingOff::~PaintingOff() { m_host.setPainting(true); }
+
+}  // namespace vt

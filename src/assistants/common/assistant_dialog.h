@@ -1,0 +1,60 @@
+#pragma once
+// The shape of an assistant's non-modal dialog: a fixed tool window owned by
+// the main window, copying its record into the controls
+// (SetDisplayFromVariables) and back (RememberSettings). Closing it (its
+// Close button, Esc or the window's close box) reads the controls into the
+// record first, then unloads it; the record lives on for the run.
+
+#include <QDialog>
+
+namespace vt {
+
+class AssistantHost;
+class Program;
+
+class AssistantDialog : public QDialog {
+  Q_OBJECT
+ public:
+  AssistantDialog(Program& program, AssistantHost& host, const QString& name,
+                  const QString& caption);
+
+  virtual void RememberSettings() = 0;
+  virtual void SetDisplayFromVariables() = 0;
+
+  // Shows and raises the dialog; the first showing centres it on the screen.
+  void showDialog();
+  // True once closing has begun: the dialog is on its way out and must not be used again.
+  bool unloaded() const { return m_unloaded; }
+
+  Program& program() const { return m_program; }
+  AssistantHost& host() const { return m_host; }
+
+ Q_SIGNALS:
+  void unloading();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+  Program& m_program;
+  AssistantHost& m_host;
+
+ private:
+  bool m_placed = false;
+  bool m_unloaded = false;
+};
+
+// Switches the active edit control's painting off for a scope, and on again
+// however the scope is left.
+class PaintingOff {
+ public:
+  explicit PaintingOff(AssistantHost& host);
+  ~PaintingOff();
+  PaintingOff(const PaintingOff&) = delete;
+  PaintingOff& operator=(const PaintingOff&) = delete;
+
+ private:
+  AssistantHost& m_host;
+};
+
+}  // namespace vt

@@ -1,0 +1,56 @@
+#pragma once
+// Value rules every assistant shares: numbers typed into boxes, spin steps,
+// colours between the colour dialog and "RRGGBB" text, attribute text, and the
+// reference written for a chosen image file.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace vt {
+
+class Program;
+
+// The leading numeric part of a text (leading blanks, a sign, digits and a
+// decimal part), rounded to a whole number and clamped to the 16-bit range;
+// 0 when the text does not start with a number.
+qint16 ReadNumber(const QString& text);
+
+// Where a spin button stops: a step up beeps when the value is at upStop or
+// above, a step down beeps when it is at downStop or below.
+struct SpinLimits {
+  int upStop;
+  int downStop;
+};
+// The box text after one step of a spin button: the number read from the text
+// plus or minus 1, a trailing "%" kept. Nothing when the step must beep.
+std::optional<QString> SpinStep(const QString& text, bool up, SpinLimits limits);
+
+// A colour dialog value (0x00BBGGRR) as six upper-case hexadecimal digits in
+// the order red, green, blue.
+QString ColorTextFromValue(uint32_t value);
+// The reverse: "RRGGBB" as a colour dialog value; 0 (black) when unreadable.
+uint32_t ColorValueFromText(const QString& rrggbb);
+
+// ` NAME="value"`, the name through TagCase, the value as given.
+QString QuotedAttribute(const Program& program, const QString& name, const QString& value);
+// ` NAME="#RRGGBB"`.
+QString ColorAttribute(const Program& program, const QString& name, const QString& rrggbb);
+
+// How a chosen image file is written into a tag.
+struct ImageReferenceOptions {
+  bool fileNameOnly = true;
+  bool lowerCase = true;
+  bool forwardSlashes = true;
+};
+// The file name alone or the full path (backslashes turned into "/" when
+// forwardSlashes is on), lower-cased when asked.
+QString ImageFileReference(const QString& path, const ImageReferenceOptions& options);
+
+// The image file dialog ("Select an image file"), started in the remembered
+// image directory (ImageDirectory, or DialogDirectory when that is empty or
+// gone). A chosen file's directory becomes the remembered image directory.
+// Empty when nothing was chosen.
+QString ChooseImageFile(Program& program);
+
+}  // namespace vt

@@ -1,0 +1,119 @@
+#include "assistants/common/bg_selector.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/window_helpers.h"
+
+namespace vt {
+
+PictureView::PictureView(bool tiled, QSize size, QWidget* parent)
+    : QWidget(parent), m_tiled(tiled) {
+  setFixedSize(size);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  setPalette(p);
+}
+
+void PictureView::setPixmap(const QPixmap& pixmap) {
+  m_pixmap = pixmap;
+  update();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+  if (m_pixmap.isNull()) return;
+  QPainter painter(this);
+  if (m_tiled) {
+    painter.drawTiledPixmap(rect(), m_pixmap);
+    return;
+  }
+  // The original size when it fits; a large picture is scaled down whole.
+  QPixmap shown = m_pixmap;
+  if (shown.width() > width() || shown.height() > height())
+    shown = shown.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  painter.drawPixmap((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown);
+}
+
+frmTableBgSelector::frmTableBgSelector(Program& program, const QString& file, QWidget* owner)
+    : QDialog(owner), m_program(program), m_file(file) {
+  setObjectName(QStringLiteral("frmTableBgSelector"));
+  setWindowTitle(QStringLiteral("Table Background Selector"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+
+  auto* originalFrame = new QGroupBox(QStringLiteral("Original Image"), this);
+  m_original = new PictureView(false, QSize(160, 160), originalFrame);
+  auto* originalLayout = new QVBoxLayout(originalFrame);
+  originalLayout->addWidget(m_original);
+
+  auto* tiledFrame = new QGroupBox(QStringLiteral("Tiled Image"), this);
+  m_tiledView = new PictureView(true, QSize(360, 270), tiledFrame);
+  auto* tiledLayout = new QVBoxLayout(tiledFrame);
+  tiledLayout->addWidget(m_tiledView);
+
+  m_cmdBrowse = new QPushButton(QStringLiteral("Browse..."), this);
+  m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  m_cmdOK->setDefault(true);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(originalFrame);
+  left->addStretch(1);
+  left->addWidget(m_cmdBrowse);
+  left->addWidget(m_cmdOK);
+  left->addWidget(m_cmdCancel);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left);
+  layout->addWidget(tiledFrame);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(m_cmdBrowse, &QPushButton::clicked, this, &frmTableBgSelector::browse);
+  connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  TileMe();
+}
+
+std::optional<QString> frmTableBgSelector::choose(Program& program, const QString& file,
+                                                  QWidget* owner) {
+  frmTableBgSelector dialog(program, file, owner);
+  dialog.adjustSize();
+  CenterOnScreen(&dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.file();
+}
+
+void frmTableBgSelector::setFile(const QString& file) {
+  m_file = file;
+  TileMe();
+}
+
+void frmTableBgSelector::TileMe() {
+  // An unreadable file gives an empty picture: both views stay blank.
+  const QPixmap pixmap(m_file);
+  m_original->setPixmap(pixmap);
+  m_tiledView->setPixmap(pixmap);
+}
+
+bool frmTableBgSelector::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) TileMe();
+  return QDialog::event(event);
+}
+
+void frmTableBgSelector::browse() {
+  const QString chosen = OpenFileDialog(
+      m_program, QStringLiteral("Load image file"),
+      QStringLiteral("(*.gif;*.jpg;*.bmp;*.pcx;*.tif;*.wpg;*.dib)|*.gif;*.jpg;*.bmp;*.pcx;*.tif;"
+                     "*.wpg;*.dib|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*"),
+      m_file);
+  if (chosen.trimmed().isEmpty()) return;
+  setFile(chosen.trimmed());
+}
+
+}  // namespace vt

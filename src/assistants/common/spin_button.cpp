@@ -1,0 +1,64 @@
+#include "assistants/common/spin_button.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent) {
+  auto* b = new QToolButton(parent);
+  b->setArrowType(arrow);
+  b->setAutoRepeat(true);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setFixedSize(16, 11);
+  return b;
+}
+}  // namespace
+
+SpinButton::SpinButton(QLineEdit* buddy, SpinLimits limits, QWidget* parent)
+    : QWidget(parent), m_buddy(buddy), m_limits(limits) {
+  m_up = arrowButton(Qt::UpArrow, this);
+  m_down = arrowButton(Qt::DownArrow, this);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(m_up);
+  column->addWidget(m_down);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  connect(m_up, &QToolButton::clicked, this, [this] { step(true); });
+  connect(m_down, &QToolButton::clicked, this, [this] { step(false); });
+}
+
+void SpinButton::step(bool up) {
+  if (!m_buddy) return;
+  const std::optional<QString> next = SpinStep(m_buddy->text(), up, m_limits);
+  if (!next) {
+    QApplication::beep();
+    Q_EMIT beeped();
+    return;
+  }
+  m_buddy->setText(*next);
+  Q_EMIT stepped();
+}
+
+QHBoxLayout* SpinButton::besideBox(QLineEdit* box, SpinButton* spin) {
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(1);
+  row->addWidget(box);
+  row->addWidget(spin, 0, Qt::AlignVCenter);
+  return row;
+}
+
+qint16 ReadNumberBox(QLineEdit* box) {
+  const qint16 value = ReadNumber(box->text());
+  const QString shown = QString::number(value);
+  if (box->text() != shown) box->setText(shown);
+  return value;
+}
+
+}  // namespace vt

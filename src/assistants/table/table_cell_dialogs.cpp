@@ -1,0 +1,315 @@
+#include "assistants/table/table_cell_dialogs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "assistants/common/assistant_host.h"
+#include "assistants/common/bg_image_frame.h"
+#include "assistants/common/collapse_button.h"
+#include "assistants/common/color_rows.h"
+#include "assistants/common/spin_button.h"
+#include "assistants/table/table_tags.h"
+#include "assistants/table/table_windows.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/text_codec.h"
+
+namespace vt {
+
+namespace {
+
+constexpr SpinLimits SpanLimits{500, 1};
+// The width has no upper limit of its own; the 16-bit range is the limit.
+constexpr SpinLimits CellWidthLimits{32767, 1};
+
+QLineEdit* numberBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setFixedWidth(52);
+  return box;
+}
+
+QGroupBox* spanFrame(const QString& title, QLineEdit* box, SpinButton* spin, QWidget* parent) {
+  auto* frame = new QGroupBox(title, parent);
+  auto* column = new QVBoxLayout(frame);
+  auto* field = SpinButton::besideBox(box, spin);
+  field->addStretch(1);
+  column->addLayout(field);
+  column->addStretch(1);
+  return frame;
+}
+
+// The document's line ends in the record, the box's own in the box.
+QString toDocument(const QString& boxText) {
+  QString t = boxText;
+  return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+QString toBox(const QString& text) {
+  QString t = text;
+  return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kind)
+    : AssistantDialog(program, host,
+                      kind == Kind::Header ? QStringLiteral("frmSetTableHeader")
+                                           : QStringLiteral("frmSetTableData"),
+                      kind == Kind::Header ? QStringLiteral("Table Header Tags")
+                                           : QStringLiteral("Table Data Tags")),
+      m_kind(kind) {
+  const bool header = kind == Kind::Header;
+
+  // The upper part: contents and the dialog's buttons.
+  auto* top = new QWidget(this);
+  Label2 = new QLabel(header ? QStringLiteral("Table header contents:")
+                             : QStringLiteral("Table cell contents:"),
+                      top);
+  txtCellContents = new QPlainTextEdit(top);
+  txtCellContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtCellContents->setTabChangesFocus(true);
+  txtCellContents->setFixedHeight(txtCellContents->fontMetrics().lineSpacing() * 4 + 10);
+  Label2->setBuddy(txtCellContents);
+  chkNoWordWrap = new QCheckBox(QStringLiteral("No Word Wrap"), top);
+  CmdInsertTextFile = new QPushButton(QStringLiteral("Insert &file text..."), top);
+  cmdOK = new QPushButton(header ? QStringLiteral("&Apply header tags")
+                                 : QStringLiteral("&Apply data tags"),
+                          top);
+  cmdResetDefaults = new QPushButton(QStringLiteral("&Reset defaults"), top);
+  cmdClose = new QPushButton(QStringLiteral("&Close"), top);
+  cmdOK->setDefault(true);
+  cmdOK->setAutoDefault(true);
+
+  // The part that folds away.
+  extraPart = new QWidget(this);
+  auto* hFrame = new QGroupBox(QStringLiteral("Horizontal alignment"), extraPart);
+  chkTEDefaultAlignment = new QCheckBox(QStringLiteral("Default"), hFrame);
+  optHAlign[0] = new QRadioButton(QStringLiteral("&Left"), hFrame);
+  optHAlign[1] = new QRadioButton(QStringLiteral("&Center"), hFrame);
+  optHAlign[2] = new QRadioButton(QStringLiteral("&Right"), hFrame);
+  auto* hLayout = new QVBoxLayout(hFrame);
+  hLayout->setSpacing(2);
+  hLayout->addWidget(chkTEDefaultAlignment);
+  for (QRadioButton* o : optHAlign) hLayout->addWidget(o);
+  hLayout->addStretch(1);
+
+  auto* vFrame = new QGroupBox(QStringLiteral("Vertical Alignment"), extraPart);
+  chkUseDefaultValignment = new QCheckBox(QStringLiteral("Default"), vFrame);
+  optVAlign[0] = new QRadioButton(QStringLiteral("Top"), vFrame);
+  optVAlign[1] = new QRadioButton(QStringLiteral("Middle"), vFrame);
+  optVAlign[2] = new QRadioButton(QStringLiteral("Bottom"), vFrame);
+  optVAlign[3] = new QRadioButton(QStringLiteral("Baseline"), vFrame);
+  auto* vLayout = new QVBoxLayout(vFrame);
+  vLayout->setSpacing(2);
+  vLayout->addWidget(chkUseDefaultValignment);
+  for (QRadioButton* o : optVAlign) vLayout->addWidget(o);
+  vLayout->addStretch(1);
+
+  txtRowSpan = numberBox(extraPart);
+  spnRowSpan = new SpinButton(txtRowSpan, SpanLimits, extraPart);
+  txtColSpan = numberBox(extraPart);
+  spnColSpan = new SpinButton(txtColSpan, SpanLimits, extraPart);
+
+  auto* widthFrame = new QGroupBox(QStringLiteral("Width"), extraPart);
+  chkUseDefaultWidth = new QCheckBox(QStringLiteral("Default width"), widthFrame);
+  lblWidth = new QLabel(QStringLiteral("Width:"), widthFrame);
+  txtWidth = numberBox(widthFrame);
+  spnWidth = new SpinButton(txtWidth, CellWidthLimits, widthFrame);
+  lblWidth->setBuddy(txtWidth);
+  auto* widthLayout = new QVBoxLayout(widthFrame);
+  widthLayout->addWidget(chkUseDefaultWidth);
+  auto* widthField = new QHBoxLayout;
+  widthField->addWidget(lblWidth);
+  widthField->addLayout(SpinButton::besideBox(txtWidth, spnWidth));
+  widthField->addStretch(1);
+  widthLayout->addLayout(widthField);
+  widthLayout->addStretch(1);
+
+  colors = NewTableColorsFrame(program);
+  colors->setParent(extraPart);
+  bgImage = new BgImageFrame(program, extraPart);
+
+  auto* spans = new QVBoxLayout;
+  spans->addWidget(spanFrame(QStringLiteral("Row Span"), txtRowSpan, spnRowSpan, extraPart));
+  spans->addWidget(spanFrame(QStringLiteral("Col Span"), txtColSpan, spnColSpan, extraPart));
+  auto* settings = new QHBoxLayout;
+  settings->addWidget(hFrame, 1);
+  settings->addWidget(vFrame, 1);
+  settings->addLayout(spans);
+  settings->addWidget(widthFrame, 1);
+  auto* looks = new QHBoxLayout;
+  looks->addWidget(colors);
+  looks->addWidget(bgImage);
+  auto* extraLayout = new QVBoxLayout(extraPart);
+  extraLayout->setContentsMargins(0, 0, 0, 0);
+  extraLayout->addLayout(settings);
+  extraLayout->addLayout(looks);
+
+  cmdResize = new CollapseButton(this, extraPart, header ? 2730 : 2685, top);
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(4);
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdResetDefaults);
+  buttons->addWidget(cmdClose);
+  buttons->addWidget(cmdResize, 0, Qt::AlignRight);
+  buttons->addStretch(1);
+  auto* contents = new QVBoxLayout;
+  contents->setSpacing(4);
+  contents->addWidget(Label2);
+  contents->addWidget(txtCellContents);
+  auto* contentsRow = new QHBoxLayout;
+  contentsRow->addWidget(chkNoWordWrap);
+  contentsRow->addStretch(1);
+  contentsRow->addWidget(CmdInsertTextFile);
+  contents->addLayout(contentsRow);
+  contents->addStretch(1);
+  auto* topLayout = new QHBoxLayout(top);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+  topLayout->addLayout(contents, 1);
+  topLayout->addSpacing(12);
+  topLayout->addLayout(buttons);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->addWidget(top);
+  layout->addWidget(extraPart);
+
+  // Choosing an alignment or typing a width means it should be written; the
+  // copying of the record into the controls does not count.
+  for (QRadioButton* o : optHAlign)
+    connect(o, &QRadioButton::clicked, this, [this] {
+      if (m_displayReady) chkTEDefaultAlignment->setChecked(false);
+    });
+  for (QRadioButton* o : optVAlign)
+    connect(o, &QRadioButton::clicked, this, [this] {
+      if (m_displayReady) chkUseDefaultValignment->setChecked(false);
+    });
+  connect(txtWidth, &QLineEdit::textChanged, this, [this] {
+    if (m_displayReady) chkUseDefaultWidth->setChecked(false);
+  });
+  connect(cmdOK, &QPushButton::clicked, this, &TableCellDialog::applyCellTags);
+  connect(cmdResetDefaults, &QPushButton::clicked, this, &TableCellDialog::resetDefaults);
+  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+  connect(CmdInsertTextFile, &QPushButton::clicked, this, &TableCellDialog::insertFileText);
+  connect(cmdResize, &CollapseButton::collapsedChanged, this,
+          [this](bool collapsed) { collapsedState() = collapsed; });
+
+  SetDisplayFromVariables();
+  cmdResize->rememberFullSize();
+  cmdResize->setCollapsed(collapsedState());
+}
+
+CellAttributes& TableCellDialog::record() const {
+  TableRecords& r = TableRecordsOf(m_program);
+  return m_kind == Kind::Header ? r.Header : r.Data;
+}
+
+bool& TableCellDialog::collapsedState() const {
+  TableRecords& r = TableRecordsOf(m_program);
+  return m_kind == Kind::Header ? r.HeaderCollapsed : r.DataCollapsed;
+}
+
+void TableCellDialog::RememberSettings() {
+  CellAttributes& c = record();
+  c.Contents = toDocument(txtCellContents->toPlainText());
+  int h = 0, v = 0;
+  for (int i = 0; i < 3; ++i)
+    if (optHAlign[size_t(i)]->isChecked()) h = i;
+  for (int i = 0; i < 4; ++i)
+    if (optVAlign[size_t(i)]->isChecked()) v = i;
+  c.CellAlignment = HAlignKeyword(h);
+  c.UseDefaultAlignment = chkTEDefaultAlignment->isChecked();
+  c.CellValignment = VAlignKeyword(v);
+  c.UseDefaultValignment = chkUseDefaultValignment->isChecked();
+  c.CellWidth = txtWidth->text();
+  c.UseDefaultWidth = chkUseDefaultWidth->isChecked();
+  c.NoWordWrap = chkNoWordWrap->isChecked();
+  // Reading the span boxes rewrites them; that is no change of the width.
+  const bool ready = m_displayReady;
+  m_displayReady = false;
+  c.RowSpan = ReadNumberBox(txtRowSpan);
+  c.ColSpan = ReadNumberBox(txtColSpan);
+  m_displayReady = ready;
+  ReadLook(c, colors, bgImage);
+}
+
+void TableCellDialog::SetDisplayFromVariables() {
+  m_displayReady = false;
+  const CellAttributes& c = record();
+  showContents(c.Contents);
+  optHAlign[size_t(HAlignIndex(c.CellAlignment))]->setChecked(true);
+  chkTEDefaultAlignment->setChecked(c.UseDefaultAlignment);
+  optVAlign[size_t(VAlignIndex(c.CellValignment))]->setChecked(true);
+  chkUseDefaultValignment->setChecked(c.UseDefaultValignment);
+  txtWidth->setText(c.CellWidth);
+  chkUseDefaultWidth->setChecked(c.UseDefaultWidth);
+  chkNoWordWrap->setChecked(c.NoWordWrap);
+  txtRowSpan->setText(QString::number(c.RowSpan));
+  txtColSpan->setText(QString::number(c.ColSpan));
+  ShowLook(c, colors, bgImage);
+  m_displayReady = true;
+}
+
+void TableCellDialog::showContents(const QString& contents) {
+  txtCellContents->setPlainText(toBox(contents));
+}
+
+QString TableCellDialog::createElement() {
+  RememberSettings();
+  return m_kind == Kind::Header ? CreateHeaderElement(m_program, record())
+                                : CreateDataElement(m_program, record());
+}
+
+void TableCellDialog::applyCellTags() {
+  try {
+    if (!EditWindowReady(m_host)) return;
+    RememberSettings();
+    const TableWrap wrap = m_kind == Kind::Header ? HeaderTagsWrap(m_program, record())
+                                                  : DataTagsWrap(m_program, record());
+    {
+      PaintingOff painting(m_host);
+      m_host.WrapSelection(wrap.start, wrap.end);
+    }
+    m_host.focusEditControl();
+  } catch (const std::exception& e) {
+    ShowErrorObject(m_program, QString::fromLocal8Bit(e.what()));
+  }
+}
+
+void TableCellDialog::resetDefaults() {
+  const QString contents = toDocument(txtCellContents->toPlainText());
+  record() = m_kind == Kind::Header ? HeaderDefaults(contents) : DataDefaults(contents);
+  SetDisplayFromVariables();
+}
+
+void TableCellDialog::insertFileText() {
+  hide();
+  const QString path = OpenFileDialog(
+      m_program, QStringLiteral("Select File to Insert"),
+      QStringLiteral("(*.html;*.htm;*.txt)|*.html;*.htm;*.txt|All files (*.*)|*.*"),
+      m_program.DialogDirectory);
+  if (!path.isEmpty()) {
+    QString text, error;
+    if (readTextFile(path, &text, nullptr, &error))
+      txtCellContents->insertPlainText(toBox(text));
+    else
+      ShowErrorObject(m_program, error);
+  }
+  show();
+}
+
+frmSetTableHeader::frmSetTableHeader(Program& program, AssistantHost& host)
+    : TableCellDialog(program, host, Kind::Header) {}
+
+frmSetTableData::frmSetTableData(Program& program, AssistantHost& host)
+    : TableCellDialog(program, host, Kind::Data) {}
+
+}  // namespace vt

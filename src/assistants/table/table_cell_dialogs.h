@@ -1,0 +1,95 @@
+#pragma once
+// "Table Header Tags" and "Table Data Tags": one dialog shape for the TH and
+// TD cells, differing in tag, captions, defaults and folded height.
+
+#include <array>
+
+#include "assistants/common/assistant_dialog.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace vt {
+
+class BgImageFrame;
+class CollapseButton;
+class ColorsFrame;
+class SpinButton;
+struct CellAttributes;
+
+class TableCellDialog : public AssistantDialog {
+  Q_OBJECT
+ public:
+  enum class Kind { Header, Data };
+
+  void RememberSettings() override;
+  void SetDisplayFromVariables() override;
+
+  // "&Apply header tags" / "&Apply data tags".
+  void applyCellTags();
+  // "&Reset defaults": the record to its defaults; the contents box is kept.
+  void resetDefaults();
+  // "Insert &file text...": a file's text replaces the contents box's selection.
+  void insertFileText();
+  // Puts a text into the contents box (the template's last cell text).
+  void showContents(const QString& contents);
+  // The cell element (start tag, contents, end tag) after reading the controls.
+  QString createElement();
+
+  Kind kind() const { return m_kind; }
+  bool displayReady() const { return m_displayReady; }
+
+  QPushButton* cmdClose;
+  QPushButton* cmdResetDefaults;
+  QPushButton* cmdOK;
+  CollapseButton* cmdResize;
+  QLabel* Label2;
+  QPlainTextEdit* txtCellContents;
+  QCheckBox* chkNoWordWrap;
+  QPushButton* CmdInsertTextFile;
+  QCheckBox* chkTEDefaultAlignment;
+  std::array<QRadioButton*, 3> optHAlign{};
+  QCheckBox* chkUseDefaultValignment;
+  std::array<QRadioButton*, 4> optVAlign{};
+  QLineEdit* txtRowSpan;
+  SpinButton* spnRowSpan;
+  QLineEdit* txtColSpan;
+  SpinButton* spnColSpan;
+  QCheckBox* chkUseDefaultWidth;
+  QLabel* lblWidth;
+  QLineEdit* txtWidth;
+  SpinButton* spnWidth;
+  ColorsFrame* colors;
+  BgImageFrame* bgImage;
+  QWidget* extraPart;
+
+ protected:
+  TableCellDialog(Program& program, AssistantHost& host, Kind kind);
+
+ private:
+  CellAttributes& record() const;
+  bool& collapsedState() const;
+  Kind m_kind;
+  // False while the record is being copied into the controls, so that the
+  // copying does not uncheck the "Default" boxes.
+  bool m_displayReady = false;
+};
+
+class frmSetTableHeader : public TableCellDialog {
+  Q_OBJECT
+ public:
+  frmSetTableHeader(Program& program, AssistantHost& host);
+};
+
+class frmSetTableData : public TableCellDialog {
+  Q_OBJECT
+ public:
+  frmSetTableData(Program& program, AssistantHost& host);
+};
+
+}  // namespace vt

@@ -1,0 +1,284 @@
+#include "assistants/table/table_dialog.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+#include "assistants/common/assistant_host.h"
+#include "assistants/common/bg_image_frame.h"
+#include "assistants/common/collapse_button.h"
+#include "assistants/common/color_rows.h"
+#include "assistants/common/spin_button.h"
+#include "assistants/table/table_cell_dialogs.h"
+#include "assistants/table/table_tags.h"
+#include "assistants/table/table_template_dialog.h"
+#include "assistants/table/table_windows.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int CollapsedTwips = 2430;
+constexpr SpinLimits WidthLimits{100, 10};
+constexpr SpinLimits SizeLimits{999, 0};
+
+QLineEdit* numberBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setFixedWidth(52);
+  return box;
+}
+
+// A frame with a number box, its spin button and the check boxes below.
+QGroupBox* numberFrame(const QString& title, QLineEdit* box, SpinButton* spin,
+                       std::initializer_list<QCheckBox*> checks, QWidget* parent) {
+  auto* frame = new QGroupBox(title, parent);
+  auto* column = new QVBoxLayout(frame);
+  column->setSpacing(4);
+  auto* field = SpinButton::besideBox(box, spin);
+  field->addStretch(1);
+  column->addLayout(field);
+  for (QCheckBox* c : checks) column->addWidget(c);
+  column->addStretch(1);
+  return frame;
+}
+
+}  // namespace
+
+frmSetupTable::frmSetupTable(Program& program, AssistantHost& host)
+    : AssistantDialog(program, host, QStringLiteral("frmSetupTable"), QStringLiteral("Table Tags")) {
+  // The upper part: caption, template and the dialog's buttons.
+  auto* top = new QWidget(this);
+  auto* captionFrame = new QGroupBox(QStringLiteral("Caption"), top);
+  txtCaption = new QLineEdit(captionFrame);
+  optCaptionPosition[0] = new QRadioButton(QStringLiteral("Above table"), captionFrame);
+  optCaptionPosition[1] = new QRadioButton(QStringLiteral("Below table"), captionFrame);
+  auto* captionLayout = new QVBoxLayout(captionFrame);
+  captionLayout->setSpacing(4);
+  captionLayout->addWidget(txtCaption);
+  auto* positions = new QHBoxLayout;
+  positions->addWidget(optCaptionPosition[0]);
+  positions->addWidget(optCaptionPosition[1]);
+  positions->addStretch(1);
+  captionLayout->addLayout(positions);
+  cmdCreateTableTemplate = new QPushButton(QStringLiteral("&Create a table template..."), top);
+
+  cmdOK = new QPushButton(QStringLiteral("&Apply table tags"), top);
+  cmdResetDefaults = new QPushButton(QStringLiteral("&Reset defaults"), top);
+  cmdClose = new QPushButton(QStringLiteral("&Close"), top);
+  cmdOK->setDefault(true);
+  cmdOK->setAutoDefault(true);
+
+  // The part that folds away: sizes, alignment, colours and background image.
+  extraPart = new QWidget(this);
+  txtTableWidth = numberBox(extraPart);
+  spnTableWidth = new SpinButton(txtTableWidth, WidthLimits, extraPart);
+  chkDefaultTableWidth = new QCheckBox(QStringLiteral("Default"), extraPart);
+  txtBorderWidth = numberBox(extraPart);
+  spnBorderWidth = new SpinButton(txtBorderWidth, SizeLimits, extraPart);
+  chkDefaultBorderWidth = new QCheckBox(QStringLiteral("Default"), extraPart);
+  chkNoBorder = new QCheckBox(QStringLiteral("No Border"), extraPart);
+  txtCellPadding = numberBox(extraPart);
+  spnCellPadding = new SpinButton(txtCellPadding, SizeLimits, extraPart);
+  chkDefaultCellPadding = new QCheckBox(QStringLiteral("Default"), extraPart);
+  txtCellSpacing = numberBox(extraPart);
+  spnCellSpacing = new SpinButton(txtCellSpacing, SizeLimits, extraPart);
+  chkDefaultCellSpacing = new QCheckBox(QStringLiteral("Default"), extraPart);
+
+  auto* hFrame = new QGroupBox(QStringLiteral("Horizontal alignment"), extraPart);
+  optHAlign[0] = new QRadioButton(QStringLiteral("&Left"), hFrame);
+  optHAlign[1] = new QRadioButton(QStringLiteral("&Center"), hFrame);
+  optHAlign[2] = new QRadioButton(QStringLiteral("&Right"), hFrame);
+  chkDefaultHAlign = new QCheckBox(QStringLiteral("Default"), hFrame);
+  auto* hLayout = new QGridLayout(hFrame);
+  for (int i = 0; i < 3; ++i) hLayout->addWidget(optHAlign[size_t(i)], 0, i);
+  hLayout->addWidget(chkDefaultHAlign, 1, 0, 1, 3);
+
+  auto* vFrame = new QGroupBox(QStringLiteral("Vertical alignment"), extraPart);
+  optVAlign[0] = new QRadioButton(QStringLiteral("&Top"), vFrame);
+  optVAlign[1] = new QRadioButton(QStringLiteral("&Bottom"), vFrame);
+  chkDefaultValign = new QCheckBox(QStringLiteral("Default"), vFrame);
+  auto* vLayout = new QGridLayout(vFrame);
+  vLayout->addWidget(optVAlign[0], 0, 0);
+  vLayout->addWidget(optVAlign[1], 0, 1);
+  vLayout->addWidget(chkDefaultValign, 1, 0, 1, 2);
+
+  colors = NewTableColorsFrame(program);
+  colors->setParent(extraPart);
+  bgImage = new BgImageFrame(program, extraPart);
+
+  auto* sizes = new QHBoxLayout;
+  sizes->addWidget(numberFrame(QStringLiteral("Table Width"), txtTableWidth, spnTableWidth,
+                               {chkDefaultTableWidth}, extraPart));
+  sizes->addWidget(numberFrame(QStringLiteral("Border Width"), txtBorderWidth, spnBorderWidth,
+                               {chkDefaultBorderWidth, chkNoBorder}, extraPart));
+  sizes->addWidget(numberFrame(QStringLiteral("Cell Padding"), txtCellPadding, spnCellPadding,
+                               {chkDefaultCellPadding}, extraPart));
+  sizes->addWidget(numberFrame(QStringLiteral("Cell Spacing"), txtCellSpacing, spnCellSpacing,
+                               {chkDefaultCellSpacing}, extraPart));
+  auto* alignments = new QHBoxLayout;
+  alignments->addWidget(hFrame, 3);
+  alignments->addWidget(vFrame, 2);
+  auto* looks = new QHBoxLayout;
+  looks->addWidget(colors);
+  looks->addWidget(bgImage);
+  auto* extraLayout = new QVBoxLayout(extraPart);
+  extraLayout->setContentsMargins(0, 0, 0, 0);
+  extraLayout->addLayout(sizes);
+  extraLayout->addLayout(alignments);
+  extraLayout->addLayout(looks);
+
+  cmdResize = new CollapseButton(this, extraPart, CollapsedTwips, top);
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(4);
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdResetDefaults);
+  buttons->addWidget(cmdClose);
+  buttons->addWidget(cmdResize, 0, Qt::AlignRight);
+  buttons->addStretch(1);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(4);
+  left->addWidget(captionFrame);
+  auto* templateRow = new QHBoxLayout;
+  templateRow->addWidget(cmdCreateTableTemplate);
+  templateRow->addStretch(1);
+  left->addLayout(templateRow);
+  left->addStretch(1);
+  auto* topLayout = new QHBoxLayout(top);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+  topLayout->addLayout(left, 1);
+  topLayout->addSpacing(12);
+  topLayout->addLayout(buttons);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->addWidget(top);
+  layout->addWidget(extraPart);
+
+  connect(cmdOK, &QPushButton::clicked, this, &frmSetupTable::applyTableTags);
+  connect(cmdResetDefaults, &QPushButton::clicked, this, &frmSetupTable::resetDefaults);
+  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdCreateTableTemplate, &QPushButton::clicked, this,
+          &frmSetupTable::createTableTemplate);
+  connect(bgImage, &BgImageFrame::imageChosen, this, [this](const QString& reference) {
+    records().Table.BgImage = reference;
+    records().Table.UseBgImage = true;
+  });
+  connect(cmdResize, &CollapseButton::collapsedChanged, this,
+          [this](bool collapsed) { records().TableCollapsed = collapsed; });
+
+  SetDisplayFromVariables();
+  cmdResize->rememberFullSize();
+  cmdResize->setCollapsed(records().TableCollapsed);
+}
+
+TableRecords& frmSetupTable::records() const { return TableRecordsOf(m_program); }
+
+void frmSetupTable::RememberSettings() {
+  TableAttributes& t = records().Table;
+  t.TableCaption = txtCaption->text();
+  t.CaptionPosition = optCaptionPosition[1]->isChecked() ? QStringLiteral("BOTTOM")
+                                                         : QStringLiteral("TOP");
+  t.TableWidth = txtTableWidth->text();
+  t.UseDefaultTableWidth = chkDefaultTableWidth->isChecked();
+  if (chkNoBorder->isChecked())
+    t.BorderWidth = 0;
+  else
+    t.BorderWidth = ReadNumberBox(txtBorderWidth);
+  t.UseDefaultBorderWidth = chkDefaultBorderWidth->isChecked();
+  t.CellPadding = ReadNumberBox(txtCellPadding);
+  t.UseDefaultCellPadding = chkDefaultCellPadding->isChecked();
+  t.CellSpacing = ReadNumberBox(txtCellSpacing);
+  t.UseDefaultCellSpacing = chkDefaultCellSpacing->isChecked();
+  t.Halignment = optHAlign[2]->isChecked() ? 2 : optHAlign[1]->isChecked() ? 1 : 0;
+  t.UseDefaultHAlignment = chkDefaultHAlign->isChecked();
+  // Center is written as a CENTER wrapping, whether or not "Default" is checked.
+  t.iCentered = optHAlign[1]->isChecked();
+  t.Valignment = optVAlign[1]->isChecked() ? 1 : 0;
+  t.UseDefaultValignment = chkDefaultValign->isChecked();
+  ReadLook(t, colors, bgImage);
+}
+
+void frmSetupTable::SetDisplayFromVariables() {
+  const TableAttributes& t = records().Table;
+  txtCaption->setText(t.TableCaption);
+  optCaptionPosition[t.CaptionPosition.compare(QLatin1String("BOTTOM"), Qt::CaseInsensitive) == 0
+                         ? 1
+                         : 0]
+      ->setChecked(true);
+  txtTableWidth->setText(t.TableWidth);
+  chkDefaultTableWidth->setChecked(t.UseDefaultTableWidth);
+  txtBorderWidth->setText(QString::number(t.BorderWidth));
+  chkDefaultBorderWidth->setChecked(t.UseDefaultBorderWidth);
+  chkNoBorder->setChecked(t.BorderWidth == 0);
+  txtCellPadding->setText(QString::number(t.CellPadding));
+  chkDefaultCellPadding->setChecked(t.UseDefaultCellPadding);
+  txtCellSpacing->setText(QString::number(t.CellSpacing));
+  chkDefaultCellSpacing->setChecked(t.UseDefaultCellSpacing);
+  optHAlign[size_t(std::clamp<int>(t.Halignment, 0, 2))]->setChecked(true);
+  chkDefaultHAlign->setChecked(t.UseDefaultHAlignment);
+  optVAlign[t.Valignment == 1 ? 1 : 0]->setChecked(true);
+  chkDefaultValign->setChecked(t.UseDefaultValignment);
+  ShowLook(t, colors, bgImage);
+}
+
+void frmSetupTable::applyTableTags() {
+  try {
+    if (!EditWindowReady(m_host)) return;
+    RememberSettings();
+    const bool selectionEmpty = m_host.selectedText().isEmpty();
+    const TableWrap wrap = TableTagsWrap(m_program, records().Table, selectionEmpty);
+    {
+      PaintingOff painting(m_host);
+      m_host.WrapSelection(wrap.start, wrap.end);
+      if (wrap.caretBack > 0) m_host.moveCaretBack(wrap.caretBack);
+    }
+    m_host.focusEditControl();
+  } catch (const std::exception& e) {
+    ShowErrorObject(m_program, QString::fromLocal8Bit(e.what()));
+  }
+}
+
+void frmSetupTable::resetDefaults() {
+  records().Table = TableDefaults(txtCaption->text());
+  SetDisplayFromVariables();
+}
+
+void frmSetupTable::createTableTemplate() {
+  try {
+    if (!EditWindowReady(m_host)) return;
+    TableRecords& r = records();
+    r.Template.TemplateOutcome = QStringLiteral("CANCEL");
+    {
+      frmTableTemplate dialog(m_program, m_host.mainWindow());
+      dialog.exec();
+    }
+    if (r.Template.TemplateOutcome != QLatin1String("CONTINUE") || !m_host.hasActiveEditWindow())
+      return;
+    RememberTableDialogs(m_program);
+    const QString text = createTblTemplate(m_program, r);
+    // The boxes show what the template put into the records.
+    txtCaption->setText(r.Table.TableCaption);
+    TableWindows& w = m_program.state<TableWindows>();
+    if (w.header && !w.header->unloaded()) w.header->showContents(r.Header.Contents);
+    if (w.data && !w.data->unloaded()) w.data->showContents(r.Data.Contents);
+    m_host.InsertTextBlock(text, true);
+    QCoreApplication::processEvents();
+    m_host.focusEditControl();
+    close();
+  } catch (const std::exception& e) {
+    ShowErrorObject(m_program, QString::fromLocal8Bit(e.what()));
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,292 @@
+#include "assistants/table/table_tags.h"
+
+#include <algorithm>
+
+#include "assistants/common/assistant_values.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QString tag(const Program& program, const char* word) {
+  return TagCase(program, QString::fromLatin1(word));
+}
+
+// The colour and BACKGROUND attributes shared by the four elements.
+QString lookAttributes(const Program& program, const TableElementLook& look) {
+  static const char* const names[TableElementLook::ColorCount] = {
+      "BGCOLOR", "BORDERCOLOR", "BORDERCOLORLIGHT", "BORDERCOLORDARK"};
+  QString out;
+  for (int i = 0; i < TableElementLook::ColorCount; ++i)
+    if (look.useColor(i))
+      out += ColorAttribute(program, QString::fromLatin1(names[i]), look.color(i));
+  if (look.UseBgImage) out += QuotedAttribute(program, QStringLiteral("BACKGROUND"), look.BgImage);
+  return out;
+}
+
+QString keywordAttribute(const Program& program, const char* name, const QString& keyword) {
+  return QuotedAttribute(program, QString::fromLatin1(name), TagCase(program, keyword));
+}
+
+QString cellStartTag(const Program& program, const CellAttributes& cell, const char* name) {
+  QString t = QLatin1Char('<') + tag(program, name);
+  if (!cell.UseDefaultWidth) t += QuotedAttribute(program, QStringLiteral("WIDTH"), cell.CellWidth);
+  if (!cell.UseDefaultAlignment && !cell.CellAlignment.isEmpty())
+    t += keywordAttribute(program, "ALIGN", cell.CellAlignment);
+  if (!cell.UseDefaultValignment && !cell.CellValignment.isEmpty())
+    t += keywordAttribute(program, "VALIGN", cell.CellValignment);
+  if (cell.NoWordWrap) t += QLatin1Char(' ') + tag(program, "NOWRAP");
+  if (cell.ColSpan > 1)
+    t += QuotedAttribute(program, QStringLiteral("COLSPAN"), QString::number(cell.ColSpan));
+  if (cell.RowSpan > 1)
+    t += QuotedAttribute(program, QStringLiteral("ROWSPAN"), QString::number(cell.RowSpan));
+  t += lookAttributes(program, cell);
+  t += QLatin1Char('>');
+  return t;
+}
+
+QString endTag(const Program& program, const char* name) {
+  return QStringLiteral("</") + tag(program, name) + QLatin1Char('>');
+}
+
+TableWrap cellWrap(const Program& program, const CellAttributes& cell, const char* name) {
+  TableWrap w;
+  w.start = cellStartTag(program, cell, name);
+  if (!cell.Contents.trimmed().isEmpty()) w.start += cell.Contents;
+  w.end = endTag(program, name) + CrLf;
+  return w;
+}
+
+}  // namespace
+
+QString& TableElementLook::color(int index) {
+  switch (index) {
+    case 1: return BorderColor;
+    case 2: return BorderColorLight;
+    case 3: return BorderColorDark;
+    default: return BKColor;
+  }
+}
+
+const QString& TableElementLook::color(int index) const {
+  return const_cast<TableElementLook*>(this)->color(index);
+}
+
+bool& TableElementLook::useColor(int index) {
+  switch (index) {
+    case 1: return UseBorderColor;
+    case 2: return UseBorderColorLight;
+    case 3: return UseBorderColorDark;
+    default: return UseBKColor;
+  }
+}
+
+bool TableElementLook::useColor(int index) const {
+  return const_cast<TableElementLook*>(this)->useColor(index);
+}
+
+TableAttributes TableDefaults(const QString& caption) {
+  TableAttributes t;
+  t.TableCaption = caption;
+  return t;
+}
+
+RowAttributes RowDefaults() { return RowAttributes(); }
+
+CellAttributes HeaderDefaults(const QString& contents) {
+  CellAttributes c;
+  c.Contents = contents;
+  c.CellAlignment = QStringLiteral("CENTER");
+  c.CellValignment = QStringLiteral("MIDDLE");
+  return c;
+}
+
+CellAttributes DataDefaults(const QString& contents) {
+  CellAttributes c;
+  c.Contents = contents;
+  c.CellAlignment = QStringLiteral("LEFT");
+  c.CellValignment = QStringLiteral("TOP");
+  return c;
+}
+
+int HAlignIndex(const QString& keyword) {
+  if (keyword.compare(QLatin1String("LEFT"), Qt::CaseInsensitive) == 0) return 0;
+  if (keyword.compare(QLatin1String("CENTER"), Qt::CaseInsensitive) == 0) return 1;
+  return 2;
+}
+
+int VAlignIndex(const QString& keyword) {
+  if (keyword.compare(QLatin1String("TOP"), Qt::CaseInsensitive) == 0) return 0;
+  if (keyword.compare(QLatin1String("MIDDLE"), Qt::CaseInsensitive) == 0) return 1;
+  if (keyword.compare(QLatin1String("BOTTOM"), Qt::CaseInsensitive) == 0) return 2;
+  return 3;
+}
+
+QString HAlignKeyword(int index) {
+  switch (index) {
+    case 0: return QStringLiteral("LEFT");
+    case 1: return QStringLiteral("CENTER");
+    default: return QStringLiteral("RIGHT");
+  }
+}
+
+QString VAlignKeyword(int index) {
+  switch (index) {
+    case 0: return QStringLiteral("TOP");
+    case 1: return QStringLiteral("MIDDLE");
+    case 2: return QStringLiteral("BOTTOM");
+    default: return QStringLiteral("BASELINE");
+  }
+}
+
+QString CreateStartingTableTags(const Program& program, const TableAttributes& table) {
+  QString t = QLatin1Char('<') + tag(program, "TABLE");
+  // The default flag wins over a width of 0: the bare word is the browser's own border.
+  if (table.UseDefaultBorderWidth)
+    t += QLatin1Char(' ') + tag(program, "BORDER");
+  else if (table.BorderWidth > 0)
+    t += QuotedAttribute(program, QStringLiteral("BORDER"), QString::number(table.BorderWidth));
+  if (!table.UseDefaultCellSpacing)
+    t += QuotedAttribute(program, QStringLiteral("CELLSPACING"),
+                         QString::number(table.CellSpacing));
+  if (!table.UseDefaultCellPadding)
+    t += QuotedAttribute(program, QStringLiteral("CELLPADDING"),
+                         QString::number(table.CellPadding));
+  if (!table.UseDefaultTableWidth)
+    t += QuotedAttribute(program, QStringLiteral("WIDTH"), table.TableWidth);
+  // Center has no ALIGN: the table is wrapped in CENTER instead.
+  if (!table.UseDefaultHAlignment) {
+    if (table.Halignment == 0) t += keywordAttribute(program, "ALIGN", QStringLiteral("LEFT"));
+    if (table.Halignment == 2) t += keywordAttribute(program, "ALIGN", QStringLiteral("RIGHT"));
+  }
+  if (!table.UseDefaultValignment) {
+    if (table.Valignment == 0) t += keywordAttribute(program, "VALIGN", QStringLiteral("TOP"));
+    if (table.Valignment == 1) t += keywordAttribute(program, "VALIGN", QStringLiteral("BOTTOM"));
+  }
+  t += lookAttributes(program, table);
+  t += QLatin1Char('>');
+  if (!table.TableCaption.trimmed().isEmpty()) {
+    t += CrLf + QLatin1Char('<') + tag(program, "CAPTION");
+    if (table.CaptionPosition.compare(QLatin1String("BOTTOM"), Qt::CaseInsensitive) == 0)
+      t += keywordAttribute(program, "ALIGN", QStringLiteral("BOTTOM"));
+    t += QLatin1Char('>') + table.TableCaption + endTag(program, "CAPTION");
+  }
+  return t;
+}
+
+QString CreatestartingRowTag(const Program& program, const RowAttributes& row) {
+  QString t = QLatin1Char('<') + tag(program, "TR");
+  if (!row.UseDefaultAlignment && !row.RowAlignment.isEmpty())
+    t += keywordAttribute(program, "ALIGN", row.RowAlignment);
+  if (!row.UseDefaultValignment && !row.RowValignment.isEmpty())
+    t += keywordAttribute(program, "VALIGN", row.RowValignment);
+  t += lookAttributes(program, row);
+  t += QLatin1Char('>');
+  return t;
+}
+
+QString CreateStartingHeaderTag(const Program& program, const CellAttributes& cell) {
+  return cellStartTag(program, cell, "TH");
+}
+
+QString CreateStartingElementTag(const Program& program, const CellAttributes& cell) {
+  return cellStartTag(program, cell, "TD");
+}
+
+QString CreateHeaderElement(const Program& program, const CellAttributes& cell) {
+  return CreateStartingHeaderTag(program, cell) + cell.Contents + endTag(program, "TH");
+}
+
+QString CreateDataElement(const Program& program, const CellAttributes& cell) {
+  return CreateStartingElementTag(program, cell) + cell.Contents + endTag(program, "TD");
+}
+
+TableWrap TableTagsWrap(const Program& program, const TableAttributes& table,
+                        bool selectionEmpty) {
+  TableWrap w;
+  w.start = CreateStartingTableTags(program, table) + CrLf;
+  w.end = (selectionEmpty ? CrLf : QString()) + endTag(program, "TABLE") + CrLf;
+  if (table.iCentered) {
+    w.start = QLatin1Char('<') + tag(program, "CENTER") + QLatin1Char('>') + CrLf + w.start;
+    w.end += endTag(program, "CENTER") + CrLf;
+  }
+  w.caretBack = selectionEmpty ? 0 : int(w.end.size());
+  return w;
+}
+
+TableWrap RowTagsWrap(const Program& program, const RowAttributes& row, bool selectionEmpty) {
+  TableWrap w;
+  w.start = CreatestartingRowTag(program, row) + CrLf;
+  w.end = CrLf + endTag(program, "TR") + CrLf;
+  w.caretBack = selectionEmpty ? 0 : int(w.end.size());
+  return w;
+}
+
+TableWrap HeaderTagsWrap(const Program& program, const CellAttributes& cell) {
+  return cellWrap(program, cell, "TH");
+}
+
+TableWrap DataTagsWrap(const Program& program, const CellAttributes& cell) {
+  return cellWrap(program, cell, "TD");
+}
+
+QString createTblTemplate(const Program& program, TableRecords& records) {
+  const TemplateParameters& p = records.Template;
+  const bool headersInRows = p.HeaderPlacement == QLatin1String("ROW");
+  const bool headersInColumns = !headersInRows;  // "COL", also when not chosen yet
+  const QString indent(5, QLatin1Char(' '));
+  const QString cellIndent = indent + indent;
+
+  // Every cell of a kind has the same start and end tag; only its text changes.
+  const QString rowTag = indent + CreatestartingRowTag(program, records.Row) + CrLf;
+  const QString rowEnd = indent + endTag(program, "TR") + CrLf;
+  const QString headerStart = cellIndent + CreateStartingHeaderTag(program, records.Header);
+  const QString headerEnd = endTag(program, "TH") + CrLf;
+  const QString dataStart = cellIndent + CreateStartingElementTag(program, records.Data);
+  const QString dataEnd = endTag(program, "TD") + CrLf;
+
+  QString rows;
+  const int rowCount = std::max<int>(p.TemplateRows, 0);
+  const int columnCount = std::max<int>(p.TemplateColumns, 0);
+  rows.reserve(qsizetype(rowCount) * (rowTag.size() + rowEnd.size()) +
+               qsizetype(rowCount) * columnCount * (dataStart.size() + dataEnd.size() + 40));
+  QString lastHeader, lastData;
+  bool anyHeader = false, anyData = false;
+  for (int i = 1; i <= rowCount; ++i) {
+    rows += rowTag;
+    for (int j = 1; j <= columnCount; ++j) {
+      if (headersInRows && j == 1) {
+        lastHeader = QStringLiteral("Insert HEADER for row ") + QString::number(i);
+        rows += headerStart + lastHeader + headerEnd;
+        anyHeader = true;
+      } else if (headersInColumns && i == 1) {
+        lastHeader = QStringLiteral("Insert HEADER for column ") + QString::number(j);
+        rows += headerStart + lastHeader + headerEnd;
+        anyHeader = true;
+      } else {
+        lastData = QStringLiteral("Insert DATA for row ") + QString::number(i) +
+                   QStringLiteral(", column ") + QString::number(j);
+        rows += dataStart + lastData + dataEnd;
+        anyData = true;
+      }
+    }
+    rows += rowEnd;
+  }
+  if (anyHeader) records.Header.Contents = lastHeader;
+  if (anyData) records.Data.Contents = lastData;
+
+  if (records.Table.TableCaption.trimmed().isEmpty())
+    records.Table.TableCaption = QStringLiteral("Table caption goes here");
+  QString text = CreateStartingTableTags(program, records.Table) + CrLf + rows +
+                 endTag(program, "TABLE");
+  if (records.Table.iCentered)
+    text = QLatin1Char('<') + tag(program, "CENTER") + QLatin1Char('>') + CrLf + text + CrLf +
+           endTag(program, "CENTER");
+  return CrLf + text + CrLf;
+}
+
+}  // namespace vt
