@@ -1,0 +1,180 @@
+#include "filters/filter_cli.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+
+#include "filters/filter_progress.h"
+#include "filters/link_extraction.h"
+#include "filters/text_filters.h"
+#include "settings/program.h"
+#include "settings/prompter.h"
+#include "settings/text_codec.h"
+
+namespace vt {
+
+namespace {
+
+// The filter names as the menus write them.
+const char* const DisplayNames[] = {
+    "DOSToUNIX",         "UNIXToDOS",           "stripHTML",
+    "ReformatParagraphs", "RemoveAllNewlines",  "RemoveExtraNewlines",
+    "RemoveExtraSpaces", "ConvertToIso",        "ExtractLinks",
+    "REMOVECONTROLCHARACTERS"};
+
+QString KnownNames() {
+  QStringList names;
+  for (const char* name : DisplayNames) names << QString::fromLatin1(name);
+  return names.join(QStringLiteral(", "));
+}
+
+void WriteLine(QIODevice& device, const QString& line) {
+  device.write((line + QLatin1Char('\n')).toLocal8Bit());
+}
+
+// Message boxes become lines on standard error; nothing is ever asked.
+class StreamPrompter : public Prompter {
+ public:
+  explicit StreamPrompter(QIODevice& err) : m_err(err) {}
+  QString context;  // put before each message, e.g. the file name
+
+  MsgResult message(const QString& text, const QString&, MsgIcon, MsgButtons) override {
+    WriteLine(m_err, QStringLiteral("veltrane: ") + (context.isEmpty() ? QString() : context +
+                                                         QStringLiteral(": ")) + text);
+    return MsgResult::Cancel;
+  }
+  QString openFile(const FileDialogRequest&) override { return {}; }
+  QString saveFile(const FileDialogRequest&) override { return {}; }
+  QString chooseDirectory(const QString&, const QString&) override { return {}; }
+  std::optional<QString> input(const QString&, const QString&, const QString&, bool) override {
+    return std::nullopt;
+  }
+  std::optional<uint32_t> chooseColor(uint32_t, const QString&) override { return std::nullopt; }
+  std::optional<FontChoice> chooseFont(const FontChoice&, const QString&) override {
+    return std::nullopt;
+  }
+
+ private:
+  QIODevice& m_err;
+};
+
+// A program over a directory of its own that goes away afterwards, so the
+// user's program directory is never touched.
+struct CommandProgram {
+  explicit CommandProgram(QIODevice& err) : prompter(err), program(dir.path(), &prompter) {}
+  QTemporaryDir dir;
+  StreamPrompter prompter;
+  Program program;
+};
+
+int UsageError(QIODevice& err, const QString& text) {
+  WriteLine(err, QStringLiteral("veltrane: ") + text);
+  WriteLine(err, QStringLiteral("Try 'veltrane --help'."));
+  return 2;
+}
+
+bool WriteAll(QIODevice& out, QIODevice& err, const QByteArray& bytes) {
+  if (out.write(bytes) == bytes.size()) return true;
+  WriteLine(err, QStringLiteral("veltrane: cannot write the result: ") + out.errorString());
+  return false;
+}
+
+int RunFilter(const QStringList& args, QIODevice& in, QIODevice& out, QIODevice& err) {
+  if (args.size() < 2) return UsageError(err, QStringLiteral("--filter needs a filter name"));
+  if (args.size() > 3) return UsageError(err, QStringLiteral("too many arguments for --filter"));
+  const QString name = args.at(1);
+  if (!IsKnownFilter(name))
+    return UsageError(err, QStringLiteral("unknown filter \"%1\"; the filters are %2")
+                               .arg(name, KnownNames()));
+  QString text;
+  TextEncoding encoding = TextEncoding::Utf8;
+  if (args.size() == 3) {
+    QString error;
+    if (!readTextFile(args.at(2), &text, &encoding, &error)) {
+      WriteLine(err, QStringLiteral("veltrane: cannot read %1: %2").arg(args.at(2), error));
+      return 1;
+    }
+  } else {
+    const QByteArray bytes = in.readAll();
+    text = decodeText(bytes, &encoding);
+  }
+  CommandProgram command(err);
+  NullFilterProgress progress;
+  FilterEnd end = FilterEnd::Done;
+  const QString result = ApplyFilter(command.program, name, text, progress, &end);
+  // A filter that failed has said why; its partial text is not passed on.
+  if (end != FilterEnd::Done) return 1;
+  return WriteAll(out, err, encodeText(result, encoding)) ? 0 : 1;
+}
+
+int RunExtractLinks(const QStringList& args, QIODevice& out, QIODevice& err) {
+  if (args.size() < 2) return UsageError(err, QStringLiteral("--extract-links needs a file"));
+  if (args.size() > 2)
+    return UsageError(err, QStringLiteral("too many arguments for --extract-links"));
+  CommandProgram command(err);
+  command.prompter.context = args.at(1);
+  NullFilterProgress progress;
+  QStringList links;
+  LinkFileInfo info;
+  const int total = ExtractLinksFromFile(command.program, args.at(1), links, progress, &info);
+  QString lines;
+  for (const QString& link : links) {
+    lines += link;
+    lines += QLatin1Char('\n');
+  }
+  if (!WriteAll(out, err, encodeText(lines, info.encoding))) return 1;
+  WriteLine(err, QStringLiteral("Total Links extracted: ") + QString::number(total));
+  return info.readFailed || info.end != FilterEnd::Done ? 1 : 0;
+}
+
+}  // namespace
+
+std::optional<int> RunFilterCommandLine(const QStringList& args, QIODevice& in, QIODevice& out,
+                                        QIODevice& err) {
+  if (args.isEmpty()) return std::nullopt;
+  if (args.first() == QLatin1String("--filter")) return RunFilter(args, in, out, err);
+  if (args.first() == QLatin1String("--extract-links")) return RunExtractLinks(args, out, err);
+  return std::nullopt;
+}
+
+std::optional<int> RunFilterCommandLine(int argc, char** argv) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QFile::decodeName(argv[i]);
+  if (args.isEmpty() ||
+      (args.first() != QLatin1String("--filter") && args.first() != QLatin1String("--extract-links")))
+    return std::nullopt;
+  QFile in, out, err;
+  in.open(0, QIODevice::ReadOnly);
+  out.open(1, QIODevice::WriteOnly | QIODevice::Unbuffered);
+  err.open(2, QIODevice::WriteOnly | QIODevice::Unbuffered);
+  return RunFilterCommandLine(args, in, out, err);
+}
+
+QString FilterCommandLineUsage() {
+  const QString indent(15, QLatin1Char(' '));
+  QString names;
+  QString line = indent;
+  for (const char* name : DisplayNames) {
+    const QString item = QString::fromLatin1(name) + QLatin1Char(',');
+    if (line.size() + 1 + item.size() > 79) {
+      names += line + QLatin1Char('\n');
+      line = indent;
+    }
+    if (line.size() > indent.size()) line += QLatin1Char(' ');
+    line += item;
+  }
+  line.chop(1);
+  names += line + QLatin1Char('\n');
+  return QStringLiteral(
+             "  --filter NAME [FILE]\n"
+             "               run the text filter NAME over FILE, or over standard input,\n"
+             "               and write the result to standard output in the encoding\n"
+             "               the input was read with; NAME (any case) is one of\n") +
+         names +
+         QStringLiteral(
+             "  --extract-links FILE\n"
+             "               print the links of FILE, one a line, and their number on\n"
+             "               standard error\n");
+}
+
+}  // namespace vt

@@ -1,0 +1,164 @@
+#include "filters/link_extraction.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+#include "filters/text_filters.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+
+bool IsLetter(QChar c, char upper) {
+  const char16_t u = c.unicode();
+  return u == char16_t(upper) || u == char16_t(upper + ('a' - 'A'));
+}
+
+// "<" followed by "A HREF" in any case, with exactly one blank.
+bool IsLinkStart(QStringView text, qsizetype lt) {
+  if (lt + 6 >= text.size()) return false;
+  return IsLetter(text[lt + 1], 'A') && text[lt + 2] == u' ' && IsLetter(text[lt + 3], 'H') &&
+         IsLetter(text[lt + 4], 'R') && IsLetter(text[lt + 5], 'E') &&
+         IsLetter(text[lt + 6], 'F');
+}
+
+// The position of the first "</A>" (any case) at or after `from`, or -1.
+qsizetype FindEndTag(QStringView text, qsizetype from) {
+  const qsizetype n = text.size();
+  for (qsizetype lt = text.indexOf(u'<', from); lt >= 0; lt = text.indexOf(u'<', lt + 1)) {
+    if (lt + 3 >= n) return -1;
+    if (text[lt + 1] == u'/' && IsLetter(text[lt + 2], 'A') && text[lt + 3] == u'>') return lt;
+  }
+  return -1;
+}
+
+QString ErrorDescription(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return QStringLiteral("Out of memory");
+  return QString::fromLocal8Bit(e.what());
+}
+
+// A link with every character of code 0 to 26 removed, so line breaks and tabs
+// inside a description vanish without a blank.
+QString WithoutLowControls(QString link) {
+  qsizetype k = 0;
+  for (qsizetype i = 0; i < link.size(); ++i)
+    if (link[i].unicode() > 26) link[k++] = link[i];
+  link.truncate(k);
+  return link;
+}
+
+}  // namespace
+
+QString LinkValue(QStringView raw) {
+  QStringView v = TrimBlanks(raw);
+  if (v.startsWith(u'=')) v = TrimBlanks(v.sliced(1));
+  while (v.startsWith(u'"')) v = TrimBlanks(v.sliced(1));
+  const qsizetype quote = v.indexOf(u'"');
+  if (quote >= 0) v = TrimBlanks(v.first(quote));
+  while (v.endsWith(u'"')) v = TrimBlanks(v.chopped(1));
+  return v.toString();
+}
+
+void ExtractLinksFromText(FilterRun& run, QStringView text, const LinkSink& sink) {
+  run.begin(QStringLiteral("Extracting links"));
+  const qsizetype n = text.size();
+  qsizetype pos = 0;
+  while (pos < n) {
+    const qsizetype lt = text.indexOf(u'<', pos);
+    if (lt < 0) break;
+    pos = lt + 1;
+    if (IsLinkStart(text, lt)) {
+      // The value starts after "<A HREF" and one more character (normally "=").
+      const qsizetype valueStart = lt + 7;
+      const qsizetype gt = text.indexOf(u'>', valueStart);
+      if (gt < 0) break;
+      const qsizetype endTag = FindEndTag(text, gt + 1);
+      if (endTag < 0) break;
+      QString link = LinkValue(text.sliced(valueStart, gt - valueStart));
+      const QStringView description = TrimBlanks(text.sliced(gt + 1, endTag - gt - 1));
+      if (!description.isEmpty()) {
+        link += u',';
+        link += description;
+      }
+      sink(std::move(link));
+      // Go on after the link's "</A>": a link tag inside another link's text
+      // would otherwise copy that text once more for every such tag.
+      pos = endTag + 4;
+    }
+    // The bar shows (position of "<" counted from 1, plus 4) * 80 / length.
+    if (run.due(pos) && !run.checkpoint(pos, lt + 5, n, 80)) return;
+  }
+}
+
+QStringList ExtractLinksFromText(Program& program, const QString& text, FilterProgress& progress) {
+  FilterRun run(program, progress);
+  QStringList links;
+  try {
+    ExtractLinksFromText(run, text, [&links](QString link) { links.append(std::move(link)); });
+  } catch (const std::exception& e) {
+    run.fail(ErrorDescription(e));
+  }
+  return links;
+}
+
+int ExtractLinksFromFile(Program& program, const QString& path, QStringList& target,
+                         FilterProgress& progress, LinkFileInfo* info) {
+  // A fresh extraction: an Esc pressed before it began must not end it.
+  program.InterruptFlag = false;
+  FilterRun run(program, progress);
+  int total = 0;
+  int totalShown = -1;
+  auto showRunningTotal = [&] {
+    if (total == totalShown) return;
+    totalShown = total;
+    progress.setStatus(QStringLiteral("Links extracted: ") + QString::number(total));
+  };
+  // The running total reaches the status panel whenever events run, which is
+  // when the panel can show it, and after each piece.
+  run.setBeforeEvents(showRunningTotal);
+  LinkFileInfo result;
+  QString readError;
+  try {
+    QFile file(path);
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly)) {
+      readError = file.errorString();
+    } else {
+      bytes = file.readAll();
+      if (file.error() != QFileDevice::NoError) readError = file.errorString();
+    }
+    const QString text = decodeText(bytes, &result.encoding);
+    bytes = QByteArray();
+    const QStringView all(text);
+    for (qsizetype start = 0; start < all.size() && !run.stopped();) {
+      qsizetype length = std::min(LinkFilePieceSize, all.size() - start);
+      // A character beyond U+FFFF stays whole.
+      if (start + length < all.size() && all[start + length - 1].isHighSurrogate() && length > 1)
+        --length;
+      ExtractLinksFromText(run, all.sliced(start, length), [&](QString link) {
+        target.append(WithoutLowControls(std::move(link)));
+        ++total;
+      });
+      showRunningTotal();
+      start += length;
+    }
+  } catch (const std::exception& e) {
+    run.fail(ErrorDescription(e));
+  }
+  if (!readError.isEmpty()) {
+    result.readFailed = true;
+    ShowErrorObject(program, readError);
+  }
+  result.end = run.end();
+  progress.setStatus(QStringLiteral("Total Links extracted: ") + QString::number(total));
+  progress.closeProgress();
+  if (info) *info = result;
+  return total;
+}
+
+}  // namespace vt

@@ -1,0 +1,479 @@
+#include "filters/text_filters.h"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+#include "filters/link_extraction.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+
+constexpr char16_t CR = u'\r';
+constexpr char16_t LF = u'\n';
+constexpr char16_t Blank = u' ';
+
+// What a filter returns when an error stops it.
+enum class OnError { KeepBuilt, KeepInput };
+
+// Runs a filter body that builds its result in `out`; an error is shown once and
+// the filter's rule decides what is returned.
+template <class Body>
+QString Guarded(FilterRun& run, const QString& input, OnError rule, Body body) {
+  QString out;
+  QString description;
+  try {
+    body(out);
+    return out;
+  } catch (const std::bad_alloc&) {
+    description = QStringLiteral("Out of memory");
+  } catch (const std::exception& e) {
+    description = QString::fromLocal8Bit(e.what());
+  }
+  run.fail(description);
+  return rule == OnError::KeepBuilt ? out : input;
+}
+
+bool IsBlankLine(QStringView line) { return TrimBlanks(line).isEmpty(); }
+
+// Compares with an upper-case ASCII word, ignoring the case of ASCII letters.
+bool EqualsUpper(QStringView text, QLatin1StringView upperWord) {
+  if (text.size() != upperWord.size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char16_t c = text[i].unicode();
+    if (c >= u'a' && c <= u'z') c = char16_t(c - (u'a' - u'A'));
+    if (c != char16_t(upperWord[i].unicode())) return false;
+  }
+  return true;
+}
+
+// The leading decimal number of a text (blanks before it skipped), as the old
+// Val() read it; huge numbers stop growing, they only need to stay out of range.
+qint64 LeadingNumber(QStringView text) {
+  qsizetype i = 0;
+  while (i < text.size() && (text[i] == Blank || text[i] == u'\t' || text[i] == LF || text[i] == CR))
+    ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  qint64 value = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+    if (value < 100000000) value = value * 10 + (text[i].unicode() - u'0');
+  return negative ? -value : value;
+}
+
+// Appends what an entity name stands for; unknown names give nothing.
+void AppendEntity(QString& out, QStringView name) {
+  if (EqualsUpper(name, QLatin1StringView("LT"))) {
+    out += u'<';
+  } else if (EqualsUpper(name, QLatin1StringView("GT"))) {
+    out += u'>';
+  } else if (EqualsUpper(name, QLatin1StringView("QUOT"))) {
+    out += u'"';
+  } else if (EqualsUpper(name, QLatin1StringView("NBSP"))) {
+    out += Blank;
+  } else {
+    if (name.startsWith(u'#')) name = name.sliced(1);
+    const qint64 code = LeadingNumber(name);
+    if (code > 127 && code <= 255) out += QChar(char16_t(code));
+  }
+}
+
+// Appends "&#" + code + ";".
+void AppendReference(QString& out, char32_t code) {
+  char digits[16];
+  int n = 0;
+  do {
+    digits[n++] = char('0' + code % 10);
+    code /= 10;
+  } while (code);
+  char buffer[24] = {'&', '#'};
+  int k = 2;
+  while (n) buffer[k++] = digits[--n];
+  buffer[k++] = ';';
+  out += QLatin1StringView(buffer, k);
+}
+
+using FilterFunction = QString (*)(FilterRun&, const QString&);
+
+struct NamedFilter {
+  const char* name;  // upper case
+  FilterFunction function;
+};
+
+constexpr NamedFilter Filters[] = {
+    {"DOSTOUNIX", &DOSToUNIX},
+    {"UNIXTODOS", &UNIXToDOS},
+    {"STRIPHTML", &StripHTML},
+    {"REFORMATPARAGRAPHS", &ReformatParagraphs},
+    {"REMOVEALLNEWLINES", &RemoveAllNewlines},
+    {"REMOVEEXTRANEWLINES", &RemoveExtraNewlines},
+    {"REMOVEEXTRASPACES", &RemoveExtraSpaces},
+    {"CONVERTTOISO", &ConvertToIso},
+    {"EXTRACTLINKS", &ExtractLinks},
+    {"REMOVECONTROLCHARACTERS", &RemoveControlCharacters},
+};
+
+FilterFunction FindFilter(const QString& name) {
+  const QString key = name.toUpper();
+  for (const NamedFilter& f : Filters)
+    if (key == QLatin1StringView(f.name)) return f.function;
+  return nullptr;
+}
+
+}  // namespace
+
+QStringView TrimBlanks(QStringView text) {
+  qsizetype s = 0, e = text.size();
+  while (s < e && text[s] == Blank) ++s;
+  while (e > s && text[e - 1] == Blank) --e;
+  return text.sliced(s, e - s);
+}
+
+bool LineReader::next(QStringView* line) {
+  if (m_done) return false;
+  const qsizetype cr = m_text.indexOf(QChar(CR), m_pos);
+  if (cr < 0) {
+    // The last line ends at the CR LF that follows the text.
+    *line = m_text.sliced(m_pos);
+    m_pos = m_text.size();
+    m_done = true;
+    return true;
+  }
+  *line = m_text.sliced(m_pos, cr - m_pos);
+  m_pos = cr + 1;
+  if (m_pos < m_text.size() && m_text[m_pos] == LF) ++m_pos;
+  return true;
+}
+
+bool IsUnixText(QStringView text) {
+  for (qsizetype i = text.indexOf(QChar(LF)); i >= 0; i = text.indexOf(QChar(LF), i + 1))
+    if (i == 0 || text[i - 1] != CR) return true;
+  return false;
+}
+
+const QStringList& FilterNames() {
+  static const QStringList names = [] {
+    QStringList list;
+    for (const NamedFilter& f : Filters) list << QString::fromLatin1(f.name);
+    return list;
+  }();
+  return names;
+}
+
+bool IsKnownFilter(const QString& name) { return FindFilter(name) != nullptr; }
+
+QString ApplyFilter(Program& program, const QString& name, const QString& text,
+                    FilterProgress& progress, FilterEnd* end) {
+  program.InterruptFlag = false;
+  FilterRun run(program, progress);
+  QString result;
+  if (FilterFunction filter = FindFilter(name)) result = filter(run, text);
+  if (end) *end = run.end();
+  return result;
+}
+
+QString ApplyFilter(Program& program, const QString& name, const QString& text) {
+  NullFilterProgress progress;
+  return ApplyFilter(program, name, text, progress);
+}
+
+QString DOSToUNIX(FilterRun& run, const QString& text) {
+  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+    run.begin(QStringLiteral("Converting DOS text to UNIX text"));
+    out.reserve(text.size() + 1);
+    LineReader lines(text);
+    QStringView line;
+    while (lines.next(&line)) {
+      out += line;
+      out += LF;
+      if (run.due(lines.position()) &&
+          !run.checkpoint(lines.position(), out.size(), text.size()))
+        return;
+    }
+    run.finish();
+  });
+}
+
+QString UNIXToDOS(FilterRun& run, const QString& text) {
+  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+    run.begin(QStringLiteral("Converting UNIX text to DOS text"));
+    const QStringView v(text);
+    const qsizetype n = v.size();
+    out.reserve(n + n / 16 + 16);
+    // Text is copied in spans; a span ends where a CR has to go in.
+    qsizetype from = 0, pos = 0, inserted = 0;
+    for (qsizetype lf = v.indexOf(QChar(LF)); lf >= 0; lf = v.indexOf(QChar(LF), pos)) {
+      if (lf == 0 || v[lf - 1] != CR) {
+        out += v.sliced(from, lf - from);
+        out += CR;
+        from = lf;
+        ++inserted;
+      }
+      pos = lf + 1;
+      if (run.due(pos) && !run.checkpoint(pos, pos + inserted, n + inserted)) {
+        out += v.sliced(from, pos - from);
+        return;
+      }
+    }
+    out += v.sliced(from);
+    run.finish();
+  });
+}
+
+QString RemoveTags(FilterRun& run, const QString& text) {
+  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+    run.begin(QStringLiteral("Stripping HTML"));
+    const QStringView v(text);
+    const qsizetype n = v.size();
+    out.reserve(n);
+    bool inTag = false;
+    qsizetype pos = 0;
+    while (pos < n) {
+      const qsizetype stop = std::min(n, pos + FilterRun::CheckInterval);
+      const QStringView chunk = v.first(stop);
+      while (pos < stop) {
+        if (!inTag) {
+          const qsizetype lt = chunk.indexOf(u'<', pos);
+          const qsizetype end = lt < 0 ? stop : lt;
+          out += v.sliced(pos, end - pos);
+          pos = lt < 0 ? stop : lt + 1;
+          inTag = lt >= 0;
+        } else {
+          const qsizetype gt = chunk.indexOf(u'>', pos);
+          pos = gt < 0 ? stop : gt + 1;
+          inTag = gt < 0;
+        }
+      }
+      if (!run.checkpoint(pos, pos, n)) return;
+    }
+    run.finish();
+  });
+}
+
+QString DecodeEntities(FilterRun& run, const QString& text) {
+  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+    run.begin(QStringLiteral("Converting Symbols"));
+    const QStringView v(text);
+    const qsizetype n = v.size();
+    out.reserve(n);
+    qsizetype pos = 0;
+    while (n - pos > 3) {
+      const qsizetype amp = v.indexOf(u'&', pos);
+      if (amp < 0) break;
+      out += v.sliced(pos, amp - pos);
+      pos = amp;
+      const char16_t next = amp + 1 < n ? v[amp + 1].unicode() : u'\0';
+      if (next == u'&' || next == Blank) {
+        out += u'&';
+        pos = amp + 1;
+      } else {
+        const qsizetype semicolon = v.indexOf(u';', amp + 1);
+        if (semicolon < 0) break;
+        AppendEntity(out, v.sliced(amp + 1, semicolon - amp - 1));
+        pos = semicolon + 1;
+      }
+      if (run.due(pos) && !run.checkpoint(pos, pos, n)) return;
+    }
+    out += v.sliced(pos);
+    run.finish();
+  });
+}
+
+QString StripHTML(FilterRun& run, const QString& text) {
+  QString result = RemoveTags(run, text);
+  if (run.stopped() || result.isEmpty()) return result;
+  result = DecodeEntities(run, result);
+  if (run.stopped() || result.isEmpty()) return result;
+  return RemoveExtraNewlines(run, result);
+}
+
+QString ReformatParagraphs(FilterRun& run, const QString& text) {
+  const QString joined = Guarded(run, text, OnError::KeepInput, [&](QString& out) {
+    run.begin(QStringLiteral("Reformatting paragraphs"));
+    out.reserve(text.size() + 16);
+    LineReader lines(text);
+    QStringView line;
+    bool afterText = false;         // the line before was not blank
+    bool lastWasFirstBlank = false;  // the line before ended a paragraph
+    while (lines.next(&line)) {
+      if (IsBlankLine(line)) {
+        lastWasFirstBlank = afterText;
+        if (afterText) {
+          out += line;
+          out += u"\r\n\r\n";
+        }
+        afterText = false;
+      } else {
+        out += line;
+        if (!line.endsWith(Blank)) out += Blank;
+        afterText = true;
+        lastWasFirstBlank = false;
+      }
+      if (run.due(lines.position()) &&
+          !run.checkpoint(lines.position(), lines.position(), text.size()))
+        return;
+    }
+    if (!lastWasFirstBlank) out += u"\r\n";
+    run.finish();
+  });
+  if (run.stopped()) return joined;
+  QString result = RemoveExtraSpaces(run, joined);
+  return run.end() == FilterEnd::Failed ? text : result;
+}
+
+QString RemoveAllNewlines(FilterRun& run, const QString& text) {
+  return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
+    run.restart();
+    out.reserve(text.size() + 1);
+    LineReader lines(text);
+    QStringView line;
+    while (lines.next(&line)) {
+      out += line;
+      out += Blank;
+      if (run.due(lines.position()) &&
+          !run.checkpoint(lines.position(), lines.position(), text.size()))
+        return;
+    }
+    run.finish();
+  });
+}
+
+QString RemoveExtraNewlines(FilterRun& run, const QString& text) {
+  return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
+    run.begin(QStringLiteral("Removing extra newlines"));
+    out.reserve(text.size() + 2);
+    LineReader lines(text);
+    QStringView line;
+    bool lastWasBlank = false;
+    while (lines.next(&line)) {
+      const bool blank = IsBlankLine(line);
+      // A blank line keeps its blanks; only further blank lines of a run go.
+      if (!blank || !lastWasBlank) {
+        out += line;
+        out += u"\r\n";
+      }
+      lastWasBlank = blank;
+      if (run.due(lines.position()) &&
+          !run.checkpoint(lines.position(), lines.position(), text.size()))
+        return;
+    }
+    run.finish();
+  });
+}
+
+QString RemoveExtraSpaces(FilterRun& run, const QString& text) {
+  return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
+    run.begin(QStringLiteral("Removing extra spaces"));
+    const QStringView v = TrimBlanks(text);
+    const qsizetype n = v.size();
+    if (n <= 1) {
+      out = v.toString();
+      run.finish();
+      return;
+    }
+    out.reserve(n);
+    const QChar* d = v.data();
+    qsizetype from = 0, pos = 0;
+    while (pos < n) {
+      const qsizetype stop = std::min(n, pos + FilterRun::CheckInterval);
+      for (; pos < stop; ++pos) {
+        // A blank after a blank is dropped: the span before it is copied.
+        if (d[pos] == Blank && pos > 0 && d[pos - 1] == Blank) {
+          out.append(d + from, pos - from);
+          from = pos + 1;
+        }
+      }
+      if (!run.checkpoint(pos, pos, n)) {
+        out.append(d + from, pos - from);
+        return;
+      }
+    }
+    out.append(d + from, n - from);
+    run.finish();
+  });
+}
+
+QString ConvertToIso(FilterRun& run, const QString& text) {
+  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+    run.begin(QStringLiteral("Converting extended ISO characters to HTML"));
+    const QStringView v = TrimBlanks(text);
+    const qsizetype n = v.size();
+    out.reserve(n + 16);
+    const QChar* d = v.data();
+    qsizetype from = 0, pos = 0;
+    while (pos < n) {
+      const qsizetype stop = std::min(n, pos + FilterRun::CheckInterval);
+      while (pos < stop) {
+        const char16_t c = d[pos].unicode();
+        if (c < 128) {
+          ++pos;
+          continue;
+        }
+        out.append(d + from, pos - from);
+        // A character beyond U+FFFF is one reference, not two halves.
+        if (QChar::isHighSurrogate(c) && pos + 1 < n && d[pos + 1].isLowSurrogate()) {
+          AppendReference(out, QChar::surrogateToUcs4(c, d[pos + 1].unicode()));
+          pos += 2;
+        } else {
+          AppendReference(out, c);
+          pos += 1;
+        }
+        from = pos;
+      }
+      if (!run.checkpoint(pos, pos, n)) {
+        out.append(d + from, std::min(pos, n) - from);
+        return;
+      }
+    }
+    out.append(d + from, n - from);
+    run.finish();
+  });
+}
+
+QString ExtractLinks(FilterRun& run, const QString& text) {
+  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+    ExtractLinksFromText(run, TrimBlanks(text), [&out](QString link) {
+      out += link;
+      out += u"\r\n";
+    });
+    run.finish();
+  });
+}
+
+QString RemoveControlCharacters(FilterRun& run, const QString& text) {
+  return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
+    run.begin(QStringLiteral("Removing spurious characters"));
+    const qsizetype n = text.size();
+    out.reserve(n);
+    const QChar* d = text.constData();
+    qsizetype from = 0, pos = 0;
+    while (pos < n) {
+      const qsizetype stop = std::min(n, pos + FilterRun::CheckInterval);
+      while (pos < stop) {
+        const char16_t c = d[pos].unicode();
+        if (c >= 32) {
+          ++pos;
+          continue;
+        }
+        out.append(d + from, pos - from);
+        if (c == CR && pos + 1 < n && d[pos + 1] == LF) {
+          out += u"\r\n";
+          pos += 2;
+        } else {
+          pos += 1;
+        }
+        from = pos;
+      }
+      if (!run.checkpoint(pos, pos, n)) {
+        out.append(d + from, pos - from);
+        return;
+      }
+    }
+    out.append(d + from, n - from);
+    run.finish();
+  });
+}
+
+}  // namespace vt

@@ -1,0 +1,76 @@
+#pragma once
+// The named text filters: line-end conversion, stripping HTML, paragraph and
+// newline reformatting, numeric character references, link extraction and the
+// removal of control characters. Each is a function of its text; the run
+// carries the interrupt flag, the boxes and the progress.
+//
+// Several filters read their text line by line as if it were followed by CR LF:
+// a line ends at CR LF or at a lone CR, a lone LF stays inside its line. So
+// "a" CR LF "b" gives the lines a and b, and a text ending with CR LF gives a
+// last, empty line.
+//
+// Every filter ends early when Esc sets the interrupt flag, with the text built
+// so far. On an error the filter shows it and returns what it had built
+// (DOSToUNIX, UNIXToDOS, ConvertToIso, RemoveTags, DecodeEntities, ExtractLinks)
+// or its input unchanged (the others); the run then ends as Failed.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "filters/filter_progress.h"
+
+namespace vt {
+
+class Program;
+
+// Reads a text line by line as described above, without copying it.
+class LineReader {
+ public:
+  explicit LineReader(QStringView text) : m_text(text) {}
+  // The next line; false after the last one.
+  bool next(QStringView* line);
+  // Characters read so far.
+  qsizetype position() const { return m_pos; }
+
+ private:
+  QStringView m_text;
+  qsizetype m_pos = 0;
+  bool m_done = false;
+};
+
+// True when some LF is the first character or is not preceded by CR.
+bool IsUnixText(QStringView text);
+
+// The names ApplyFilter knows, in upper case.
+const QStringList& FilterNames();
+// Whether the name (in any case) is one of FilterNames().
+bool IsKnownFilter(const QString& name);
+
+// Clears the interrupt flag and applies the named filter (compared after
+// upper-casing); any other name gives the empty text. `end`, when given,
+// receives how the filter ended.
+QString ApplyFilter(Program& program, const QString& name, const QString& text,
+                    FilterProgress& progress, FilterEnd* end = nullptr);
+QString ApplyFilter(Program& program, const QString& name, const QString& text);
+
+// The filters. Each leaves run.end() at Interrupted or Failed when it stopped early.
+QString DOSToUNIX(FilterRun& run, const QString& text);
+QString UNIXToDOS(FilterRun& run, const QString& text);
+// Removes tags, decodes entities, then removes extra newlines; a step that gives
+// the empty text ends the filter.
+QString StripHTML(FilterRun& run, const QString& text);
+QString RemoveTags(FilterRun& run, const QString& text);
+QString DecodeEntities(FilterRun& run, const QString& text);
+QString ReformatParagraphs(FilterRun& run, const QString& text);
+QString RemoveAllNewlines(FilterRun& run, const QString& text);
+QString RemoveExtraNewlines(FilterRun& run, const QString& text);
+QString RemoveExtraSpaces(FilterRun& run, const QString& text);
+QString ConvertToIso(FilterRun& run, const QString& text);
+QString ExtractLinks(FilterRun& run, const QString& text);
+QString RemoveControlCharacters(FilterRun& run, const QString& text);
+
+// The text without blanks (not tabs or line ends) at either end.
+QStringView TrimBlanks(QStringView text);
+
+}  // namespace vt

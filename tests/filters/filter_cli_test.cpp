@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QStringList>
+
+#include "filters/filter_cli.h"
+#include "support/test_home.h"
+
+using namespace vt;
+
+namespace {
+
+struct Outcome {
+  std::optional<int> code;
+  QByteArray out;
+  QString err;
+};
+
+Outcome RunCommand(const QStringList& args, const QByteArray& input = QByteArray()) {
+  QByteArray inBytes = input, outBytes, errBytes;
+  QBuffer in(&inBytes), out(&outBytes), err(&errBytes);
+  in.open(QIODevice::ReadOnly);
+  out.open(QIODevice::WriteOnly);
+  err.open(QIODevice::WriteOnly);
+  Outcome o;
+  o.code = RunFilterCommandLine(args, in, out, err);
+  o.out = outBytes;
+  o.err = QString::fromLocal8Bit(errBytes);
+  return o;
+}
+
+TEST(FilterCommandLine, OtherArgumentsAreNotOurs) {
+  for (const QStringList& args : {QStringList{}, QStringList{"--version"}, QStringList{"page.html"},
+                                  QStringList{"--help", "--filter"}}) {
+    EXPECT_EQ(RunCommand(args).code, std::nullopt) << args.join(' ').toStdString();
+  }
+  char program[] = "veltrane";
+  char version[] = "--version";
+  char* argv[] = {program, version, nullptr};
+  EXPECT_EQ(RunFilterCommandLine(2, argv), std::nullopt);
+  EXPECT_EQ(RunFilterCommandLine(1, argv), std::nullopt);
+}
+
+// The result goes out in the encoding the input came in, nothing added.
+TEST(FilterCommandLine, FiltersAFileOrStandardInput) {
+  test::TestHome home;
+  struct Case {
+    QStringList args;  // "FILE" stands for the input written to a file
+    QByteArray input;
+    QByteArray output;
+  } cases[] = {
+      {{"--filter", "stripHTML", "FILE"}, "<p>a &lt;b&gt; &amp; c</p>", "a <b>  c\r\n"},
+      {{"--filter", "striphtml"}, "<p>caf\xc3\xa9</p>", "caf\xc3\xa9\r\n"},
+      {{"--filter", "stripHTML"}, "<p>caf\xe9 &#233;</p>", "caf\xe9 \xe9\r\n"},
+      {{"--filter", "UNIXToDOS"}, "a\nb\n", "a\r\nb\r\n"},
+      {{"--filter", "DOSToUNIX", "FILE"}, "a\r\nb", "a\nb\n"},
+      {{"--filter", "ConvertToIso"}, "caf\xc3\xa9", "caf&#233;"},
+      {{"--filter", "ConvertToIso"}, "caf\xe9", "caf&#233;"},
+      {{"--filter", "ExtractLinks", "FILE"}, "<a href=\"x.html\">Home</a>", "x.html,Home\r\n"},
+      {{"--filter", "UNIXToDOS"}, "", ""},
+  };
+  for (Case c : cases) {
+    const QString file = home.writeFile("input.html", c.input);
+    for (QString& arg : c.args)
+      if (arg == "FILE") arg = file;
+    const bool fromStdin = c.args.size() == 2;
+    const Outcome o = RunCommand(c.args, fromStdin ? c.input : QByteArray());
+    EXPECT_EQ(o.code, 0) << c.args.join(' ').toStdString() << o.err.toStdString();
+    EXPECT_EQ(o.out, c.output) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(o.err.isEmpty()) << o.err.toStdString();
+  }
+}
+
+TEST(FilterCommandLine, WrongCommandLines) {
+  test::TestHome home;
+  struct Case {
+    QStringList args;
+    int code;
+    const char* errorPart;
+  } cases[] = {
+      {{"--filter"}, 2, "needs a filter name"},
+      {{"--filter", "Sharpen", "x.html"}, 2, "unknown filter \"Sharpen\""},
+      {{"--filter", "stripHTML", "a", "b"}, 2, "too many arguments"},
+      {{"--filter", "stripHTML", home.path("missing.html")}, 1, "cannot read"},
+      {{"--filter", "stripHTML", home.dir()}, 1, "cannot read"},
+      {{"--extract-links"}, 2, "needs a file"},
+      {{"--extract-links", "a", "b"}, 2, "too many arguments"},
+      {{"--extract-links", home.path("missing.html")}, 1, "missing.html: Error: "},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = RunCommand(c.args, "<b>input</b>");
+    EXPECT_EQ(o.code, c.code) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(o.err.contains(QString::fromUtf8(c.errorPart))) << o.err.toStdString();
+    if (c.code == 2) {
+      EXPECT_TRUE(o.out.isEmpty());
+    }
+  }
+}
+
+TEST(FilterCommandLine, ExtractLinksPrintsOneALineAndTheTotal) {
+  test::TestHome home;
+  const QString file = home.writeFile(
+      "links.html", "<a href=\"caf\xe9.html\">Caf\xe9\r\nbar</a> <A HREF=y.html></A>");
+  const QStringList before = QDir(home.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const Outcome o = RunCommand({"--extract-links", file});
+  EXPECT_EQ(o.code, 0);
+  EXPECT_EQ(o.out, "caf\xe9.html,Caf\xe9" "bar\ny.html\n");
+  EXPECT_EQ(o.err, "Total Links extracted: 2\n");
+  // Nothing is written to the program directory.
+  EXPECT_EQ(QDir(home.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+TEST(FilterCommandLine, UsageNamesBothCommandsAndEveryFilter) {
+  const QString usage = FilterCommandLineUsage();
+  EXPECT_TRUE(usage.contains("--filter NAME [FILE]"));
+  EXPECT_TRUE(usage.contains("--extract-links FILE"));
+  for (const char* name : {"DOSToUNIX", "UNIXToDOS", "stripHTML", "ReformatParagraphs",
+                           "RemoveAllNewlines", "RemoveExtraNewlines", "RemoveExtraSpaces",
+                           "ConvertToIso", "ExtractLinks", "REMOVECONTROLCHARACTERS"})
+    EXPECT_TRUE(usage.contains(name)) << name;
+  for (const QString& line : usage.split('\n')) EXPECT_LE(line.size(), 79) << line.toStdString();
+}
+
+}  // namespace
