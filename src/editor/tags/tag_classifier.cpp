@@ -419,15 +419,24 @@ QByteArray ClassifyTags(const QString& text, int entryClass) {
 
 QString ConvertTagCaseText(const QString& text, bool lower) {
   const QByteArray classes = ClassifyTags(text, 0);
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
   QString result = text;
-  QChar* data = nullptr;  // detached only when a letter changes
+  char16_t* data = nullptr;  // detached only when a letter changes
   for (qsizetype k = 0; k < text.size(); ++k) {
     const quint8 cls = quint8(classes[k]);
     if (cls < TagPartClass || cls > ValueMarkClass) continue;
-    const QChar c = text[k];
-    const QChar converted = lower ? c.toLower() : c.toUpper();
+    const char16_t c = s[k];
+    char16_t converted;
+    if (c < 0x80) {
+      const bool upper = c >= u'A' && c <= u'Z';
+      const bool lowerLetter = c >= u'a' && c <= u'z';
+      converted = lower ? (upper ? c + 32 : c) : (lowerLetter ? c - 32 : c);
+    } else {
+      // One character for one: a letter whose case has more characters stays.
+      converted = (lower ? QChar(c).toLower() : QChar(c).toUpper()).unicode();
+    }
     if (converted == c) continue;
-    if (!data) data = result.data();
+    if (!data) data = reinterpret_cast<char16_t*>(result.data());
     data[k] = converted;
   }
   return result;
