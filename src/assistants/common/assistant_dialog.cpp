@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 
+#include <exception>
+
 #include "assistants/common/assistant_host.h"
+#include "settings/helpers.h"
 #include "settings/window_helpers.h"
 
 namespace vt {
@@ -39,6 +42,14 @@ void AssistantDialog::closeEvent(QCloseEvent* event) {
 }
 
 void AssistantDialog::reject() { close(); }
+
+void ReportingErrors(Program& program, const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const std::exception& e) {
+    ShowErrorObject(program, QString::fromLocal8Bit(e.what()));
+  }
+}
 
 PaintingOff::PaintingOff(AssistantHost& host) : m_host(host) { m_host.setPainting(false); }
 PaintingOff::~PaintingOff() { m_host.setPainting(true); }

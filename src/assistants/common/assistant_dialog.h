@@ -6,6 +6,7 @@
 // record first, then unloads it; the record lives on for the run.
 
 #include <QDialog>
+#include <functional>
 
 namespace vt {
 
@@ -43,6 +44,10 @@ class AssistantDialog : public QDialog {
   bool m_placed = false;
   bool m_unloaded = false;
 };
+
+// Runs an operation; an error it throws ends it and is reported once with
+// ShowErrorObject (what was already inserted stays).
+void ReportingErrors(Program& program, const std::function<void()>& operation);
 
 // Switches the active edit control's painting off for a scope, and on again
 // however the scope is left.

@@ -1,6 +1,8 @@
 #include "assistants/common/spin_button.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
@@ -52,6 +54,25 @@ QHBoxLayout* SpinButton::besideBox(QLineEdit* box, SpinButton* spin) {
   row->addWidget(box);
   row->addWidget(spin, 0, Qt::AlignVCenter);
   return row;
+}
+
+QLineEdit* NewNumberBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setFixedWidth(52);
+  return box;
+}
+
+QGroupBox* NewNumberFrame(const QString& title, QLineEdit* box, SpinButton* spin,
+                          std::initializer_list<QCheckBox*> checks, QWidget* parent) {
+  auto* frame = new QGroupBox(title, parent);
+  auto* column = new QVBoxLayout(frame);
+  column->setSpacing(4);
+  auto* field = SpinButton::besideBox(box, spin);
+  field->addStretch(1);
+  column->addLayout(field);
+  for (QCheckBox* c : checks) column->addWidget(c);
+  column->addStretch(1);
+  return frame;
 }
 
 qint16 ReadNumberBox(QLineEdit* box) {

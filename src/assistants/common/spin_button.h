@@ -4,9 +4,12 @@
 // not a QSpinBox). A step beyond the limits beeps and leaves the box alone.
 
 #include <QWidget>
+#include <initializer_list>
 
 #include "assistants/common/assistant_values.h"
 
+class QCheckBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
 class QToolButton;
@@ -41,6 +44,12 @@ class SpinButton : public QWidget {
   QToolButton* m_up;
   QToolButton* m_down;
 };
+
+// A number box of the width the assistants use.
+QLineEdit* NewNumberBox(QWidget* parent);
+// A frame with a number box, its spin button beside it and check boxes below.
+QGroupBox* NewNumberFrame(const QString& title, QLineEdit* box, SpinButton* spin,
+                          std::initializer_list<QCheckBox*> checks, QWidget* parent);
 
 // Reads a number box (its leading numeric part, 0 when there is none, within
 // the 16-bit range) and shows the number back in plain decimal.

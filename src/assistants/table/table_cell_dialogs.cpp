@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <exception>
-
 #include "assistants/common/assistant_host.h"
 #include "assistants/common/bg_image_frame.h"
 #include "assistants/common/collapse_button.h"
@@ -30,22 +28,6 @@ namespace {
 constexpr SpinLimits SpanLimits{500, 1};
 // The width has no upper limit of its own; the 16-bit range is the limit.
 constexpr SpinLimits CellWidthLimits{32767, 1};
-
-QLineEdit* numberBox(QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setFixedWidth(52);
-  return box;
-}
-
-QGroupBox* spanFrame(const QString& title, QLineEdit* box, SpinButton* spin, QWidget* parent) {
-  auto* frame = new QGroupBox(title, parent);
-  auto* column = new QVBoxLayout(frame);
-  auto* field = SpinButton::besideBox(box, spin);
-  field->addStretch(1);
-  column->addLayout(field);
-  column->addStretch(1);
-  return frame;
-}
 
 // The document's line ends in the record, the box's own in the box.
 QString toDocument(const QString& boxText) {
@@ -76,8 +58,13 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
   txtCellContents = new QPlainTextEdit(top);
   txtCellContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtCellContents->setTabChangesFocus(true);
-  txtCellContents->setFixedHeight(txtCellContents->fontMetrics().lineSpacing() * 4 + 10);
+  // Four to six lines: the box takes what the folded dialog leaves it.
+  const int line = txtCellContents->fontMetrics().lineSpacing();
+  txtCellContents->setMinimumHeight(line * 4 + 10);
+  txtCellContents->setMaximumHeight(line * 6 + 10);
+  txtCellContents->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   Label2->setBuddy(txtCellContents);
+  Label2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   chkNoWordWrap = new QCheckBox(QStringLiteral("No Word Wrap"), top);
   CmdInsertTextFile = new QPushButton(QStringLiteral("Insert &file text..."), top);
   cmdOK = new QPushButton(header ? QStringLiteral("&Apply header tags")
@@ -85,43 +72,27 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
                           top);
   cmdResetDefaults = new QPushButton(QStringLiteral("&Reset defaults"), top);
   cmdClose = new QPushButton(QStringLiteral("&Close"), top);
-  cmdOK->setDefault(true);
-  cmdOK->setAutoDefault(true);
 
   // The part that folds away.
   extraPart = new QWidget(this);
-  auto* hFrame = new QGroupBox(QStringLiteral("Horizontal alignment"), extraPart);
-  chkTEDefaultAlignment = new QCheckBox(QStringLiteral("Default"), hFrame);
-  optHAlign[0] = new QRadioButton(QStringLiteral("&Left"), hFrame);
-  optHAlign[1] = new QRadioButton(QStringLiteral("&Center"), hFrame);
-  optHAlign[2] = new QRadioButton(QStringLiteral("&Right"), hFrame);
-  auto* hLayout = new QVBoxLayout(hFrame);
-  hLayout->setSpacing(2);
-  hLayout->addWidget(chkTEDefaultAlignment);
-  for (QRadioButton* o : optHAlign) hLayout->addWidget(o);
-  hLayout->addStretch(1);
+  QGroupBox* hFrame = NewOptionFrame(
+      QStringLiteral("Horizontal alignment"), chkTEDefaultAlignment, optHAlign,
+      {QStringLiteral("&Left"), QStringLiteral("&Center"), QStringLiteral("&Right")}, extraPart);
+  QGroupBox* vFrame = NewOptionFrame(QStringLiteral("Vertical Alignment"), chkUseDefaultValignment,
+                                     optVAlign,
+                                     {QStringLiteral("Top"), QStringLiteral("Middle"),
+                                      QStringLiteral("Bottom"), QStringLiteral("Baseline")},
+                                     extraPart);
 
-  auto* vFrame = new QGroupBox(QStringLiteral("Vertical Alignment"), extraPart);
-  chkUseDefaultValignment = new QCheckBox(QStringLiteral("Default"), vFrame);
-  optVAlign[0] = new QRadioButton(QStringLiteral("Top"), vFrame);
-  optVAlign[1] = new QRadioButton(QStringLiteral("Middle"), vFrame);
-  optVAlign[2] = new QRadioButton(QStringLiteral("Bottom"), vFrame);
-  optVAlign[3] = new QRadioButton(QStringLiteral("Baseline"), vFrame);
-  auto* vLayout = new QVBoxLayout(vFrame);
-  vLayout->setSpacing(2);
-  vLayout->addWidget(chkUseDefaultValignment);
-  for (QRadioButton* o : optVAlign) vLayout->addWidget(o);
-  vLayout->addStretch(1);
-
-  txtRowSpan = numberBox(extraPart);
+  txtRowSpan = NewNumberBox(extraPart);
   spnRowSpan = new SpinButton(txtRowSpan, SpanLimits, extraPart);
-  txtColSpan = numberBox(extraPart);
+  txtColSpan = NewNumberBox(extraPart);
   spnColSpan = new SpinButton(txtColSpan, SpanLimits, extraPart);
 
   auto* widthFrame = new QGroupBox(QStringLiteral("Width"), extraPart);
   chkUseDefaultWidth = new QCheckBox(QStringLiteral("Default width"), widthFrame);
   lblWidth = new QLabel(QStringLiteral("Width:"), widthFrame);
-  txtWidth = numberBox(widthFrame);
+  txtWidth = NewNumberBox(widthFrame);
   spnWidth = new SpinButton(txtWidth, CellWidthLimits, widthFrame);
   lblWidth->setBuddy(txtWidth);
   auto* widthLayout = new QVBoxLayout(widthFrame);
@@ -138,8 +109,8 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
   bgImage = new BgImageFrame(program, extraPart);
 
   auto* spans = new QVBoxLayout;
-  spans->addWidget(spanFrame(QStringLiteral("Row Span"), txtRowSpan, spnRowSpan, extraPart));
-  spans->addWidget(spanFrame(QStringLiteral("Col Span"), txtColSpan, spnColSpan, extraPart));
+  spans->addWidget(NewNumberFrame(QStringLiteral("Row Span"), txtRowSpan, spnRowSpan, {}, extraPart));
+  spans->addWidget(NewNumberFrame(QStringLiteral("Col Span"), txtColSpan, spnColSpan, {}, extraPart));
   auto* settings = new QHBoxLayout;
   settings->addWidget(hFrame, 1);
   settings->addWidget(vFrame, 1);
@@ -154,13 +125,6 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
   extraLayout->addLayout(looks);
 
   cmdResize = new CollapseButton(this, extraPart, header ? 2730 : 2685, top);
-  auto* buttons = new QVBoxLayout;
-  buttons->setSpacing(4);
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdResetDefaults);
-  buttons->addWidget(cmdClose);
-  buttons->addWidget(cmdResize, 0, Qt::AlignRight);
-  buttons->addStretch(1);
   auto* contents = new QVBoxLayout;
   contents->setSpacing(4);
   contents->addWidget(Label2);
@@ -171,16 +135,8 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
   contentsRow->addWidget(CmdInsertTextFile);
   contents->addLayout(contentsRow);
   contents->addStretch(1);
-  auto* topLayout = new QHBoxLayout(top);
-  topLayout->setContentsMargins(0, 0, 0, 0);
-  topLayout->addLayout(contents, 1);
-  topLayout->addSpacing(12);
-  topLayout->addLayout(buttons);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->addWidget(top);
-  layout->addWidget(extraPart);
+  LayOutFoldingDialog(this, top, contents,
+                      NewButtonColumn(cmdOK, cmdResetDefaults, cmdClose, cmdResize), extraPart);
 
   // Choosing an alignment or typing a width means it should be written; the
   // copying of the record into the controls does not count.
@@ -220,14 +176,9 @@ bool& TableCellDialog::collapsedState() const {
 void TableCellDialog::RememberSettings() {
   CellAttributes& c = record();
   c.Contents = toDocument(txtCellContents->toPlainText());
-  int h = 0, v = 0;
-  for (int i = 0; i < 3; ++i)
-    if (optHAlign[size_t(i)]->isChecked()) h = i;
-  for (int i = 0; i < 4; ++i)
-    if (optVAlign[size_t(i)]->isChecked()) v = i;
-  c.CellAlignment = HAlignKeyword(h);
+  c.CellAlignment = HAlignKeyword(CheckedOption(optHAlign));
   c.UseDefaultAlignment = chkTEDefaultAlignment->isChecked();
-  c.CellValignment = VAlignKeyword(v);
+  c.CellValignment = VAlignKeyword(CheckedOption(optVAlign));
   c.UseDefaultValignment = chkUseDefaultValignment->isChecked();
   c.CellWidth = txtWidth->text();
   c.UseDefaultWidth = chkUseDefaultWidth->isChecked();
@@ -269,19 +220,12 @@ QString TableCellDialog::createElement() {
 }
 
 void TableCellDialog::applyCellTags() {
-  try {
+  ReportingErrors(m_program, [this] {
     if (!EditWindowReady(m_host)) return;
     RememberSettings();
-    const TableWrap wrap = m_kind == Kind::Header ? HeaderTagsWrap(m_program, record())
-                                                  : DataTagsWrap(m_program, record());
-    {
-      PaintingOff painting(m_host);
-      m_host.WrapSelection(wrap.start, wrap.end);
-    }
-    m_host.focusEditControl();
-  } catch (const std::exception& e) {
-    ShowErrorObject(m_program, QString::fromLocal8Bit(e.what()));
-  }
+    InsertWrap(m_host, m_kind == Kind::Header ? HeaderTagsWrap(m_program, record())
+                                              : DataTagsWrap(m_program, record()));
+  });
 }
 
 void TableCellDialog::resetDefaults() {

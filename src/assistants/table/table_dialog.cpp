@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 
 #include "assistants/common/assistant_host.h"
 #include "assistants/common/bg_image_frame.h"
@@ -32,26 +31,6 @@ namespace {
 constexpr int CollapsedTwips = 2430;
 constexpr SpinLimits WidthLimits{100, 10};
 constexpr SpinLimits SizeLimits{999, 0};
-
-QLineEdit* numberBox(QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setFixedWidth(52);
-  return box;
-}
-
-// A frame with a number box, its spin button and the check boxes below.
-QGroupBox* numberFrame(const QString& title, QLineEdit* box, SpinButton* spin,
-                       std::initializer_list<QCheckBox*> checks, QWidget* parent) {
-  auto* frame = new QGroupBox(title, parent);
-  auto* column = new QVBoxLayout(frame);
-  column->setSpacing(4);
-  auto* field = SpinButton::besideBox(box, spin);
-  field->addStretch(1);
-  column->addLayout(field);
-  for (QCheckBox* c : checks) column->addWidget(c);
-  column->addStretch(1);
-  return frame;
-}
 
 }  // namespace
 
@@ -76,22 +55,20 @@ frmSetupTable::frmSetupTable(Program& program, AssistantHost& host)
   cmdOK = new QPushButton(QStringLiteral("&Apply table tags"), top);
   cmdResetDefaults = new QPushButton(QStringLiteral("&Reset defaults"), top);
   cmdClose = new QPushButton(QStringLiteral("&Close"), top);
-  cmdOK->setDefault(true);
-  cmdOK->setAutoDefault(true);
 
   // The part that folds away: sizes, alignment, colours and background image.
   extraPart = new QWidget(this);
-  txtTableWidth = numberBox(extraPart);
+  txtTableWidth = NewNumberBox(extraPart);
   spnTableWidth = new SpinButton(txtTableWidth, WidthLimits, extraPart);
   chkDefaultTableWidth = new QCheckBox(QStringLiteral("Default"), extraPart);
-  txtBorderWidth = numberBox(extraPart);
+  txtBorderWidth = NewNumberBox(extraPart);
   spnBorderWidth = new SpinButton(txtBorderWidth, SizeLimits, extraPart);
   chkDefaultBorderWidth = new QCheckBox(QStringLiteral("Default"), extraPart);
   chkNoBorder = new QCheckBox(QStringLiteral("No Border"), extraPart);
-  txtCellPadding = numberBox(extraPart);
+  txtCellPadding = NewNumberBox(extraPart);
   spnCellPadding = new SpinButton(txtCellPadding, SizeLimits, extraPart);
   chkDefaultCellPadding = new QCheckBox(QStringLiteral("Default"), extraPart);
-  txtCellSpacing = numberBox(extraPart);
+  txtCellSpacing = NewNumberBox(extraPart);
   spnCellSpacing = new SpinButton(txtCellSpacing, SizeLimits, extraPart);
   chkDefaultCellSpacing = new QCheckBox(QStringLiteral("Default"), extraPart);
 
@@ -118,13 +95,13 @@ frmSetupTable::frmSetupTable(Program& program, AssistantHost& host)
   bgImage = new BgImageFrame(program, extraPart);
 
   auto* sizes = new QHBoxLayout;
-  sizes->addWidget(numberFrame(QStringLiteral("Table Width"), txtTableWidth, spnTableWidth,
+  sizes->addWidget(NewNumberFrame(QStringLiteral("Table Width"), txtTableWidth, spnTableWidth,
                                {chkDefaultTableWidth}, extraPart));
-  sizes->addWidget(numberFrame(QStringLiteral("Border Width"), txtBorderWidth, spnBorderWidth,
+  sizes->addWidget(NewNumberFrame(QStringLiteral("Border Width"), txtBorderWidth, spnBorderWidth,
                                {chkDefaultBorderWidth, chkNoBorder}, extraPart));
-  sizes->addWidget(numberFrame(QStringLiteral("Cell Padding"), txtCellPadding, spnCellPadding,
+  sizes->addWidget(NewNumberFrame(QStringLiteral("Cell Padding"), txtCellPadding, spnCellPadding,
                                {chkDefaultCellPadding}, extraPart));
-  sizes->addWidget(numberFrame(QStringLiteral("Cell Spacing"), txtCellSpacing, spnCellSpacing,
+  sizes->addWidget(NewNumberFrame(QStringLiteral("Cell Spacing"), txtCellSpacing, spnCellSpacing,
                                {chkDefaultCellSpacing}, extraPart));
   auto* alignments = new QHBoxLayout;
   alignments->addWidget(hFrame, 3);
@@ -139,13 +116,6 @@ frmSetupTable::frmSetupTable(Program& program, AssistantHost& host)
   extraLayout->addLayout(looks);
 
   cmdResize = new CollapseButton(this, extraPart, CollapsedTwips, top);
-  auto* buttons = new QVBoxLayout;
-  buttons->setSpacing(4);
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdResetDefaults);
-  buttons->addWidget(cmdClose);
-  buttons->addWidget(cmdResize, 0, Qt::AlignRight);
-  buttons->addStretch(1);
   auto* left = new QVBoxLayout;
   left->setSpacing(4);
   left->addWidget(captionFrame);
@@ -154,16 +124,8 @@ frmSetupTable::frmSetupTable(Program& program, AssistantHost& host)
   templateRow->addStretch(1);
   left->addLayout(templateRow);
   left->addStretch(1);
-  auto* topLayout = new QHBoxLayout(top);
-  topLayout->setContentsMargins(0, 0, 0, 0);
-  topLayout->addLayout(left, 1);
-  topLayout->addSpacing(12);
-  topLayout->addLayout(buttons);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->addWidget(top);
-  layout->addWidget(extraPart);
+  LayOutFoldingDialog(this, top, left,
+                      NewButtonColumn(cmdOK, cmdResetDefaults, cmdClose, cmdResize), extraPart);
 
   connect(cmdOK, &QPushButton::clicked, this, &frmSetupTable::applyTableTags);
   connect(cmdResetDefaults, &QPushButton::clicked, this, &frmSetupTable::resetDefaults);
@@ -233,20 +195,11 @@ void frmSetupTable::SetDisplayFromVariables() {
 }
 
 void frmSetupTable::applyTableTags() {
-  try {
+  ReportingErrors(m_program, [this] {
     if (!EditWindowReady(m_host)) return;
     RememberSettings();
-    const bool selectionEmpty = m_host.selectedText().isEmpty();
-    const TableWrap wrap = TableTagsWrap(m_program, records().Table, selectionEmpty);
-    {
-      PaintingOff painting(m_host);
-      m_host.WrapSelection(wrap.start, wrap.end);
-      if (wrap.caretBack > 0) m_host.moveCaretBack(wrap.caretBack);
-    }
-    m_host.focusEditControl();
-  } catch (const std::exception& e) {
-    ShowErrorObject(m_program, QString::fromLocal8Bit(e.what()));
-  }
+    InsertWrap(m_host, TableTagsWrap(m_program, records().Table, m_host.selectedText().isEmpty()));
+  });
 }
 
 void frmSetupTable::resetDefaults() {
@@ -255,7 +208,7 @@ void frmSetupTable::resetDefaults() {
 }
 
 void frmSetupTable::createTableTemplate() {
-  try {
+  ReportingErrors(m_program, [this] {
     if (!EditWindowReady(m_host)) return;
     TableRecords& r = records();
     r.Template.TemplateOutcome = QStringLiteral("CANCEL");
@@ -276,9 +229,7 @@ void frmSetupTable::createTableTemplate() {
     QCoreApplication::processEvents();
     m_host.focusEditControl();
     close();
-  } catch (const std::exception& e) {
-    ShowErrorObject(m_program, QString::fromLocal8Bit(e.what()));
-  }
+  });
 }
 
 }  // namespace vt

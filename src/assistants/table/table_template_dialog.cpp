@@ -117,20 +117,20 @@ void frmTableTemplate::showEvent(QShowEvent* event) {
 }
 
 void frmTableTemplate::ok() {
+  // A size out of range is refused, and its box gets the focus back.
+  auto inRange = [this](QLineEdit* box, const QString& message) {
+    const int value = ReadNumber(box->text());
+    if (value >= 1 && value <= 999) return true;
+    m_program.prompter().message(message, Title, MsgIcon::Exclamation, MsgButtons::OK);
+    box->setFocus();
+    return false;
+  };
+  if (!inRange(txtNumberOfColumns,
+               QStringLiteral("Number of columns must be in the range 1 to 999.")) ||
+      !inRange(txtNumberOfRows, QStringLiteral("Number of rows must be in the range 1 to 999.")))
+    return;
   const int columns = ReadNumber(txtNumberOfColumns->text());
-  if (columns < 1 || columns > 999) {
-    m_program.prompter().message(QStringLiteral("Number of columns must be in the range 1 to 999."),
-                                 Title, MsgIcon::Exclamation, MsgButtons::OK);
-    txtNumberOfColumns->setFocus();
-    return;
-  }
   const int rows = ReadNumber(txtNumberOfRows->text());
-  if (rows < 1 || rows > 999) {
-    m_program.prompter().message(QStringLiteral("Number of rows must be in the range 1 to 999."),
-                                 Title, MsgIcon::Exclamation, MsgButtons::OK);
-    txtNumberOfRows->setFocus();
-    return;
-  }
   TemplateParameters& p = TableRecordsOf(m_program).Template;
   p.TemplateColumns = qint16(columns);
   p.TemplateRows = qint16(rows);
