@@ -520,6 +520,19 @@ TEST(TableRowDialog, ChoosingAnOptionWritesIt) {
   EXPECT_EQ(f.host.paintingOffDepth, 0);
 }
 
+TEST(TableRowDialog, EscapeUnloadsAndKeepsWhatWasSet) {
+  Fixture f;
+  QPointer<frmSetTableRow> d = &f.row();
+  d->optVAlign[2]->click();
+  d->colors->row(1)->setUse(true);
+  QTest::keyClick(d, Qt::Key_Escape);
+  EXPECT_TRUE(!d || d->unloaded());
+  EXPECT_EQ(f.records().Row.RowValignment, QStringLiteral("BOTTOM"));
+  EXPECT_FALSE(f.records().Row.UseDefaultValignment);
+  EXPECT_TRUE(f.records().Row.UseBorderColor);
+  EXPECT_TRUE(f.host.calls.isEmpty());
+}
+
 TEST(TableRowDialog, WithoutEditWindowDoesNothing) {
   Fixture f;
   f.host.windowActive = false;

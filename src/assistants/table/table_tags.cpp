@@ -1,5 +1,7 @@
 #include "assistants/table/table_tags.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 #include "assistants/common/assistant_values.h"
@@ -249,44 +251,66 @@ QString createTblTemplate(const Program& program, TableRecords& records) {
   const QString dataStart = cellIndent + CreateStartingElementTag(program, records.Data);
   const QString dataEnd = endTag(program, "TD") + CrLf;
 
-  QString rows;
   const int rowCount = std::max<int>(p.TemplateRows, 0);
   const int columnCount = std::max<int>(p.TemplateColumns, 0);
-  rows.reserve(qsizetype(rowCount) * (rowTag.size() + rowEnd.size()) +
-               qsizetype(rowCount) * columnCount * (dataStart.size() + dataEnd.size() + 40));
-  QString lastHeader, lastData;
-  bool anyHeader = false, anyData = false;
-  for (int i = 1; i <= rowCount; ++i) {
-    rows += rowTag;
-    for (int j = 1; j <= columnCount; ++j) {
-      if (headersInRows && j == 1) {
-        lastHeader = QStringLiteral("Insert HEADER for row ") + QString::number(i);
-        rows += headerStart + lastHeader + headerEnd;
-        anyHeader = true;
-      } else if (headersInColumns && i == 1) {
-        lastHeader = QStringLiteral("Insert HEADER for column ") + QString::number(j);
-        rows += headerStart + lastHeader + headerEnd;
-        anyHeader = true;
-      } else {
-        lastData = QStringLiteral("Insert DATA for row ") + QString::number(i) +
-                   QStringLiteral(", column ") + QString::number(j);
-        rows += dataStart + lastData + dataEnd;
-        anyData = true;
-      }
-    }
-    rows += rowEnd;
-  }
-  if (anyHeader) records.Header.Contents = lastHeader;
-  if (anyData) records.Data.Contents = lastData;
-
+  const QLatin1String rowHeader("Insert HEADER for row "), columnHeader("Insert HEADER for column ");
+  const QLatin1String dataText("Insert DATA for row "), dataColumn(", column ");
   if (records.Table.TableCaption.trimmed().isEmpty())
     records.Table.TableCaption = QStringLiteral("Table caption goes here");
-  QString text = CreateStartingTableTags(program, records.Table) + CrLf + rows +
-                 endTag(program, "TABLE");
-  if (records.Table.iCentered)
-    text = QLatin1Char('<') + tag(program, "CENTER") + QLatin1Char('>') + CrLf + text + CrLf +
-           endTag(program, "CENTER");
-  return CrLf + text + CrLf;
+  const QString centerStart = QLatin1Char('<') + tag(program, "CENTER") + QLatin1Char('>') + CrLf;
+  const QString centerEnd = CrLf + endTag(program, "CENTER");
+  const QString tableStart = CreateStartingTableTags(program, records.Table) + CrLf;
+  const QString tableEnd = endTag(program, "TABLE");
+
+  // One string from the start: a big template is tens of megabytes, and every
+  // extra copy of it costs.
+  QString text;
+  text.reserve(centerStart.size() + tableStart.size() + tableEnd.size() + centerEnd.size() + 4 +
+               qsizetype(rowCount) * (rowTag.size() + rowEnd.size()) +
+               qsizetype(rowCount) * columnCount *
+                   (std::max(dataStart.size(), headerStart.size()) + dataEnd.size() +
+                    dataText.size() + dataColumn.size() + 8));
+  text += CrLf;
+  if (records.Table.iCentered) text += centerStart;
+  text += tableStart;
+  QStringList columnNumbers;
+  for (int j = 1; j <= columnCount; ++j) columnNumbers << QString::number(j);
+  QString lastHeader, lastData;
+  for (int i = 1; i <= rowCount; ++i) {
+    text += rowTag;
+    const QString rowNumber = QString::number(i);
+    for (int j = 1; j <= columnCount; ++j) {
+      if ((headersInRows && j == 1) || (headersInColumns && i == 1)) {
+        text += headerStart;
+        const qsizetype from = text.size();
+        if (headersInRows) {
+          text += rowHeader;
+          text += rowNumber;
+        } else {
+          text += columnHeader;
+          text += columnNumbers[j - 1];
+        }
+        if (i == rowCount || headersInColumns) lastHeader = text.mid(from);
+        text += headerEnd;
+      } else {
+        text += dataStart;
+        const qsizetype from = text.size();
+        text += dataText;
+        text += rowNumber;
+        text += dataColumn;
+        text += columnNumbers[j - 1];
+        if (i == rowCount && j == columnCount) lastData = text.mid(from);
+        text += dataEnd;
+      }
+    }
+    text += rowEnd;
+  }
+  if (!lastHeader.isEmpty()) records.Header.Contents = lastHeader;
+  if (!lastData.isEmpty()) records.Data.Contents = lastData;
+  text += tableEnd;
+  if (records.Table.iCentered) text += centerEnd;
+  text += CrLf;
+  return text;
 }
 
 }  // namespace vt
