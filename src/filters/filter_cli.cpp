@@ -4,7 +4,10 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "filters/filter_progress.h"
+#include "filters/large_text.h"
 #include "filters/link_extraction.h"
 #include "filters/text_filters.h"
 #include "settings/program.h"
@@ -73,10 +76,22 @@ int UsageError(QIODevice& err, const QString& text) {
   return 2;
 }
 
-bool WriteAll(QIODevice& out, QIODevice& err, const QByteArray& bytes) {
-  if (out.write(bytes) == bytes.size()) return true;
-  WriteLine(err, QStringLiteral("veltrane: cannot write the result: ") + out.errorString());
-  return false;
+// Writes the text in the encoding, a piece at a time, so that no second copy
+// of a big result is made.
+bool WriteText(QIODevice& out, QIODevice& err, const QString& text, TextEncoding encoding) {
+  constexpr qsizetype Piece = qsizetype(1) << 16;
+  for (qsizetype pos = 0; pos < text.size();) {
+    qsizetype length = std::min(Piece, text.size() - pos);
+    // A character beyond U+FFFF stays whole.
+    if (pos + length < text.size() && text.at(pos + length - 1).isHighSurrogate()) --length;
+    const QByteArray bytes = encodeText(text.mid(pos, length), encoding);
+    if (out.write(bytes) != bytes.size()) {
+      WriteLine(err, QStringLiteral("veltrane: cannot write the result: ") + out.errorString());
+      return false;
+    }
+    pos += length;
+  }
+  return true;
 }
 
 int RunFilter(const QStringList& args, QIODevice& in, QIODevice& out, QIODevice& err) {
@@ -86,25 +101,26 @@ int RunFilter(const QStringList& args, QIODevice& in, QIODevice& out, QIODevice&
   if (!IsKnownFilter(name))
     return UsageError(err, QStringLiteral("unknown filter \"%1\"; the filters are %2")
                                .arg(name, KnownNames()));
-  QString text;
-  TextEncoding encoding = TextEncoding::Utf8;
+  QByteArray bytes;
   if (args.size() == 3) {
     QString error;
-    if (!readTextFile(args.at(2), &text, &encoding, &error)) {
+    if (!ReadLargeFile(args.at(2), &bytes, &error)) {
       WriteLine(err, QStringLiteral("veltrane: cannot read %1: %2").arg(args.at(2), error));
       return 1;
     }
   } else {
-    const QByteArray bytes = in.readAll();
-    text = decodeText(bytes, &encoding);
+    bytes = in.readAll();
   }
+  TextEncoding encoding = TextEncoding::Utf8;
+  const QString text = DecodeLargeText(bytes, &encoding);
+  bytes = QByteArray();
   CommandProgram command(err);
   NullFilterProgress progress;
   FilterEnd end = FilterEnd::Done;
   const QString result = ApplyFilter(command.program, name, text, progress, &end);
   // A filter that failed has said why; its partial text is not passed on.
   if (end != FilterEnd::Done) return 1;
-  return WriteAll(out, err, encodeText(result, encoding)) ? 0 : 1;
+  return WriteText(out, err, result, encoding) ? 0 : 1;
 }
 
 int RunExtractLinks(const QStringList& args, QIODevice& out, QIODevice& err) {
@@ -122,7 +138,7 @@ int RunExtractLinks(const QStringList& args, QIODevice& out, QIODevice& err) {
     lines += link;
     lines += QLatin1Char('\n');
   }
-  if (!WriteAll(out, err, encodeText(lines, info.encoding))) return 1;
+  if (!WriteText(out, err, lines, info.encoding)) return 1;
   WriteLine(err, QStringLiteral("Total Links extracted: ") + QString::number(total));
   return info.readFailed || info.end != FilterEnd::Done ? 1 : 0;
 }

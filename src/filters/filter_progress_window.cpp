@@ -41,17 +41,38 @@ frmFilterProgress::frmFilterProgress(Program& program, QWidget* parent)
 
 void frmFilterProgress::ShowPercent(int percent) {
   percent = std::clamp(percent, 0, 100);
+  // The bar paints itself at once when the value it shows changes.
   ProgBar->setValue(percent);
-  if (isVisible()) repaint();
   if (percent == 100) close();
 }
 
+void frmFilterProgress::showPercent(int percent) {
+  // A file's links are extracted piece by piece, each piece moving the bar
+  // from 0 again; painting every change would cost more than the extraction.
+  // So a change shortly after the last one waits for a later event turn.
+  m_pendingPercent = percent;
+  if (percent >= 100 || !m_lastShown.isValid() || m_lastShown.hasExpired(PaintMilliseconds))
+    showPendingPercent();
+}
+
+void frmFilterProgress::showPendingPercent() {
+  if (m_pendingPercent < 0) return;
+  const int percent = m_pendingPercent;
+  m_pendingPercent = -1;
+  m_lastShown.start();
+  ShowPercent(percent);
+}
+
 void frmFilterProgress::setActivity(const QString& text) {
+  const bool changed = text != lblFilter->text();
   lblFilter->setText(text);
   if (!isVisible()) {
+    m_pendingPercent = -1;
     ProgBar->setValue(0);
     CenterOnScreen(this);
     show();
+  } else if (!changed) {
+    return;
   }
   repaint();
 }
@@ -60,9 +81,15 @@ void frmFilterProgress::setStatus(const QString& text) {
   if (m_statusHandler) m_statusHandler(text);
 }
 
-void frmFilterProgress::processEvents() { QCoreApplication::processEvents(); }
+void frmFilterProgress::processEvents() {
+  if (m_pendingPercent >= 0 && m_lastShown.hasExpired(PaintMilliseconds)) showPendingPercent();
+  QCoreApplication::processEvents();
+}
 
-void frmFilterProgress::closeProgress() { close(); }
+void frmFilterProgress::closeProgress() {
+  m_pendingPercent = -1;
+  close();
+}
 
 void frmFilterProgress::keyPressEvent(QKeyEvent* event) {
   // Esc here interrupts as it does in the edit window.

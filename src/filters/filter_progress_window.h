@@ -2,6 +2,7 @@
 // frmFilterProgress: the small "Filtering" window that shows the activity and
 // the percentage of a filter or a link extraction.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -33,7 +34,8 @@ class frmFilterProgress : public QWidget, public FilterProgress {
 
   // FilterProgress
   void setActivity(const QString& text) override;
-  void showPercent(int percent) override { ShowPercent(percent); }
+  // ShowPercent, at most once in PaintMilliseconds except for 100.
+  void showPercent(int percent) override;
   void setStatus(const QString& text) override;
   void processEvents() override;
   void closeProgress() override;
@@ -42,7 +44,12 @@ class frmFilterProgress : public QWidget, public FilterProgress {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void showPendingPercent();
+  static constexpr int PaintMilliseconds = 40;
+
   Program& m_program;
+  QElapsedTimer m_lastShown;
+  int m_pendingPercent = -1;
   std::function<void(const QString&)> m_statusHandler;
 };
 

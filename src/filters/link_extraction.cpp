@@ -1,11 +1,10 @@
 #include "filters/link_extraction.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <exception>
 #include <new>
 
+#include "filters/large_text.h"
 #include "filters/text_filters.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
@@ -124,15 +123,10 @@ int ExtractLinksFromFile(Program& program, const QString& path, QStringList& tar
   LinkFileInfo result;
   QString readError;
   try {
-    QFile file(path);
+    // On a read error the bytes read before it still give their links.
     QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly)) {
-      readError = file.errorString();
-    } else {
-      bytes = file.readAll();
-      if (file.error() != QFileDevice::NoError) readError = file.errorString();
-    }
-    const QString text = decodeText(bytes, &result.encoding);
+    ReadLargeFile(path, &bytes, &readError);
+    const QString text = DecodeLargeText(bytes, &result.encoding);
     bytes = QByteArray();
     const QStringView all(text);
     for (qsizetype start = 0; start < all.size() && !run.stopped();) {

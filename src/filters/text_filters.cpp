@@ -4,6 +4,7 @@
 #include <exception>
 #include <new>
 
+#include "filters/large_text.h"
 #include "filters/link_extraction.h"
 #include "settings/program.h"
 
@@ -182,7 +183,7 @@ QString ApplyFilter(Program& program, const QString& name, const QString& text) 
 QString DOSToUNIX(FilterRun& run, const QString& text) {
   return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
     run.begin(QStringLiteral("Converting DOS text to UNIX text"));
-    out.reserve(text.size() + 1);
+    ReserveText(out, text.size() + 1);
     LineReader lines(text);
     QStringView line;
     while (lines.next(&line)) {
@@ -201,7 +202,7 @@ QString UNIXToDOS(FilterRun& run, const QString& text) {
     run.begin(QStringLiteral("Converting UNIX text to DOS text"));
     const QStringView v(text);
     const qsizetype n = v.size();
-    out.reserve(n + n / 16 + 16);
+    ReserveText(out, n + n / 16 + 16);
     // Text is copied in spans; a span ends where a CR has to go in.
     qsizetype from = 0, pos = 0, inserted = 0;
     for (qsizetype lf = v.indexOf(QChar(LF)); lf >= 0; lf = v.indexOf(QChar(LF), pos)) {
@@ -227,7 +228,7 @@ QString RemoveTags(FilterRun& run, const QString& text) {
     run.begin(QStringLiteral("Stripping HTML"));
     const QStringView v(text);
     const qsizetype n = v.size();
-    out.reserve(n);
+    ReserveText(out, n);
     bool inTag = false;
     qsizetype pos = 0;
     while (pos < n) {
@@ -257,7 +258,7 @@ QString DecodeEntities(FilterRun& run, const QString& text) {
     run.begin(QStringLiteral("Converting Symbols"));
     const QStringView v(text);
     const qsizetype n = v.size();
-    out.reserve(n);
+    ReserveText(out, n);
     qsizetype pos = 0;
     while (n - pos > 3) {
       const qsizetype amp = v.indexOf(u'&', pos);
@@ -292,7 +293,7 @@ QString StripHTML(FilterRun& run, const QString& text) {
 QString ReformatParagraphs(FilterRun& run, const QString& text) {
   const QString joined = Guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.begin(QStringLiteral("Reformatting paragraphs"));
-    out.reserve(text.size() + 16);
+    ReserveText(out, text.size() + 16);
     LineReader lines(text);
     QStringView line;
     bool afterText = false;         // the line before was not blank
@@ -326,7 +327,7 @@ QString ReformatParagraphs(FilterRun& run, const QString& text) {
 QString RemoveAllNewlines(FilterRun& run, const QString& text) {
   return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.restart();
-    out.reserve(text.size() + 1);
+    ReserveText(out, text.size() + 1);
     LineReader lines(text);
     QStringView line;
     while (lines.next(&line)) {
@@ -343,7 +344,7 @@ QString RemoveAllNewlines(FilterRun& run, const QString& text) {
 QString RemoveExtraNewlines(FilterRun& run, const QString& text) {
   return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.begin(QStringLiteral("Removing extra newlines"));
-    out.reserve(text.size() + 2);
+    ReserveText(out, text.size() + 2);
     LineReader lines(text);
     QStringView line;
     bool lastWasBlank = false;
@@ -373,7 +374,7 @@ QString RemoveExtraSpaces(FilterRun& run, const QString& text) {
       run.finish();
       return;
     }
-    out.reserve(n);
+    ReserveText(out, n);
     const QChar* d = v.data();
     qsizetype from = 0, pos = 0;
     while (pos < n) {
@@ -400,7 +401,7 @@ QString ConvertToIso(FilterRun& run, const QString& text) {
     run.begin(QStringLiteral("Converting extended ISO characters to HTML"));
     const QStringView v = TrimBlanks(text);
     const qsizetype n = v.size();
-    out.reserve(n + 16);
+    ReserveText(out, n + 16);
     const QChar* d = v.data();
     qsizetype from = 0, pos = 0;
     while (pos < n) {
@@ -446,7 +447,7 @@ QString RemoveControlCharacters(FilterRun& run, const QString& text) {
   return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.begin(QStringLiteral("Removing spurious characters"));
     const qsizetype n = text.size();
-    out.reserve(n);
+    ReserveText(out, n);
     const QChar* d = text.constData();
     qsizetype from = 0, pos = 0;
     while (pos < n) {

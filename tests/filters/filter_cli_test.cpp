@@ -72,6 +72,19 @@ TEST(FilterCommandLine, FiltersAFileOrStandardInput) {
   }
 }
 
+// Big results are written in pieces; a character beyond U+FFFF across a piece
+// boundary stays whole, in either encoding.
+TEST(FilterCommandLine, BigResultsComeOutWhole) {
+  QByteArray utf8 = QByteArray(65535, 'x') + "\xf0\x9f\x98\x80" + QByteArray(70000, 'y') + "\xc3\xa9";
+  Outcome o = RunCommand({"--filter", "UNIXToDOS"}, utf8);
+  EXPECT_EQ(o.code, 0);
+  EXPECT_TRUE(o.out == utf8);
+  const QByteArray latin = QByteArray(65535, 'x') + "\xe9\x80" + QByteArray(70000, 'y');
+  o = RunCommand({"--filter", "UNIXToDOS"}, latin);
+  EXPECT_EQ(o.code, 0);
+  EXPECT_TRUE(o.out == latin);
+}
+
 TEST(FilterCommandLine, WrongCommandLines) {
   test::TestHome home;
   struct Case {
