@@ -104,9 +104,6 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
   widthLayout->addLayout(widthField);
   widthLayout->addStretch(1);
 
-  colors = NewTableColorsFrame(program);
-  colors->setParent(extraPart);
-  bgImage = new BgImageFrame(program, extraPart);
 
   auto* spans = new QVBoxLayout;
   spans->addWidget(NewNumberFrame(QStringLiteral("Row Span"), txtRowSpan, spnRowSpan, {}, extraPart));
@@ -116,13 +113,10 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
   settings->addWidget(vFrame, 1);
   settings->addLayout(spans);
   settings->addWidget(widthFrame, 1);
-  auto* looks = new QHBoxLayout;
-  looks->addWidget(colors);
-  looks->addWidget(bgImage);
   auto* extraLayout = new QVBoxLayout(extraPart);
   extraLayout->setContentsMargins(0, 0, 0, 0);
   extraLayout->addLayout(settings);
-  extraLayout->addLayout(looks);
+  extraLayout->addLayout(NewLookRow(program, colors, bgImage, extraPart));
 
   cmdResize = new CollapseButton(this, extraPart, header ? 2730 : 2685, top);
   auto* contents = new QVBoxLayout;

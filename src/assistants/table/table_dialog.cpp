@@ -90,9 +90,6 @@ frmSetupTable::frmSetupTable(Program& program, AssistantHost& host)
   vLayout->addWidget(optVAlign[1], 0, 1);
   vLayout->addWidget(chkDefaultValign, 1, 0, 1, 2);
 
-  colors = NewTableColorsFrame(program);
-  colors->setParent(extraPart);
-  bgImage = new BgImageFrame(program, extraPart);
 
   auto* sizes = new QHBoxLayout;
   sizes->addWidget(NewNumberFrame(QStringLiteral("Table Width"), txtTableWidth, spnTableWidth,
@@ -106,14 +103,11 @@ frmSetupTable::frmSetupTable(Program& program, AssistantHost& host)
   auto* alignments = new QHBoxLayout;
   alignments->addWidget(hFrame, 3);
   alignments->addWidget(vFrame, 2);
-  auto* looks = new QHBoxLayout;
-  looks->addWidget(colors);
-  looks->addWidget(bgImage);
   auto* extraLayout = new QVBoxLayout(extraPart);
   extraLayout->setContentsMargins(0, 0, 0, 0);
   extraLayout->addLayout(sizes);
   extraLayout->addLayout(alignments);
-  extraLayout->addLayout(looks);
+  extraLayout->addLayout(NewLookRow(program, colors, bgImage, extraPart));
 
   cmdResize = new CollapseButton(this, extraPart, CollapsedTwips, top);
   auto* left = new QVBoxLayout;

@@ -30,9 +30,6 @@ frmSetTableRow::frmSetTableRow(Program& program, AssistantHost& host)
                                       QStringLiteral("Bottom"), QStringLiteral("Baseline")},
                                      this);
 
-  colors = NewTableColorsFrame(program);
-  colors->setParent(this);
-  bgImage = new BgImageFrame(program, this);
 
   cmdOK = new QPushButton(QStringLiteral("&Apply row tags"), this);
   cmdResetDefaults = new QPushButton(QStringLiteral("&Reset defaults"), this);
@@ -43,13 +40,10 @@ frmSetTableRow::frmSetTableRow(Program& program, AssistantHost& host)
   upper->addWidget(vFrame, 1);
   upper->addSpacing(12);
   upper->addLayout(NewButtonColumn(cmdOK, cmdResetDefaults, cmdClose));
-  auto* lower = new QHBoxLayout;
-  lower->addWidget(colors);
-  lower->addWidget(bgImage);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addLayout(upper);
-  layout->addLayout(lower);
+  layout->addLayout(NewLookRow(program, colors, bgImage, this));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   // Choosing an alignment means it should be written.

@@ -70,9 +70,17 @@ void CloseTableDialogs(Program& program) {
   if (w.data) w.data->close();
 }
 
-ColorsFrame* NewTableColorsFrame(Program& program) {
-  return new ColorsFrame(program, {QStringLiteral("Background"), QStringLiteral("Border"),
-                                   QStringLiteral("Border Light"), QStringLiteral("Border Dark")});
+QHBoxLayout* NewLookRow(Program& program, ColorsFrame*& colors, BgImageFrame*& image,
+                        QWidget* parent) {
+  colors = new ColorsFrame(program,
+                           {QStringLiteral("Background"), QStringLiteral("Border"),
+                            QStringLiteral("Border Light"), QStringLiteral("Border Dark")},
+                           parent);
+  image = new BgImageFrame(program, parent);
+  auto* row = new QHBoxLayout;
+  row->addWidget(colors);
+  row->addWidget(image);
+  return row;
 }
 
 void ShowLook(const TableElementLook& look, ColorsFrame* colors, BgImageFrame* image) {

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QDialog;
 class QGroupBox;
+class QHBoxLayout;
 class QLayout;
 class QPushButton;
 class QRadioButton;
@@ -56,8 +57,9 @@ void RememberTableDialogs(Program& program);
 // Unloads the four table dialogs (their records stay).
 void CloseTableDialogs(Program& program);
 
-// The "Colors" frame of the table dialogs.
-ColorsFrame* NewTableColorsFrame(Program& program);
+// The "Colors" and "Background Image" frames of the table dialogs, side by side.
+QHBoxLayout* NewLookRow(Program& program, ColorsFrame*& colors, BgImageFrame*& image,
+                        QWidget* parent);
 // A record's colours and background image into the frames, and back.
 void ShowLook(const TableElementLook& look, ColorsFrame* colors, BgImageFrame* image);
 void ReadLook(TableElementLook& look, const ColorsFrame* colors, const BgImageFrame* image);
