@@ -315,18 +315,23 @@ class Classifier {
     }
   }
 
-  // Inside a quoted value: the closing quote is class 4; a line end carries the
-  // quote kind (lineClass), and the character before it is class 6 so that a
-  // restart reads the line end's class.
-  void quotedValue(char16_t quote, quint8 lineClass) {
+  // Gives the characters up to `stop` or a line end class cls; the one just
+  // before a line end becomes class 6, so that a restart reads the line end's
+  // class, which carries the state.
+  void runUpTo(char16_t stop, quint8 cls) {
     qsizetype j = i;
-    while (j < n && s[j] != quote && !isLineEnd(s[j])) ++j;
-    if (j > i) {
-      fill(i, j, ValueClass);
-      if (lineEndsAt(j)) out[j - 1] = SpecialEndClass;
-      i = j;
-      if (i >= n) return;
-    }
+    while (j < n && s[j] != stop && !isLineEnd(s[j])) ++j;
+    if (j == i) return;
+    fill(i, j, cls);
+    if (lineEndsAt(j)) out[j - 1] = SpecialEndClass;
+    i = j;
+  }
+
+  // Inside a quoted value: the closing quote is class 4; a line end carries the
+  // quote kind (lineClass).
+  void quotedValue(char16_t quote, quint8 lineClass) {
+    runUpTo(quote, ValueClass);
+    if (i >= n) return;
     if (isLineEnd(s[i])) {
       put(lineClass);
     } else {
@@ -369,16 +374,10 @@ class Classifier {
   }
 
   // Script or style content up to "</name"; a line end carries which of the two
-  // (lineClass), and the character before it is class 6.
+  // (lineClass).
   void rawContent(const char16_t* name, qsizetype len, quint8 lineClass) {
-    qsizetype j = i;
-    while (j < n && s[j] != u'<' && !isLineEnd(s[j])) ++j;
-    if (j > i) {
-      fill(i, j, SpecialClass);
-      if (lineEndsAt(j)) out[j - 1] = SpecialEndClass;
-      i = j;
-      if (i >= n) return;
-    }
+    runUpTo(u'<', SpecialClass);
+    if (i >= n) return;
     if (isLineEnd(s[i])) {
       put(lineClass);
       return;
