@@ -96,6 +96,38 @@ void AppendReference(QString& out, char32_t code) {
   out += QLatin1StringView(buffer, k);
 }
 
+// Calls perLine(line) for each line of the text with a checkpoint now and
+// then; the percentage is numerator(position) against the text's length.
+// False when the run was interrupted.
+template <class PerLine, class Numerator>
+bool ForEachLine(FilterRun& run, const QString& text, PerLine perLine, Numerator numerator) {
+  LineReader lines(text);
+  QStringView line;
+  while (lines.next(&line)) {
+    perLine(line);
+    const qsizetype pos = lines.position();
+    if (run.due(pos) && !run.checkpoint(pos, numerator(pos), text.size())) return false;
+  }
+  return true;
+}
+
+template <class PerLine>
+bool ForEachLine(FilterRun& run, const QString& text, PerLine perLine) {
+  return ForEachLine(run, text, perLine, [](qsizetype pos) { return qint64(pos); });
+}
+
+// Walks pos through [pos, n) a piece at a time with a checkpoint after each
+// piece; scan(stop) moves pos to stop or a little beyond. False when the run
+// was interrupted.
+template <class Scan>
+bool ScanInPieces(FilterRun& run, qsizetype& pos, qsizetype n, Scan scan) {
+  while (pos < n) {
+    scan(std::min(n, pos + FilterRun::CheckInterval));
+    if (!run.checkpoint(pos, pos, n)) return false;
+  }
+  return true;
+}
+
 using FilterFunction = QString (*)(FilterRun&, const QString&);
 
 struct NamedFilter {
@@ -184,16 +216,12 @@ QString DOSToUNIX(FilterRun& run, const QString& text) {
   return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
     run.begin(QStringLiteral("Converting DOS text to UNIX text"));
     ReserveText(out, text.size() + 1);
-    LineReader lines(text);
-    QStringView line;
-    while (lines.next(&line)) {
+    const auto perLine = [&](QStringView line) {
       out += line;
       out += LF;
-      if (run.due(lines.position()) &&
-          !run.checkpoint(lines.position(), out.size(), text.size()))
-        return;
-    }
-    run.finish();
+    };
+    if (ForEachLine(run, text, perLine, [&](qsizetype) { return qint64(out.size()); }))
+      run.finish();
   });
 }
 
@@ -227,29 +255,26 @@ QString RemoveTags(FilterRun& run, const QString& text) {
   return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
     run.begin(QStringLiteral("Stripping HTML"));
     const QStringView v(text);
-    const qsizetype n = v.size();
-    ReserveText(out, n);
+    ReserveText(out, v.size());
     bool inTag = false;
     qsizetype pos = 0;
-    while (pos < n) {
-      const qsizetype stop = std::min(n, pos + FilterRun::CheckInterval);
-      const QStringView chunk = v.first(stop);
+    const bool whole = ScanInPieces(run, pos, v.size(), [&](qsizetype stop) {
+      const QStringView piece = v.first(stop);
       while (pos < stop) {
         if (!inTag) {
-          const qsizetype lt = chunk.indexOf(u'<', pos);
+          const qsizetype lt = piece.indexOf(u'<', pos);
           const qsizetype end = lt < 0 ? stop : lt;
           out += v.sliced(pos, end - pos);
           pos = lt < 0 ? stop : lt + 1;
           inTag = lt >= 0;
         } else {
-          const qsizetype gt = chunk.indexOf(u'>', pos);
+          const qsizetype gt = piece.indexOf(u'>', pos);
           pos = gt < 0 ? stop : gt + 1;
           inTag = gt < 0;
         }
       }
-      if (!run.checkpoint(pos, pos, n)) return;
-    }
-    run.finish();
+    });
+    if (whole) run.finish();
   });
 }
 
@@ -294,11 +319,9 @@ QString ReformatParagraphs(FilterRun& run, const QString& text) {
   const QString joined = Guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.begin(QStringLiteral("Reformatting paragraphs"));
     ReserveText(out, text.size() + 16);
-    LineReader lines(text);
-    QStringView line;
-    bool afterText = false;         // the line before was not blank
+    bool afterText = false;          // the line before was not blank
     bool lastWasFirstBlank = false;  // the line before ended a paragraph
-    while (lines.next(&line)) {
+    const bool whole = ForEachLine(run, text, [&](QStringView line) {
       if (IsBlankLine(line)) {
         lastWasFirstBlank = afterText;
         if (afterText) {
@@ -312,10 +335,8 @@ QString ReformatParagraphs(FilterRun& run, const QString& text) {
         afterText = true;
         lastWasFirstBlank = false;
       }
-      if (run.due(lines.position()) &&
-          !run.checkpoint(lines.position(), lines.position(), text.size()))
-        return;
-    }
+    });
+    if (!whole) return;
     if (!lastWasFirstBlank) out += u"\r\n";
     run.finish();
   });
@@ -328,16 +349,11 @@ QString RemoveAllNewlines(FilterRun& run, const QString& text) {
   return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.restart();
     ReserveText(out, text.size() + 1);
-    LineReader lines(text);
-    QStringView line;
-    while (lines.next(&line)) {
+    const bool whole = ForEachLine(run, text, [&](QStringView line) {
       out += line;
       out += Blank;
-      if (run.due(lines.position()) &&
-          !run.checkpoint(lines.position(), lines.position(), text.size()))
-        return;
-    }
-    run.finish();
+    });
+    if (whole) run.finish();
   });
 }
 
@@ -345,10 +361,8 @@ QString RemoveExtraNewlines(FilterRun& run, const QString& text) {
   return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.begin(QStringLiteral("Removing extra newlines"));
     ReserveText(out, text.size() + 2);
-    LineReader lines(text);
-    QStringView line;
     bool lastWasBlank = false;
-    while (lines.next(&line)) {
+    const bool whole = ForEachLine(run, text, [&](QStringView line) {
       const bool blank = IsBlankLine(line);
       // A blank line keeps its blanks; only further blank lines of a run go.
       if (!blank || !lastWasBlank) {
@@ -356,11 +370,8 @@ QString RemoveExtraNewlines(FilterRun& run, const QString& text) {
         out += u"\r\n";
       }
       lastWasBlank = blank;
-      if (run.due(lines.position()) &&
-          !run.checkpoint(lines.position(), lines.position(), text.size()))
-        return;
-    }
-    run.finish();
+    });
+    if (whole) run.finish();
   });
 }
 
@@ -377,8 +388,7 @@ QString RemoveExtraSpaces(FilterRun& run, const QString& text) {
     ReserveText(out, n);
     const QChar* d = v.data();
     qsizetype from = 0, pos = 0;
-    while (pos < n) {
-      const qsizetype stop = std::min(n, pos + FilterRun::CheckInterval);
+    const bool whole = ScanInPieces(run, pos, n, [&](qsizetype stop) {
       for (; pos < stop; ++pos) {
         // A blank after a blank is dropped: the span before it is copied.
         if (d[pos] == Blank && pos > 0 && d[pos - 1] == Blank) {
@@ -386,13 +396,9 @@ QString RemoveExtraSpaces(FilterRun& run, const QString& text) {
           from = pos + 1;
         }
       }
-      if (!run.checkpoint(pos, pos, n)) {
-        out.append(d + from, pos - from);
-        return;
-      }
-    }
-    out.append(d + from, n - from);
-    run.finish();
+    });
+    out.append(d + from, pos - from);
+    if (whole) run.finish();
   });
 }
 
@@ -404,32 +410,23 @@ QString ConvertToIso(FilterRun& run, const QString& text) {
     ReserveText(out, n + 16);
     const QChar* d = v.data();
     qsizetype from = 0, pos = 0;
-    while (pos < n) {
-      const qsizetype stop = std::min(n, pos + FilterRun::CheckInterval);
-      while (pos < stop) {
+    const bool whole = ScanInPieces(run, pos, n, [&](qsizetype stop) {
+      for (; pos < stop; ++pos) {
         const char16_t c = d[pos].unicode();
-        if (c < 128) {
-          ++pos;
-          continue;
-        }
+        if (c < 128) continue;
         out.append(d + from, pos - from);
         // A character beyond U+FFFF is one reference, not two halves.
         if (QChar::isHighSurrogate(c) && pos + 1 < n && d[pos + 1].isLowSurrogate()) {
           AppendReference(out, QChar::surrogateToUcs4(c, d[pos + 1].unicode()));
-          pos += 2;
+          ++pos;
         } else {
           AppendReference(out, c);
-          pos += 1;
         }
-        from = pos;
+        from = pos + 1;
       }
-      if (!run.checkpoint(pos, pos, n)) {
-        out.append(d + from, std::min(pos, n) - from);
-        return;
-      }
-    }
-    out.append(d + from, n - from);
-    run.finish();
+    });
+    out.append(d + from, pos - from);
+    if (whole) run.finish();
   });
 }
 
@@ -450,30 +447,21 @@ QString RemoveControlCharacters(FilterRun& run, const QString& text) {
     ReserveText(out, n);
     const QChar* d = text.constData();
     qsizetype from = 0, pos = 0;
-    while (pos < n) {
-      const qsizetype stop = std::min(n, pos + FilterRun::CheckInterval);
-      while (pos < stop) {
+    const bool whole = ScanInPieces(run, pos, n, [&](qsizetype stop) {
+      for (; pos < stop; ++pos) {
         const char16_t c = d[pos].unicode();
-        if (c >= 32) {
+        if (c >= 32) continue;
+        // A CR LF pair stays in the span.
+        if (c == CR && pos + 1 < n && d[pos + 1] == LF) {
           ++pos;
           continue;
         }
         out.append(d + from, pos - from);
-        if (c == CR && pos + 1 < n && d[pos + 1] == LF) {
-          out += u"\r\n";
-          pos += 2;
-        } else {
-          pos += 1;
-        }
-        from = pos;
+        from = pos + 1;
       }
-      if (!run.checkpoint(pos, pos, n)) {
-        out.append(d + from, pos - from);
-        return;
-      }
-    }
-    out.append(d + from, n - from);
-    run.finish();
+    });
+    out.append(d + from, pos - from);
+    if (whole) run.finish();
   });
 }
 

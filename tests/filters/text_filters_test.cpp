@@ -161,6 +161,32 @@ TEST(ApplyFilter, ResultsOfEachFilter) {
   EXPECT_EQ(t.prompter().count(), 0);
 }
 
+// Filters walk long texts in pieces; a pair or a tag across the end of a piece
+// comes out as it would anywhere else.
+TEST(ApplyFilter, PieceBoundariesChangeNothing) {
+  struct Case {
+    const char* name;
+    const char* snippet;
+    const char* expected;
+  } cases[] = {
+      {"REMOVECONTROLCHARACTERS", "\r\ny\tz", "\r\nyz"},
+      {"REMOVECONTROLCHARACTERS", "\r\r\n", "\r\n"},
+      {"ConvertToIso", "😀é", "&#128512;&#233;"},
+      {"REMOVEEXTRASPACES", "    y", " y"},
+      {"stripHTML", "<b>bold</b>", "bold\r\n"},
+      {"UNIXToDOS", "\n\r\n", "\r\n\r\n"},
+  };
+  test::TestProgram t;
+  for (int pad : {1022, 1023, 1024}) {
+    const QString padding(pad, QLatin1Char('x'));
+    for (const Case& c : cases) {
+      EXPECT_EQ(Visible(ApplyFilter(t.program(), c.name, padding + U(c.snippet))),
+                Visible(padding + U(c.expected)))
+          << c.name << " after " << pad;
+    }
+  }
+}
+
 TEST(ApplyFilter, NulCharactersAreControlCharacters) {
   test::TestProgram t;
   const QString input = QStringLiteral("a") + QChar(0) + QStringLiteral("b\r\n");
