@@ -125,7 +125,8 @@ int ExtractLinksFromFile(Program& program, const QString& path, QStringList& tar
   try {
     // On a read error the bytes read before it still give their links.
     QByteArray bytes;
-    ReadLargeFile(path, &bytes, &readError);
+    if (!ReadLargeFile(path, &bytes, &readError) && readError.isEmpty())
+      readError = QStringLiteral("Unknown error");
     const QString text = DecodeLargeText(bytes, &result.encoding);
     bytes = QByteArray();
     const QStringView all(text);

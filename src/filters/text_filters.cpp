@@ -50,8 +50,9 @@ bool EqualsUpper(QStringView text, QLatin1StringView upperWord) {
   return true;
 }
 
-// The leading decimal number of a text (blanks before it skipped), as the old
-// Val() read it; huge numbers stop growing, they only need to stay out of range.
+// The leading decimal number of a text, blanks and line ends before it skipped,
+// 0 when there is none; huge numbers stop growing, they only need to stay out
+// of range.
 qint64 LeadingNumber(QStringView text) {
   qsizetype i = 0;
   while (i < text.size() && (text[i] == Blank || text[i] == u'\t' || text[i] == LF || text[i] == CR))
