@@ -1,8 +1,9 @@
 #include "filters/filter_cli.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -61,11 +62,17 @@ class StreamPrompter : public Prompter {
   QIODevice& m_err;
 };
 
-// A program over a directory of its own that goes away afterwards, so the
-// user's program directory is never touched.
+// A program whose directory is never created: the filters need no file, the
+// user's program directory stays untouched, and a run cut short by a closed
+// pipe leaves nothing behind.
+QString UnusedProgramDirectory() {
+  return QDir::tempPath() + QStringLiteral("/veltrane-filter-") +
+         QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/');
+}
+
 struct CommandProgram {
-  explicit CommandProgram(QIODevice& err) : prompter(err), program(dir.path(), &prompter) {}
-  QTemporaryDir dir;
+  explicit CommandProgram(QIODevice& err)
+      : prompter(err), program(UnusedProgramDirectory(), &prompter) {}
   StreamPrompter prompter;
   Program program;
 };
