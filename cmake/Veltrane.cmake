@@ -36,13 +36,18 @@ function(vt_bench_libs)
   set_property(GLOBAL APPEND PROPERTY VT_BENCH_LIBS ${ARGN})
 endfunction()
 
+# Sub-folders named in VT_SKIP_FOLDERS (a CMake list, e.g. "assistants_table;table") are
+# left out: a developer can build while another's folder is half done.
+set(VT_SKIP_FOLDERS "" CACHE STRING "Sub-folders to leave out of the build")
+
 # Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order.
 function(vt_add_subfolders)
   file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
   foreach(child IN LISTS children)
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
-       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt
+       AND NOT child IN_LIST VT_SKIP_FOLDERS)
       add_subdirectory(${child})
     endif()
   endforeach()

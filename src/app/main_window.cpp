@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,26 +15,45 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/popup_menus.h"
+#include "app/tag_palette.h"
+#include "app/tool_bars.h"
+#include "editor/colored_tags.h"
+#include "editor/documents.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor/editor_state.h"
+#include "editor/insertion.h"
 #include "settings/help_window.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
+#include "settings/window_helpers.h"
 
 namespace vt {
 
 namespace {
 const char* const HideLowerTip = "Hide lower tool bar";
 const char* const ShowLowerTip = "Display lower tool bar";
+const char* const ColoredOffTip = "Turn colored tags off; Right button: refresh colors";
+const char* const ColoredOnTip = "Turn colored tags on";
+const char* const LowerTip = "Preferred case is lower case; Right button: change all tags to lower case";
+const char* const UpperTip = "Preferred case is upper case; Right button: change all tags to upper case";
 }  // namespace
 
 MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
     : QMainWindow(parent), m_program(program) {
   setObjectName(QStringLiteral("MDIfrmMainForm"));
   setWindowIcon(QIcon(QStringLiteral(":/veltrane.png")));
+  editorState(program).host = this;
+  m_commands = new CommandTable(program, this);
+  registerCommands();
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -58,47 +80,13 @@ MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
   m_status->installEventFilter(this);
 
   buildMenus();
+  connect(m_mdi, &QMdiArea::subWindowActivated, this, &MDIfrmMainForm::onSubWindowActivated);
+  connect(&program, &Program::recentFilesChanged, this, &MDIfrmMainForm::updateRecentFileEntries);
 }
 
-MDIfrmMainForm::~MDIfrmMainForm() = default;
-
-void MDIfrmMainForm::buildToolBars() {
-  m_picToolBar = new QFrame(this);
-  m_picToolBar->setObjectName(QStringLiteral("picToolBar"));
-  m_picToolBar->setFrameShape(QFrame::StyledPanel);
-  auto* upper = new QHBoxLayout(m_picToolBar);
-  upper->setContentsMargins(2, 2, 2, 2);
-  upper->setSpacing(2);
-  upper->addStretch(1);
-  m_cmdResize = new QToolButton(m_picToolBar);
-  m_cmdResize->setObjectName(QStringLiteral("cmdResize"));
-  m_cmdResize->setAutoRaise(true);
-  upper->addWidget(m_cmdResize);
-  connect(m_cmdResize, &QToolButton::clicked, this,
-          [this] { setLowerToolBarVisible(!lowerToolBarVisible()); });
-  m_picToolBar->installEventFilter(this);
-
-  m_picToolBar2 = new QFrame(this);
-  m_picToolBar2->setObjectName(QStringLiteral("picToolBar2"));
-  m_picToolBar2->setFrameShape(QFrame::StyledPanel);
-  auto* lower = new QHBoxLayout(m_picToolBar2);
-  lower->setContentsMargins(2, 2, 2, 2);
-  lower->addStretch(1);
-  m_picToolBar2->setMinimumHeight(28);
-}
-
-void MDIfrmMainForm::buildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  QAction* exit = file->addAction(QStringLiteral("E&xit"));
-  exit->setObjectName(QStringLiteral("mnuFExit"));
-  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(exit, &QAction::triggered, this, &QWidget::close);
-
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents = help->addAction(QStringLiteral("&Help"));
-  contents->setObjectName(QStringLiteral("HTMLHelp"));
-  connect(contents, &QAction::triggered, this, [this] { ShowHelp(m_program); });
+MDIfrmMainForm::~MDIfrmMainForm() {
+  qApp->removeEventFilter(this);
+  if (editorState(m_program).host == this) editorState(m_program).host = nullptr;
 }
 
 void MDIfrmMainForm::setStatusText(const QString& text) { m_status->setText(text); }
@@ -111,6 +99,18 @@ void MDIfrmMainForm::setLowerToolBarVisible(bool visible) {
 }
 
 bool MDIfrmMainForm::lowerToolBarVisible() const { return !m_picToolBar2->isHidden(); }
+
+void MDIfrmMainForm::setPaletteVisible(bool visible) {
+  if (!m_palette) {
+    m_palette = new frmToolBar2(*this, *m_commands);
+    m_toolWindows.add(m_palette);
+  }
+  m_palette->setVisible(visible);
+}
+
+frmToolBar2* MDIfrmMainForm::palette() const { return m_palette; }
+
+bool MDIfrmMainForm::paletteVisible() const { return m_palette && m_palette->isVisible(); }
 
 void MDIfrmMainForm::applyToolTips(bool on) { m_toolTips = on; }
 
@@ -133,6 +133,10 @@ void MDIfrmMainForm::start() {
     show();
   raise();
   activateWindow();
+  // The tag tools palette is loaded at start and shown when the settings say so.
+  m_palette = new frmToolBar2(*this, *m_commands);
+  m_toolWindows.add(m_palette);
+  m_palette->setVisible(o.BasicToolsVisible);
   applyToolTips(o.ToolTips);
   qApp->installEventFilter(this);
   QApplication::restoreOverrideCursor();
@@ -160,6 +164,11 @@ void MDIfrmMainForm::rememberWindowState() {
     o.WindowHeight = std::clamp(height() * TwipsPerPixel, 0, 32767);
   }
   o.LowerToolBarVisible = lowerToolBarVisible();
+  if (m_palette) {
+    o.BasicToolsTop = m_palette->topTwips();
+    o.BasicToolsLeft = m_palette->leftTwips();
+    o.BasicToolsVisible = m_palette->isVisible();
+  }
   o.ToolTips = m_toolTips;
 }
 
@@ -177,7 +186,6 @@ bool MDIfrmMainForm::runShutdown() {
   for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
     if (!sub->close()) return false;
   }
-  if (!m_mdi->subWindowList().isEmpty()) return false;
   // 5. The end.
   if (m_fontFiller) m_fontFiller->stop();
   CloseHelp(m_program);
@@ -208,20 +216,211 @@ void MDIfrmMainForm::changeEvent(QEvent* event) {
       m_toolWindows.hideAll();
     } else if (!isMinimized() && wasMin) {
       m_toolWindows.restoreAll();
-      if (QMdiSubWindow* sub = m_mdi->activeSubWindow()) sub->widget()->setFocus();
+      for (QWidget* w : m_toolWindows.loaded()) OwnToMainWindow(w, this);
+      if (frmZideEditor* w = activeEditWindow()) w->text1()->SetFocus();
     }
-  } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    setStatusText(QString());
+  } else if (event->type() == QEvent::ActivationChange) {
+    m_keyboardWatch = isActiveWindow();
+    if (isActiveWindow()) {
+      setStatusText(QString());
+      if (frmZideEditor* w = activeEditWindow()) w->text1()->SetFocus();
+    }
   }
   QMainWindow::changeEvent(event);
 }
 
+void MDIfrmMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  layoutToolBarPanels();
+}
+
+bool MDIfrmMainForm::handleTabKey(QObject* watched, QEvent* event) {
+  // A fresh Tab press inserts a tab into the active edit window and is swallowed;
+  // a held (repeated) Tab, Alt+Tab and the key's release pass on.
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+  auto* k = static_cast<QKeyEvent*>(event);
+  if (k->key() != Qt::Key_Tab || k->isAutoRepeat() || (k->modifiers() & Qt::AltModifier)) return false;
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != this) return false;
+  frmZideEditor* editor = activeEditWindow();
+  if (!editor) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  EditControl* c = editor->text1();
+  c->setSelTextAll(QStringLiteral("\t"));
+  c->SetFocus();
+  return true;
+}
+
 bool MDIfrmMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip && !m_toolTips) return true;
+  if (isActiveWindow() && handleTabKey(watched, event)) return true;
   if (event->type() == QEvent::Enter &&
-      (watched == m_picToolBar || watched == m_status || watched == m_picToolBar2))
+      (watched == m_picToolBar || watched == m_status || watched == m_picToolBar2 ||
+       m_panels.contains(static_cast<QFrame*>(watched)) || m_panels2.contains(static_cast<QFrame*>(watched))))
     setStatusText(QString());
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIfrmMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MDIfrmMainForm::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  event->acceptProposedAction();
+  // Open after the drop has finished, so boxes do not block the desktop's drag.
+  QMetaObject::invokeMethod(this, [this, paths] { openDroppedFiles(paths); }, Qt::QueuedConnection);
+}
+
+void MDIfrmMainForm::openDroppedFiles(const QStringList& paths) {
+  for (auto it = paths.crbegin(); it != paths.crend(); ++it) {
+    const QString& path = *it;
+    const QString ext = SplitPath(path).extension.trimmed().toLower();
+    frmZideEditor* opened = nullptr;
+    // Something that cannot be read stops the series with the open operation's error.
+    if (ext == QLatin1String(".rtf") && QFileInfo(path).isReadable() && QFileInfo(path).isFile())
+      opened = ImportRtfFile(m_program, path);
+    else if (ext == QLatin1String(".txt") && QFileInfo(path).isReadable() && QFileInfo(path).isFile())
+      opened = ImportTextFile(m_program, path);
+    else
+      opened = OpenDocument(m_program, path, false);
+    if (!opened) return;
+    AddRecentFile(m_program, path);
+  }
+}
+
+QMenuBar* MDIfrmMainForm::currentMenuBar() const {
+  return m_menuStack && m_menuStack->currentWidget() == m_editMenuBar ? m_editMenuBar : m_mainMenuBar;
+}
+
+void MDIfrmMainForm::openCommandLineFile(const QString& path) { OpenDocument(m_program, path, false); }
+
+void MDIfrmMainForm::addEditWindow(frmZideEditor* window) {
+  wireEditWindow(window);
+  QMdiSubWindow* sub = m_mdi->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowTitle(window->caption());
+  sub->setWindowIcon(windowIcon());
+  connect(window, &frmZideEditor::captionChanged, sub, &QMdiSubWindow::setWindowTitle);
+  const QSize area = m_mdi->viewport()->size();
+  const int offset = 24 * (int(m_mdi->subWindowList().size() - 1) % 6);
+  sub->setGeometry(offset, offset, std::max(320, area.width() - 80), std::max(200, area.height() - 60));
+  sub->show();
+  m_mdi->setActiveSubWindow(sub);
+  onSubWindowActivated(sub);
+  window->text1()->SetFocus();
+}
+
+frmZideEditor* MDIfrmMainForm::activeEditWindow() const {
+  QMdiSubWindow* sub = m_mdi->activeSubWindow();
+  if (!sub) {
+    // Without a focused child (the main window is not the active window, as in
+    // tests or while a box is up) the top-most window counts as active.
+    const auto list = m_mdi->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+      if ((*it)->isVisible()) {
+        sub = *it;
+        break;
+      }
+  }
+  return sub ? qobject_cast<frmZideEditor*>(sub->widget()) : nullptr;
+}
+
+QList<frmZideEditor*> MDIfrmMainForm::editWindows() const {
+  QList<frmZideEditor*> out;
+  for (QMdiSubWindow* sub : m_mdi->subWindowList())
+    if (auto* w = qobject_cast<frmZideEditor*>(sub->widget())) out << w;
+  return out;
+}
+
+void MDIfrmMainForm::editWindowClosing(frmZideEditor* window) {
+  Q_UNUSED(window);
+  // The next window's menu bar (or the main one) follows when the sub-window is gone.
+  QMetaObject::invokeMethod(this, [this] { onSubWindowActivated(m_mdi->activeSubWindow()); },
+                            Qt::QueuedConnection);
+}
+
+void MDIfrmMainForm::showRightButtonMenu(frmZideEditor* window) {
+  Q_UNUSED(window);
+  m_popups->showRightMouseButton(QCursor::pos());
+}
+
+void MDIfrmMainForm::onSubWindowActivated(QMdiSubWindow* sub) {
+  if (!m_menuStack) return;
+  frmZideEditor* w = sub ? qobject_cast<frmZideEditor*>(sub->widget()) : activeEditWindow();
+  m_menuStack->setCurrentWidget(w ? m_editMenuBar : m_mainMenuBar);
+  m_commands->activateShortcuts(w ? 1 : 0);
+  if (w) updateWindowTips(w);
+}
+
+void MDIfrmMainForm::updateWindowTips(frmZideEditor* window) {
+  if (QToolButton* b = window->button(QStringLiteral("cmdUseLowerCase"))) {
+    b->setChecked(m_program.Options.LowerCaseFlag);
+    b->setToolTip(QString::fromLatin1(m_program.Options.LowerCaseFlag ? LowerTip : UpperTip));
+  }
+}
+
+void MDIfrmMainForm::wireEditWindow(frmZideEditor* window) {
+  Program& p = m_program;
+  QPointer<frmZideEditor> w(window);
+  window->setButtonAction(QStringLiteral("cmdRepeat"), [&p, w](Qt::MouseButton b) {
+    if (w && b == Qt::LeftButton) RepeatLastCommand(p, w->text1());
+  });
+  window->setButtonAction(QStringLiteral("cmdUseColoredTags"), [this, w](Qt::MouseButton b) {
+    if (!w) return;
+    if (b == Qt::LeftButton)
+      switchColoredTags(w, w->coloredTags());  // the button has already changed state
+    else
+      refreshColors(w);
+  });
+  window->setButtonAction(QStringLiteral("cmdUseLowerCase"), [this, &p, w](Qt::MouseButton b) {
+    if (!w) return;
+    if (b == Qt::LeftButton) {
+      toggleLowerCase();
+    } else {
+      ConvertTagCase(p, w->text1(), w->coloredTags());
+      updateWindowTips(w);
+    }
+  });
+  updateWindowTips(window);
+}
+
+void MDIfrmMainForm::switchColoredTags(frmZideEditor* window, bool on) {
+  if (!window || window->mode() != QLatin1String("edit")) return;
+  const bool modified = window->modified();
+  EditControl* c = window->text1();
+  c->setRedraw(false);
+  if (on) {
+    window->setColoredTags(true, QString::fromLatin1(ColoredOffTip));
+    ColorAllText(m_program, c);
+  } else {
+    window->setColoredTags(false, QString::fromLatin1(ColoredOnTip));
+    UncolorAllText(m_program, c);
+  }
+  c->setRedraw(true);
+  c->Action(8);
+  window->setModified(modified);
+  c->SetFocus();
+}
+
+void MDIfrmMainForm::refreshColors(frmZideEditor* window) {
+  if (!window) return;
+  const bool modified = window->modified();
+  ColorVisibleLines(m_program, window->text1());
+  window->setModified(modified);
+}
+
+void MDIfrmMainForm::toggleLowerCase() {
+  frmZideEditor* w = activeEditWindow();
+  if (w && w->mode() != QLatin1String("edit")) return;
+  m_program.Options.LowerCaseFlag = !m_program.Options.LowerCaseFlag;
+  for (frmZideEditor* each : editWindows()) updateWindowTips(each);
+  if (w) ConvertTagCase(m_program, w->text1(), w->coloredTags());
 }
 
 }  // namespace vt

@@ -4,20 +4,32 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QVector>
 
+#include <initializer_list>
+
+#include "app/command_table.h"
 #include "app/tool_windows.h"
+#include "editor/editor_host.h"
 
 class QFrame;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+class QStackedWidget;
 class QToolButton;
 class QTimer;
 
 namespace vt {
 
 class Program;
+class frmPopUpMenus;
+class frmToolBar2;
+class CommandButton;
 
-class MDIfrmMainForm : public QMainWindow {
+class MDIfrmMainForm : public QMainWindow, public EditorHost {
   Q_OBJECT
  public:
   explicit MDIfrmMainForm(Program& program, QWidget* parent = nullptr);
@@ -26,33 +38,64 @@ class MDIfrmMainForm : public QMainWindow {
   Program& program() const { return m_program; }
   QMdiArea* mdiArea() const { return m_mdi; }
   ToolWindowRegister& toolWindows() { return m_toolWindows; }
+  CommandTable& commands() { return *m_commands; }
+  frmPopUpMenus& popups() { return *m_popups; }
+  frmToolBar2* palette() const;
 
-  // The status panel.
-  void setStatusText(const QString& text);
+  // The status panel p3dStatus.
   QString statusText() const;
 
-  // The lower tool bar and its toggle button.
+  // The upper and lower tool bars and the tag tools palette.
+  void setUpperToolBarVisible(bool visible);
+  bool upperToolBarVisible() const;
   void setLowerToolBarVisible(bool visible);
   bool lowerToolBarVisible() const;
   QToolButton* resizeButton() const { return m_cmdResize; }
+  QFrame* upperToolBar() const { return m_picToolBar; }
+  QFrame* lowerToolBar() const { return m_picToolBar2; }
+  // A button of the tool bars by its control name (cmdBold, cmdTB2(0)...).
+  CommandButton* toolButton(const QString& name) const;
+  void setPaletteVisible(bool visible);
+  bool paletteVisible() const;
 
   // Tool tips on or off for the whole program.
   void applyToolTips(bool on);
 
   // Runs the start steps of the window and shows it.
   void start();
-  // Starts filling the printer font list after the window is up.
+  // Fills the printer font list after the window is up.
   void startPrinterFontFiller();
-
-  // Copies the window's own state (placement, tool bars) into the options.
+  // Copies the window's own state (placement, tool bars, palette) into the options.
   void rememberWindowState();
-
   // True once the orderly shutdown has finished and the window may go.
   bool shutdownDone() const { return m_shutdownDone; }
 
- Q_SIGNALS:
-  // A file named on the command line, to open as File Open does.
+  // The two menu bars: shown while no edit window is active, and while one is.
+  QMenuBar* mainMenuBar() const { return m_mainMenuBar; }
+  QMenuBar* editMenuBar() const { return m_editMenuBar; }
+  QMenuBar* currentMenuBar() const;
+
+  // Opens a file named on the command line (not entered into the recent files).
   void openCommandLineFile(const QString& path);
+  // Files dropped from the desktop, handled from the last to the first.
+  void openDroppedFiles(const QStringList& paths);
+
+  // Coloured tags and letter case of the active window.
+  void toggleLowerCase();
+  void switchColoredTags(frmZideEditor* window, bool on);
+  void refreshColors(frmZideEditor* window);
+
+  // EditorHost
+  QWidget* hostWidget() override { return this; }
+  void addEditWindow(frmZideEditor* window) override;
+  frmZideEditor* activeEditWindow() const override;
+  QList<frmZideEditor*> editWindows() const override;
+  void setStatusText(const QString& text) override;
+  void editWindowClosing(frmZideEditor* window) override;
+  void showRightButtonMenu(frmZideEditor* window) override;
+  QString hostCaption() const override { return windowTitle(); }
+
+ Q_SIGNALS:
   // Asked during shutdown after the settings are saved and the tool windows
   // closed: a receiver sets cancel when the shutdown must stop.
   void shutdownRequested(bool* cancel);
@@ -61,10 +104,25 @@ class MDIfrmMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void buildMenus();
   void buildToolBars();
+  void registerCommands();
+  void registerToolBarCommands();
+  void registerPaletteCommands();
+  QMenu* addMenu(QWidget* parent, const QString& title, int set, std::initializer_list<const char*> ids);
+  void buildParagraphMenu(QMenu* parent, int set, const QString& title);
+  void buildRecentFileEntries(QMenu* menu, int set);
+  void updateRecentFileEntries();
+  void onSubWindowActivated(QMdiSubWindow* sub);
+  void wireEditWindow(frmZideEditor* window);
+  void updateWindowTips(frmZideEditor* window);
+  void layoutToolBarPanels();
+  bool handleTabKey(QObject* watched, QEvent* event);
   // Shutdown steps; false when a step cancelled.
   bool runShutdown();
 
@@ -72,12 +130,26 @@ class MDIfrmMainForm : public QMainWindow {
   QMdiArea* m_mdi = nullptr;
   QFrame* m_picToolBar = nullptr;
   QFrame* m_picToolBar2 = nullptr;
+  QVector<QFrame*> m_panels;     // p3d(0..8)
+  QVector<QFrame*> m_panels2;    // p3dTB2(0..1)
   QLabel* m_status = nullptr;
   QToolButton* m_cmdResize = nullptr;
+  CommandTable* m_commands = nullptr;
+  frmPopUpMenus* m_popups = nullptr;
+  QPointer<frmToolBar2> m_palette;
+  QStackedWidget* m_menuStack = nullptr;
+  QMenuBar* m_mainMenuBar = nullptr;
+  QMenuBar* m_editMenuBar = nullptr;
+  struct RecentEntries {
+    QAction* separator = nullptr;
+    QAction* entries[4] = {};
+  };
+  QVector<RecentEntries> m_recent;
   ToolWindowRegister m_toolWindows;
   QTimer* m_fontFiller = nullptr;
   bool m_toolTips = true;
   bool m_shutdownDone = false;
+  bool m_keyboardWatch = false;
 };
 
 }  // namespace vt

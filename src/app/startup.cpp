@@ -97,7 +97,7 @@ int RunProgram(int argc, char** argv) {
   mainWindow.start();
   if (!commandLine.isEmpty()) {
     // Opened as File Open does, but not entered into the recent-file list.
-    Q_EMIT mainWindow.openCommandLineFile(commandLine);
+    mainWindow.openCommandLineFile(commandLine);
   }
   mainWindow.startPrinterFontFiller();
   return app.exec();

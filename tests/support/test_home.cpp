@@ -1,6 +1,9 @@
 #include "support/test_home.h"
 
 #include <QFile>
+#include <QProcess>
+
+#include <unistd.h>
 
 namespace vt::test {
 
@@ -42,6 +45,26 @@ QString FakeRegistry::read(const QString& keyPath, const QString& subKey) const 
       subKey == QLatin1String("command"))
     return command;
   return QString();
+}
+
+}  // namespace vt::test
+
+namespace vt::test {
+
+ReadOnlyDirectory::ReadOnlyDirectory(const QString& dir) : m_dir(dir) {
+  if (geteuid() == 0) {
+    m_immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dir}) == 0;
+    m_ok = m_immutable;
+  } else {
+    m_ok = QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+  }
+}
+
+ReadOnlyDirectory::~ReadOnlyDirectory() {
+  if (m_immutable)
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_dir});
+  else
+    QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace vt::test

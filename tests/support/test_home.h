@@ -46,6 +46,20 @@ class TestProgram {
   std::unique_ptr<Program> m_program;
 };
 
+// Makes a directory impossible to write into for its lifetime, also for root
+// (through the immutable attribute). ok() is false when that cannot be done.
+class ReadOnlyDirectory {
+ public:
+  explicit ReadOnlyDirectory(const QString& dir);
+  ~ReadOnlyDirectory();
+  bool ok() const { return m_ok; }
+
+ private:
+  QString m_dir;
+  bool m_ok = false;
+  bool m_immutable = false;
+};
+
 // A registry with fixed answers.
 class FakeRegistry : public SystemRegistry {
  public:

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace vt {
+
+class Program;
+
+// The About box: the product logo, name and version, and "&Continue".
+void ShowAboutBox(Program& program, QWidget* parent);
+
+}  // namespace vt

@@ -1,0 +1,35 @@
+#pragma once
+// The tag tools palette "Basic Tags": a borderless floating strip of 13 buttons
+// that insert tags at the caret, preceded by a small title image that moves the
+// palette (drag) and hides it (click on its close mark).
+
+#include <QPoint>
+#include <QWidget>
+
+namespace vt {
+
+class CommandTable;
+class MDIfrmMainForm;
+
+class frmToolBar2 : public QWidget {
+  Q_OBJECT
+ public:
+  frmToolBar2(MDIfrmMainForm& window, CommandTable& table);
+  QWidget* imgTitleBar() const { return m_title; }
+  // Position in twips (as kept in the settings).
+  double topTwips() const;
+  double leftTwips() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  MDIfrmMainForm& m_window;
+  QWidget* m_title;
+  QPoint m_pressGlobal;
+  QPoint m_pressPos;
+  bool m_dragging = false;
+};
+
+}  // namespace vt

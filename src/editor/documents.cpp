@@ -1,0 +1,594 @@
+#include "editor/documents.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "editor/colored_tags.h"
+#include "editor/document_filters.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor/editor_host.h"
+#include "editor/editor_state.h"
+#include "editor/insertion.h"
+#include "editor/printing.h"
+#include "editor/rtf/rtf_converter.h"
+#include "filters/text_filters.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/program_info.h"
+
+namespace vt {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QString boxTitle() { return QString::fromLatin1(BoxTitle); }
+
+// Hourglass while a file operation runs.
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+// Painting off for the life of the object.
+class PaintingOff {
+ public:
+  explicit PaintingOff(EditControl* c) : m_c(c) { m_c->setRedraw(false); }
+  ~PaintingOff() { m_c->setRedraw(true); }
+
+ private:
+  EditControl* m_c;
+};
+
+EditorHost* hostOf(Program& program) { return editorState(program).host; }
+
+// A new window holding a slot, not yet shown.
+frmZideEditor* takeWindow(Program& program) {
+  EditorHost* host = hostOf(program);
+  auto* w = new frmZideEditor(program, host ? host->hostWidget() : nullptr);
+  w->takeSlot();
+  return w;
+}
+
+void showWindow(Program& program, frmZideEditor* w) {
+  if (EditorHost* host = hostOf(program))
+    host->addEditWindow(w);
+  else
+    w->show();
+  w->text1()->SetFocus();
+}
+
+void discardWindow(frmZideEditor* w) {
+  w->freeSlot();
+  w->deleteLater();
+}
+
+// Colouring of a new, opened or imported document when coloured tags are the default.
+void colorNewDocument(Program& program, frmZideEditor* w) {
+  if (!program.Options.UseColoredTags) return;
+  w->setColoredTags(true, QStringLiteral("Turn colored tags off; Right button: refresh colors"));
+  ColorAllText(program, w->text1());
+  w->text1()->Action(8);
+}
+
+QString withoutTrailingSlash(QString dir) {
+  if (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
+  return dir;
+}
+
+}  // namespace
+
+void InsertStartTemplate(Program& program, frmZideEditor* window) {
+  EditControl* c = window->text1();
+  const QString old = c->TextAll();
+  c->setTextAll(QString());
+  QString head = program.StartTemplateHead;
+  const qsizetype marker = head.indexOf(QStringLiteral("~~"));
+  if (marker >= 0) head.remove(marker, 2);
+  InsertTaggedText(program, c, head + old + program.StartTemplateTail);
+  ConvertTagCase(program, c, window->coloredTags());
+  c->setTopY(1);
+  int caret = 0;
+  if (marker >= 0)
+    caret = int(marker);
+  else if (!program.StartTemplateTail.isEmpty())
+    caret = int(head.size());
+  c->setCaretOffset(caret);
+  for (;;) {
+    const int top = c->TopY();
+    if (c->CaretY() <= top + c->FullLinesPerWindow()) break;
+    c->setTopY(top + 1);
+    if (c->TopY() == top) break;  // the view cannot scroll further
+  }
+  c->SetFocus();
+  editorState(program).LastCommand = LastCommandRecord{};
+}
+
+frmZideEditor* NewDocument(Program& program) {
+  frmZideEditor* w = takeWindow(program);
+  w->setCaption(QStringLiteral("Untitled:") + w->tag());
+  showWindow(program, w);
+  {
+    PaintingOff off(w->text1());
+    if (program.Options.InsertStartTemplate) InsertStartTemplate(program, w);
+    w->text1()->setIsDirty(false);
+    colorNewDocument(program, w);
+    w->setModified(false);
+  }
+  w->text1()->SetFocus();
+  return w;
+}
+
+frmZideEditor* OpenDocument(Program& program, const QString& path, bool addToRecent) {
+  const SplitPathResult parts = SplitPath(path);
+  int errorNumber = 0;
+  QString errorText;
+  if (parts.extension.toUpper() == QLatin1String(".BAK") && program.Options.AutoBackup) {
+    const MsgResult answer = program.prompter().message(
+        QStringLiteral("File, \"") + path +
+            QStringLiteral("\", has the same suffix, \".BAK\", as its backup file. Therefore, no "
+                           "additional backup will be created for this file.  Do you still want "
+                           "to work with it?"),
+        QString::fromLatin1(ProductName), MsgIcon::Information, MsgButtons::YesNo);
+    if (answer != MsgResult::Yes) return nullptr;
+  } else if (program.Options.AutoBackup && QFileInfo(path).isFile()) {
+    const QString backup = parts.directory + parts.name + QStringLiteral(".BAK");
+    if (QFileInfo::exists(backup)) QFile::remove(backup);
+    QFile source(path);
+    if (!source.copy(backup)) {
+      errorNumber = 75;
+      errorText = QStringLiteral("Path/File access error (backup ") + backup +
+                  QStringLiteral(": ") + source.errorString() + QLatin1Char(')');
+    }
+  }
+
+  QString temporary;
+  bool converted = false;
+  if (errorNumber == 0 && program.Options.ConvertUnixFlag && IsUnixFile(path)) {
+    temporary = MakeTempName(program);
+    if (temporary.isEmpty()) {
+      program.prompter().message(QStringLiteral("Unable to create temporary file for UNIX conversion."),
+                                 boxTitle(), MsgIcon::Critical, MsgButtons::OK);
+    } else {
+      converted = ConvertUnixFileToDos(program, path, temporary);
+    }
+  }
+
+  frmZideEditor* w = takeWindow(program);
+  w->setCaption(path);
+  if (errorNumber == 0) {
+    BusyPointer busy;
+    PaintingOff off(w->text1());
+    if (!w->text1()->FileOpen(converted ? temporary : path)) {
+      errorNumber = w->text1()->errorNumber();
+      errorText = w->text1()->error();
+    }
+  }
+  if (!temporary.isEmpty()) QFile::remove(temporary);
+  if (errorNumber != 0) {
+    program.prompter().message(QStringLiteral("Error: ") + QString::number(errorNumber) +
+                                   QStringLiteral(". ") + errorText + CrLf + CrLf +
+                                   QStringLiteral("Unable to continue."),
+                               QStringLiteral("File Error"), MsgIcon::Critical, MsgButtons::OK);
+    discardWindow(w);
+    return nullptr;
+  }
+  if (converted)
+    program.prompter().message(QStringLiteral("UNIX text converted to DOS text."),
+                               QStringLiteral("Load File"), MsgIcon::Information, MsgButtons::OK);
+  showWindow(program, w);
+  w->enableTest();
+  w->setModified(false);
+  if (program.Options.UseColoredTags) {
+    PaintingOff off(w->text1());
+    colorNewDocument(program, w);
+  }
+  w->text1()->SetFocus();
+  if (addToRecent) AddRecentFile(program, path);
+  return w;
+}
+
+frmZideEditor* ImportTextFile(Program& program, const QString& path) {
+  frmZideEditor* w = takeWindow(program);
+  bool ok = true;
+  const QString text = ReadTextFile(program, path, QString(), &ok);
+  if (!ok)
+    ShowErrorText(program,
+                  QStringLiteral("Problems detected while importing TXT file, results may be incomplete"));
+  w->setCaption(QStringLiteral("Untitled:") + w->tag());
+  showWindow(program, w);
+  w->enableTest();
+  {
+    PaintingOff off(w->text1());
+    w->text1()->setTextAll(text);
+    AutoinsertLineBreaks(program, w->text1(), false);
+    if (program.Options.InsertStartTemplate)
+      InsertStartTemplate(program, w);
+    else
+      w->text1()->setCaretOffset(0);
+    colorNewDocument(program, w);
+    w->setModified(true);
+  }
+  w->text1()->SetFocus();
+  return w;
+}
+
+frmZideEditor* ImportRtfFile(Program& program, const QString& path) {
+  const QString temporary = MakeTempName(program);
+  if (temporary.isEmpty()) {
+    program.prompter().message(QStringLiteral("Unable to create temporary file for import."),
+                               boxTitle(), MsgIcon::None, MsgButtons::OK);
+    return nullptr;
+  }
+  const int problems =
+      RtfHtm(path, temporary, program.Options.LowerCaseFlag ? 1 : 0, 0, 0, QString());
+  if (problems > 0)
+    program.prompter().message(QStringLiteral("Error ") + QString::number(problems) +
+                                   QStringLiteral(" in converting RTF file, results may be incomplete"),
+                               boxTitle(), MsgIcon::None, MsgButtons::OK);
+  frmZideEditor* w = takeWindow(program);
+  {
+    PaintingOff off(w->text1());
+    w->text1()->FileOpen(temporary);
+    w->text1()->setEncoding(TextEncoding::Utf8);
+  }
+  const bool deleted = !QFileInfo::exists(temporary) || QFile::remove(temporary);
+  showWindow(program, w);
+  {
+    PaintingOff off(w->text1());
+    if (program.Options.InsertStartTemplate)
+      InsertStartTemplate(program, w);
+    else
+      w->text1()->setCaretOffset(0);
+    colorNewDocument(program, w);
+  }
+  if (!deleted) {
+    ShowErrorText(program, QStringLiteral("Could not delete temp file after RTF conversion"));
+    w->setCaption(QStringLiteral("Untitled:") + w->tag());
+    return w;
+  }
+  w->setCaption(QStringLiteral("Untitled:") + w->tag());
+  w->enableTest();
+  w->setModified(true);
+  return w;
+}
+
+bool SaveToFile(Program& program, frmZideEditor* window, const QString& path) {
+  bool ok;
+  {
+    BusyPointer busy;
+    ok = window->text1()->FileSave(path);
+  }
+  if (!ok) {
+    ShowErrorText(program, QStringLiteral("Problem saving file ") + path);
+    return false;
+  }
+  window->setCaption(path);
+  window->setModified(false);
+  window->enableTest();
+  return true;
+}
+
+bool SaveDocument(Program& program, frmZideEditor* window) {
+  if (window->caption().left(8) == QLatin1String("Untitled")) return SaveDocumentAs(program, window);
+  return SaveToFile(program, window, window->caption());
+}
+
+bool SaveDocumentAs(Program& program, frmZideEditor* window) {
+  const QString path = SaveDocumentDialog(program, window);
+  if (path.isEmpty()) {
+    window->setSaveCancelled(true);
+    return false;
+  }
+  window->setSaveCancelled(false);
+  if (!SaveToFile(program, window, path)) return false;
+  AddRecentFile(program, path);
+  return true;
+}
+
+QString SaveDocumentDialog(Program& program, frmZideEditor* window) {
+  DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
+  QString docDirectory, docName, docExtension;
+  const bool untitled = window->caption().startsWith(QLatin1String("Untitled:"));
+  if (!untitled) {
+    const SplitPathResult parts = SplitPath(window->caption());
+    docDirectory = parts.directory;
+    docName = parts.name;
+    docExtension = parts.extension == QLatin1String(".") ? QString() : parts.extension;
+  }
+  const QString start =
+      WithTrailingSlash(dirs.saveDirectory.isEmpty() ? program.DialogDirectory : dirs.saveDirectory);
+  QString proposed;
+  if (!untitled)
+    proposed = docDirectory.toLower() == start.toLower() ? docName + docExtension : window->caption();
+  FileDialogRequest request;
+  request.title = QStringLiteral("Save As");
+  request.filter = DocumentFilterList(dirs.saveExtension);
+  request.directory = start;
+  request.fileName = proposed;
+  request.defaultSuffix = QStringLiteral("html");
+  const QString chosen = program.prompter().saveFile(request);
+  if (chosen.isEmpty()) return QString();
+  dirs.saveDirectory = withoutTrailingSlash(SplitPath(chosen).directory);
+  dirs.saveExtension = docExtension;
+  program.Options.SaveDirectory = dirs.saveDirectory;
+  return chosen;
+}
+
+bool CloseDocument(Program& program, frmZideEditor* window) {
+  if (!window->modified()) return true;
+  EditorHost* host = hostOf(program);
+  const QString title = host ? host->hostCaption() : QString::fromLatin1(ProductName);
+  const MsgResult answer = program.prompter().message(
+      QStringLiteral("The text in [") + window->caption() + QStringLiteral("] has changed.") + CrLf +
+          QStringLiteral("Do you want to save the changes?"),
+      title, MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+  if (answer == MsgResult::Cancel) return false;
+  if (answer == MsgResult::No) return true;
+  QString path = window->caption();
+  if (path.toUpper().startsWith(QLatin1String("UNTITLED"))) {
+    path = SaveDocumentDialog(program, window);
+    if (path.isEmpty()) return false;
+  }
+  if (!window->text1()->FileSave(path)) {
+    ShowErrorText(program, QStringLiteral("Problem saving file ") + path);
+    return false;
+  }
+  window->setCaption(path);
+  window->setModified(false);
+  return true;
+}
+
+bool IsUnixFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = f.read(2048);
+  return !head.isEmpty() && !head.contains('\r');
+}
+
+bool ConvertUnixFileToDos(Program& program, const QString& inputPath, const QString& outputPath) {
+  QFile in(inputPath);
+  QFile out(outputPath);
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
+  constexpr qint64 Block = 28000;
+  bool previousEndedInCr = false;
+  while (!in.atEnd()) {
+    QByteArray block = in.read(Block);
+    if (in.error() != QFileDevice::NoError) return false;
+    if (block.isEmpty()) break;
+    // The filter sees characters; Latin-1 maps each byte to one character and back,
+    // so a multi-byte character cut at a block boundary survives.
+    QByteArray converted;
+    if (previousEndedInCr && block.startsWith('\n')) {
+      // A CR LF pair split between two blocks is already a DOS line end.
+      converted = "\n" + ApplyFilter(program, QStringLiteral("UNIXToDOS"),
+                                     QString::fromLatin1(block.mid(1)))
+                             .toLatin1();
+    } else {
+      converted =
+          ApplyFilter(program, QStringLiteral("UNIXToDOS"), QString::fromLatin1(block)).toLatin1();
+    }
+    previousEndedInCr = block.endsWith('\r');
+    if (out.write(converted) != converted.size()) return false;
+  }
+  return out.flush();
+}
+
+QString ReadTextFile(Program& program, const QString& path, const QString& prefix, bool* ok) {
+  Q_UNUSED(program);
+  QString text;
+  const bool read = !QFileInfo(path).isDir() && readTextFile(path, &text);
+  if (ok) *ok = read;
+  return prefix + text;
+}
+
+void OpenDocumentDialog(Program& program) {
+  DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
+  FileDialogRequest request;
+  request.title = QStringLiteral("Open");
+  request.filter = DocumentFilterList(dirs.openExtension);
+  request.directory = !program.Options.OpenDirectory.isEmpty() ? program.Options.OpenDirectory
+                      : !dirs.openDirectory.isEmpty()           ? dirs.openDirectory
+                                                                : program.Options.WebRoot;
+  const QString chosen = program.prompter().openFile(request);
+  if (chosen.trimmed().isEmpty()) return;
+  const SplitPathResult parts = SplitPath(chosen);
+  dirs.openDirectory = withoutTrailingSlash(parts.directory);
+  dirs.openExtension = parts.extension == QLatin1String(".") ? QString() : parts.extension;
+  program.Options.OpenDirectory = dirs.openDirectory;
+  OpenDocument(program, chosen);
+}
+
+namespace {
+QString importDialog(Program& program, QString& directory, QString& extension, const char* filter,
+                     const QString& title) {
+  FileDialogRequest request;
+  request.title = title;
+  request.filter = QString::fromLatin1(filter);
+  request.directory = !directory.isEmpty()                      ? directory
+                      : !program.Options.OpenDirectory.isEmpty() ? program.Options.OpenDirectory
+                                                                 : program.DialogDirectory;
+  const QString chosen = program.prompter().openFile(request);
+  if (chosen.trimmed().isEmpty()) return QString();
+  const SplitPathResult parts = SplitPath(chosen);
+  directory = withoutTrailingSlash(parts.directory);
+  extension = parts.extension;
+  program.Options.OpenDirectory = directory;
+  return chosen;
+}
+}  // namespace
+
+void ImportTextFileDialog(Program& program) {
+  DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
+  const QString chosen = importDialog(program, dirs.textDirectory, dirs.textExtension,
+                                      TextImportFilter, QStringLiteral("Import a text file"));
+  if (!chosen.isEmpty()) ImportTextFile(program, chosen);
+}
+
+void ImportRtfFileDialog(Program& program) {
+  DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
+  const QString chosen = importDialog(program, dirs.rtfDirectory, dirs.rtfExtension, RtfImportFilter,
+                                      QStringLiteral("Import a word processor (.rtf) file"));
+  if (!chosen.isEmpty()) ImportRtfFile(program, chosen);
+}
+
+void DeleteFileCommand(Program& program) {
+  const QString path = OpenFileDialog(program, QStringLiteral("Delete file"),
+                                      QString::fromLatin1(DeleteFileFilter), program.DialogDirectory);
+  if (path.isEmpty()) return;
+  ConfirmDeleteFile(program, path);
+}
+
+void InsertFileAtCursor(Program& program, frmZideEditor* window) {
+  const QString path = OpenFileDialog(program, QStringLiteral("Select File to Insert"),
+                                      QString::fromLatin1(InsertFileFilter), program.DialogDirectory);
+  if (path.isEmpty() || !window) return;
+  if (!window->text1()->FileInsert(path)) ShowErrorObject(program, window->text1()->error());
+}
+
+void ClearBackupDirectory(Program& program) {
+  const QString product = QString::fromLatin1(ProductName);
+  const QString dir = program.Options.BackupDirectory;
+  const MsgResult answer = program.prompter().message(
+      QStringLiteral("Are you sure you want to delete all the files in ") + product +
+          QStringLiteral("'s backup directory, ") + dir + QStringLiteral("?"),
+      boxTitle(), MsgIcon::Question, MsgButtons::OKCancel);
+  if (answer != MsgResult::OK) return;
+  int deleted = 0;
+  const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo& f : files)
+    if (QFile::remove(f.absoluteFilePath())) ++deleted;
+  QString report;
+  if (deleted == 0)
+    report = QStringLiteral("The backup directory is already empty. There are no files to delete.");
+  else if (deleted == 1)
+    report = QStringLiteral("One file has been deleted from ") + product +
+             QStringLiteral("'s backup directory.");
+  else
+    report = QString::number(deleted) + QStringLiteral(" files have been deleted from ") + product +
+             QStringLiteral("'s backup directory.");
+  program.prompter().message(report, boxTitle(), MsgIcon::None, MsgButtons::OK);
+}
+
+void PrintDocument(Program& program, frmZideEditor* window) {
+  if (!window) return;
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, window);
+  dialog.setWindowTitle(QStringLiteral("Print"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!PrintEditorText(window->text1(), printer)) ShowErrorObject(program, QStringLiteral("Printing failed"));
+}
+
+bool ClipboardHasRichText() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data && (data->hasFormat(QStringLiteral("text/rtf")) ||
+                  data->hasFormat(QStringLiteral("application/rtf")) || data->hasHtml());
+}
+
+namespace {
+
+void pasteAsHtml(Program& program, EditControl* c) {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  if (!data) return;
+  QByteArray rtf = data->data(QStringLiteral("text/rtf"));
+  if (rtf.isEmpty()) rtf = data->data(QStringLiteral("application/rtf"));
+  if (rtf.isEmpty()) {
+    // Programs on this desktop offer HTML more often than RTF: take its body.
+    QString html = data->html();
+    const qsizetype bodyOpen = html.indexOf(QStringLiteral("<body"), 0, Qt::CaseInsensitive);
+    if (bodyOpen >= 0) {
+      const qsizetype start = html.indexOf(QLatin1Char('>'), bodyOpen);
+      const qsizetype end = html.lastIndexOf(QStringLiteral("</body"), -1, Qt::CaseInsensitive);
+      if (start >= 0) html = html.mid(start + 1, end > start ? end - start - 1 : -1);
+    }
+    html.remove(QStringLiteral("<!--StartFragment-->"));
+    html.remove(QStringLiteral("<!--EndFragment-->"));
+    InsertTaggedText(program, c, html.trimmed());
+    return;
+  }
+  const QString rtfFile = MakeTempName(program);
+  const QString htmlFile = rtfFile.isEmpty() ? QString() : MakeTempName(program);
+  if (rtfFile.isEmpty() || htmlFile.isEmpty()) {
+    program.prompter().message(QStringLiteral("Unable to create temporary file for conversion."),
+                               boxTitle(), MsgIcon::None, MsgButtons::OK);
+    return;
+  }
+  QFile f(rtfFile);
+  if (f.open(QIODevice::WriteOnly)) {
+    f.write(rtf);
+    f.close();
+  }
+  const int problems =
+      RtfHtm(rtfFile, htmlFile, program.Options.LowerCaseFlag ? 1 : 0, 0, 0, QString());
+  if (problems > 0)
+    program.prompter().message(QStringLiteral("Error ") + QString::number(problems) +
+                                   QStringLiteral(" in converting RTf file, results may be incomplete"),
+                               boxTitle(), MsgIcon::None, MsgButtons::OK);
+  const QString text = ReadTextFile(program, htmlFile, QString());
+  InsertTaggedText(program, c, text);
+  QFile::remove(rtfFile);
+  QFile::remove(htmlFile);
+}
+
+}  // namespace
+
+void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind) {
+  if (!window) return;
+  EditControl* c = window->text1();
+  switch (kind) {
+    case EditCommandKind::Undo: {
+      BusyPointer busy;
+      EditorState& state = editorState(program);
+      state.UndoInProgress = true;
+      c->Action(6);
+      state.UndoInProgress = false;
+      break;
+    }
+    case EditCommandKind::Redo: {
+      BusyPointer busy;
+      c->Action(7);
+      break;
+    }
+    case EditCommandKind::Cut: c->Action(3); break;
+    case EditCommandKind::Copy: c->Action(1); break;
+    case EditCommandKind::Delete: c->Action(4); break;
+    case EditCommandKind::Paste: {
+      PaintingOff off(c);
+      InsertTaggedText(program, c, QApplication::clipboard()->text());
+      break;
+    }
+    case EditCommandKind::PasteAsHtml: {
+      PaintingOff off(c);
+      pasteAsHtml(program, c);
+      break;
+    }
+    case EditCommandKind::SelectAll:
+      c->setSelMark(0);
+      c->setSelMark(1);
+      c->setSelStartOffset(0);
+      c->setSelEndOffset(c->TextLength());
+      break;
+  }
+  c->SetFocus();
+}
+
+void ToggleWordWrap(Program& program) {
+  EditorState& state = editorState(program);
+  state.WordWrap = !state.WordWrap;
+  if (EditorHost* host = hostOf(program)) {
+    for (frmZideEditor* w : host->editWindows()) {
+      w->text1()->setWrapAutomatically(state.WordWrap);
+      w->text1()->setScrollBars(state.WordWrap ? 2 : 3);
+    }
+  }
+}
+
+}  // namespace vt

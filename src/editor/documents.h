@@ -1,0 +1,59 @@
+#pragma once
+// Documents in edit windows: creating, opening, importing, saving and closing,
+// the backup made on opening, UNIX line ends, the document dialogs and the plain
+// editing commands.
+
+#include <QString>
+
+namespace vt {
+
+class Program;
+class frmZideEditor;
+class EditControl;
+
+// A new window with the start template (when that option is on).
+frmZideEditor* NewDocument(Program& program);
+// Opens a file into a new window; null when the user declined or it failed
+// (after the error box). The recent-file list is updated unless told not to.
+frmZideEditor* OpenDocument(Program& program, const QString& path, bool addToRecent = true);
+frmZideEditor* ImportTextFile(Program& program, const QString& path);
+frmZideEditor* ImportRtfFile(Program& program, const QString& path);
+
+bool SaveDocument(Program& program, frmZideEditor* window);
+bool SaveDocumentAs(Program& program, frmZideEditor* window);
+bool SaveToFile(Program& program, frmZideEditor* window, const QString& path);
+// The question about unsaved changes; true when the window may close.
+bool CloseDocument(Program& program, frmZideEditor* window);
+
+// The start template around the current text, caret at its marker.
+void InsertStartTemplate(Program& program, frmZideEditor* window);
+
+// True when the first 2048 bytes of the file hold no CR (an empty file is not one).
+bool IsUnixFile(const QString& path);
+// Copies the file with CR LF line ends, in blocks of 28000 bytes.
+bool ConvertUnixFileToDos(Program& program, const QString& inputPath, const QString& outputPath);
+// prefix + the file's whole text; ok is false when it could not be read.
+QString ReadTextFile(Program& program, const QString& path, const QString& prefix,
+                     bool* ok = nullptr);
+
+// The dialogs of the File menu. Each does nothing when cancelled.
+void OpenDocumentDialog(Program& program);
+void ImportTextFileDialog(Program& program);
+void ImportRtfFileDialog(Program& program);
+// The save dialog for a window; the chosen path or empty.
+QString SaveDocumentDialog(Program& program, frmZideEditor* window);
+
+void DeleteFileCommand(Program& program);
+void InsertFileAtCursor(Program& program, frmZideEditor* window);
+void ClearBackupDirectory(Program& program);
+// Prints the window's document after the print dialog.
+void PrintDocument(Program& program, frmZideEditor* window);
+
+enum class EditCommandKind { Undo, Redo, Cut, Copy, Paste, PasteAsHtml, Delete, SelectAll };
+void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind);
+// True while the clipboard holds rich text (RTF or HTML).
+bool ClipboardHasRichText();
+// The word wrap menu mark: toggles it for every edit window.
+void ToggleWordWrap(Program& program);
+
+}  // namespace vt

@@ -1,0 +1,675 @@
+#include "editor/edit_control.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace vt {
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+constexpr int Utf16Index = Sci::SC_LINECHARACTERINDEX_UTF16;
+
+// Style numbers that Scintilla keeps for itself (default, line numbers, braces...).
+bool isReservedStyle(int s) { return s >= 32 && s <= 39; }
+
+// Number of UTF-16 code units of the UTF-8 sequence starting with lead byte b.
+inline int unitsOfLead(unsigned char b) { return b >= 0xF0 ? 2 : 1; }
+inline bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+}  // namespace
+
+EditControl::EditControl(QWidget* parent) : QWidget(parent), m_sci(new QsciScintilla(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_sci);
+  setFocusProxy(m_sci);
+
+  m_sci->setUtf8(true);
+  send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
+  send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT);
+  send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
+  send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+  send(Sci::SCI_SETSCROLLWIDTH, 1);
+  send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
+  send(Sci::SCI_SETTABWIDTH, 8);
+  send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+  for (int m = 0; m < 5; ++m) send(Sci::SCI_SETMARGINWIDTHN, m, 0);
+  m_sci->setMarginLineNumbers(0, false);
+  m_sci->setFolding(QsciScintilla::NoFoldStyle);
+  // Right clicks belong to the edit window's menu.
+  m_sci->setContextMenuPolicy(Qt::PreventContextMenu);
+  m_sci->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+
+  QFont f(QStringLiteral("FixedSys"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setPointSize(9);
+  m_font = f;
+  applyAllStyles();
+  setWrapAutomatically(true);
+  setScrollBars(2);
+
+  connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &EditControl::onModified);
+  m_sci->installEventFilter(this);
+  m_sci->viewport()->installEventFilter(this);
+}
+
+EditControl::~EditControl() = default;
+
+long EditControl::send(unsigned int msg, unsigned long w, long l) const {
+  return m_sci->SendScintilla(msg, w, l);
+}
+
+long EditControl::sendPtr(unsigned int msg, unsigned long w, const char* p) const {
+  return m_sci->SendScintilla(msg, w, p);
+}
+
+// --- Offsets and positions ------------------------------------------------------
+
+int EditControl::TextLength() const {
+  const long lines = send(Sci::SCI_GETLINECOUNT);
+  return int(send(Sci::SCI_INDEXPOSITIONFROMLINE, lines, Utf16Index));
+}
+
+long EditControl::posOfOffset(int offset) const {
+  const int total = TextLength();
+  offset = std::clamp(offset, 0, total);
+  if (offset == total) return send(Sci::SCI_GETLENGTH);
+  const long line = send(Sci::SCI_LINEFROMINDEXPOSITION, offset, Utf16Index);
+  const long lineIndex = send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
+  const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
+  return send(Sci::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineIndex);
+}
+
+int EditControl::offsetOfPos(long pos) const {
+  const long line = send(Sci::SCI_LINEFROMPOSITION, pos);
+  const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
+  const long lineIndex = send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
+  return int(lineIndex + send(Sci::SCI_COUNTCODEUNITS, lineStart, pos));
+}
+
+int EditControl::count() const { return int(send(Sci::SCI_GETLINECOUNT)); }
+
+int EditControl::lineLength(int line) const {
+  if (line < 1 || line > count()) return 0;
+  const long start = send(Sci::SCI_POSITIONFROMLINE, line - 1);
+  const long end = send(Sci::SCI_GETLINEENDPOSITION, line - 1);
+  return int(send(Sci::SCI_COUNTCODEUNITS, start, end));
+}
+
+QString EditControl::lineText(int line) const {
+  if (line < 1 || line > count()) return QString();
+  const long start = send(Sci::SCI_POSITIONFROMLINE, line - 1);
+  const long end = send(Sci::SCI_GETLINEENDPOSITION, line - 1);
+  return QString::fromUtf8(bytesOf(start, end));
+}
+
+long EditControl::posOf(int line, int column) const {
+  line = std::clamp(line, 1, count());
+  const int length = lineLength(line);
+  column = std::clamp(column, 1, length + 1);
+  const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line - 1);
+  return send(Sci::SCI_POSITIONRELATIVECODEUNITS, lineStart, column - 1);
+}
+
+int EditControl::lineOfPos(long pos) const { return int(send(Sci::SCI_LINEFROMPOSITION, pos)) + 1; }
+
+int EditControl::columnOfPos(long pos) const {
+  const long line = send(Sci::SCI_LINEFROMPOSITION, pos);
+  const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
+  return int(send(Sci::SCI_COUNTCODEUNITS, lineStart, pos)) + 1;
+}
+
+int EditControl::offsetOf(int line, int column) const { return offsetOfPos(posOf(line, column)); }
+int EditControl::lineOfOffset(int offset) const { return lineOfPos(posOfOffset(offset)); }
+int EditControl::columnOfOffset(int offset) const { return columnOfPos(posOfOffset(offset)); }
+
+QByteArray EditControl::bytesOf(long from, long to) const {
+  if (to <= from) return QByteArray();
+  const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
+  return QByteArray(p, to - from);
+}
+
+// --- Selection ---------------------------------------------------------------------
+
+int EditControl::SelStartX() const { return columnOfPos(send(Sci::SCI_GETANCHOR)); }
+int EditControl::SelStartY() const { return lineOfPos(send(Sci::SCI_GETANCHOR)); }
+int EditControl::SelEndX() const { return columnOfPos(send(Sci::SCI_GETCURRENTPOS)); }
+int EditControl::SelEndY() const { return lineOfPos(send(Sci::SCI_GETCURRENTPOS)); }
+int EditControl::CaretX() const { return SelEndX(); }
+int EditControl::CaretY() const { return SelEndY(); }
+
+void EditControl::setAnchorLineColumn(int line, int column) {
+  const long pos = posOf(line, column);
+  send(Sci::SCI_SETANCHOR, pos);
+  m_pending.anchorPos = pos;
+  m_pending.anchorLine = line;
+  m_pending.anchorColumn = column;
+}
+
+void EditControl::setCaretLineColumn(int line, int column, bool collapse) {
+  const long pos = posOf(line, column);
+  if (collapse) {
+    send(Sci::SCI_GOTOPOS, pos);
+    m_pending.anchorPos = pos;
+    m_pending.anchorLine = line;
+    m_pending.anchorColumn = column;
+  } else {
+    send(Sci::SCI_SETCURRENTPOS, pos);
+  }
+  m_pending.caretPos = pos;
+  m_pending.caretLine = line;
+  m_pending.caretColumn = column;
+}
+
+void EditControl::setSelStartX(int x) {
+  const long anchor = send(Sci::SCI_GETANCHOR);
+  const int line = m_pending.anchorPos == anchor ? m_pending.anchorLine : lineOfPos(anchor);
+  setAnchorLineColumn(line, x);
+}
+
+void EditControl::setSelStartY(int y) {
+  const long anchor = send(Sci::SCI_GETANCHOR);
+  const int column = m_pending.anchorPos == anchor ? m_pending.anchorColumn : columnOfPos(anchor);
+  setAnchorLineColumn(y, column);
+}
+
+void EditControl::setSelEndX(int x) {
+  const long caret = send(Sci::SCI_GETCURRENTPOS);
+  const int line = m_pending.caretPos == caret ? m_pending.caretLine : lineOfPos(caret);
+  setCaretLineColumn(line, x, false);
+}
+
+void EditControl::setSelEndY(int y) {
+  const long caret = send(Sci::SCI_GETCURRENTPOS);
+  const int column = m_pending.caretPos == caret ? m_pending.caretColumn : columnOfPos(caret);
+  setCaretLineColumn(y, column, false);
+}
+
+void EditControl::setCaretX(int x) {
+  const long caret = send(Sci::SCI_GETCURRENTPOS);
+  const int line = m_pending.caretPos == caret ? m_pending.caretLine : lineOfPos(caret);
+  setCaretLineColumn(line, x, true);
+}
+
+void EditControl::setCaretY(int y) {
+  const long caret = send(Sci::SCI_GETCURRENTPOS);
+  const int column = m_pending.caretPos == caret ? m_pending.caretColumn : columnOfPos(caret);
+  setCaretLineColumn(y, column, true);
+}
+
+int EditControl::CaretOffset() const { return offsetOfPos(send(Sci::SCI_GETCURRENTPOS)); }
+void EditControl::setCaretOffset(int offset) { send(Sci::SCI_GOTOPOS, posOfOffset(offset)); }
+int EditControl::SelStartOffset() const { return offsetOfPos(send(Sci::SCI_GETANCHOR)); }
+int EditControl::SelEndOffset() const { return offsetOfPos(send(Sci::SCI_GETCURRENTPOS)); }
+void EditControl::setSelStartOffset(int offset) { send(Sci::SCI_SETANCHOR, posOfOffset(offset)); }
+void EditControl::setSelEndOffset(int offset) {
+  send(Sci::SCI_SETCURRENTPOS, posOfOffset(offset));
+}
+
+void EditControl::setSelection(int startOffset, int endOffset) {
+  send(Sci::SCI_SETSEL, posOfOffset(startOffset), posOfOffset(endOffset));
+}
+
+// --- Text ----------------------------------------------------------------------------
+
+QString EditControl::SelTextAll() const {
+  const long a = send(Sci::SCI_GETANCHOR);
+  const long c = send(Sci::SCI_GETCURRENTPOS);
+  return QString::fromUtf8(bytesOf(std::min(a, c), std::max(a, c)));
+}
+
+void EditControl::setSelTextAll(const QString& text) {
+  const long a = send(Sci::SCI_GETANCHOR);
+  const long c = send(Sci::SCI_GETCURRENTPOS);
+  const QByteArray bytes = text.toUtf8();
+  send(Sci::SCI_SETTARGETRANGE, std::min(a, c), std::max(a, c));
+  const long inserted = m_sci->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
+  send(Sci::SCI_GOTOPOS, std::min(a, c) + inserted);
+}
+
+QString EditControl::TextAll() const {
+  const long length = send(Sci::SCI_GETLENGTH);
+  const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETCHARACTERPOINTER));
+  return QString::fromUtf8(p, length);
+}
+
+QString EditControl::textRange(int fromOffset, int toOffset) const {
+  if (toOffset <= fromOffset) return QString();
+  return QString::fromUtf8(bytesOf(posOfOffset(fromOffset), posOfOffset(toOffset)));
+}
+
+void EditControl::setTextAll(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  send(Sci::SCI_SETTARGETRANGE, 0, send(Sci::SCI_GETLENGTH));
+  m_sci->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
+}
+
+// --- View ----------------------------------------------------------------------------
+
+int EditControl::TopY() const {
+  return int(send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE))) + 1;
+}
+
+void EditControl::setTopY(int line) {
+  line = std::clamp(line, 1, std::max(1, count()));
+  send(Sci::SCI_SETFIRSTVISIBLELINE, send(Sci::SCI_VISIBLEFROMDOCLINE, line - 1));
+}
+
+int EditControl::FullLinesPerWindow() const { return int(send(Sci::SCI_LINESONSCREEN)); }
+int EditControl::LinesPerWindow() const { return FullLinesPerWindow() + 1; }
+void EditControl::ensureCaretVisible() { send(Sci::SCI_SCROLLCARET); }
+
+void EditControl::setRedraw(bool on) {
+  m_redraw = on;
+  m_sci->viewport()->setUpdatesEnabled(on);
+  if (on) m_sci->viewport()->update();
+}
+
+// --- Colours ---------------------------------------------------------------------------
+
+int EditControl::styleForColor(quint32 bgr) {
+  bgr &= 0xFFFFFF;
+  if (bgr == m_foreColor) return 0;
+  auto it = m_styleOfColor.constFind(bgr);
+  if (it != m_styleOfColor.constEnd()) return *it;
+  while (isReservedStyle(m_nextStyle)) ++m_nextStyle;
+  if (m_nextStyle > 255) return 0;  // more colours than styles: the default colour
+  const int style = m_nextStyle++;
+  m_styleOfColor.insert(bgr, style);
+  m_colorOfStyle.insert(style, bgr);
+  applyStyle(style);
+  return style;
+}
+
+void EditControl::applyStyle(int style) {
+  const quint32 fore = style == 0 ? m_foreColor : m_colorOfStyle.value(style, m_foreColor);
+  const QFontInfo info(m_font);
+  const QByteArray family = info.family().toUtf8();
+  sendPtr(Sci::SCI_STYLESETFONT, style, family.constData());
+  send(Sci::SCI_STYLESETSIZEFRACTIONAL, style, long(m_font.pointSizeF() * 100));
+  send(Sci::SCI_STYLESETBOLD, style, m_font.bold());
+  send(Sci::SCI_STYLESETITALIC, style, m_font.italic());
+  send(Sci::SCI_STYLESETFORE, style, long(fore));
+  send(Sci::SCI_STYLESETBACK, style, long(m_backColor));
+}
+
+void EditControl::applyAllStyles() {
+  applyStyle(Sci::STYLE_DEFAULT);
+  send(Sci::SCI_STYLESETFORE, Sci::STYLE_DEFAULT, long(m_foreColor));
+  applyStyle(0);
+  for (auto it = m_colorOfStyle.constBegin(); it != m_colorOfStyle.constEnd(); ++it)
+    applyStyle(it.key());
+  send(Sci::SCI_SETCARETFORE, long(m_foreColor));
+}
+
+void EditControl::setCharacterForeColor(quint32 bgr) {
+  if (m_selColorType != 1) return;
+  const long a = send(Sci::SCI_GETANCHOR);
+  const long c = send(Sci::SCI_GETCURRENTPOS);
+  const long from = std::min(a, c), to = std::max(a, c);
+  if (to <= from) return;
+  const int style = styleForColor(bgr);
+  send(Sci::SCI_STARTSTYLING, from, 0);
+  send(Sci::SCI_SETSTYLING, to - from, style);
+}
+
+quint32 EditControl::colorAt(int offset) const {
+  const int style = int(send(Sci::SCI_GETSTYLEAT, posOfOffset(offset)));
+  return style == 0 ? m_foreColor : m_colorOfStyle.value(style, m_foreColor);
+}
+
+quint32 EditControl::CharacterForeColor() const {
+  const long a = send(Sci::SCI_GETANCHOR);
+  const long c = send(Sci::SCI_GETCURRENTPOS);
+  const int style = int(send(Sci::SCI_GETSTYLEAT, std::min(a, c)));
+  return style == 0 ? m_foreColor : m_colorOfStyle.value(style, m_foreColor);
+}
+
+void EditControl::setCharacterColors(int startOffset, const quint32* colors, int length) {
+  if (length <= 0) return;
+  const long from = posOfOffset(startOffset);
+  const long to = posOfOffset(startOffset + length);
+  if (to <= from) return;
+  const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
+  std::vector<char> styles(size_t(to - from));
+  // Walk the UTF-8 bytes, moving on one colour per UTF-16 code unit.
+  int unit = 0;
+  char current = 0;
+  for (long i = 0; i < to - from; ++i) {
+    const unsigned char b = static_cast<unsigned char>(p[i]);
+    if (!isContinuation(b)) {
+      current = char(styleForColor(colors[std::min(unit, length - 1)]));
+      unit += unitsOfLead(b);
+    }
+    styles[size_t(i)] = current;
+  }
+  send(Sci::SCI_STARTSTYLING, from, 0);
+  m_sci->SendScintilla(Sci::SCI_SETSTYLINGEX, styles.size(), styles.data());
+}
+
+void EditControl::setClassColors(int startOffset, const quint8* classes, int length,
+                                 const quint32* palette, int paletteSize) {
+  if (length <= 0) return;
+  char styleOfClass[256];
+  for (int i = 0; i < 256; ++i)
+    styleOfClass[i] = char(i < paletteSize ? styleForColor(palette[i]) : 0);
+  const long from = posOfOffset(startOffset);
+  const long to = posOfOffset(startOffset + length);
+  if (to <= from) return;
+  const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
+  std::vector<char> styles(size_t(to - from));
+  int unit = 0;
+  char current = 0;
+  const long n = to - from;
+  for (long i = 0; i < n; ++i) {
+    const unsigned char b = static_cast<unsigned char>(p[i]);
+    if (b < 0x80) {
+      current = styleOfClass[classes[std::min(unit, length - 1)]];
+      ++unit;
+    } else if (!isContinuation(b)) {
+      current = styleOfClass[classes[std::min(unit, length - 1)]];
+      unit += unitsOfLead(b);
+    }
+    styles[size_t(i)] = current;
+  }
+  send(Sci::SCI_STARTSTYLING, from, 0);
+  m_sci->SendScintilla(Sci::SCI_SETSTYLINGEX, styles.size(), styles.data());
+}
+
+// --- Modified state and commands -------------------------------------------------------
+
+bool EditControl::IsDirty() const { return send(Sci::SCI_GETMODIFY) != 0; }
+
+void EditControl::setIsDirty(bool dirty) {
+  if (!dirty) send(Sci::SCI_SETSAVEPOINT);
+}
+
+bool EditControl::canUndo() const { return send(Sci::SCI_CANUNDO) != 0; }
+bool EditControl::canRedo() const { return send(Sci::SCI_CANREDO) != 0; }
+void EditControl::clearUndo() { send(Sci::SCI_EMPTYUNDOBUFFER); }
+
+void EditControl::Action(int command) {
+  switch (command) {
+    case 1: send(Sci::SCI_COPY); break;
+    case 3: send(Sci::SCI_CUT); break;
+    case 4: send(Sci::SCI_CLEAR); break;
+    case 6: send(Sci::SCI_UNDO); break;
+    case 7: send(Sci::SCI_REDO); break;
+    case 8: m_sci->viewport()->update(); break;
+    case 9: findNext(); break;
+    case 10: replaceAll(); break;
+    default: break;
+  }
+}
+
+bool EditControl::findNext() {
+  SearchResult = 0;
+  if (SearchTarget.isEmpty()) return false;
+  const QByteArray target = SearchTarget.toUtf8();
+  int flags = 0;
+  if (SearchCaseSensitive) flags |= Sci::SCFIND_MATCHCASE;
+  if (SearchWholeWordsOnly) flags |= Sci::SCFIND_WHOLEWORD;
+  send(Sci::SCI_SETSEARCHFLAGS, flags);
+  const long a = send(Sci::SCI_GETANCHOR);
+  const long c = send(Sci::SCI_GETCURRENTPOS);
+  if (SearchTo == 0)
+    send(Sci::SCI_SETTARGETRANGE, std::min(a, c), 0);
+  else
+    send(Sci::SCI_SETTARGETRANGE, c, send(Sci::SCI_GETLENGTH));
+  const long found = m_sci->SendScintilla(Sci::SCI_SEARCHINTARGET, target.size(), target.constData());
+  if (found < 0) return false;
+  const long end = send(Sci::SCI_GETTARGETEND);
+  // Down: the caret at the end, so the next search goes on after the match.
+  if (SearchTo == 0)
+    send(Sci::SCI_SETSEL, end, found);
+  else
+    send(Sci::SCI_SETSEL, found, end);
+  SearchResult = 1;
+  return true;
+}
+
+void EditControl::replaceAll() {
+  if (SearchTarget.isEmpty()) return;
+  bool unasked = false;
+  send(Sci::SCI_BEGINUNDOACTION);
+  while (findNext()) {
+    int answer = 4;
+    if (!unasked) Q_EMIT SearchReplaceConfirm(answer);
+    if (answer == 0) break;
+    if (answer == 4) unasked = true;
+    if (answer == 1 || answer == 4) {
+      const long a = send(Sci::SCI_GETANCHOR);
+      const long c = send(Sci::SCI_GETCURRENTPOS);
+      const long from = std::min(a, c);
+      const QByteArray bytes = SearchReplacement.toUtf8();
+      send(Sci::SCI_SETTARGETRANGE, from, std::max(a, c));
+      const long inserted =
+          m_sci->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
+      // Go on after the replacement (down) or before it (up).
+      if (SearchTo == 0)
+        send(Sci::SCI_SETSEL, from, from);
+      else
+        send(Sci::SCI_SETSEL, from + inserted, from + inserted);
+    } else if (SearchTo == 0) {
+      const long a = send(Sci::SCI_GETANCHOR);
+      const long c = send(Sci::SCI_GETCURRENTPOS);
+      send(Sci::SCI_SETSEL, std::min(a, c), std::min(a, c));
+    }
+  }
+  send(Sci::SCI_ENDUNDOACTION);
+}
+
+// --- Files -----------------------------------------------------------------------------
+
+void EditControl::loadBytes(const QByteArray& bytes) {
+  TextEncoding e = detectEncoding(bytes);
+  m_encoding = e;
+  QByteArray utf8;
+  const QByteArray* data = &bytes;
+  if (e != TextEncoding::Utf8) {
+    utf8 = decodeText(bytes, e).toUtf8();
+    data = &utf8;
+  }
+  // The line-end style of the file is kept for new lines typed into it.
+  const qsizetype lf = data->indexOf('\n');
+  const qsizetype cr = data->indexOf('\r');
+  int eol = Sci::SC_EOL_CRLF;
+  if (lf >= 0 && (cr < 0 || cr > lf)) eol = Sci::SC_EOL_LF;
+  else if (cr >= 0 && (cr + 1 >= data->size() || data->at(cr + 1) != '\n')) eol = Sci::SC_EOL_CR;
+  send(Sci::SCI_SETEOLMODE, eol);
+
+  send(Sci::SCI_SETUNDOCOLLECTION, 0);
+  send(Sci::SCI_CLEARALL);
+  if (!data->isEmpty()) m_sci->SendScintilla(Sci::SCI_APPENDTEXT, data->size(), data->constData());
+  send(Sci::SCI_SETUNDOCOLLECTION, 1);
+  send(Sci::SCI_EMPTYUNDOBUFFER);
+  send(Sci::SCI_SETSAVEPOINT);
+  send(Sci::SCI_GOTOPOS, 0);
+}
+
+bool EditControl::FileOpen(const QString& path) {
+  m_error.clear();
+  m_errorNumber = 0;
+  if (path.isEmpty()) {
+    loadBytes(QByteArray());
+    m_encoding = TextEncoding::Utf8;
+    return true;
+  }
+  QFileInfo info(path);
+  if (info.isDir()) {
+    m_errorNumber = 75;
+    m_error = QStringLiteral("Path/File access error");
+    return false;
+  }
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (info.exists()) {
+      m_errorNumber = 70;
+      m_error = QStringLiteral("Permission denied");
+    } else {
+      m_errorNumber = 53;
+      m_error = QStringLiteral("File not found");
+    }
+    return false;
+  }
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    m_errorNumber = 57;
+    m_error = QStringLiteral("Device I/O error");
+    return false;
+  }
+  loadBytes(bytes);
+  return true;
+}
+
+bool EditControl::FileSave(const QString& path) {
+  m_error.clear();
+  m_errorNumber = 0;
+  QByteArray bytes;
+  if (m_encoding == TextEncoding::Utf8) {
+    const long length = send(Sci::SCI_GETLENGTH);
+    bytes = QByteArray(reinterpret_cast<const char*>(send(Sci::SCI_GETCHARACTERPOINTER)), length);
+  } else {
+    const QString text = TextAll();
+    bytes = encodeText(text, m_encoding);
+    // A character the old code page cannot hold would be lost: keep the file in UTF-8.
+    if (decodeText(bytes, m_encoding) != text) {
+      m_encoding = TextEncoding::Utf8;
+      bytes = text.toUtf8();
+    }
+  }
+  const QFileInfo info(path);
+  const bool existed = info.exists();
+  const QFileDevice::Permissions permissions = info.permissions();
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) {
+    m_error = f.errorString();
+    return false;
+  }
+  if (f.write(bytes) != bytes.size()) {
+    m_error = f.errorString();
+    f.cancelWriting();
+    return false;
+  }
+  if (!f.commit()) {
+    m_error = f.errorString();
+    return false;
+  }
+  if (existed) QFile::setPermissions(path, permissions);
+  return true;
+}
+
+bool EditControl::FileInsert(const QString& path) {
+  m_error.clear();
+  QFile f(path);
+  if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
+    m_errorNumber = QFileInfo::exists(path) ? 75 : 53;
+    m_error = QFileInfo::exists(path) ? QStringLiteral("Path/File access error")
+                                      : QStringLiteral("File not found");
+    return false;
+  }
+  setSelTextAll(decodeText(f.readAll()));
+  return true;
+}
+
+// --- Appearance --------------------------------------------------------------------------
+
+void EditControl::setWrapAutomatically(bool on) {
+  m_wrap = on;
+  send(Sci::SCI_SETWRAPMODE, on ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
+}
+
+void EditControl::setScrollBars(int bars) {
+  m_scrollBars = bars;
+  send(Sci::SCI_SETHSCROLLBAR, bars == 3 || bars == 1 ? 1 : 0);
+  send(Sci::SCI_SETVSCROLLBAR, bars == 2 || bars == 3 ? 1 : 0);
+}
+
+void EditControl::setFont(const QFont& font) {
+  m_font = font;
+  applyAllStyles();
+}
+
+void EditControl::setForeColor(quint32 bgr) {
+  // Style 0 paints in the default colour; characters coloured explicitly keep theirs.
+  m_foreColor = bgr & 0xFFFFFF;
+  applyAllStyles();
+}
+
+void EditControl::setBackColor(quint32 bgr) {
+  m_backColor = bgr & 0xFFFFFF;
+  applyAllStyles();
+}
+
+void EditControl::SetFocus() { m_sci->setFocus(); }
+QWidget* EditControl::surface() const { return m_sci->viewport(); }
+
+// --- Events ----------------------------------------------------------------------------------
+
+void EditControl::onModified(int, int modificationType, const char*, int, int, int, int, int, int,
+                             int) {
+  if (modificationType & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)) Q_EMIT Change();
+}
+
+bool EditControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_sci) {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride: {
+        // Menu shortcuts of the window take Ctrl and Alt keys before the control.
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier) ||
+            (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35)) {
+          event->ignore();
+          return true;
+        }
+        break;
+      }
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        bool handled = false;
+        Q_EMIT KeyDown(k->key(), k->modifiers(), handled);
+        if (handled) return true;
+        int ascii = 0;
+        const bool ctrl = k->modifiers() & Qt::ControlModifier;
+        const bool alt = k->modifiers() & Qt::AltModifier;
+        if (ctrl && !alt && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z)
+          ascii = k->key() - Qt::Key_A + 1;
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+          ascii = 13;
+        else if (k->key() == Qt::Key_Backspace)
+          ascii = 8;
+        else if (k->key() == Qt::Key_Tab)
+          ascii = 9;
+        else if (k->key() == Qt::Key_Escape)
+          ascii = 27;
+        else if (!k->text().isEmpty() && !ctrl && !alt)
+          ascii = k->text().at(0).unicode();
+        if (ascii != 0) {
+          Q_EMIT KeyPress(ascii, k->modifiers());
+          if (ascii == 0) return true;
+        }
+        break;
+      }
+      case QEvent::FocusOut: Q_EMIT LostFocus(); break;
+      default: break;
+    }
+  } else if (watched == m_sci->viewport() && event->type() == QEvent::MouseButtonPress) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    Q_EMIT MouseDown(m->button(), m->modifiers(), m->position().toPoint());
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vt

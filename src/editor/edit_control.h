@@ -1,0 +1,225 @@
+#pragma once
+// The edit control: the text surface of every edit window, over QScintilla.
+// This is the only code of the program that speaks to QScintilla.
+//
+// Addressing: lines (Y) and columns (X) count from 1; column 1 is before a
+// line's first character, column length + 1 after its last. Offsets count
+// characters of TextAll() from 0, a CR LF line end counting two. A selection may
+// be reversed: SelStart is where it was begun (the anchor), SelEnd where the
+// caret is.
+//
+// Characters are UTF-16 code units, as in QString, so an offset can index the
+// QString that TextAll() returns. Inside, QScintilla keeps UTF-8 bytes; the
+// conversion goes through its UTF-16 line index, so it costs one line at most.
+
+#include <QFont>
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include "settings/text_codec.h"
+
+class QsciScintilla;
+
+namespace vt {
+
+class EditControl : public QWidget {
+  Q_OBJECT
+ public:
+  explicit EditControl(QWidget* parent = nullptr);
+  ~EditControl() override;
+
+  // --- Selection and caret -------------------------------------------------
+  int SelStartX() const;
+  int SelStartY() const;
+  int SelEndX() const;
+  int SelEndY() const;
+  void setSelStartX(int x);
+  void setSelStartY(int y);
+  void setSelEndX(int x);
+  void setSelEndY(int y);
+  int CaretX() const;
+  int CaretY() const;
+  // Setting the caret collapses the selection there.
+  void setCaretX(int x);
+  void setCaretY(int y);
+  int CaretOffset() const;
+  void setCaretOffset(int offset);
+  int SelStartOffset() const;
+  int SelEndOffset() const;
+  void setSelStartOffset(int offset);
+  void setSelEndOffset(int offset);
+  // Written 0 then 1 before a selection is set by positions; nothing to do here.
+  void setSelMark(int) {}
+  // Both ends at once, by offsets (anchor, caret).
+  void setSelection(int startOffset, int endOffset);
+  bool hasSelection() const { return SelStartOffset() != SelEndOffset(); }
+
+  // --- Text ----------------------------------------------------------------
+  // The selected text, empty if none; writing replaces the selection (or inserts
+  // at the caret) and leaves the caret after the new text.
+  QString SelTextAll() const;
+  void setSelTextAll(const QString& text);
+  void setSelText(const QString& text) { setSelTextAll(text); }
+  QString TextAll() const;
+  void setTextAll(const QString& text);
+  // The characters of [fromOffset, toOffset).
+  QString textRange(int fromOffset, int toOffset) const;
+  int TextLength() const;
+  // Lines: count, the line chosen by TextIndex (from 1), its text without line end.
+  int count() const;
+  int TextIndex() const { return m_textIndex; }
+  void setTextIndex(int line) { m_textIndex = line; }
+  QString Text() const { return lineText(m_textIndex); }
+  QString lineText(int line) const;
+  int lineLength(int line) const;
+  // Every document line ends a paragraph; word wrap only changes the display.
+  bool IsEndOfParagraph() const { return m_textIndex >= 1 && m_textIndex <= count(); }
+  // Offsets and positions.
+  int offsetOf(int line, int column) const;
+  int lineOfOffset(int offset) const;
+  int columnOfOffset(int offset) const;
+
+  // --- View ----------------------------------------------------------------
+  int TopY() const;
+  void setTopY(int line);
+  int LinesPerWindow() const;
+  int FullLinesPerWindow() const;
+  void ensureCaretVisible();
+  // False stops painting; true paints again.
+  bool Redraw() const { return m_redraw; }
+  void setRedraw(bool on);
+
+  // --- Colours ---------------------------------------------------------------
+  // SelColorType 1 then CharacterForeColor: colours the selected characters.
+  // Reading gives the colour of the character at the selection start.
+  void setSelColorType(int type) { m_selColorType = type; }
+  void setCharacterForeColor(quint32 bgr);
+  quint32 CharacterForeColor() const;
+  // Colour of one character (by offset).
+  quint32 colorAt(int offset) const;
+  // Colours a range of characters in one go: colors[i] for character start + i.
+  void setCharacterColors(int startOffset, const quint32* colors, int length);
+  // Colours runs: the characters of [startOffset, startOffset + length) take the
+  // colour of their class (palette[class]).
+  void setClassColors(int startOffset, const quint8* classes, int length,
+                      const quint32* palette, int paletteSize);
+
+  // --- Modified state and commands -----------------------------------------
+  bool IsDirty() const;
+  void setIsDirty(bool dirty);
+  // 1 copy, 3 cut, 4 delete selection, 6 undo, 7 redo, 8 after a whole-text
+  // recolouring, 9 find, 10 find and replace.
+  void Action(int command);
+  bool canUndo() const;
+  bool canRedo() const;
+  // Empties the undo history (after loading a file).
+  void clearUndo();
+
+  // --- Search ----------------------------------------------------------------
+  QString SearchTarget;
+  QString SearchReplacement;
+  int SearchTo = 1;  // 1 down from the caret, 0 up
+  int SearchOrigin = 0;
+  bool SearchCaseSensitive = false;
+  bool SearchWholeWordsOnly = false;
+  int SearchResult = 0;
+
+  // --- Files -----------------------------------------------------------------
+  // Loads the file as the whole text (encoding detected and kept); an empty path
+  // empties the control. False with error() set on failure.
+  bool FileOpen(const QString& path);
+  // Writes the text in the kept encoding through a temporary file renamed over
+  // the target; the old file stays intact on failure.
+  bool FileSave(const QString& path);
+  // Inserts the file's text at the caret (replacing the selection).
+  bool FileInsert(const QString& path);
+  // The last file error: a number in the classic numbering (53 file not found,
+  // 70 permission denied, 75 path/file access error, 57 device I/O error) and its
+  // description.
+  QString error() const { return m_error; }
+  int errorNumber() const { return m_errorNumber; }
+  TextEncoding encoding() const { return m_encoding; }
+  void setEncoding(TextEncoding e) { m_encoding = e; }
+
+  // --- Appearance --------------------------------------------------------------
+  bool WrapAutomatically() const { return m_wrap; }
+  void setWrapAutomatically(bool on);
+  // 2 vertical bar only, 3 both.
+  int ScrollBars() const { return m_scrollBars; }
+  void setScrollBars(int bars);
+  QFont Font() const { return m_font; }
+  void setFont(const QFont& font);
+  quint32 ForeColor() const { return m_foreColor; }
+  void setForeColor(quint32 bgr);
+  quint32 BackColor() const { return m_backColor; }
+  void setBackColor(quint32 bgr);
+  void SetFocus();
+  QsciScintilla* scintilla() const { return m_sci; }
+  // The widget the text is drawn on (mouse events arrive there).
+  QWidget* surface() const;
+
+ Q_SIGNALS:
+  // Any change of the text.
+  void Change();
+  // A character key; set keyAscii to 0 to swallow it.
+  void KeyPress(int& keyAscii, Qt::KeyboardModifiers modifiers);
+  // Any key going down; set handled to swallow it.
+  void KeyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled);
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+  void LostFocus();
+  // Before each replacement of Action 10: answer 1 replace, 2 skip, 0 stop,
+  // 4 replace this and the rest unasked.
+  void SearchReplaceConfirm(int& answer);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
+  long sendPtr(unsigned int msg, unsigned long w, const char* p) const;
+  long posOfOffset(int offset) const;
+  int offsetOfPos(long pos) const;
+  long posOf(int line, int column) const;
+  int lineOfPos(long pos) const;
+  int columnOfPos(long pos) const;
+  void setAnchorLineColumn(int line, int column);
+  void setCaretLineColumn(int line, int column, bool collapse);
+  QByteArray bytesOf(long from, long to) const;
+  int styleForColor(quint32 bgr);
+  void applyStyle(int style);
+  void applyAllStyles();
+  bool findNext();
+  void replaceAll();
+  void loadBytes(const QByteArray& bytes);
+  void onModified(int position, int modificationType, const char* text, int length,
+                  int linesAdded, int line, int foldNow, int foldPrev, int token,
+                  int annotationLinesAdded);
+
+  QsciScintilla* m_sci;
+  int m_textIndex = 1;
+  bool m_redraw = true;
+  int m_selColorType = 0;
+  bool m_wrap = true;
+  int m_scrollBars = 2;
+  QFont m_font;
+  quint32 m_foreColor = 0;
+  quint32 m_backColor = 0xFFFFFF;
+  QHash<quint32, int> m_styleOfColor;
+  QHash<int, quint32> m_colorOfStyle;
+  int m_nextStyle = 1;
+  TextEncoding m_encoding = TextEncoding::Utf8;
+  QString m_error;
+  int m_errorNumber = 0;
+  // The last selection set by line and column, so setting X and Y one after the
+  // other reaches the intended point even through a shorter line in between.
+  struct Pending {
+    long anchorPos = -1, caretPos = -1;
+    int anchorLine = 1, anchorColumn = 1, caretLine = 1, caretColumn = 1;
+  };
+  mutable Pending m_pending;
+};
+
+}  // namespace vt

@@ -1,0 +1,316 @@
+#include "editor/edit_window.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/colored_tags.h"
+#include "editor/documents.h"
+#include "editor/edit_control.h"
+#include "editor/editor_host.h"
+#include "editor/editor_state.h"
+#include "editor/insertion.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+
+const char* const RightButtonStatus = "Click the right mousebutton to see a menu";
+
+struct ButtonSpec {
+  const char* name;
+  const char* caption;
+  const char* tip;
+  const char* status;
+};
+
+// Left to right. Tips of the colour, case and test buttons change with their state.
+const ButtonSpec Buttons[] = {
+    {"cmdPrint", "Print", "Print", "Print file to current printer"},
+    {"cmdSpellCheck", "Spell", "Spell check", "Run the spell checker"},
+    {"cmdCut", "Cut", "Cut selected text", "Cut selected text and copy it to the clipboard"},
+    {"cmdCopy", "Copy", "Copy selected text", "Copy selected text to the clipboard"},
+    {"cmdPaste", "Paste", "Paste clipboard contents", "Paste clipboard text at the cursor"},
+    {"cmdUndo", "Undo", "Undo", "Undo last command"},
+    {"cmdRedo", "Redo", "Redo", "Redo last command"},
+    {"cmdRepeat", "Repeat", "Repeat last markup command", "Repeat last markup command"},
+    {"cmdUseColoredTags", "Colors", "Turn colored tags on; Right button: refresh colors",
+     "Toggle between colored/uncolored tags; Right button: Refresh colors"},
+    {"cmdUseLowerCase", "ABC", "Preferred case is upper case; Right button: change all tags to upper case",
+     "Set preferred case for tags as they are inserted; Right button: convert all tags to current "
+     "preferred case"},
+    {"cmdSave", "Save", "Save file", "Save text to a file"},
+    {"cmdTest", "Test", "", ""},
+    {"cmdQuickView", "&Quick View", "", ""},
+};
+
+}  // namespace
+
+EditorState& editorState(Program& program) { return program.state<EditorState>(); }
+
+frmZideEditor::frmZideEditor(Program& program, QWidget* parent)
+    : QWidget(parent), m_program(program) {
+  setObjectName(QStringLiteral("frmZideEditor"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  buildButtons();
+  layout->addWidget(m_buttonBar);
+  m_text1 = new EditControl(this);
+  m_text1->setObjectName(QStringLiteral("text1"));
+  layout->addWidget(m_text1, 1);
+
+  // Appearance from the default font and colours.
+  const ProgramOptions& o = program.Options;
+  QFont font(o.FontName);
+  font.setStyleHint(QFont::TypeWriter);
+  bool ok = false;
+  const double size = o.FontSize.toDouble(&ok);
+  font.setPointSizeF(ok && size > 0 ? size : 9);
+  if (o.FontBold.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) font.setBold(true);
+  if (o.FontItalic.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) font.setItalic(true);
+  m_text1->setFont(font);
+  m_text1->setForeColor(quint32(o.ForeColor));
+  m_text1->setBackColor(quint32(o.BackColor));
+  const bool wrap = editorState(program).WordWrap;
+  m_text1->setWrapAutomatically(wrap);
+  m_text1->setScrollBars(wrap ? 2 : 3);
+
+  connect(m_text1, &EditControl::Change, this, &frmZideEditor::onTextChange);
+  connect(m_text1, &EditControl::KeyPress, this, &frmZideEditor::onKeyPress);
+  connect(m_text1, &EditControl::KeyDown, this, &frmZideEditor::onKeyDown);
+  connect(m_text1, &EditControl::LostFocus, this, [this] { setStatus(QString()); });
+  connect(m_text1, &EditControl::MouseDown, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
+            if (button == Qt::RightButton) {
+              if (EditorHost* host = editorState(m_program).host) host->showRightButtonMenu(this);
+            }
+          });
+  m_text1->installEventFilter(this);
+  m_text1->surface()->installEventFilter(this);
+}
+
+frmZideEditor::~frmZideEditor() { freeSlot(); }
+
+void frmZideEditor::buildButtons() {
+  m_buttonBar = new QFrame(this);
+  m_buttonBar->setObjectName(QStringLiteral("picButtons"));
+  m_buttonBar->setFrameShape(QFrame::StyledPanel);
+  auto* row = new QHBoxLayout(m_buttonBar);
+  row->setContentsMargins(2, 1, 2, 1);
+  row->setSpacing(1);
+  for (const ButtonSpec& spec : Buttons) {
+    auto* b = new QToolButton(m_buttonBar);
+    b->setObjectName(QString::fromLatin1(spec.name));
+    b->setText(QString::fromLatin1(spec.caption));
+    b->setToolTip(QString::fromLatin1(spec.tip));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setEnabled(false);
+    b->installEventFilter(this);
+    row->addWidget(b);
+    m_buttons.push_back({b, QString::fromLatin1(spec.status), nullptr, false});
+    if (QLatin1String(spec.name) == QLatin1String("cmdUseColoredTags")) b->setCheckable(true);
+    if (QLatin1String(spec.name) == QLatin1String("cmdUseLowerCase")) b->setCheckable(true);
+  }
+  row->addStretch(1);
+  m_buttonBar->installEventFilter(this);
+  m_buttonBar->setContextMenuPolicy(Qt::PreventContextMenu);
+
+  // The plain editing buttons; the others are wired by the features that own them.
+  setButtonAction(QStringLiteral("cmdPrint"), [this](Qt::MouseButton b) {
+    if (b == Qt::LeftButton) PrintDocument(m_program, this);
+  });
+  setButtonAction(QStringLiteral("cmdCut"), [this](Qt::MouseButton b) {
+    if (b == Qt::LeftButton) EditCommand(m_program, this, EditCommandKind::Cut);
+  });
+  setButtonAction(QStringLiteral("cmdCopy"), [this](Qt::MouseButton b) {
+    if (b == Qt::LeftButton) EditCommand(m_program, this, EditCommandKind::Copy);
+  });
+  setButtonAction(QStringLiteral("cmdPaste"), [this](Qt::MouseButton b) {
+    if (b == Qt::LeftButton) EditCommand(m_program, this, EditCommandKind::Paste);
+  });
+  setButtonAction(QStringLiteral("cmdUndo"), [this](Qt::MouseButton b) {
+    if (b == Qt::LeftButton) EditCommand(m_program, this, EditCommandKind::Undo);
+  });
+  setButtonAction(QStringLiteral("cmdRedo"), [this](Qt::MouseButton b) {
+    if (b == Qt::LeftButton) EditCommand(m_program, this, EditCommandKind::Redo);
+  });
+  setButtonAction(QStringLiteral("cmdSave"), [this](Qt::MouseButton b) {
+    if (b == Qt::LeftButton) SaveDocument(m_program, this);
+  });
+}
+
+QToolButton* frmZideEditor::button(const QString& name) const {
+  for (const ButtonInfo& info : m_buttons)
+    if (info.button->objectName() == name) return info.button;
+  return nullptr;
+}
+
+void frmZideEditor::setButtonAction(const QString& name,
+                                    std::function<void(Qt::MouseButton)> action, bool enabled) {
+  for (ButtonInfo& info : m_buttons) {
+    if (info.button->objectName() != name) continue;
+    info.action = std::move(action);
+    info.button->setEnabled(enabled && info.action != nullptr);
+  }
+}
+
+void frmZideEditor::takeSlot() {
+  if (m_slot == 0) m_slot = m_program.WindowTable.takeSlot(this);
+}
+
+void frmZideEditor::freeSlot() {
+  if (m_slot != 0) m_program.WindowTable.freeSlot(m_slot);
+  m_slot = 0;
+}
+
+void frmZideEditor::setCaption(const QString& caption) {
+  m_caption = caption;
+  setWindowTitle(caption);
+  Q_EMIT captionChanged(caption);
+}
+
+bool frmZideEditor::modified() const {
+  return m_slot != 0 && m_program.WindowTable.valid(m_slot) &&
+         m_program.WindowTable.slot(m_slot).Modified;
+}
+
+void frmZideEditor::setModified(bool modified) {
+  if (m_slot == 0 || !m_program.WindowTable.valid(m_slot)) return;
+  bool& flag = m_program.WindowTable.slot(m_slot).Modified;
+  if (flag == modified) return;
+  flag = modified;
+  Q_EMIT modifiedChanged(modified);
+}
+
+bool frmZideEditor::coloredTags() const {
+  QToolButton* b = button(QStringLiteral("cmdUseColoredTags"));
+  return b && b->isChecked();
+}
+
+void frmZideEditor::setColoredTags(bool on, const QString& tip) {
+  if (QToolButton* b = button(QStringLiteral("cmdUseColoredTags"))) {
+    b->setChecked(on);
+    b->setToolTip(tip);
+  }
+}
+
+void frmZideEditor::enableTest() {
+  // The test button is wired by the preview feature; until then it stays off.
+  if (QToolButton* b = button(QStringLiteral("cmdTest"))) {
+    for (const ButtonInfo& info : m_buttons)
+      if (info.button == b) b->setEnabled(info.action != nullptr);
+  }
+}
+
+void frmZideEditor::onTextChange() {
+  setModified(true);
+  EditorState& state = editorState(m_program);
+  if (coloredTags() && !state.InProgress && !state.UndoInProgress) ScheduleColorCaretLine(this);
+}
+
+void frmZideEditor::onKeyPress(int& keyAscii, Qt::KeyboardModifiers modifiers) {
+  HandleTypingKey(m_program, this, keyAscii, modifiers);
+}
+
+void frmZideEditor::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled) {
+  Q_UNUSED(modifiers);
+  // Esc interrupts a long operation of this window.
+  if (key == Qt::Key_Escape) m_program.InterruptFlag = true;
+  Q_UNUSED(handled);
+}
+
+void frmZideEditor::setStatus(const QString& text) {
+  if (EditorHost* host = editorState(m_program).host) host->setStatusText(text);
+}
+
+bool frmZideEditor::queryClose() { return CloseDocument(m_program, this); }
+
+void frmZideEditor::closeWithoutAsking() {
+  m_askOnClose = false;
+  if (QWidget* sub = parentWidget(); sub && sub->inherits("QMdiSubWindow"))
+    sub->close();
+  else
+    close();
+}
+
+void frmZideEditor::closeEvent(QCloseEvent* event) {
+  if (m_askOnClose && !queryClose()) {
+    event->ignore();
+    return;
+  }
+  m_askOnClose = false;
+  // The window goes: its display copy, its slot, and the main window's tool bars.
+  if (!m_displayFile.isEmpty() && QFile::exists(m_displayFile)) QFile::remove(m_displayFile);
+  m_displayFile.clear();
+  m_mode = QStringLiteral("edit");
+  Q_EMIT closing(this);
+  if (EditorHost* host = editorState(m_program).host) host->editWindowClosing(this);
+  freeSlot();
+  event->accept();
+}
+
+bool frmZideEditor::eventFilter(QObject* watched, QEvent* event) {
+  for (ButtonInfo& info : m_buttons) {
+    if (watched != info.button) continue;
+    switch (event->type()) {
+      case QEvent::Enter: setStatus(info.status); break;
+      case QEvent::MouseButtonPress:
+        info.pressed = true;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) return true;
+        break;
+      case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const bool wasPressed = info.pressed;
+        info.pressed = false;
+        // Buttons act on mouse-up, only after a press on the button itself, and only
+        // while the edit control is shown.
+        if (wasPressed && info.action && info.button->isEnabled() &&
+            info.button->rect().contains(m->position().toPoint()) && m_mode == QLatin1String("edit")) {
+          if (info.button->isCheckable() && m->button() == Qt::LeftButton)
+            info.button->setChecked(!info.button->isChecked());
+          auto action = info.action;
+          action(m->button());
+          if (m_text1) m_text1->SetFocus();
+          return true;
+        }
+        if (m->button() == Qt::RightButton) return true;
+        break;
+      }
+      default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::Enter &&
+      (watched == m_buttonBar || watched == m_text1 || watched == m_text1->surface()))
+    setStatus(QString::fromLatin1(RightButtonStatus));
+  if (watched == m_buttonBar && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    if (EditorHost* host = editorState(m_program).host) host->showRightButtonMenu(this);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmZideEditor::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (m_mode == QLatin1String("edit") && m_text1) m_text1->setVisible(true);
+}
+
+void frmZideEditor::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (m_firstShow) {
+    m_firstShow = false;
+    if (m_text1) m_text1->SetFocus();
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,108 @@
+#pragma once
+// An edit window: one document in the main window, its edit control text1 and
+// the row of tool buttons above it.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "settings/helpers.h"
+
+class QFrame;
+class QToolButton;
+
+namespace vt {
+
+class EditControl;
+class Program;
+
+class frmZideEditor : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmZideEditor(Program& program, QWidget* parent = nullptr);
+  ~frmZideEditor() override;
+
+  Program& program() const { return m_program; }
+  EditControl* text1() const { return m_text1; }
+
+  // The slot in the window table (the window's tag).
+  int slot() const { return m_slot; }
+  QString tag() const { return QString::number(m_slot); }
+  void takeSlot();
+  void freeSlot();
+
+  // The full path of the file, or "Untitled:" + slot.
+  QString caption() const { return m_caption; }
+  void setCaption(const QString& caption);
+  bool isUntitled() const { return m_caption.startsWith(QLatin1String("Untitled")); }
+
+  // "edit" while the edit control is shown.
+  QString mode() const { return m_mode; }
+  void setMode(const QString& mode) { m_mode = mode; }
+  QString displayFile() const { return m_displayFile; }
+  void setDisplayFile(const QString& path) { m_displayFile = path; }
+  bool saveCancelled() const { return m_saveCancelled; }
+  void setSaveCancelled(bool c) { m_saveCancelled = c; }
+  FileNameObject& fileNames() { return m_fileNames; }
+
+  // The document's modified state (its window table slot).
+  bool modified() const;
+  void setModified(bool modified);
+
+  // The coloured-tags button: down = coloured tags on for this window.
+  bool coloredTags() const;
+  void setColoredTags(bool on, const QString& tip);
+  // The test menu and button become usable once the document has a file or text.
+  void enableTest();
+
+  // Tool buttons by name (cmdPrint ... cmdQuickView).
+  QToolButton* button(const QString& name) const;
+  QFrame* buttonBar() const { return m_buttonBar; }
+  // A button the window's owner wires up later (tests press it).
+  void setButtonAction(const QString& name, std::function<void(Qt::MouseButton)> action,
+                       bool enabled = true);
+
+  // Asks about unsaved changes; true when the window may close.
+  bool queryClose();
+  // Closes without asking again (the question was answered).
+  void closeWithoutAsking();
+
+ Q_SIGNALS:
+  void captionChanged(const QString& caption);
+  void modifiedChanged(bool modified);
+  void closing(frmZideEditor* window);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildButtons();
+  void onTextChange();
+  void onKeyPress(int& keyAscii, Qt::KeyboardModifiers modifiers);
+  void onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled);
+  void setStatus(const QString& text);
+
+  Program& m_program;
+  EditControl* m_text1 = nullptr;
+  QFrame* m_buttonBar = nullptr;
+  int m_slot = 0;
+  QString m_caption;
+  QString m_mode = QStringLiteral("edit");
+  QString m_displayFile;
+  bool m_saveCancelled = false;
+  bool m_askOnClose = true;
+  bool m_firstShow = true;
+  FileNameObject m_fileNames;
+  struct ButtonInfo {
+    QToolButton* button;
+    QString status;
+    std::function<void(Qt::MouseButton)> action;
+    bool pressed = false;
+  };
+  QList<ButtonInfo> m_buttons;
+};
+
+}  // namespace vt

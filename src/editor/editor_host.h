@@ -1,0 +1,32 @@
+#pragma once
+// What the edit windows need from the main window that holds them.
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace vt {
+
+class frmZideEditor;
+
+class EditorHost {
+ public:
+  virtual ~EditorHost() = default;
+  // The main window (parent of boxes and dialogs).
+  virtual QWidget* hostWidget() = 0;
+  // Puts a new edit window into the main window and shows it.
+  virtual void addEditWindow(frmZideEditor* window) = 0;
+  virtual frmZideEditor* activeEditWindow() const = 0;
+  virtual QList<frmZideEditor*> editWindows() const = 0;
+  // The main window's status panel.
+  virtual void setStatusText(const QString& text) = 0;
+  // A window is going: tool bars and menus follow the next one.
+  virtual void editWindowClosing(frmZideEditor* window) = 0;
+  // The window's right-button menu.
+  virtual void showRightButtonMenu(frmZideEditor* window) = 0;
+  // The main window's caption (title of the close question).
+  virtual QString hostCaption() const = 0;
+};
+
+}  // namespace vt

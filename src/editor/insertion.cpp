@@ -1,0 +1,437 @@
+#include "editor/insertion.h"
+
+#include <QStringList>
+
+#include "editor/colored_tags.h"
+#include "editor/documents.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor/editor_host.h"
+#include "editor/editor_state.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/program_info.h"
+
+namespace vt {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+class PaintingOff {
+ public:
+  explicit PaintingOff(EditControl* c) : m_c(c), m_was(c->Redraw()) { m_c->setRedraw(false); }
+  ~PaintingOff() {
+    if (m_was) m_c->setRedraw(true);
+  }
+
+ private:
+  EditControl* m_c;
+  bool m_was;
+};
+
+bool coloredOn(EditControl* control) {
+  frmZideEditor* w = WindowOf(control);
+  return w && w->coloredTags();
+}
+
+// Puts the selection in forward order (start before end), writing all four ends back.
+void forwardSelection(EditControl* c) {
+  const int sx = c->SelStartX(), sy = c->SelStartY(), ex = c->SelEndX(), ey = c->SelEndY();
+  if (ey < sy || (ey == sy && ex < sx)) {
+    c->setSelStartY(ey);
+    c->setSelStartX(ex);
+    c->setSelEndY(sy);
+    c->setSelEndX(sx);
+  }
+}
+
+}  // namespace
+
+frmZideEditor* ActiveEditWindow(Program& program) {
+  EditorHost* host = editorState(program).host;
+  return host ? host->activeEditWindow() : nullptr;
+}
+
+EditControl* ActiveControl(Program& program) {
+  frmZideEditor* w = ActiveEditWindow(program);
+  return w ? w->text1() : nullptr;
+}
+
+frmZideEditor* WindowOf(EditControl* control) {
+  for (QObject* p = control ? control->parent() : nullptr; p; p = p->parent())
+    if (auto* w = qobject_cast<frmZideEditor*>(p)) return w;
+  return nullptr;
+}
+
+bool RequireEditWindow(Program& program) {
+  if (ActiveEditWindow(program)) return true;
+  const MsgResult answer = program.prompter().message(
+      QStringLiteral("To use this tool an edit window must be open. ") + CrLf + CrLf +
+          QStringLiteral("Would you like to open a new edit window?"),
+      QString::fromLatin1(BoxTitle), MsgIcon::Information, MsgButtons::OKCancel);
+  if (answer != MsgResult::OK) return false;
+  if (!NewDocument(program)) ShowErrorObject(program, QStringLiteral("Unable to open a new edit window"));
+  return true;
+}
+
+QString ApplyCaseRule(Program& program, const QString& text) {
+  if (editorState(program).KeepCase) return text;
+  return program.Options.LowerCaseFlag ? text.toLower() : text.toUpper();
+}
+
+void InsertTaggedText(Program& program, EditControl* control, const QString& text) {
+  if (!control) return;
+  forwardSelection(control);
+  EditorState& state = editorState(program);
+  if (!coloredOn(control)) {
+    control->setSelTextAll(text);
+  } else {
+    const int start = control->hasSelection() ? control->SelStartOffset() : control->CaretOffset();
+    state.InProgress = true;
+    control->setSelTextAll(text);
+    ColorInsertedRange(program, control, start, int(text.size()));
+    state.InProgress = false;
+  }
+  state.LastCommand = LastCommandRecord{1, text, QString(), QString()};
+}
+
+void InsertAtPosition(Program& program, EditControl* control, const QString& text, int column,
+                      int line) {
+  if (!control) return;
+  PaintingOff off(control);
+  control->setSelStartY(line);
+  control->setSelStartX(column);
+  control->setSelEndY(line);
+  control->setSelEndX(column);
+  control->setCaretX(column);
+  control->setCaretY(line);
+  InsertTaggedText(program, control, text);
+}
+
+void InsertTextBlock(Program& program, const QString& text, EditControl* control) {
+  if (!control) return;
+  const QString cased = ApplyCaseRule(program, text);
+  {
+    PaintingOff off(control);
+    InsertTaggedText(program, control, cased);
+  }
+  editorState(program).LastCommand = LastCommandRecord{1, cased, QString(), QString()};
+  control->SetFocus();
+}
+
+void WrapSelection(Program& program, const QString& start, const QString& end,
+                   EditControl* control) {
+  if (!control) return;
+  {
+    PaintingOff off(control);
+    if (!control->hasSelection()) {
+      InsertTaggedText(program, control, start + end);
+      control->setCaretOffset(control->CaretOffset() - int(end.size()));
+    } else {
+      forwardSelection(control);
+      InsertTaggedText(program, control, start + control->SelTextAll() + end);
+    }
+  }
+  editorState(program).LastCommand = LastCommandRecord{9, QString(), start, end};
+  control->SetFocus();
+}
+
+void WrapWithTag(Program& program, const QString& name, EditControl* control) {
+  if (!control) return;
+  const QString cased = ApplyCaseRule(program, name);
+  const QString start = QLatin1Char('<') + cased + QLatin1Char('>');
+  const QString end = QStringLiteral("</") + cased + QLatin1Char('>');
+  forwardSelection(control);
+  const QString selected = control->SelTextAll();
+  {
+    PaintingOff off(control);
+    InsertTaggedText(program, control, start + selected + end);
+    if (selected.isEmpty()) control->setCaretOffset(control->CaretOffset() - int(end.size()));
+  }
+  control->SetFocus();
+  editorState(program).LastCommand = LastCommandRecord{7, cased, QString(), QString()};
+}
+
+void WrapBlock(Program& program, const QString& name, EditControl* control) {
+  if (!control) return;
+  const QString cased = ApplyCaseRule(program, name);
+  WrapSelection(program, QLatin1Char('<') + cased + QLatin1Char('>') + CrLf,
+                CrLf + QStringLiteral("</") + cased + QLatin1Char('>'), control);
+}
+
+void WrapComment(Program& program, EditControl* control) {
+  if (!control) return;
+  WrapSelection(program, QStringLiteral("<!--"), QStringLiteral("-->"), control);
+  control->SetFocus();
+}
+
+void ListFromSelection(Program& program, const QString& kind) {
+  EditControl* c = ActiveControl(program);
+  if (!c) return;
+  const bool lower = program.Options.LowerCaseFlag;
+  auto cased = [lower](const QString& s) { return lower ? s.toLower() : s; };
+  const QString start = cased(QLatin1Char('<') + kind + QLatin1Char('>') + CrLf);
+  const QString end = cased(CrLf + QStringLiteral("</") + kind + QLatin1Char('>'));
+  const QString item = cased(QStringLiteral("<LI>"));
+  {
+    PaintingOff off(c);
+    if (!c->hasSelection()) {
+      InsertTaggedText(program, c, start + item + end + CrLf);
+    } else if (c->SelStartY() == c->SelEndY()) {
+      forwardSelection(c);
+      InsertTaggedText(program, c, start + item + c->SelTextAll() + end);
+    } else {
+      forwardSelection(c);
+      const int firstLine = c->SelStartY();
+      const int lastLine = c->SelEndY();
+      InsertAtPosition(program, c, end + CrLf, c->SelEndX(), lastLine);
+      for (int i = lastLine - 1; i >= firstLine; --i) {
+        c->setTextIndex(i);
+        if (c->IsEndOfParagraph()) InsertAtPosition(program, c, item, 1, i + 1);
+      }
+      InsertAtPosition(program, c, start + item, 1, firstLine);
+    }
+  }
+  editorState(program).LastCommand =
+      LastCommandRecord{kind.toUpper() == QLatin1String("UL") ? 6 : 5, QString(), QString(), QString()};
+  c->SetFocus();
+}
+
+QString ListItemsText(Program& program, const QString& text, const QString& kind) {
+  const bool lower = program.Options.LowerCaseFlag;
+  const QString item = lower ? QStringLiteral("<li>") : QStringLiteral("<LI>");
+  const QString t = text.trimmed();
+  QString items;
+  items.reserve(t.size() + 64);
+  items += item;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    items += t[i];
+    if (t[i] == QLatin1Char('\n') && i + 1 < t.size()) items += item;
+  }
+  if (!t.endsWith(QLatin1Char('\n'))) items += CrLf;
+  QString open = QLatin1Char('<') + kind + QLatin1Char('>');
+  QString close = QStringLiteral("</") + kind + QLatin1Char('>');
+  if (lower) {
+    open = open.toLower();
+    close = close.toLower();
+  }
+  editorState(program).LastCommand =
+      LastCommandRecord{kind.toUpper() == QLatin1String("UL") ? 6 : 5, QString(), QString(), QString()};
+  if (EditControl* c = ActiveControl(program)) c->SetFocus();
+  return open + CrLf + items + close + CrLf;
+}
+
+std::pair<QString, QString> ParagraphTags(Program& program, bool forMarkings) {
+  const bool lower = program.Options.LowerCaseFlag;
+  QString attribute;
+  static const char* const values[] = {"", "LEFT", "CENTER", "RIGHT"};
+  const int style = program.Options.BracketParagraphsStyle;
+  if (style >= 1 && style <= 3) {
+    const QString align = lower ? QStringLiteral("align") : QStringLiteral("ALIGN");
+    QString value = QString::fromLatin1(values[style]);
+    if (lower) value = value.toLower();
+    attribute = QLatin1Char(' ') + align + QLatin1Char('=') + QLatin1Char('"') + value + QLatin1Char('"');
+  }
+  QString start = (lower ? QStringLiteral("<p") : QStringLiteral("<P")) + attribute + QLatin1Char('>');
+  QString end = lower ? QStringLiteral("</p>") : QStringLiteral("</P>");
+  if (!forMarkings) {
+    const int breaks = program.Options.LineBreaks;
+    if (breaks == 1 || breaks == 3) start = CrLf + start;
+    if (breaks == 2 || breaks == 3) end = end + CrLf;
+  }
+  return {start, end};
+}
+
+void ParagraphButton(Program& program, EditControl* control) {
+  if (!control) return;
+  if (program.Options.BracketParagraphs) {
+    const auto [start, end] = ParagraphTags(program);
+    WrapSelection(program, start, end, control);
+    return;
+  }
+  const int breaks = program.Options.LineBreaks;
+  QString text = QStringLiteral("<P>");
+  if (breaks == 1 || breaks == 3) text = CrLf + text;
+  if (breaks == 2 || breaks == 3) text += CrLf;
+  InsertTextBlock(program, text, control);
+}
+
+namespace {
+
+// The selected lines (all lines when nothing is selected) as whole lines; empty when
+// the selection lies on one line. The selection is widened to the whole lines.
+QStringList selectedWholeLines(EditControl* c) {
+  forwardSelection(c);
+  if (!c->hasSelection()) {
+    c->setSelStartY(1);
+    c->setSelStartX(1);
+    c->setSelEndY(c->count());
+    c->setSelEndX(c->lineLength(c->count()) + 1);
+  }
+  const int first = c->SelStartY();
+  const int last = c->SelEndY();
+  if (first == last) return {};
+  QStringList lines;
+  for (int i = first; i <= last; ++i) lines << c->lineText(i);
+  // Whole lines are rewritten, so whole lines are replaced.
+  c->setSelStartY(first);
+  c->setSelStartX(1);
+  c->setSelEndY(last);
+  c->setSelEndX(c->lineLength(last) + 1);
+  return lines;
+}
+
+void replaceSelectedLines(Program& program, EditControl* c, const QString& result, bool colored) {
+  PaintingOff off(c);
+  c->Action(4);
+  // Inserted as a file would be: no colouring of its own, no repeat record.
+  editorState(program).InProgress = true;
+  c->setSelTextAll(result);
+  editorState(program).InProgress = false;
+  if (colored) ColorAllText(program, c);
+}
+
+}  // namespace
+
+void AutoinsertLineBreaks(Program& program, EditControl* control, bool colored) {
+  if (!control) return;
+  const QStringList lines = selectedWholeLines(control);
+  if (lines.isEmpty()) return;
+  const QString br = TagCase(program, QStringLiteral("<BR>"));
+  QString result;
+  for (const QString& line : lines) result += line + br + CrLf;
+  replaceSelectedLines(program, control, result, colored);
+}
+
+void AutoinsertParagraphMarkings(Program& program, EditControl* control, bool colored) {
+  if (!control) return;
+  PaintingOff off(control);
+  const QStringList lines = selectedWholeLines(control);
+  if (lines.isEmpty()) return;
+  const auto [start, end] = ParagraphTags(program, true);
+  const QString p = program.Options.LowerCaseFlag ? QStringLiteral("<p>") : QStringLiteral("<P>");
+  QString result;
+  for (const QString& line : lines) {
+    if (line.isEmpty())
+      result += CrLf;
+    else if (program.Options.BracketParagraphs)
+      result += start + line + end + CrLf;
+    else
+      result += line + p + CrLf;
+  }
+  replaceSelectedLines(program, control, result, colored);
+}
+
+void RepeatLastCommand(Program& program, EditControl* control) {
+  if (!control) return;
+  const LastCommandRecord last = editorState(program).LastCommand;
+  switch (last.code) {
+    case 1:
+      InsertTextBlock(program, last.text, control);
+      control->SetFocus();
+      break;
+    case 2:
+    case 3:
+    case 9:
+      WrapSelection(program, last.startTag, last.endTag, control);
+      control->SetFocus();
+      break;
+    case 4:
+      InsertTaggedText(program, control, last.text);
+      control->SetFocus();
+      break;
+    case 5: ListFromSelection(program, QStringLiteral("OL")); break;
+    case 6: ListFromSelection(program, QStringLiteral("UL")); break;
+    case 7: WrapWithTag(program, last.text, control); break;
+    case 8: WrapBlock(program, last.text, control); break;
+    case 10: LocalFileReference(program, control); break;
+    default: break;
+  }
+}
+
+QString EntityOfIsoCaption(const QString& caption) {
+  const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
+  const qsizetype close = caption.lastIndexOf(QLatin1Char(')'));
+  if (open < 0 || close <= open) return QString();
+  QString entity = caption.mid(open + 1, close - open - 1);
+  const qsizetype amp = entity.indexOf(QLatin1Char('&'));
+  if (amp >= 0) entity.remove(amp, 1);
+  return entity.toLower();
+}
+
+void InsertIsoEntity(Program& program, const QString& entity, EditControl* control) {
+  if (!control) return;
+  EditorState& state = editorState(program);
+  state.KeepCase = true;
+  InsertTextBlock(program, entity, control);
+  state.KeepCase = false;
+}
+
+void LocalFileReference(Program& program, EditControl* control) {
+  if (!control) return;
+  editorState(program).LastCommand = LastCommandRecord{10, QString(), QString(), QString()};
+  const QString path = OpenFileDialog(
+      program, QStringLiteral("Select Name of Local File"),
+      QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|GIF Files (*.gif)|*.gif|All Files (*.*)|*.*"),
+      program.DialogDirectory);
+  if (path.isEmpty()) return;
+  const QString p = ForwardSlashesOnly(path).toLower();
+  // An absolute local path already begins with "/", so the URL takes two slashes.
+  const QString url = p.startsWith(QLatin1Char('/')) ? QStringLiteral("file://") + p
+                                                      : QStringLiteral("file:///") + p;
+  control->setSelText(url);
+}
+
+void InsertWebRoot(Program& program, EditControl* control) {
+  if (!control) return;
+  const QString root = ForwardSlashesOnly(program.Options.WebRoot);
+  QString prefix = TagCase(program, QStringLiteral("file:///"));
+  if (root.startsWith(QLatin1Char('/'))) prefix.chop(1);
+  PaintingOff off(control);
+  InsertTaggedText(program, control, prefix + root);
+}
+
+void InsertCreatedWithLink(Program& program, EditControl* control) {
+  if (!control) return;
+  InsertTaggedText(program, control,
+                   TagCase(program, QStringLiteral("<A HREF=")) + QLatin1Char('"') +
+                       QString::fromLatin1(MakerAddress) +
+                       QStringLiteral("\">This page was created with ") +
+                       QString::fromLatin1(ProductName) + TagCase(program, QStringLiteral("</A>")));
+}
+
+void HandleTypingKey(Program& program, frmZideEditor* window, int& keyAscii,
+                     Qt::KeyboardModifiers modifiers) {
+  if (!window) return;
+  EditControl* c = window->text1();
+  auto wrap = [&](const char* tag) {
+    PaintingOff off(c);
+    WrapWithTag(program, QString::fromLatin1(tag), c);
+    keyAscii = 0;
+  };
+  switch (keyAscii) {
+    case 2: wrap("B"); break;
+    case 3: wrap("CENTER"); break;
+    case 9: wrap("I"); break;
+    case 21: wrap("U"); break;
+    case 8:
+      if (c->hasSelection()) {
+        PaintingOff off(c);
+        InsertTaggedText(program, c, QString());
+        keyAscii = 0;
+      }
+      break;
+    case 13:
+      if (modifiers & Qt::ShiftModifier) {
+        PaintingOff off(c);
+        forwardSelection(c);
+        const QString p = program.Options.LowerCaseFlag ? QStringLiteral("<p>") : QStringLiteral("<P>");
+        InsertTaggedText(program, c, c->SelTextAll() + p);
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "editor/documents.h"
+#include "editor/editor_state.h"
+#include "editor_fixture.h"
+#include "settings/ini_store.h"
+
+using namespace vt;
+using vt::test::EditorFixture;
+
+namespace {
+
+class Documents : public ::testing::Test {
+ protected:
+  EditorFixture f;
+  QString recent(int i) {
+    return ini::readValue(f.program().SettingsPath, "Recent Files", QStringLiteral("RecentFile%1").arg(i),
+                          4095)
+        .value_or("<missing>");
+  }
+  // Types text at the end of the document as a user would.
+  void typeAtEnd(const QString& text) {
+    f.control()->setCaretOffset(f.control()->TextLength());
+    QTest::keyClicks(f.control()->focusProxy(), text);
+  }
+};
+
+TEST_F(Documents, NewDocumentGetsTheTemplateWithTheCaretAtTheMarker) {
+  editorState(f.program()).LastCommand.code = 7;
+  ASSERT_TRUE(f.run("mnuFnew"));
+  frmZideEditor* w = f.active();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->caption(), "Untitled:1");
+  EXPECT_EQ(w->tag(), "1");
+  const QString text = w->text1()->TextAll();
+  EXPECT_TRUE(text.startsWith("<HTML>\r\n<HEAD>\r\n<TITLE></TITLE>\r\n"));
+  EXPECT_TRUE(text.endsWith("<BODY>\r\n\r\n</BODY>\r\n</HTML>\r\n"));
+  EXPECT_EQ(text.left(w->text1()->CaretOffset()), "<HTML>\r\n<HEAD>\r\n<TITLE>");
+  EXPECT_FALSE(w->modified());
+  EXPECT_EQ(editorState(f.program()).LastCommand.code, 0);
+  EXPECT_EQ(f.window().currentMenuBar(), f.window().editMenuBar());
+}
+
+TEST_F(Documents, NewDocumentWithoutTemplateIsEmptyAndSlotsAreReused) {
+  f.program().Options.InsertStartTemplate = false;
+  frmZideEditor* a = NewDocument(f.program());
+  frmZideEditor* b = NewDocument(f.program());
+  frmZideEditor* c = NewDocument(f.program());
+  EXPECT_EQ(a->text1()->TextAll(), "");
+  EXPECT_EQ(c->caption(), "Untitled:3");
+  EXPECT_EQ(f.program().WindowTable.size(), 3);
+  b->parentWidget()->close();
+  f.settle();
+  EXPECT_TRUE(f.program().WindowTable.slot(2).Free);
+  frmZideEditor* d = NewDocument(f.program());
+  EXPECT_EQ(d->caption(), "Untitled:2");
+  EXPECT_EQ(f.program().WindowTable.size(), 3);
+}
+
+TEST_F(Documents, OpeningMakesABackupBesideTheFileAndEntersTheRecentList) {
+  const QString path = f.home().writeFile("page.htm", "<p>page</p>");
+  f.home().writeFile("page.BAK", "older backup");
+  frmZideEditor* w = OpenDocument(f.program(), path);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->caption(), path);
+  EXPECT_EQ(w->text1()->TextAll(), "<p>page</p>");
+  EXPECT_EQ(f.home().readFile("page.BAK"), "<p>page</p>");
+  EXPECT_FALSE(w->modified());
+  EXPECT_EQ(recent(1), path);
+
+  // Opened from the command line: no recent-file entry.
+  const QString other = f.home().writeFile("other.htm", "x");
+  f.window().openCommandLineFile(other);
+  EXPECT_EQ(f.active()->caption(), other);
+  EXPECT_EQ(recent(1), path);
+
+  // The same file twice: two independent windows.
+  frmZideEditor* again = OpenDocument(f.program(), path);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, w);
+}
+
+TEST_F(Documents, BakFilesAskFirstWhenBackupsAreOn) {
+  const QString path = f.home().writeFile("notes.bak", "saved notes");
+  f.prompter().answer(MsgResult::No);
+  EXPECT_EQ(OpenDocument(f.program(), path), nullptr);
+  ASSERT_EQ(f.prompter().count(), 1);
+  EXPECT_EQ(f.prompter().last().text,
+            "File, \"" + path +
+                "\", has the same suffix, \".BAK\", as its backup file. Therefore, no additional "
+                "backup will be created for this file.  Do you still want to work with it?");
+  EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
+  EXPECT_EQ(f.prompter().last().icon, MsgIcon::Information);
+  EXPECT_EQ(f.prompter().last().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(f.program().WindowTable.slotsInUse(), 0);
+
+  f.program().Options.AutoBackup = false;
+  EXPECT_NE(OpenDocument(f.program(), path), nullptr);
+  EXPECT_EQ(f.prompter().count(), 1);
+}
+
+TEST_F(Documents, FilesThatCannotBeOpenedGiveTheFileErrorBox) {
+  struct Case {
+    QString path;
+    const char* text;
+  } cases[] = {
+      {f.home().path("missing.htm"), "Error: 53. File not found\r\n\r\nUnable to continue."},
+      {f.home().dir() + "ProBack", "Error: 75. Path/File access error\r\n\r\nUnable to continue."},
+  };
+  f.program().Options.AutoBackup = false;
+  for (const Case& c : cases) {
+    EXPECT_EQ(OpenDocument(f.program(), c.path), nullptr);
+    EXPECT_EQ(f.prompter().last().text, c.text);
+    EXPECT_EQ(f.prompter().last().title, "File Error");
+    EXPECT_EQ(f.prompter().last().icon, MsgIcon::Critical);
+  }
+  EXPECT_EQ(f.program().WindowTable.slotsInUse(), 0);
+  EXPECT_EQ(recent(1), "<missing>");
+  // An empty file and a binary file open as text.
+  EXPECT_NE(OpenDocument(f.program(), f.home().writeFile("empty.htm", "")), nullptr);
+  EXPECT_FALSE(IsUnixFile(f.home().path("empty.htm")));
+  EXPECT_NE(OpenDocument(f.program(), f.home().writeFile("bin.dat", QByteArray("\0\1\2\xff", 4))),
+            nullptr);
+}
+
+TEST_F(Documents, UnixFilesAreConvertedWhenTheOptionIsOn) {
+  f.program().Options.ConvertUnixFlag = true;
+  f.program().Options.AutoBackup = false;
+  const QString path = f.home().writeFile("unix.htm", "<p>a</p>\n<p>b</p>\n");
+  frmZideEditor* w = OpenDocument(f.program(), path);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->text1()->TextAll(), "<p>a</p>\r\n<p>b</p>\r\n");
+  EXPECT_EQ(f.prompter().last().text, "UNIX text converted to DOS text.");
+  EXPECT_EQ(f.prompter().last().title, "Load File");
+  EXPECT_EQ(f.prompter().last().icon, MsgIcon::Information);
+  // No temporary file is left behind.
+  EXPECT_TRUE(QDir(f.home().dir()).entryList({"~html*.tmp"}).isEmpty());
+
+  // A CR in the first 2048 bytes: never converted, even with LF-only lines later.
+  f.prompter().clear();
+  QByteArray mixed = "first\r\n" + QByteArray(3000, 'x') + "\nlast\n";
+  OpenDocument(f.program(), f.home().writeFile("mixed.htm", mixed));
+  EXPECT_TRUE(f.prompter().shown().isEmpty());
+  EXPECT_EQ(f.active()->text1()->TextAll().toUtf8(), mixed);
+}
+
+TEST_F(Documents, ConversionInBlocksKeepsEveryByte) {
+  // A CR LF pair across the 28000-byte block boundary and a multi-byte character
+  // cut by it.
+  QByteArray input = QByteArray(27999, 'a') + "\r\n" + QByteArray(27997, 'b') + "\xc3\xa9" + "\nend\n";
+  const QString in = f.home().writeFile("in.txt", input);
+  ASSERT_TRUE(ConvertUnixFileToDos(f.program(), in, f.home().path("out.txt")));
+  QByteArray expected = input;
+  expected.replace("\nend\n", "\r\nend\r\n");
+  EXPECT_EQ(f.home().readFile("out.txt"), expected);
+}
+
+TEST_F(Documents, ImportedTextGetsLineBreakTagsOnEveryLine) {
+  f.program().Options.InsertStartTemplate = false;
+  frmZideEditor* w = ImportTextFile(f.program(), f.home().writeFile("t.txt", "one\r\ntwo\r\nthree"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->text1()->TextAll(), "one<BR>\r\ntwo<BR>\r\nthree<BR>\r\n");
+  EXPECT_EQ(w->caption(), "Untitled:1");
+  EXPECT_TRUE(w->modified());
+  frmZideEditor* single = ImportTextFile(f.program(), f.home().writeFile("s.txt", "only line"));
+  EXPECT_EQ(single->text1()->TextAll(), "only line");
+}
+
+TEST_F(Documents, ImportedRtfBecomesHtml) {
+  f.program().Options.InsertStartTemplate = false;
+  frmZideEditor* w = ImportRtfFile(
+      f.program(), f.home().writeFile("d.rtf", "{\\rtf1\\ansi {\\b bold} text\\par}"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->text1()->TextAll().contains("<B>bold</B>"));
+  EXPECT_TRUE(w->modified());
+  EXPECT_TRUE(f.prompter().shown().isEmpty());
+  ImportRtfFile(f.program(), f.home().writeFile("bad.rtf", "{\\rtf1 {unbalanced"));
+  EXPECT_TRUE(f.prompter().last().text.startsWith("Error "));
+  EXPECT_TRUE(f.prompter().last().text.endsWith(" in converting RTF file, results may be incomplete"));
+}
+
+TEST_F(Documents, TypingAndSavingChangesOnlyWhatWasTyped) {
+  const QByteArray samples[] = {
+      QByteArray("<p>caf\xc3\xa9 \xe2\x82\xac</p>\r\n"),
+      QByteArray("<p>caf\xe9 \x80</p>\r\n"),
+      QByteArray("<p>unix</p>\n<p>end</p>\n"),
+  };
+  for (const QByteArray& bytes : samples) {
+    const QString path = f.home().writeFile("typed.htm", bytes);
+    ASSERT_NE(OpenDocument(f.program(), path), nullptr);
+    typeAtEnd("Z");
+    EXPECT_TRUE(f.active()->modified());
+    ASSERT_TRUE(f.run("mnuFSave"));
+    EXPECT_EQ(f.home().readFile("typed.htm"), bytes + "Z");
+    EXPECT_FALSE(f.active()->modified());
+    f.active()->parentWidget()->close();
+    f.settle();
+  }
+}
+
+TEST_F(Documents, SavingAnUntitledDocumentAsksForAName) {
+  NewDocument(f.program());
+  frmZideEditor* w = NewDocument(f.program());
+  typeAtEnd("x");
+  ASSERT_EQ(w->caption(), "Untitled:2");
+  f.prompter().answer(vt::test::Cancel{});
+  SaveDocument(f.program(), w);
+  EXPECT_EQ(f.prompter().last().kind, vt::test::Shown::SaveFile);
+  EXPECT_EQ(f.prompter().last().file.defaultSuffix, "html");
+  EXPECT_TRUE(f.prompter().last().file.filter.startsWith("(*.html;*.htm;*.shtml;*.xml;*.asp;*.url"));
+  EXPECT_EQ(w->caption(), "Untitled:2");
+  EXPECT_TRUE(w->modified());
+  EXPECT_TRUE(w->saveCancelled());
+  EXPECT_EQ(recent(1), "<missing>");
+
+  const QString path = f.home().path("saved.html");
+  f.prompter().answer(path);
+  ASSERT_TRUE(SaveDocument(f.program(), w));
+  EXPECT_EQ(w->caption(), path);
+  EXPECT_FALSE(w->modified());
+  EXPECT_EQ(recent(1), path);
+  EXPECT_EQ(f.program().Options.SaveDirectory, f.home().dir().chopped(1));
+  EXPECT_TRUE(f.home().readFile("saved.html").endsWith("x"));
+}
+
+TEST_F(Documents, AFailedSaveKeepsCaptionModifiedAndTheOldFile) {
+  QDir().mkpath(f.home().path("site"));
+  f.home().writeFile("site/keep.htm", "old");
+  f.program().Options.AutoBackup = false;
+  frmZideEditor* w = OpenDocument(f.program(), f.home().path("site/keep.htm"));
+  ASSERT_NE(w, nullptr);
+  typeAtEnd("new");
+  {
+    vt::test::ReadOnlyDirectory readOnly(f.home().path("site"));
+    ASSERT_TRUE(readOnly.ok());
+    EXPECT_FALSE(SaveDocument(f.program(), w));
+  }
+  EXPECT_EQ(f.prompter().last().text, "Error: Problem saving file " + f.home().path("site/keep.htm"));
+  EXPECT_TRUE(w->modified());
+  EXPECT_EQ(w->caption(), f.home().path("site/keep.htm"));
+  EXPECT_EQ(f.home().readFile("site/keep.htm"), "old");
+}
+
+TEST_F(Documents, ClosingAModifiedWindowAsks) {
+  frmZideEditor* w = NewDocument(f.program());
+  // Unmodified: no question.
+  w->parentWidget()->close();
+  f.settle();
+  EXPECT_TRUE(f.prompter().shown().isEmpty());
+
+  w = NewDocument(f.program());
+  typeAtEnd("changed");
+  f.prompter().answer(MsgResult::Cancel);
+  EXPECT_FALSE(w->parentWidget()->close());
+  EXPECT_EQ(f.prompter().last().text,
+            "The text in [Untitled:1] has changed.\r\nDo you want to save the changes?");
+  EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
+  EXPECT_EQ(f.prompter().last().icon, MsgIcon::Exclamation);
+  EXPECT_EQ(f.prompter().last().buttons, MsgButtons::YesNoCancel);
+  EXPECT_EQ(f.window().editWindows().size(), 1);
+
+  f.prompter().answer(MsgResult::No);
+  EXPECT_TRUE(w->parentWidget()->close());
+  f.settle();
+  EXPECT_TRUE(f.window().editWindows().isEmpty());
+  EXPECT_EQ(f.window().currentMenuBar(), f.window().mainMenuBar());
+}
+
+TEST_F(Documents, ShutdownCancelKeepsTheProgramWithSettingsSaved) {
+  NewDocument(f.program());
+  typeAtEnd("unsaved");
+  f.prompter().answer(MsgResult::Cancel);
+  EXPECT_FALSE(f.window().close());
+  EXPECT_FALSE(f.window().shutdownDone());
+  EXPECT_EQ(f.window().editWindows().size(), 1);
+  EXPECT_TRUE(QFileInfo::exists(f.program().SettingsPath));
+}
+
+TEST_F(Documents, ClearBackupDirectoryReportsTheCount) {
+  const QString dir = f.program().Options.BackupDirectory;
+  struct Case {
+    int files;
+    const char* report;
+  } cases[] = {
+      {0, "The backup directory is already empty. There are no files to delete."},
+      {1, "One file has been deleted from Veltrane Pro's backup directory."},
+      {3, "3 files have been deleted from Veltrane Pro's backup directory."},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < c.files; ++i) {
+      QFile file(dir + QStringLiteral("b%1.BAK").arg(i));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    f.prompter().answer(MsgResult::OK);
+    ClearBackupDirectory(f.program());
+    EXPECT_EQ(f.prompter().shown()[f.prompter().count() - 2].text,
+              "Are you sure you want to delete all the files in Veltrane Pro's backup directory, " +
+                  dir + "?");
+    EXPECT_EQ(f.prompter().last().text, c.report);
+    EXPECT_TRUE(QDir(dir).entryList(QDir::Files).isEmpty());
+  }
+}
+
+TEST_F(Documents, InsertFileAtCursorAndSelectAll) {
+  NewDocument(f.program());
+  f.control()->setTextAll("ab");
+  f.control()->setCaretOffset(1);
+  f.prompter().answer(f.home().writeFile("in.txt", "XY"));
+  ASSERT_TRUE(f.run("mnuFInsertFile"));
+  EXPECT_EQ(f.prompter().last().title, "Select File to Insert");
+  EXPECT_EQ(f.control()->TextAll(), "aXYb");
+  ASSERT_TRUE(f.run("mnuESelectAll"));
+  EXPECT_EQ(f.control()->SelTextAll(), "aXYb");
+}
+
+}  // namespace
