@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "filters/filter_cli.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "settings/qt_prompter.h"
@@ -24,6 +25,8 @@ void printVersion() {
 void printUsage() {
   std::printf(
       "Usage: veltrane [FILE]\n"
+      "       veltrane --filter NAME [FILE]\n"
+      "       veltrane --extract-links FILE\n"
       "       veltrane --version | --help\n"
       "\n"
       "Veltrane Pro: an editor for people who write web pages as HTML source.\n"
@@ -33,8 +36,10 @@ void printUsage() {
       "  --version    print the program title and version, then exit\n"
       "  --help       print this text, then exit\n"
       "\n"
+      "%s\n"
       "Settings are kept in $VELTRANE_HOME, or $XDG_CONFIG_HOME/veltrane/\n"
-      "(normally ~/.config/veltrane/).\n");
+      "(normally ~/.config/veltrane/).\n",
+      qPrintable(FilterCommandLineUsage()));
 }
 
 qint32 toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
@@ -57,6 +62,8 @@ void LoadProgramState(Program& program) {
 }
 
 int RunProgram(int argc, char** argv) {
+  // The filter commands for scripts: no window, no settings.
+  if (std::optional<int> code = RunFilterCommandLine(argc, argv)) return *code;
   // Options that need no window and touch no settings come first.
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
