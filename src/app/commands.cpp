@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/popup_menus.h"
 #include "app/tag_palette.h"
+#include "assistants/table/table_assistant.h"
 #include "editor/colored_tags.h"
 #include "editor/documents.h"
 #include "editor/edit_control.h"
@@ -327,11 +328,13 @@ void MDIfrmMainForm::registerCommands() {
 
   // --- Special --------------------------------------------------------------------------------
   later("mnuBackgroundAssistant", "&Background Assistant", QKeySequence(Qt::Key_F5));
-  later("mnuTableToolBar", "&Table tool bar", QKeySequence(Qt::Key_F11));
-  later("mnuTableTable", "Table...");
-  later("mnuTableRow", "Row...");
-  later("mnuTableHeader", "Header...");
-  later("mnuTableData", "Data...");
+  t.add({"mnuTableToolBar", "&Table tool bar", QKeySequence(Qt::Key_F11), {}, {}, 0,
+         [this, &p] { ShowTableAssistant(p, assistantHost()); }});
+  t.add({"mnuTableTable", "Table...", {}, {}, {}, 0, [this, &p] { ShowTableTagsDialog(p, assistantHost()); }});
+  t.add({"mnuTableRow", "Row...", {}, {}, {}, 0, [this, &p] { ShowTableRowDialog(p, assistantHost()); }});
+  t.add({"mnuTableHeader", "Header...", {}, {}, {}, 0,
+         [this, &p] { ShowTableHeaderDialog(p, assistantHost()); }});
+  t.add({"mnuTableData", "Data...", {}, {}, {}, 0, [this, &p] { ShowTableDataDialog(p, assistantHost()); }});
   later("mnuDizavIzadid", "&DizavIzadid...", QKeySequence(Qt::CTRL | Qt::Key_F5));
   later("mnuImageMap", "Image &Map...", QKeySequence(Qt::SHIFT | Qt::Key_F6));
   later("mnuFormToolBar", "Form tool &bar", QKeySequence(Qt::Key_F8));

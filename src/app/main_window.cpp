@@ -22,7 +22,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/assistant_host.h"
 #include "app/popup_menus.h"
+#include "assistants/table/table_assistant.h"
 #include "app/tag_palette.h"
 #include "app/tool_bars.h"
 #include "editor/colored_tags.h"
@@ -52,6 +54,7 @@ MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
   setObjectName(QStringLiteral("MDIfrmMainForm"));
   setWindowIcon(QIcon(QStringLiteral(":/veltrane.png")));
   editorState(program).host = this;
+  m_assistantHost = std::make_unique<MainAssistantHost>(*this);
   m_commands = new CommandTable(program, this);
   registerCommands();
 
@@ -84,6 +87,8 @@ MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
   connect(&program, &Program::recentFilesChanged, this, &MDIfrmMainForm::updateRecentFileEntries);
 }
 
+AssistantHost& MDIfrmMainForm::assistantHost() { return *m_assistantHost; }
+
 MDIfrmMainForm::~MDIfrmMainForm() {
   qApp->removeEventFilter(this);
   if (editorState(m_program).host == this) editorState(m_program).host = nullptr;
@@ -112,7 +117,10 @@ frmToolBar2* MDIfrmMainForm::palette() const { return m_palette; }
 
 bool MDIfrmMainForm::paletteVisible() const { return m_palette && m_palette->isVisible(); }
 
-void MDIfrmMainForm::applyToolTips(bool on) { m_toolTips = on; }
+void MDIfrmMainForm::applyToolTips(bool on) {
+  m_toolTips = on;
+  SetTableAssistantToolTips(m_program, on);
+}
 
 void MDIfrmMainForm::start() {
   const ProgramOptions& o = m_program.Options;
@@ -137,6 +145,7 @@ void MDIfrmMainForm::start() {
   m_palette = new frmToolBar2(*this, *m_commands);
   m_toolWindows.add(m_palette);
   m_palette->setVisible(o.BasicToolsVisible);
+  if (o.TableAssistantVisible) ShowTableAssistant(m_program, *m_assistantHost);
   applyToolTips(o.ToolTips);
   qApp->installEventFilter(this);
   QApplication::restoreOverrideCursor();
@@ -169,6 +178,9 @@ void MDIfrmMainForm::rememberWindowState() {
     o.BasicToolsLeft = m_palette->leftTwips();
     o.BasicToolsVisible = m_palette->isVisible();
   }
+  // The table tool bar: its place while open, and whether it is open at the save.
+  if (TableAssistantIsOpen(m_program)) RememberTableAssistantPosition(m_program);
+  o.TableAssistantVisible = TableAssistantIsOpen(m_program);
   o.ToolTips = m_toolTips;
 }
 

@@ -7,9 +7,11 @@
 #include <QVector>
 
 #include <initializer_list>
+#include <memory>
 
 #include "app/command_table.h"
 #include "app/tool_windows.h"
+#include "assistants/common/assistant_host.h"
 #include "editor/editor_host.h"
 
 class QFrame;
@@ -28,6 +30,7 @@ class Program;
 class frmPopUpMenus;
 class frmToolBar2;
 class CommandButton;
+class MainAssistantHost;
 
 class MDIfrmMainForm : public QMainWindow, public EditorHost {
   Q_OBJECT
@@ -40,6 +43,8 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
   ToolWindowRegister& toolWindows() { return m_toolWindows; }
   CommandTable& commands() { return *m_commands; }
   frmPopUpMenus& popups() { return *m_popups; }
+  // What the assistants use to reach the active edit window.
+  AssistantHost& assistantHost();
   frmToolBar2* palette() const;
 
   // The status panel p3dStatus.
@@ -136,6 +141,7 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
   QToolButton* m_cmdResize = nullptr;
   CommandTable* m_commands = nullptr;
   frmPopUpMenus* m_popups = nullptr;
+  std::unique_ptr<MainAssistantHost> m_assistantHost;
   QPointer<frmToolBar2> m_palette;
   QStackedWidget* m_menuStack = nullptr;
   QMenuBar* m_mainMenuBar = nullptr;

@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/popup_menus.h"
+#include "assistants/table/table_assistant.h"
 #include "editor/documents.h"
 #include "editor/edit_window.h"
 #include "editor/insertion.h"
@@ -149,7 +150,8 @@ void MDIfrmMainForm::registerToolBarCommands() {
     t.add(c);
   }
   later("cmdForms", "Forms", "Display form toolbar", "Display Form Assistant");
-  later("cmdTables", "Tables", "Display table toolbar", "Display Table Assistant");
+  t.add({"cmdTables", "Tables", {}, "Display table toolbar", "Display Table Assistant", 0,
+         [this, &p] { ShowTableAssistant(p, assistantHost()); }});
   later("cmdUserTools", "Tools", "Display user tools (Right button: edit user tools)",
         "Left button: display User Tools   Right button: edit User Tools", PressGuarded | MouseUp);
   later("cmdAutoCreateBrowserPage", "Page", "Display 'Automatic Page Creator'",

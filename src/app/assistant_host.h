@@ -1,0 +1,35 @@
+#pragma once
+// The assistants' view of the editor: the active edit window of the main window
+// and the insertion routines.
+
+#include "assistants/common/assistant_host.h"
+
+namespace vt {
+
+class MDIfrmMainForm;
+class EditControl;
+
+class MainAssistantHost : public AssistantHost {
+ public:
+  explicit MainAssistantHost(MDIfrmMainForm& window) : m_window(window) {}
+
+  bool RequireEditWindow() override;
+  bool hasActiveEditWindow() const override;
+  QString selectedText() const override;
+  void InsertTextBlock(const QString& text, bool keepCase) override;
+  void WrapSelection(const QString& start, const QString& end) override;
+  void InsertTaggedText(const QString& text) override;
+  void setPainting(bool on) override;
+  void moveCaretBack(int length) override;
+  void focusEditControl() override;
+  QWidget* mainWindow() const override;
+  void setStatusText(const QString& text) override;
+  void registerToolWindow(QWidget* window) override;
+
+ private:
+  EditControl* control() const;
+  MDIfrmMainForm& m_window;
+  int m_paintingOff = 0;  // nested switches: painting returns with the last "on"
+};
+
+}  // namespace vt

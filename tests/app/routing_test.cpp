@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+#include <QUrl>
+
+#include "app/popup_menus.h"
+#include "app/tag_palette.h"
+#include "app/tool_bars.h"
+#include "editor/documents.h"
+#include "editor/editor_state.h"
+#include "editor/insertion.h"
+#include "editor_fixture.h"
+#include "settings/ini_store.h"
+
+using namespace vt;
+using vt::test::EditorFixture;
+
+namespace {
+
+class Routing : public ::testing::Test {
+ protected:
+  EditorFixture f;
+  // A real click: press and release on the button.
+  void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, button, Qt::NoModifier, w->rect().center());
+  }
+  CommandButton* button(const char* name) { return f.window().toolButton(name); }
+  QWidget* paletteButton(int i) {
+    return f.window().palette()->findChild<QWidget*>(QStringLiteral("cmdTag(%1)").arg(i));
+  }
+  EditControl* newEmptyDocument(const QString& text = QString()) {
+    f.program().Options.InsertStartTemplate = false;
+    NewDocument(f.program());
+    f.control()->setTextAll(text);
+    return f.control();
+  }
+};
+
+TEST_F(Routing, BoldWithoutDocumentAsksForAWindow) {
+  f.prompter().answer(MsgResult::Cancel);
+  click(button("cmdBold"));
+  ASSERT_EQ(f.prompter().count(), 1);
+  EXPECT_EQ(f.prompter().last().text,
+            "To use this tool an edit window must be open. \r\n\r\nWould you like to open a new edit window?");
+  EXPECT_EQ(f.prompter().last().icon, MsgIcon::Information);
+  EXPECT_EQ(f.prompter().last().buttons, MsgButtons::OKCancel);
+  EXPECT_TRUE(f.window().editWindows().isEmpty());
+
+  f.prompter().answer(MsgResult::OK);
+  click(button("cmdBold"));
+  ASSERT_NE(f.active(), nullptr);
+  const QString text = f.control()->TextAll();
+  const int caret = f.control()->CaretOffset();
+  EXPECT_EQ(text.mid(caret - 3, 7), "<B></B>");
+  EXPECT_TRUE(text.startsWith("<HTML>\r\n<HEAD>\r\n<TITLE><B></B></TITLE>"));
+}
+
+TEST_F(Routing, PressGuardIgnoresClicksThatDidNotStartWithAPress) {
+  EditControl* c = newEmptyDocument("word");
+  button("cmdBold")->click();  // as the keyboard would: no mouse press
+  EXPECT_EQ(c->TextAll(), "word");
+  c->setSelection(0, 4);
+  click(button("cmdBold"));
+  EXPECT_EQ(c->TextAll(), "<B>word</B>");
+}
+
+TEST_F(Routing, PaletteWithoutDocumentOnlyOffersAWindow) {
+  f.prompter().answer(MsgResult::OK);
+  click(paletteButton(6));
+  ASSERT_NE(f.active(), nullptr);
+  EXPECT_FALSE(f.control()->TextAll().contains("<LI>"));
+  // With the window there, the button inserts at the caret.
+  f.control()->setTextAll("");
+  click(paletteButton(1));
+  EXPECT_EQ(f.control()->TextAll(), "<BR>\r\n");
+  click(paletteButton(0));
+  EXPECT_EQ(f.control()->TextAll(), "<BR>\r\n<HR>\r\n");
+  f.program().Options.LowerCaseFlag = true;
+  click(paletteButton(11));
+  EXPECT_EQ(f.control()->TextAll(), "<BR>\r\n<HR>\r\n<dir>");
+}
+
+TEST_F(Routing, PaletteButtonsInIndexOrderWithTips) {
+  frmToolBar2* palette = f.window().palette();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(palette->windowTitle(), "Basic Tags");
+  int lastX = -1;
+  const char* captions[] = {"<HR>", "<BR>", "<OL>", "</OL>", "<UL>", "</UL>", "<LI>",
+                            "<DD>", "<DL>", "</DL>", "<DT>", "<DIR>", "</DIR>"};
+  for (int i = 0; i < 13; ++i) {
+    auto* b = qobject_cast<QToolButton*>(paletteButton(i));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), captions[i]);
+    EXPECT_GT(b->x(), lastX);
+    lastX = b->x();
+  }
+  EXPECT_EQ(paletteButton(7)->toolTip(), "Definition description");
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  QApplication::sendEvent(paletteButton(1), &enter);
+  EXPECT_EQ(f.window().statusText(), "Insert 'Line Break' (<BR>) tag at cursor");
+}
+
+TEST_F(Routing, ReversedSelectionIsBracketedExactly) {
+  EditControl* c = newEmptyDocument("one two three\r\nfour five");
+  c->setSelStartY(2);
+  c->setSelStartX(5);  // after "four"
+  c->setSelEndY(1);
+  c->setSelEndX(5);  // after "one "
+  WrapWithTag(f.program(), "b", c);
+  EXPECT_EQ(c->TextAll(), "one <B>two three\r\nfour</B> five");
+  EXPECT_EQ(editorState(f.program()).LastCommand.code, 7);
+  EXPECT_EQ(editorState(f.program()).LastCommand.text, "B");
+}
+
+TEST_F(Routing, WrapWithTagCases) {
+  EditControl* c = newEmptyDocument();
+  WrapWithTag(f.program(), "b", c);
+  EXPECT_EQ(c->TextAll(), "<B></B>");
+  EXPECT_EQ(c->CaretOffset(), 3);
+  f.program().Options.LowerCaseFlag = true;
+  c->setTextAll("x");
+  c->setSelection(0, 1);
+  WrapWithTag(f.program(), "CITE", c);
+  EXPECT_EQ(c->TextAll(), "<cite>x</cite>");
+  EXPECT_EQ(c->CaretOffset(), 14);
+  c->setTextAll("");
+  WrapBlock(f.program(), "HTML", c);
+  EXPECT_EQ(c->TextAll(), "<html>\r\n\r\n</html>");
+  c->setTextAll("note");
+  c->setSelection(0, 4);
+  WrapComment(f.program(), c);
+  EXPECT_EQ(c->TextAll(), "<!--note-->");
+}
+
+TEST_F(Routing, ListOfThreeParagraphsWithAWrappedOneGivesThreeItems) {
+  EditControl* c = newEmptyDocument(
+      "first\r\n" + QString("a long paragraph that word wrap breaks over several display lines ").repeated(6) +
+      "\r\nthird");
+  c->resize(200, 300);
+  c->setSelection(0, c->TextLength());
+  ListFromSelection(f.program(), "UL");
+  const QString text = c->TextAll();
+  EXPECT_EQ(text.count("<LI>"), 3);
+  EXPECT_TRUE(text.startsWith("<UL>\r\n<LI>first\r\n<LI>a long"));
+  EXPECT_TRUE(text.endsWith("<LI>third\r\n</UL>\r\n"));
+  EXPECT_EQ(editorState(f.program()).LastCommand.code, 6);
+
+  c->setTextAll("");
+  ListFromSelection(f.program(), "OL");
+  EXPECT_EQ(c->TextAll(), "<OL>\r\n<LI>\r\n</OL>\r\n");
+}
+
+TEST_F(Routing, LineBreaksAndParagraphMarkings) {
+  EditControl* c = newEmptyDocument("one\r\ntwo\r\nthree");
+  AutoinsertLineBreaks(f.program(), c, false);
+  EXPECT_EQ(c->TextAll(), "one<BR>\r\ntwo<BR>\r\nthree<BR>\r\n");
+  c->setTextAll("only line");
+  AutoinsertLineBreaks(f.program(), c, false);
+  EXPECT_EQ(c->TextAll(), "only line");
+
+  f.program().Options.BracketParagraphs = true;
+  f.program().Options.BracketParagraphsStyle = 2;
+  c->setTextAll("Text\r\n\r\nMore");
+  AutoinsertParagraphMarkings(f.program(), c, false);
+  EXPECT_EQ(c->TextAll(), "<P ALIGN=\"CENTER\">Text</P>\r\n\r\n<P ALIGN=\"CENTER\">More</P>\r\n");
+  f.program().Options.BracketParagraphs = false;
+  c->setTextAll("a\r\nb");
+  AutoinsertParagraphMarkings(f.program(), c, false);
+  EXPECT_EQ(c->TextAll(), "a<P>\r\nb<P>\r\n");
+}
+
+TEST_F(Routing, ParagraphButtonFollowsItsSettings) {
+  EditControl* c = newEmptyDocument();
+  f.program().Options.LineBreaks = 3;
+  click(button("cmdParagraph"));
+  EXPECT_EQ(c->TextAll(), "\r\n<P>\r\n");
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  QApplication::sendEvent(button("cmdParagraph"), &enter);
+  EXPECT_EQ(f.window().statusText(), "Insert 'Begin new paragraph' (<P>) tag at cursor");
+
+  // "Bracket with <P ALIGN=&CENTER></P>" twice switches back to the tag only.
+  f.run("mnuBracketParagraphs(2)");
+  EXPECT_TRUE(f.program().Options.BracketParagraphs);
+  EXPECT_EQ(f.program().Options.BracketParagraphsStyle, 2);
+  QApplication::sendEvent(button("cmdParagraph"), &enter);
+  EXPECT_EQ(f.window().statusText(), "Bracket selected text with paragraph (<P></P>) tags");
+  f.run("mnuBracketParagraphs(2)");
+  EXPECT_FALSE(f.program().Options.BracketParagraphs);
+  c->setTextAll("");
+  f.program().Options.LineBreaks = 0;
+  click(button("cmdParagraph"));
+  EXPECT_EQ(c->TextAll(), "<P>");
+}
+
+TEST_F(Routing, RepeatAfterPasteUsesTheCaseRule) {
+  EditControl* c = newEmptyDocument();
+  QApplication::clipboard()->setText("<em>hi</em>");
+  f.run("mnuEPaste");
+  EXPECT_EQ(c->TextAll(), "<em>hi</em>");
+  f.run("mnuCmdRepeat");
+  EXPECT_EQ(c->TextAll(), "<em>hi</em><EM>HI</EM>");
+  // Nothing recorded: a repeat does nothing.
+  editorState(f.program()).LastCommand = LastCommandRecord{};
+  f.run("mnuCmdRepeat");
+  EXPECT_EQ(c->TextAll(), "<em>hi</em><EM>HI</EM>");
+}
+
+TEST_F(Routing, IsoEntitiesKeepTheirCase) {
+  EditControl* c = newEmptyDocument();
+  const QString copyId = "mnuISO(5)";
+  ASSERT_EQ(f.window().commands().find(copyId)->caption, QString::fromUtf8("\xc2\xa9  (&&copy;)"));
+  f.run(copyId);
+  f.program().Options.LowerCaseFlag = true;
+  f.run(copyId);
+  EXPECT_EQ(c->TextAll(), "&copy;&copy;");
+  EXPECT_EQ(EntityOfIsoCaption("<  (&&lt;)"), "&lt;");
+}
+
+TEST_F(Routing, OtherInsertions) {
+  EditControl* c = newEmptyDocument();
+  f.program().Options.WebRoot = "/home/ann/WebRoot/";
+  f.run("mnuInsertWebRoot");
+  EXPECT_EQ(c->TextAll(), "file:///home/ann/WebRoot/");
+  c->setTextAll("");
+  f.run("mnuCreatedWith");
+  EXPECT_EQ(c->TextAll(),
+            "<A HREF=\"http://www.orbent.example/\">This page was created with Veltrane Pro</A>");
+  c->setTextAll("");
+  f.prompter().answer(QString("/Home/Ann/Pic.GIF"));
+  f.run("mnuLocalFileReference");
+  EXPECT_EQ(f.prompter().last().title, "Select Name of Local File");
+  EXPECT_EQ(c->TextAll(), "file:///home/ann/pic.gif");
+  EXPECT_EQ(editorState(f.program()).LastCommand.code, 10);
+}
+
+TEST_F(Routing, TypingKeys) {
+  EditControl* c = newEmptyDocument("word");
+  c->setSelection(0, 4);
+  QTest::keyClick(c->focusProxy(), Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(c->TextAll(), "<U>word</U>");
+  c->setSelection(3, 7);
+  QTest::keyClick(c->focusProxy(), Qt::Key_Backspace);
+  EXPECT_EQ(c->TextAll(), "<U></U>");
+  c->setTextAll("para");
+  c->setSelection(0, 4);
+  QTest::keyClick(c->focusProxy(), Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_TRUE(c->TextAll().startsWith("para<P>"));
+  EXPECT_GT(c->count(), 1);  // the Enter went on to the control
+}
+
+TEST_F(Routing, CtrlAThenCtrlBThenCtrlSOnAnOpenedFile) {
+  for (bool lower : {false, true}) {
+    f.program().Options.LowerCaseFlag = lower;
+    f.program().Options.AutoBackup = false;
+    const QString path = f.home().writeFile("t.htm", "word");
+    f.window().openCommandLineFile(path);
+    QWidget* target = f.control()->focusProxy();
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(f.home().readFile("t.htm"), lower ? "<b>word</b>" : "<B>word</B>");
+    f.active()->parentWidget()->close();
+    f.settle();
+  }
+}
+
+TEST_F(Routing, TabKeyInsertsATab) {
+  EditControl* c = newEmptyDocument("ab");
+  c->setCaretOffset(1);
+  QTest::keyClick(c->focusProxy(), Qt::Key_Tab);
+  EXPECT_EQ(c->TextAll(), "a\tb");
+}
+
+TEST_F(Routing, DroppedFilesOpenLastFirstAndStopAtTheFirstFailure) {
+  f.program().Options.AutoBackup = false;
+  f.program().Options.InsertStartTemplate = false;
+  const QString a = f.home().writeFile("a.htm", "A");
+  const QString b = f.home().writeFile("b.txt", "B1\r\nB2");
+  const QString c = f.home().writeFile("c.htm", "C");
+  f.window().openDroppedFiles({a, b, c});
+  const auto windows = f.window().editWindows();
+  ASSERT_EQ(windows.size(), 3);
+  EXPECT_EQ(windows[0]->caption(), c);
+  EXPECT_EQ(windows[1]->text1()->TextAll(), "B1<BR>\r\nB2<BR>\r\n");
+  EXPECT_EQ(windows[2]->caption(), a);
+  EXPECT_EQ(ini::readValue(f.program().SettingsPath, "Recent Files", "RecentFile1", 4095).value_or(""), a);
+
+  // A directory in the middle stops the series with the open error.
+  f.window().openDroppedFiles({a, f.home().dir() + "ProBack", c});
+  EXPECT_EQ(f.window().editWindows().size(), 4);
+  EXPECT_EQ(f.prompter().last().title, "File Error");
+}
+
+TEST_F(Routing, MenuBarsFollowTheActiveWindow) {
+  EXPECT_EQ(f.window().currentMenuBar(), f.window().mainMenuBar());
+  QStringList titles;
+  for (QAction* a : f.window().editMenuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Options", "F&ilters", "&ISO", "&Command", "&Special",
+                                 "&URL", "O&bjects", "&Publish", "&Window", "&Help"}));
+  NewDocument(f.program());
+  EXPECT_EQ(f.window().currentMenuBar(), f.window().editMenuBar());
+  // A command of a feature not built yet is present and disabled.
+  EXPECT_FALSE(f.run("mnuObjectApplet"));
+}
+
+TEST_F(Routing, PopupMenus) {
+  frmPopUpMenus& popups = f.window().popups();
+  EXPECT_EQ(popups.mnuStyles()->actions().size(), 18);
+  f.program().Options.LowerCaseFlag = true;
+  QMetaObject::invokeMethod(popups.mnuRightMouseButton(), "aboutToShow");
+  QStringList literals;
+  for (QAction* a : popups.mnuRightMouseButton()->actions())
+    if (a->objectName().startsWith("rmb(")) literals << a->text();
+  EXPECT_EQ(literals, QStringList({"<p>", "</p>", "<br>", "<hr>", "<li>", "<ul>", "</ul>", "<ol>", "</ol>"}));
+}
+
+TEST_F(Routing, StatusPanelTexts) {
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  QApplication::sendEvent(button("cmdBold"), &enter);
+  EXPECT_EQ(f.window().statusText(), "Selected text will be displayed as BOLD");
+  QEvent plain(QEvent::Enter);
+  QApplication::sendEvent(f.window().upperToolBar(), &plain);
+  EXPECT_EQ(f.window().statusText(), "");
+  EXPECT_EQ(button("cmdHeader(4)")->toolTip(), "Mark text a heading level 5");
+}
+
+TEST_F(Routing, MinimizingHidesToolWindowsAndRestoringShowsThem) {
+  f.window().setPaletteVisible(true);
+  f.run("mnuTableToolBar");
+  QWidget* palette = f.window().palette();
+  ASSERT_TRUE(palette->isVisible());
+  f.window().showMinimized();
+  QApplication::processEvents();
+  EXPECT_FALSE(palette->isVisible());
+  f.window().showNormal();
+  QApplication::processEvents();
+  EXPECT_TRUE(palette->isVisible());
+  int visibleToolWindows = 0;
+  for (QWidget* w : f.window().toolWindows().loaded()) visibleToolWindows += w->isVisible() ? 1 : 0;
+  EXPECT_GE(visibleToolWindows, 2);
+}
+
+}  // namespace
