@@ -1,0 +1,49 @@
+#pragma once
+// frmISOList: the small "ISO" tool window whose drop-down list holds the
+// characters 162 to 255; choosing one inserts its numeric character reference
+// into the active edit window.
+
+#include <QWidget>
+
+class QComboBox;
+
+namespace vt {
+
+class Program;
+
+class frmISOList : public QWidget {
+  Q_OBJECT
+ public:
+  // The code of the first item, and how many items there are.
+  static constexpr int FirstCode = 162;
+  static constexpr int CodeCount = 94;
+
+  explicit frmISOList(Program& program, QWidget* parent = nullptr);
+
+  QComboBox* lstISO = nullptr;
+
+  // "&#" + the item's code + ";".
+  static QString ReferenceOf(int index);
+
+ Q_SIGNALS:
+  // The window is closing (the menu entry that opened it is cleared).
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void lstISO_Click(int index);
+
+  Program& m_program;
+};
+
+// Opens the ISO list, or brings the open one forward, as a tool window of the
+// main window: at its right edge, below the tool bar. The window deletes
+// itself when it closes, after emitting closed().
+frmISOList* ShowIsoList(Program& program, QWidget* mainWindow, QWidget* toolBar);
+
+// The open ISO list, or null.
+frmISOList* OpenIsoList(Program& program);
+
+}  // namespace vt

@@ -1,0 +1,269 @@
+#include "filters/run_filter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <new>
+#include <utility>
+
+#include "editor/colored_tags.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor/editor_host.h"
+#include "editor/editor_state.h"
+#include "filters/filter_progress_window.h"
+#include "filters/text_filters.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/program_info.h"
+
+namespace vt {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+MsgResult Ask(Program& program, const QString& text, const char* title = BoxTitle) {
+  return program.prompter().message(text, QString::fromLatin1(title), MsgIcon::Information,
+                                    MsgButtons::OKCancel);
+}
+
+void Tell(Program& program, const QString& text, MsgIcon icon) {
+  program.prompter().message(text, QString::fromLatin1(BoxTitle), icon, MsgButtons::OK);
+}
+
+// Stops the control painting for its lifetime; resume() paints again earlier,
+// before a box is shown over the document.
+class PaintingPause {
+ public:
+  explicit PaintingPause(EditControl* control) : m_control(control), m_was(control->Redraw()) {
+    m_control->setRedraw(false);
+  }
+  ~PaintingPause() { resume(); }
+  void resume() {
+    if (m_was && !m_control->Redraw()) m_control->setRedraw(true);
+  }
+
+ private:
+  EditControl* m_control;
+  bool m_was;
+};
+
+// A filter lets pending events run so that Esc can reach the interrupt flag.
+// Anything else the user did meanwhile could edit, replace or close the
+// document under the filter, so it is ignored until the filter has ended.
+// Boxes shown meanwhile (the interruption, an error) are modal and work as
+// usual.
+class UserInputHold : public QObject {
+ public:
+  UserInputHold() { QCoreApplication::instance()->installEventFilter(this); }
+  ~UserInputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (QApplication::activeModalWidget()) return false;
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return false;
+        // An accepted override keeps the key from firing a menu shortcut.
+        event->accept();
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+        return true;
+      case QEvent::Close:
+        // The window system's close button; the program's own closes (the
+        // progress window's) go through.
+        if (!event->spontaneous()) return false;
+        event->ignore();
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+bool IsBlankText(const QString& text) { return TrimBlanks(text).isEmpty(); }
+
+void SelectAll(EditControl* c) { c->setSelection(0, c->TextLength()); }
+
+}  // namespace
+
+int SelectedLinesToText(Program& program, EditControl* c, QString* text) {
+  text->clear();
+  int start = c->SelStartOffset();
+  int end = c->SelEndOffset();
+  if (start > end) std::swap(start, end);
+  if (start == end) {
+    start = 0;
+    end = c->TextLength();
+  }
+  c->setSelection(start, end);
+  const int first = c->lineOfOffset(start);
+  const int last = c->lineOfOffset(end);
+  if (first == last) {
+    const bool wholeLine = c->columnOfOffset(start) == 1 &&
+                           c->columnOfOffset(end) == c->lineLength(first) + 1;
+    if (!wholeLine &&
+        Ask(program, QStringLiteral(
+                         "Less than one line has been selected. To complete this operation you "
+                         "must select at least one full line of text. Would you like to select "
+                         "the entire line?")) != MsgResult::OK)
+      return 0;
+  }
+  // Whole lines are written back, so whole lines are replaced: nothing of a
+  // partly selected first or last line is left over beside its filtered copy.
+  const int from = c->offsetOf(first, 1);
+  const int to = c->offsetOf(last, c->lineLength(last) + 1);
+  c->setSelection(from, to);
+  try {
+    text->reserve(qsizetype(to - from) + 2 * qsizetype(last - first + 1));
+    for (int line = first; line <= last; ++line) {
+      c->setTextIndex(line);
+      *text += c->Text();
+      if (c->IsEndOfParagraph()) *text += CrLf;
+    }
+  } catch (const std::bad_alloc&) {
+    text->clear();
+    ShowErrorObject(program, QStringLiteral("Out of memory"));
+    return -1;
+  }
+  return last - first + 1;
+}
+
+bool FilterDocumentText(Program& program, const QString& name, const QString& text,
+                        FilterProgress& progress, QString* result) {
+  result->clear();
+  if (text.isEmpty()) {
+    Tell(program, QStringLiteral("File is empty. Nothing to convert."), MsgIcon::Exclamation);
+    Tell(program, QStringLiteral("Filter Error."), MsgIcon::Exclamation);
+    return false;
+  }
+  FilterEnd end = FilterEnd::Done;
+  *result = ApplyFilter(program, name, text, progress, &end);
+  if (end == FilterEnd::Failed) {
+    result->clear();
+    Tell(program, QStringLiteral("Filter Error."), MsgIcon::Exclamation);
+    return false;
+  }
+  // After Esc the interruption box has been shown; the document stays whole.
+  return end == FilterEnd::Done;
+}
+
+bool RunFilter(Program& program, const QString& name, EditControl* control, bool colored,
+               FilterReplacement* where) {
+  if (!control) return false;
+  UserInputHold hold;
+  PaintingPause painting(control);
+
+  QString input;
+  if (SelectedLinesToText(program, control, &input) <= 0) {
+    painting.resume();
+    Tell(program, QStringLiteral("No text filtered."), MsgIcon::Information);
+    return false;
+  }
+
+  QString result;
+  {
+    EditorHost* host = editorState(program).host;
+    frmFilterProgress progress(program, host ? host->hostWidget() : control->window());
+    if (!FilterDocumentText(program, name, input, progress, &result)) return false;
+  }
+  input = QString();
+
+  const int start = control->SelStartOffset();
+  EditorState& state = editorState(program);
+  // Written as one piece, so one Undo brings the old lines back; the change
+  // handler leaves the colouring to the whole-text pass below.
+  state.InProgress = true;
+  control->setSelTextAll(result);
+  state.InProgress = false;
+  if (colored) ColorAllText(program, control);
+  if (where) *where = FilterReplacement{start, int(result.size())};
+  painting.resume();
+  Tell(program, QStringLiteral("Filter operation complete."), MsgIcon::Exclamation);
+  return true;
+}
+
+QString SpuriousCharactersQuestion() {
+  return QStringLiteral(
+      "Hidden, or spurious, characters in your text can cause unpredictable\r\n"
+      "results with editors, browsers, and other programs that display or\r\n"
+      "process it.\r\n"
+      "\r\n"
+      "This filter will remove hidden characters (those with ASCII values less than 32)\r\n"
+      "from your text.\r\n"
+      "\r\n"
+      "This includes the UNIX end of line character (ASCII 10), but not\r\n"
+      "the DOS/WINDOWS end of line character pair (ASCII 13 + ASCII 10).\r\n"
+      "\r\n"
+      "You will be able to 'Undo' this operation.");
+}
+
+void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which) {
+  if (!window) return;
+  EditControl* c = window->text1();
+  const bool colored = window->coloredTags();
+  const auto run = [&](const char* name, FilterReplacement* where = nullptr) {
+    return RunFilter(program, QString::fromLatin1(name), c, colored, where);
+  };
+  // The conversions ask before doing what looks done already.
+  const auto looksUnix = [&](bool* unix) {
+    const QString text = c->TextAll();
+    if (IsBlankText(text)) return false;
+    *unix = IsUnixText(text);
+    return true;
+  };
+  bool unix = false;
+  switch (which) {
+    case FilterMenu::UnixToDos:
+      if (looksUnix(&unix) && !unix &&
+          Ask(program, QStringLiteral("Text appears to be DOS text already. Do you still want to "
+                                      "go through the conversion operation?")) != MsgResult::OK)
+        return;
+      run("UNIXToDOS");
+      break;
+    case FilterMenu::DosToUnix:
+      if (looksUnix(&unix) && unix &&
+          Ask(program, QStringLiteral("Text appears to be UNIX text already. Do you still want "
+                                      "to go through the conversion operation?")) != MsgResult::OK)
+        return;
+      run("DOSToUNIX");
+      break;
+    case FilterMenu::ConvertToIso: run("ConvertToIso"); break;
+    case FilterMenu::SpuriousCharacters:
+      if (Ask(program, SpuriousCharactersQuestion(), ProductName) != MsgResult::OK) return;
+      SelectAll(c);
+      run("REMOVECONTROLCHARACTERS");
+      c->setRedraw(true);
+      break;
+    case FilterMenu::StripHtml: run("stripHTML"); break;
+    case FilterMenu::ReformatParagraphs:
+      if (looksUnix(&unix) && unix) {
+        if (Ask(program, QStringLiteral("Text appears to be UNIX text. Reformatting paragraphs "
+                                        "will convert it to DOS text (You will be able to convert "
+                                        "it back to UNIX text if you wish). Do you still want to "
+                                        "reformat paragraphs?")) != MsgResult::OK)
+          return;
+        // The paragraphs are those just converted: the same lines again, and
+        // nothing more when the conversion did not complete.
+        FilterReplacement converted;
+        if (!run("UNIXToDOS", &converted)) return;
+        c->setSelection(converted.startOffset, converted.startOffset + converted.length);
+      }
+      run("ReformatParagraphs");
+      break;
+    case FilterMenu::ExtraNewlines: run("RemoveExtraNewlines"); break;
+    case FilterMenu::ExtractLinks: run("ExtractLinks"); break;
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <optional>
+#include <vector>
+
+#include "editor/documents.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor_fixture.h"
+#include "filters/filter_progress_window.h"
+#include "filters/run_filter.h"
+#include "support/scripted_prompter.h"
+
+using namespace vt;
+using vt::test::EditorFixture;
+
+namespace {
+
+const QString Complete = "Filter operation complete.";
+const QString NoText = "No text filtered.";
+const QString OneLineQuestion =
+    "Less than one line has been selected. To complete this operation you must select at least "
+    "one full line of text. Would you like to select the entire line?";
+const QString Interrupted =
+    "Operation has been interrupted by the user. The result is not predictable and may be in "
+    "error.";
+const QString DosQuestion =
+    "Text appears to be DOS text already. Do you still want to go through the conversion "
+    "operation?";
+const QString UnixQuestion =
+    "Text appears to be UNIX text already. Do you still want to go through the conversion "
+    "operation?";
+const QString SpuriousQuestion =
+    "Hidden, or spurious, characters in your text can cause unpredictable\r\n"
+    "results with editors, browsers, and other programs that display or\r\n"
+    "process it.\r\n"
+    "\r\n"
+    "This filter will remove hidden characters (those with ASCII values less than 32)\r\n"
+    "from your text.\r\n"
+    "\r\n"
+    "This includes the UNIX end of line character (ASCII 10), but not\r\n"
+    "the DOS/WINDOWS end of line character pair (ASCII 13 + ASCII 10).\r\n"
+    "\r\n"
+    "You will be able to 'Undo' this operation.";
+const QString ReformatQuestion =
+    "Text appears to be UNIX text. Reformatting paragraphs will convert it to DOS text (You will "
+    "be able to convert it back to UNIX text if you wish). Do you still want to reformat "
+    "paragraphs?";
+
+class RunFilterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.program().Options.InsertStartTemplate = false;
+    window = NewDocument(f.program());
+    ASSERT_NE(window, nullptr);
+    c = window->text1();
+    f.settle();
+  }
+  void setText(const QString& text) {
+    c->setTextAll(text);
+    c->setCaretOffset(0);
+    window->setModified(false);
+    f.prompter().clear();
+  }
+  std::vector<test::Shown> boxes() {
+    const auto& shown = f.prompter().shown();
+    return {shown.begin(), shown.end()};
+  }
+  // A page long enough for the filter to let events run many times.
+  static QString LongPage() {
+    QString page;
+    for (int i = 0; i < 20000; ++i)
+      page += QStringLiteral("<TR><TD><A HREF=\"p%1.html\">Page %1</A> &amp; more</TD></TR>\r\n").arg(i);
+    return page;
+  }
+  // The progress window while it is up.
+  static frmFilterProgress* ProgressWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* p = qobject_cast<frmFilterProgress*>(w); p && p->isVisible()) return p;
+    return nullptr;
+  }
+
+  EditorFixture f;
+  frmZideEditor* window = nullptr;
+  EditControl* c = nullptr;
+};
+
+TEST_F(RunFilterTest, NothingSelectedFiltersTheWholeTextInOneUndoStep) {
+  setText("\xC3\xA9t\xC3\xA9\r\nb");
+  c->setCaretOffset(2);
+  EXPECT_TRUE(RunFilter(f.program(), "ConvertToIso", c, false));
+  // Every line is written with its line end, the last one too.
+  EXPECT_EQ(c->TextAll(), "&#233;t&#233;\r\nb\r\n");
+  EXPECT_TRUE(window->modified());
+  ASSERT_EQ(f.prompter().count(), 1);
+  EXPECT_EQ(f.prompter().last().text, Complete);
+  EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
+  EXPECT_EQ(f.prompter().last().icon, MsgIcon::Exclamation);
+  EXPECT_TRUE(c->Redraw());
+
+  c->Action(6);
+  EXPECT_EQ(c->TextAll(), QString::fromUtf8("\xC3\xA9t\xC3\xA9\r\nb"));
+}
+
+TEST_F(RunFilterTest, SelectionsAreWidenedToWholeLines) {
+  // Offsets: a0 é1 CR2 LF3 c4 é5 CR6 LF7 e8 é9.
+  const QString text = QString::fromUtf8("a\xC3\xA9\r\nc\xC3\xA9\r\ne\xC3\xA9");
+  struct Case {
+    const char* what;
+    int anchor, caret;
+    std::optional<MsgResult> answer;  // to the one-line question, when it is asked
+    const char* result;               // nullptr: unchanged
+  } cases[] = {
+      {"inside one line, Cancel", 4, 5, MsgResult::Cancel, nullptr},
+      {"inside one line, OK", 4, 5, MsgResult::OK, "a\xC3\xA9\r\nc&#233;\r\n\r\ne\xC3\xA9"},
+      {"backwards inside one line, OK", 6, 5, MsgResult::OK, "a\xC3\xA9\r\nc&#233;\r\n\r\ne\xC3\xA9"},
+      {"one whole line", 4, 6, std::nullopt, "a\xC3\xA9\r\nc&#233;\r\n\r\ne\xC3\xA9"},
+      {"two lines, partly", 1, 5, std::nullopt, "a&#233;\r\nc&#233;\r\n\r\ne\xC3\xA9"},
+      {"two lines, backwards", 9, 5, std::nullopt, "a\xC3\xA9\r\nc&#233;\r\ne&#233;\r\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    setText(text);
+    c->setSelection(k.anchor, k.caret);
+    if (k.answer) f.prompter().answer(*k.answer);
+    const bool replaced = RunFilter(f.program(), "ConvertToIso", c, false);
+    EXPECT_EQ(replaced, k.result != nullptr);
+    EXPECT_EQ(c->TextAll(), k.result ? QString::fromUtf8(k.result) : text);
+    EXPECT_EQ(window->modified(), k.result != nullptr);
+    QStringList expected;
+    if (k.answer) expected << OneLineQuestion;
+    expected << (k.result ? Complete : NoText);
+    EXPECT_EQ(f.prompter().messages(), expected);
+    const auto shown = boxes();
+    if (k.answer) {
+      EXPECT_EQ(shown[0].icon, MsgIcon::Information);
+      EXPECT_EQ(shown[0].buttons, MsgButtons::OKCancel);
+      EXPECT_EQ(shown[0].title, "Veltrane Pro");
+    }
+    if (!k.result) {
+      EXPECT_EQ(shown.back().icon, MsgIcon::Information);
+    }
+    EXPECT_TRUE(c->Redraw());
+  }
+}
+
+TEST_F(RunFilterTest, TheReplacementIsReportedAndRecolouredWhenAsked) {
+  setText("<B>\xC3\xA9</B>\r\nx");
+  c->setSelection(0, 3);
+  FilterReplacement where;
+  ASSERT_TRUE(RunFilter(f.program(), "ConvertToIso", c, true, &where));
+  EXPECT_EQ(c->TextAll(), "<B>&#233;</B>\r\n\r\nx");
+  EXPECT_EQ(where.startOffset, 0);
+  EXPECT_EQ(where.length, QString("<B>&#233;</B>\r\n").size());
+  EXPECT_EQ(c->colorAt(0), f.program().TagColorTable[1]);
+  EXPECT_NE(c->colorAt(0), c->ForeColor());
+}
+
+TEST_F(RunFilterTest, AnEmptyTextIsNotFiltered) {
+  NullFilterProgress progress;
+  QString result = "old";
+  EXPECT_FALSE(FilterDocumentText(f.program(), "ConvertToIso", QString(), progress, &result));
+  EXPECT_TRUE(result.isEmpty());
+  EXPECT_EQ(f.prompter().messages(),
+            (QStringList{"File is empty. Nothing to convert.", "Filter Error."}));
+  for (const test::Shown& s : boxes()) {
+    EXPECT_EQ(s.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(s.title, "Veltrane Pro");
+  }
+}
+
+// Esc pressed in the edit control while the filter runs reaches the interrupt
+// flag through the events the progress window lets run.
+TEST_F(RunFilterTest, EscInTheEditControlStopsALongFilterAndKeepsTheText) {
+  const QString page = LongPage();
+  setText(page);
+  c->SetFocus();
+  bool shown = false;
+  int percent = -1;
+  QString activity;
+  QTimer::singleShot(0, [&] {
+    if (frmFilterProgress* p = ProgressWindow()) {
+      shown = true;
+      percent = p->ProgBar->value();
+      activity = p->lblFilter->text();
+    }
+    QTest::keyClick(c->focusProxy(), Qt::Key_Escape);
+  });
+  EXPECT_FALSE(RunFilter(f.program(), "DOSToUNIX", c, false));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(activity, "Converting DOS text to UNIX text");
+  EXPECT_LT(percent, 100);
+  EXPECT_TRUE(f.program().InterruptFlag);
+  EXPECT_EQ(f.prompter().messages(), QStringList{Interrupted});
+  EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
+  // Only part of the text was converted: the document keeps all of it.
+  EXPECT_EQ(c->TextAll(), page);
+  EXPECT_FALSE(window->modified());
+  EXPECT_EQ(ProgressWindow(), nullptr);
+  EXPECT_TRUE(c->Redraw());
+}
+
+// While a filter runs, keys other than Esc and the window system's close
+// button would change or close the document under it; they are ignored.
+TEST_F(RunFilterTest, TypingAndClosingWaitForTheFilter) {
+  const QString page = LongPage();
+  setText(page);
+  c->SetFocus();
+  QPointer<frmZideEditor> editor = window;
+  QTimer::singleShot(0, [&] {
+    QTest::keyClicks(c->focusProxy(), "xyz");
+    QTest::keyClick(c->focusProxy(), Qt::Key_Delete);
+    QTest::mouseClick(c->surface(), Qt::LeftButton, {}, QPoint(5, 5));
+    for (QWidget* w : {static_cast<QWidget*>(window->parentWidget()), static_cast<QWidget*>(&f.window())}) {
+      QCloseEvent close;
+      QSpontaneKeyEvent::setSpontaneous(&close);
+      qApp->notify(w, &close);
+    }
+  });
+  EXPECT_TRUE(RunFilter(f.program(), "DOSToUNIX", c, false));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(c->TextAll(), QString(page).replace("\r\n", "\n") + "\n\n");
+  EXPECT_EQ(f.prompter().messages(), QStringList{Complete});
+  EXPECT_TRUE(f.window().isVisible());
+
+  // Afterwards the keys reach the document again.
+  c->setCaretOffset(0);
+  QTest::keyClicks(c->focusProxy(), "x");
+  EXPECT_TRUE(c->TextAll().startsWith("x<TR>"));
+}
+
+TEST_F(RunFilterTest, MenuCommandsAskThenFilter) {
+  struct Case {
+    FilterMenu which;
+    const char* text;
+    std::vector<MsgResult> answers;
+    QStringList messages;
+    const char* result;  // nullptr: unchanged
+  } cases[] = {
+      {FilterMenu::UnixToDos, "a\r\nb", {MsgResult::Cancel}, {DosQuestion}, nullptr},
+      {FilterMenu::UnixToDos, "a\r\nb", {MsgResult::OK}, {DosQuestion, Complete}, "a\r\nb\r\n"},
+      {FilterMenu::UnixToDos, "a\nb", {}, {Complete}, "a\r\nb\r\n"},
+      {FilterMenu::UnixToDos, "   ", {}, {Complete}, "   \r\n"},
+      {FilterMenu::DosToUnix, "a\nb", {MsgResult::Cancel}, {UnixQuestion}, nullptr},
+      {FilterMenu::DosToUnix, "a\nb", {MsgResult::OK}, {UnixQuestion, Complete}, "a\nb\n\n"},
+      {FilterMenu::DosToUnix, "a\r\nb", {}, {Complete}, "a\nb\n\n"},
+      {FilterMenu::ConvertToIso, " \xC3\xA9 ", {}, {Complete}, "&#233; \r\n"},
+      {FilterMenu::StripHtml, "a &lt;b&gt; &amp; <I>c</I>", {}, {Complete}, "a <b>  c\r\n\r\n"},
+      {FilterMenu::ReformatParagraphs, "one\r\ntwo\r\n\r\n\r\nthree", {}, {Complete},
+       "one two \r\n\r\nthree \r\n\r\n"},
+      {FilterMenu::ReformatParagraphs, "one\ntwo\n\n\nthree", {MsgResult::Cancel},
+       {ReformatQuestion}, nullptr},
+      {FilterMenu::ReformatParagraphs, "one\ntwo\n\n\nthree", {MsgResult::OK},
+       {ReformatQuestion, Complete, Complete}, "one two \r\n\r\nthree \r\n\r\n\r\n"},
+      {FilterMenu::ExtraNewlines, "a\r\n\r\n\r\nb", {}, {Complete}, "a\r\n\r\nb\r\n\r\n"},
+      {FilterMenu::ExtractLinks, "<a href=\"x.html\">Home</a>\r\n<A HREF=y.html>Y</A> no link",
+       {}, {Complete}, "x.html,Home\r\ny.html,Y\r\n"},
+      {FilterMenu::SpuriousCharacters, "a\tb\r\nc", {MsgResult::Cancel},
+       {SpuriousQuestion}, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(QStringLiteral("%1: %2").arg(int(k.which)).arg(k.text).toStdString());
+    const QString text = QString::fromUtf8(k.text);
+    setText(text);
+    for (MsgResult a : k.answers) f.prompter().answer(a);
+    FilterMenuCommand(f.program(), window, k.which);
+    EXPECT_EQ(c->TextAll(), k.result ? QString::fromUtf8(k.result) : text);
+    EXPECT_EQ(f.prompter().messages(), k.messages);
+    const auto shown = boxes();
+    for (size_t i = 0; i < k.answers.size(); ++i) {
+      EXPECT_EQ(shown[i].icon, MsgIcon::Information);
+      EXPECT_EQ(shown[i].buttons, MsgButtons::OKCancel);
+      EXPECT_EQ(shown[i].title, "Veltrane Pro");
+    }
+    EXPECT_FALSE(f.prompter().answersLeft());
+  }
+}
+
+TEST_F(RunFilterTest, SpuriousCharactersAreRemovedFromTheWholeText) {
+  setText("a\tb\r\nc\x01");
+  c->setSelection(5, 6);
+  f.prompter().answer(MsgResult::OK);
+  FilterMenuCommand(f.program(), window, FilterMenu::SpuriousCharacters);
+  EXPECT_EQ(c->TextAll(), "ab\r\nc\r\n");
+  EXPECT_EQ(f.prompter().messages(), (QStringList{SpuriousQuestion, Complete}));
+  EXPECT_TRUE(c->Redraw());
+}
+
+}  // namespace
