@@ -4,11 +4,13 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 #include "editor/edit_control.h"
 #include "editor/edit_window.h"
 #include "editor/editor_state.h"
+#include "editor/insertion.h"
 #include "editor/tags/tag_classifier.h"
 #include "settings/program.h"
 
@@ -28,16 +30,24 @@ class PaintingOff {
   bool m_was;
 };
 
-// Saves the selection, first visible line and TextIndex; restores them on leaving.
+class WaitPointer {
+ public:
+  WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+// Saves the selection ends and TextIndex (and the first visible line when asked);
+// puts them back on leaving. Offsets stay valid because colouring and case
+// conversion never change the length of the text.
 class SavedView {
  public:
-  explicit SavedView(EditControl* c)
-      : m_c(c), m_anchor(c->SelStartOffset()), m_caret(c->SelEndOffset()), m_top(c->TopY()),
-        m_index(c->TextIndex()) {}
+  SavedView(EditControl* c, bool withTop)
+      : m_c(c), m_anchor(c->SelStartOffset()), m_caret(c->SelEndOffset()),
+        m_top(withTop ? c->TopY() : 0), m_index(c->TextIndex()) {}
   ~SavedView() {
     m_c->setSelStartOffset(m_anchor);
     m_c->setSelEndOffset(m_caret);
-    m_c->setTopY(m_top);
+    if (m_top > 0) m_c->setTopY(m_top);
     m_c->setTextIndex(m_index);
   }
 
@@ -64,16 +74,21 @@ struct EntryPoint {
 };
 
 // Where recolouring of line L starts and the class to start with: the last
-// character before the line that is not a line end, with its own class as
-// coloured last time (a class-6 character is stepped over). Empty lines in
-// between are walked over, so a comment or value that runs across a blank line
-// keeps its colour.
+// character before the line that is not a line end, with the class it was
+// coloured with (stepping over a class-6 character). Empty lines in between are
+// walked over, so a comment or value that runs across a blank line keeps its
+// colour instead of restarting as text.
 EntryPoint entryBefore(const Program& program, EditControl* c, int line) {
   if (line <= 1) return {0, 0};
   const int lineStart = c->offsetOf(line, 1);
+  const int last = c->lastNonLineEndBefore(lineStart);
+  if (last < 0) return {0, 0};
   const TagRestart r = FindTagRestart(
       lineStart,
-      [c](qsizetype i) {
+      [c, last](qsizetype i) {
+        // Everything after `last` up to the line is line ends; only `last`
+        // itself is ever read from the control.
+        if (i > last) return QChar(u'\n');
         const QString ch = c->textRange(int(i), int(i) + 1);
         return ch.isEmpty() ? QChar() : ch.at(0);
       },
@@ -81,15 +96,28 @@ EntryPoint entryBefore(const Program& program, EditControl* c, int line) {
   return {int(r.start), r.entryClass};
 }
 
-// Classifies [from, to) and paints its runs.
+void paintClasses(const Program& program, EditControl* c, int from, const quint8* classes,
+                  int length) {
+  c->setClassColors(from, classes, length, program.TagColorTable.data(),
+                    int(program.TagColorTable.size()));
+}
+
+// Classifies [from, to) starting in entryClass and paints its runs.
 void colorRange(const Program& program, EditControl* c, int from, int to, int entryClass) {
   if (to <= from) return;
   const QString text = c->textRange(from, to);
   std::vector<quint8> classes(size_t(text.size()));
   ClassifyTags(text.constData(), text.size(), classes.data(), entryClass);
-  c->setClassColors(from, classes.data(), int(text.size()), program.TagColorTable.data(),
-                    int(program.TagColorTable.size()));
+  paintClasses(program, c, from, classes.data(), int(text.size()));
 }
+
+int lineEndOffset(EditControl* c, int line) { return c->offsetOf(line, c->lineLength(line) + 1); }
+
+// Case conversion rewrites only where letters change. Changes closer than this
+// are written as one piece, so a page full of tags takes a few thousand writes
+// rather than millions, while a page with a handful of changes keeps its undo
+// step small.
+constexpr qsizetype MergeGap = 4096;
 
 }  // namespace
 
@@ -101,41 +129,36 @@ int ClassOfColor(const Program& program, quint32 color) {
 
 void ColorAllText(Program& program, EditControl* control) {
   if (!control) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  {
-    InProgress busy(program);
-    SavedView view(control);
-    const QString all = control->TextAll();
-    std::vector<quint8> classes(size_t(all.size()));
-    ClassifyTags(all.constData(), all.size(), classes.data(), 0);
-    control->setClassColors(0, classes.data(), int(all.size()), program.TagColorTable.data(),
-                            int(program.TagColorTable.size()));
-    control->setIsDirty(false);
-  }
-  QApplication::restoreOverrideCursor();
+  WaitPointer wait;
+  InProgress busy(program);
+  SavedView view(control, true);
+  const QString all = control->TextAll();
+  std::vector<quint8> classes(size_t(all.size()));
+  ClassifyTags(all.constData(), all.size(), classes.data(), 0);
+  paintClasses(program, control, 0, classes.data(), int(all.size()));
+  control->setIsDirty(false);
 }
 
 void ColorInsertedRange(Program& program, EditControl* control, int startOffset, int length) {
   if (!control) return;
   InProgress busy(program);
-  const int caretLine = control->CaretY();
-  SavedView view(control);
+  SavedView view(control, false);
+  // From the line where the inserted text begins to the line where it ends,
+  // which is the caret line.
   const int firstLine = control->lineOfOffset(startOffset);
+  const int caretLine = control->lineOfOffset(startOffset + std::max(0, length));
   const EntryPoint e = entryBefore(program, control, firstLine);
-  const int end = control->offsetOf(caretLine, control->lineLength(caretLine) + 1);
-  Q_UNUSED(length);
-  colorRange(program, control, e.offset, end, e.entryClass);
+  colorRange(program, control, e.offset, lineEndOffset(control, caretLine), e.entryClass);
 }
 
 void ColorCaretLine(Program& program, EditControl* control) {
   if (!control) return;
+  // Painting waits for the event loop, so nothing is drawn half coloured here;
+  // turning painting off and on would repaint the whole view on every keystroke.
   InProgress busy(program);
-  PaintingOff off(control);
   const int line = control->CaretY();
-  SavedView view(control);
   const EntryPoint e = entryBefore(program, control, line);
-  const int end = control->offsetOf(line, control->lineLength(line) + 1);
-  colorRange(program, control, e.offset, end, e.entryClass);
+  colorRange(program, control, e.offset, lineEndOffset(control, line), e.entryClass);
 }
 
 void ScheduleColorCaretLine(frmZideEditor* window) {
@@ -147,52 +170,79 @@ void ScheduleColorCaretLine(frmZideEditor* window) {
   QTimer::singleShot(0, window, [w] {
     if (!w) return;
     w->setProperty("vtColorPending", false);
-    if (w->coloredTags()) ColorCaretLine(w->program(), w->text1());
+    EditorState& state = editorState(w->program());
+    if (w->coloredTags() && !state.InProgress && !state.UndoInProgress)
+      ColorCaretLine(w->program(), w->text1());
   });
 }
 
 void ColorVisibleLines(Program& program, EditControl* control) {
   if (!control) return;
-  frmZideEditor* w = nullptr;
-  for (QObject* p = control->parent(); p && !w; p = p->parent()) w = qobject_cast<frmZideEditor*>(p);
-  if (w && !w->coloredTags()) {
+  // "Refresh Colors" with the window's colour button up takes the colours off.
+  if (frmZideEditor* w = WindowOf(control); w && !w->coloredTags()) {
     UncolorAllText(program, control);
     return;
   }
   InProgress busy(program);
   PaintingOff off(control);
-  SavedView view(control);
+  SavedView view(control, true);
   const int top = control->TopY();
   const int last = std::min(control->count(), top + control->LinesPerWindow());
   const EntryPoint e = entryBefore(program, control, top);
-  const int end = control->offsetOf(last, control->lineLength(last) + 1);
-  colorRange(program, control, e.offset, end, e.entryClass);
+  colorRange(program, control, e.offset, lineEndOffset(control, last), e.entryClass);
 }
 
 void UncolorAllText(Program& program, EditControl* control) {
   if (!control) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  {
-    InProgress busy(program);
-    SavedView view(control);
-    control->setSelection(0, control->TextLength());
-    control->setSelColorType(1);
-    control->setCharacterForeColor(0);
-  }
-  QApplication::restoreOverrideCursor();
+  WaitPointer wait;
+  InProgress busy(program);
+  SavedView view(control, true);
+  // By anchor and caret, not by a selection command, which would scroll to the end.
+  control->setSelStartOffset(0);
+  control->setSelEndOffset(control->TextLength());
+  control->setSelColorType(1);
+  control->setCharacterForeColor(program.TagColorTable[TextClass]);
 }
 
 void ConvertTagCase(Program& program, EditControl* control, bool colored) {
   if (!control) return;
   PaintingOff off(control);
   {
+    WaitPointer wait;
     InProgress busy(program);
-    const int caret = control->CaretOffset();
-    SavedView view(control);
+    SavedView view(control, true);
     const QString all = control->TextAll();
     const QString converted = ConvertTagCaseText(all, program.Options.LowerCaseFlag);
-    if (converted != all) control->setTextAll(converted);
-    control->setCaretOffset(caret);
+    // Case conversion maps one character to one, so offsets match between the two.
+    const char16_t* a = reinterpret_cast<const char16_t*>(all.constData());
+    const char16_t* b = reinterpret_cast<const char16_t*>(converted.constData());
+    const qsizetype n = std::min(all.size(), converted.size());
+    bool grouped = false;
+    qsizetype k = 0;
+    while (k < n) {
+      while (k < n && a[k] == b[k]) ++k;
+      if (k >= n) break;
+      const qsizetype from = k;
+      qsizetype to = k;
+      // Extend over changes separated by less than MergeGap unchanged characters.
+      while (k < n) {
+        if (a[k] != b[k]) {
+          to = ++k;
+          continue;
+        }
+        qsizetype same = k;
+        while (same < n && a[same] == b[same] && same - to < MergeGap) ++same;
+        if (same >= n || a[same] == b[same]) break;
+        k = same;
+      }
+      if (!grouped) {
+        control->beginUndoAction();
+        grouped = true;
+      }
+      control->replaceRange(int(from), int(to), converted.mid(from, to - from));
+      k = to;
+    }
+    if (grouped) control->endUndoAction();
     control->setIsDirty(false);
   }
   if (colored) ColorAllText(program, control);

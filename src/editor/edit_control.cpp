@@ -250,6 +250,39 @@ QString EditControl::textRange(int fromOffset, int toOffset) const {
   return QString::fromUtf8(bytesOf(posOfOffset(fromOffset), posOfOffset(toOffset)));
 }
 
+void EditControl::replaceRange(int fromOffset, int toOffset, const QString& text) {
+  const long from = posOfOffset(fromOffset);
+  const long to = std::max(from, posOfOffset(toOffset));
+  const QByteArray bytes = text.toUtf8();
+  send(Sci::SCI_SETTARGETRANGE, from, to);
+  m_sci->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
+}
+
+int EditControl::lastNonLineEndBefore(int offset) const {
+  long pos = posOfOffset(offset);
+  // Small blocks first: the line before is rarely empty, and reading far back
+  // could move the buffer's gap for nothing.
+  long block = 256;
+  while (pos > 0) {
+    const long from = std::max(0L, pos - block);
+    block = std::min(block * 4, 1L << 16);
+    const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, pos - from));
+    long i = pos - from - 1;
+    while (i >= 0 && (p[i] == '\r' || p[i] == '\n')) --i;
+    if (i >= 0) {
+      // The found byte may end a multi-byte character: step to its lead byte and
+      // answer the character's last UTF-16 unit.
+      long lead = from + i;
+      while (lead > 0 && isContinuation(static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, lead))))
+        --lead;
+      const int units = unitsOfLead(static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, lead)));
+      return offsetOfPos(lead) + units - 1;
+    }
+    pos = from;
+  }
+  return -1;
+}
+
 void EditControl::setTextAll(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   send(Sci::SCI_SETTARGETRANGE, 0, send(Sci::SCI_GETLENGTH));
@@ -330,6 +363,23 @@ quint32 EditControl::colorAt(int offset) const {
   return style == 0 ? m_foreColor : m_colorOfStyle.value(style, m_foreColor);
 }
 
+QList<quint32> EditControl::colorsAt(int fromOffset, int toOffset) const {
+  QList<quint32> colors;
+  if (toOffset <= fromOffset) return colors;
+  const long from = posOfOffset(fromOffset);
+  const long to = posOfOffset(toOffset);
+  colors.reserve(toOffset - fromOffset);
+  const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
+  for (long i = 0; i < to - from; ++i) {
+    const unsigned char b = static_cast<unsigned char>(p[i]);
+    if (isContinuation(b)) continue;
+    const int style = int(send(Sci::SCI_GETSTYLEAT, from + i));
+    const quint32 color = style == 0 ? m_foreColor : m_colorOfStyle.value(style, m_foreColor);
+    for (int u = unitsOfLead(b); u > 0; --u) colors.append(color);
+  }
+  return colors;
+}
+
 quint32 EditControl::CharacterForeColor() const {
   const long a = send(Sci::SCI_GETANCHOR);
   const long c = send(Sci::SCI_GETCURRENTPOS);
@@ -399,6 +449,8 @@ void EditControl::setIsDirty(bool dirty) {
 bool EditControl::canUndo() const { return send(Sci::SCI_CANUNDO) != 0; }
 bool EditControl::canRedo() const { return send(Sci::SCI_CANREDO) != 0; }
 void EditControl::clearUndo() { send(Sci::SCI_EMPTYUNDOBUFFER); }
+void EditControl::beginUndoAction() { send(Sci::SCI_BEGINUNDOACTION); }
+void EditControl::endUndoAction() { send(Sci::SCI_ENDUNDOACTION); }
 
 void EditControl::Action(int command) {
   switch (command) {

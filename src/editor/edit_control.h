@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -67,6 +68,13 @@ class EditControl : public QWidget {
   void setTextAll(const QString& text);
   // The characters of [fromOffset, toOffset).
   QString textRange(int fromOffset, int toOffset) const;
+  // Replaces the characters of [fromOffset, toOffset) without moving the
+  // selection or scrolling (positions after the range shift with the text).
+  void replaceRange(int fromOffset, int toOffset, const QString& text);
+  // The offset of the last character before `offset` that is not a line end
+  // (CR or LF), or -1 when there is none. Runs of empty lines are skipped in
+  // blocks, not character by character.
+  int lastNonLineEndBefore(int offset) const;
   int TextLength() const;
   // Lines: count, the line chosen by TextIndex (from 1), its text without line end.
   int count() const;
@@ -100,6 +108,9 @@ class EditControl : public QWidget {
   quint32 CharacterForeColor() const;
   // Colour of one character (by offset).
   quint32 colorAt(int offset) const;
+  // The colours of the characters of [fromOffset, toOffset), one per character;
+  // reads a long line in one pass where colorAt would walk it for each character.
+  QList<quint32> colorsAt(int fromOffset, int toOffset) const;
   // Colours a range of characters in one go: colors[i] for character start + i.
   void setCharacterColors(int startOffset, const quint32* colors, int length);
   // Colours runs: the characters of [startOffset, startOffset + length) take the
@@ -117,6 +128,9 @@ class EditControl : public QWidget {
   bool canRedo() const;
   // Empties the undo history (after loading a file).
   void clearUndo();
+  // Changes made between the two calls undo and redo as one step.
+  void beginUndoAction();
+  void endUndoAction();
 
   // --- Search ----------------------------------------------------------------
   QString SearchTarget;

@@ -31,6 +31,7 @@ struct FontChoice {
   double size = 9;
   bool bold = false;
   bool italic = false;
+  uint32_t color = 0;  // text colour (0x00BBGGRR), offered as the dialog's colour effect
 };
 
 class Prompter {

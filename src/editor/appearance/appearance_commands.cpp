@@ -1,0 +1,104 @@
+#include "editor/appearance/appearance_commands.h"
+
+#include <QFont>
+#include <QStringList>
+
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "settings/program.h"
+#include "settings/program_info.h"
+
+namespace vt {
+
+namespace {
+
+constexpr quint32 Black = 0x000000;
+constexpr quint32 White = 0xFFFFFF;
+
+QString joinLines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
+
+bool isTrue(const QString& flag) { return flag.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
+
+// Anything but OK leaves everything as it was.
+bool confirmed(Program& program, const QString& warning) {
+  return program.prompter().message(warning, QString::fromLatin1(ProductName), MsgIcon::Exclamation,
+                                    MsgButtons::OKCancel) == MsgResult::OK;
+}
+
+}  // namespace
+
+QString FontColorWarning() {
+  return joinLines({
+      QStringLiteral("Changing the editor's background or font colors "),
+      QStringLiteral("will cause unpredictable results when used with colored tags. "),
+      QString(),
+      QStringLiteral("It looks like you chose a font color that could create "),
+      QStringLiteral("confusion."),
+      QString(),
+      QStringLiteral("If you are using Colored Tags, it is recommended that you select"),
+      QStringLiteral("\"Cancel\" and turn colored tags off BEFORE you use"),
+      QStringLiteral("anything other than a black font on a white background."),
+      QString(),
+      QStringLiteral("Do you wish to continue with your font color selection?"),
+  });
+}
+
+QString BackgroundColorWarning() {
+  return joinLines({
+      QStringLiteral("Changing the editor's default background or font colors "),
+      QStringLiteral("will cause unpredictable results when used with Colored Tags. "),
+      QString(),
+      QStringLiteral("It looks like you chose a background color that could create "),
+      QStringLiteral("confusion."),
+      QString(),
+      QStringLiteral("If you are using Colored Tags, it is recommended that you select"),
+      QStringLiteral("\"Cancel\" and turn colored tags off BEFORE you use"),
+      QStringLiteral("anything other than a black font on a white background."),
+      QString(),
+      QStringLiteral("Do you wish to continue with your background color selection?"),
+  });
+}
+
+void DefaultFontCommand(Program& program, frmZideEditor* active) {
+  ProgramOptions& o = program.Options;
+  FontChoice initial;
+  initial.name = o.FontName;
+  bool ok = false;
+  const double size = o.FontSize.toDouble(&ok);
+  if (ok && size != 0) initial.size = size;
+  initial.bold = isTrue(o.FontBold);
+  initial.italic = isTrue(o.FontItalic);
+  initial.color = quint32(o.ForeColor) & White;
+  const std::optional<FontChoice> chosen =
+      program.prompter().chooseFont(initial, QStringLiteral("Select Font"));
+  if (!chosen) return;
+  const quint32 color = chosen->color & White;
+  if (color != Black && !confirmed(program, FontColorWarning())) return;
+
+  o.FontName = chosen->name;
+  o.FontSize = QString::number(chosen->size);
+  o.FontBold = chosen->bold ? QStringLiteral("True") : QStringLiteral("False");
+  o.FontItalic = chosen->italic ? QStringLiteral("True") : QStringLiteral("False");
+  o.ForeColor = qint32(color);
+  if (!active) return;
+  QFont font(chosen->name);
+  font.setStyleHint(QFont::TypeWriter);
+  if (chosen->size > 0) font.setPointSizeF(chosen->size);
+  font.setBold(chosen->bold);
+  font.setItalic(chosen->italic);
+  active->text1()->setFont(font);
+  active->text1()->setForeColor(color);
+}
+
+void BackgroundColorCommand(Program& program, frmZideEditor* active) {
+  ProgramOptions& o = program.Options;
+  const std::optional<uint32_t> chosen =
+      program.prompter().chooseColor(quint32(o.BackColor) & White, QString());
+  if (!chosen) return;
+  const quint32 color = *chosen & White;
+  if (color != White && !confirmed(program, BackgroundColorWarning())) return;
+  o.BackColor = qint32(color);
+  if (active) active->text1()->setBackColor(color);
+}
+
+}  // namespace vt

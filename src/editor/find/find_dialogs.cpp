@@ -1,0 +1,358 @@
+#include "editor/find/find_dialogs.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor/editor_host.h"
+#include "editor/editor_state.h"
+#include "editor/find/search.h"
+#include "editor/insertion.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/program_info.h"
+#include "settings/window_helpers.h"
+
+namespace vt {
+
+namespace {
+
+// The first line of the selection with its blanks trimmed: what a search starts
+// from. Only that line is read, however much is selected.
+QString selectionFindText(EditControl* c) {
+  const int a = c->SelStartOffset(), e = c->SelEndOffset();
+  const int from = std::min(a, e), to = std::max(a, e);
+  if (from == to) return QString();
+  const int line = c->lineOfOffset(from);
+  const int lineEnd = c->offsetOf(line, c->lineLength(line) + 1);
+  return c->textRange(from, std::min(to, lineEnd)).trimmed();
+}
+
+// Errors of a search command are reported, not passed on.
+template <typename F>
+void guarded(Program& program, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    ShowErrorObject(program, QString::fromLocal8Bit(e.what()));
+  }
+}
+
+void focusEditControl(frmZideEditor* w) {
+  if (!w) return;
+  w->window()->activateWindow();
+  w->text1()->SetFocus();
+}
+
+QLabel* boxLabel(const QString& caption, QLineEdit* buddy, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+// --- Find and Replace ---------------------------------------------------------------
+
+SearchDialog::SearchDialog(Program& program, SearchDialogMemory& memory, QWidget* parent)
+    : QDialog(parent), m_program(program), m_memory(memory) {
+  setModal(false);
+}
+
+void SearchDialog::buildCommon(const QString& cancelCaption) {
+  P3dchkCase = new QCheckBox(QStringLiteral("Match &Case"), this);
+  P3dchkCase->setObjectName(QStringLiteral("P3dchkCase"));
+  chkWholeWord = new QCheckBox(QStringLiteral("&Whole word"), this);
+  chkWholeWord->setObjectName(QStringLiteral("chkWholeWord"));
+  cmdCancel = new QPushButton(cancelCaption, this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  cmdCancel->setAutoDefault(false);
+  connect(cmdCancel, &QPushButton::clicked, this, &SearchDialog::closeByButton);
+  // Esc is the close button, as in any dialog.
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, &SearchDialog::closeByButton);
+
+  // The search runs downward unless a remembered direction says otherwise; the
+  // frame is kept, hidden, so that direction has a home.
+  fraDirection = new QGroupBox(QStringLiteral("Direction"), this);
+  fraDirection->setObjectName(QStringLiteral("fraDirection"));
+  auto* row = new QHBoxLayout(fraDirection);
+  optDirection[0] = new QRadioButton(QStringLiteral("&Up"), fraDirection);
+  optDirection[1] = new QRadioButton(QStringLiteral("&Down"), fraDirection);
+  for (QRadioButton* o : optDirection) row->addWidget(o);
+  optDirection[1]->setChecked(true);
+  fraDirection->hide();
+
+  connect(findBox(), &QLineEdit::textChanged, this, &SearchDialog::updateButtons);
+  SelectAllOnFocus(findBox());
+}
+
+void SearchDialog::prepare(bool alreadyOpen) {
+  FindState& state = findState(m_program);
+  QString text;
+  if (EditControl* c = ActiveControl(m_program)) text = selectionFindText(c);
+  if (alreadyOpen) {
+    if (!text.isEmpty()) findBox()->setText(text);
+  } else {
+    if (text.isEmpty()) text = m_memory.findText.isEmpty() ? state.lastFindText : m_memory.findText;
+    findBox()->setText(text);
+    restoreTexts();
+    adjustSize();
+    if (m_memory.opened) {
+      P3dchkCase->setChecked(m_memory.matchCase);
+      chkWholeWord->setChecked(m_memory.wholeWord);
+      optDirection[m_memory.direction == 0 ? 0 : 1]->setChecked(true);
+      move(m_memory.position);
+    } else {
+      P3dchkCase->setChecked(state.lastMatchCase);
+      optDirection[1]->setChecked(true);
+      CenterOnScreen(this);
+    }
+  }
+  updateButtons();
+}
+
+void SearchDialog::fillRecord(SearchRecord& record) const {
+  record.direction = optDirection[0]->isChecked() ? 0 : 1;
+  record.wholeWords = chkWholeWord->isChecked();
+  record.caseSensitive = P3dchkCase->isChecked();
+  record.target = findBox()->text();
+  record.origin = 0;
+}
+
+void SearchDialog::updateButtons() {
+  const bool on = !findBox()->text().isEmpty();
+  for (QPushButton* b : searchButtons()) b->setEnabled(on);
+}
+
+void SearchDialog::closeByButton() {
+  FindState& state = findState(m_program);
+  state.lastFindText = findBox()->text();
+  state.lastMatchCase = P3dchkCase->isChecked();
+  close();
+}
+
+void SearchDialog::hideEvent(QHideEvent* event) {
+  // However the window goes, it comes back where and as it was.
+  m_memory.opened = true;
+  m_memory.position = pos();
+  m_memory.findText = findBox()->text();
+  rememberTexts();
+  m_memory.matchCase = P3dchkCase->isChecked();
+  m_memory.wholeWord = chkWholeWord->isChecked();
+  m_memory.direction = optDirection[0]->isChecked() ? 0 : 1;
+  QDialog::hideEvent(event);
+}
+
+frmFind::frmFind(Program& program, QWidget* parent)
+    : SearchDialog(program, findState(program).find, parent) {
+  setObjectName(QStringLiteral("frmFind"));
+  setWindowTitle(QStringLiteral("Find"));
+  txtFind = new QLineEdit(this);
+  txtFind->setObjectName(QStringLiteral("txtFind"));
+  txtFind->setMinimumWidth(260);
+  cmdFind = new QPushButton(QStringLiteral("&Find"), this);
+  cmdFind->setObjectName(QStringLiteral("cmdFind"));
+  cmdFind->setDefault(true);
+  connect(cmdFind, &QPushButton::clicked, this, &frmFind::findClicked);
+  buildCommon(QStringLiteral("Ca&ncel"));
+
+  auto* grid = new QGridLayout(this);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+  grid->addWidget(boxLabel(QStringLiteral("Find &What:"), txtFind, this), 0, 0);
+  grid->addWidget(txtFind, 0, 1);
+  grid->addWidget(cmdFind, 0, 2);
+  auto* boxes = new QHBoxLayout;
+  boxes->addWidget(P3dchkCase);
+  boxes->addWidget(chkWholeWord);
+  boxes->addStretch(1);
+  grid->addLayout(boxes, 1, 1);
+  grid->addWidget(cmdCancel, 1, 2);
+  grid->addWidget(fraDirection, 2, 1);
+  grid->setColumnStretch(1, 1);
+}
+
+void frmFind::rememberTexts() {}
+void frmFind::restoreTexts() {}
+
+void frmFind::findClicked() {
+  frmZideEditor* w = ActiveEditWindow(m_program);
+  if (!w || txtFind->text().isEmpty()) return;
+  guarded(m_program, [&] {
+    SearchRecord& record = findState(m_program).record;
+    fillRecord(record);
+    record.confirm = false;
+    if (!FindNext(w->text1(), record))
+      m_program.prompter().message(QStringLiteral("Search complete."), QString::fromLatin1(BoxTitle),
+                                   MsgIcon::Information, MsgButtons::OK);
+  });
+  focusEditControl(w);
+}
+
+frmReplace::frmReplace(Program& program, QWidget* parent)
+    : SearchDialog(program, findState(program).replace, parent) {
+  setObjectName(QStringLiteral("frmReplace"));
+  setWindowTitle(QStringLiteral("Replace"));
+  text1 = new QLineEdit(this);
+  text1->setObjectName(QStringLiteral("text1"));
+  text1->setMinimumWidth(260);
+  txtReplace = new QLineEdit(this);
+  txtReplace->setObjectName(QStringLiteral("txtReplace"));
+  cmdFind = new QPushButton(QStringLiteral("&Verify"), this);
+  cmdFind->setObjectName(QStringLiteral("cmdFind"));
+  cmdFind->setDefault(true);
+  cmdReplace = new QPushButton(QStringLiteral("Replace &All"), this);
+  cmdReplace->setObjectName(QStringLiteral("cmdReplace"));
+  cmdReplace->setAutoDefault(false);
+  connect(cmdFind, &QPushButton::clicked, this, [this] { replaceClicked(true); });
+  connect(cmdReplace, &QPushButton::clicked, this, [this] { replaceClicked(false); });
+  buildCommon(QStringLiteral("C&lose"));
+
+  auto* grid = new QGridLayout(this);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+  grid->addWidget(boxLabel(QStringLiteral("Find &What:"), text1, this), 0, 0);
+  grid->addWidget(text1, 0, 1);
+  grid->addWidget(cmdFind, 0, 2);
+  grid->addWidget(boxLabel(QStringLiteral("Re&place with:"), txtReplace, this), 1, 0);
+  grid->addWidget(txtReplace, 1, 1);
+  grid->addWidget(cmdReplace, 1, 2);
+  auto* boxes = new QHBoxLayout;
+  boxes->addWidget(P3dchkCase);
+  boxes->addWidget(chkWholeWord);
+  boxes->addStretch(1);
+  grid->addLayout(boxes, 2, 1);
+  grid->addWidget(cmdCancel, 2, 2);
+  grid->addWidget(fraDirection, 3, 1);
+  grid->setColumnStretch(1, 1);
+}
+
+void frmReplace::rememberTexts() { m_memory.replaceText = txtReplace->text(); }
+void frmReplace::restoreTexts() { txtReplace->setText(m_memory.replaceText); }
+
+void frmReplace::replaceClicked(bool confirm) {
+  frmZideEditor* w = ActiveEditWindow(m_program);
+  if (!w || text1->text().isEmpty()) return;
+  guarded(m_program, [&] {
+    SearchRecord& record = findState(m_program).record;
+    fillRecord(record);
+    record.replacement = txtReplace->text();
+    record.confirm = confirm;
+    ReplaceAllInDocument(m_program, w->text1(), record);
+  });
+  focusEditControl(w);
+}
+
+// --- Replace Text ----------------------------------------------------------------------
+
+frmAskReplace::frmAskReplace(const QString& replacement, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("frmAskReplace"));
+  setWindowTitle(QString::fromLatin1(ProductName));
+  setModal(true);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("p3dPanel"));
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setFrameShadow(QFrame::Sunken);
+  auto* inner = new QVBoxLayout(panel);
+  Label1 = new QLabel(panel);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  // The replacement is often markup: it is shown as typed, never rendered.
+  Label1->setTextFormat(Qt::PlainText);
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setMinimumWidth(280);
+  Label1->setMaximumWidth(520);
+  Label1->setText(QStringLiteral("Replace selected text with ") + QLatin1Char('"') + replacement +
+                  QLatin1Char('"') + QLatin1Char('?'));
+  inner->addWidget(Label1);
+
+  static const char* const captions[3] = {"&Yes", "&No", "&Cancel"};
+  static const int answers[3] = {1, 2, 0};
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QPushButton(QString::fromLatin1(captions[i]), this);
+    b->setObjectName(QStringLiteral("cmdResponse_%1").arg(i));
+    b->setAutoDefault(false);
+    const int answer = answers[i];
+    connect(b, &QPushButton::clicked, this, [this, answer] {
+      m_answer = answer;
+      accept();
+    });
+    cmdResponse[size_t(i)] = b;
+    buttons->addWidget(b);
+  }
+  cmdResponse[0]->setDefault(true);
+  buttons->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(panel);
+  layout->addLayout(buttons);
+}
+
+void frmAskReplace::reject() {
+  // Esc stops the series, as "&Cancel" does.
+  m_answer = 0;
+  QDialog::reject();
+}
+
+int AskReplace(Program& program, const QString& replacement) {
+  FindState& state = findState(program);
+  EditorHost* host = editorState(program).host;
+  frmAskReplace ask(replacement, host ? host->hostWidget() : nullptr);
+  ask.adjustSize();
+  if (state.askOpened)
+    ask.move(state.askPosition);
+  else
+    CenterOnScreen(&ask);
+  ask.exec();
+  state.askOpened = true;
+  state.askPosition = ask.pos();
+  return ask.answer();
+}
+
+// --- Opening -----------------------------------------------------------------------------
+
+namespace {
+
+template <typename Window>
+Window* showSearchWindow(Program& program, QWidget* mainWindow, QPointer<Window>& slot) {
+  const bool open = slot && slot->isVisible();
+  if (!slot) {
+    slot = new Window(program);
+    OwnToMainWindow(slot, mainWindow);
+  }
+  Window* w = slot;
+  w->prepare(open);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  w->findBox()->setFocus();
+  return w;
+}
+
+}  // namespace
+
+frmFind* ShowFindDialog(Program& program, QWidget* mainWindow) {
+  return showSearchWindow(program, mainWindow, findState(program).findWindow);
+}
+
+frmReplace* ShowReplaceDialog(Program& program, QWidget* mainWindow) {
+  return showSearchWindow(program, mainWindow, findState(program).replaceWindow);
+}
+
+}  // namespace vt

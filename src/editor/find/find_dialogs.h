@@ -1,0 +1,125 @@
+#pragma once
+// The Find and Replace tool windows and the Replace Text confirmation.
+
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vt {
+
+class Program;
+struct SearchDialogMemory;
+struct SearchRecord;
+
+// What Find and Replace share: the find text, the two check boxes, the hidden
+// direction frame and the close button.
+class SearchDialog : public QDialog {
+  Q_OBJECT
+ public:
+  SearchDialog(Program& program, SearchDialogMemory& memory, QWidget* parent);
+
+  // Fills the window for an opening: the active window's selection or the
+  // remembered find text, the remembered boxes and direction. A window that is
+  // already open keeps what was typed unless text is selected.
+  void prepare(bool alreadyOpen);
+  // The find text box (txtFind of Find, text1 of Replace).
+  virtual QLineEdit* findBox() const = 0;
+
+  QCheckBox* P3dchkCase;
+  QCheckBox* chkWholeWord;
+  QGroupBox* fraDirection;
+  std::array<QRadioButton*, 2> optDirection{};  // upward, "&Down"
+  QPushButton* cmdCancel;
+
+ protected:
+  // The buttons that need a find text.
+  virtual std::vector<QPushButton*> searchButtons() const = 0;
+  virtual void rememberTexts() = 0;
+  virtual void restoreTexts() = 0;
+  // The record from the boxes (target, case, whole words, direction, origin 0).
+  void fillRecord(SearchRecord& record) const;
+  // Builds the check boxes, the direction frame and the close button.
+  void buildCommon(const QString& cancelCaption);
+  void updateButtons();
+  // The close button: the find text and case choice become the run's, then close.
+  void closeByButton();
+  void hideEvent(QHideEvent* event) override;
+
+  Program& m_program;
+  SearchDialogMemory& m_memory;
+};
+
+// "Find".
+class frmFind : public SearchDialog {
+  Q_OBJECT
+ public:
+  frmFind(Program& program, QWidget* parent = nullptr);
+
+  // "&Find": the next match in the active window, or "Search complete.".
+  void findClicked();
+
+  QLineEdit* txtFind;
+  QPushButton* cmdFind;
+
+  QLineEdit* findBox() const override { return txtFind; }
+
+ protected:
+  std::vector<QPushButton*> searchButtons() const override { return {cmdFind}; }
+  void rememberTexts() override;
+  void restoreTexts() override;
+};
+
+// "Replace".
+class frmReplace : public SearchDialog {
+  Q_OBJECT
+ public:
+  frmReplace(Program& program, QWidget* parent = nullptr);
+
+  // "&Verify" (confirm = true) and "Replace &All" (confirm = false).
+  void replaceClicked(bool confirm);
+
+  QLineEdit* text1;  // the find text
+  QLineEdit* txtReplace;
+  QPushButton* cmdFind;     // "&Verify"
+  QPushButton* cmdReplace;  // "Replace &All"
+
+  QLineEdit* findBox() const override { return text1; }
+
+ protected:
+  std::vector<QPushButton*> searchButtons() const override { return {cmdFind, cmdReplace}; }
+  void rememberTexts() override;
+  void restoreTexts() override;
+};
+
+// "Replace Text": asks about one replacement. The answer is 1 replace, 2 skip,
+// 0 stop.
+class frmAskReplace : public QDialog {
+  Q_OBJECT
+ public:
+  frmAskReplace(const QString& replacement, QWidget* parent = nullptr);
+  int answer() const { return m_answer; }
+
+  QLabel* Label1;
+  std::array<QPushButton*, 3> cmdResponse{};  // "&Yes", "&No", "&Cancel"
+
+ protected:
+  void reject() override;
+
+ private:
+  int m_answer = 0;
+};
+
+// Open (or bring up) the windows as tool windows of the main window; the window
+// is returned so the main window can enter it into its tool-window register.
+frmFind* ShowFindDialog(Program& program, QWidget* mainWindow);
+frmReplace* ShowReplaceDialog(Program& program, QWidget* mainWindow);
+
+}  // namespace vt

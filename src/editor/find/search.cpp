@@ -1,0 +1,139 @@
+#include "editor/find/search.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+#include "editor/colored_tags.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor/find/find_dialogs.h"
+#include "editor/insertion.h"
+#include "settings/program.h"
+#include "settings/program_info.h"
+
+namespace vt {
+
+namespace {
+
+class PaintingOff {
+ public:
+  explicit PaintingOff(EditControl* c) : m_c(c), m_was(c->Redraw()) { m_c->setRedraw(false); }
+  ~PaintingOff() {
+    if (m_was) m_c->setRedraw(true);
+  }
+
+ private:
+  EditControl* m_c;
+  bool m_was;
+};
+
+void writeSearch(EditControl* c, const SearchRecord& r) {
+  c->SearchTo = r.direction == 0 ? 0 : 1;
+  c->SearchTarget = r.target;
+  c->SearchReplacement = r.replacement;
+  c->SearchCaseSensitive = r.caseSensitive;
+  c->SearchOrigin = r.origin;
+  c->SearchWholeWordsOnly = r.wholeWords;
+}
+
+// Collapses the selection to its start (upward) or its end (downward), where the
+// next search begins.
+void collapseForSearch(EditControl* c, int direction) {
+  const int a = c->SelStartOffset(), e = c->SelEndOffset();
+  const int at = direction == 0 ? std::min(a, e) : std::max(a, e);
+  c->setSelStartOffset(at);
+  c->setSelEndOffset(at);
+}
+
+}  // namespace
+
+FindState& findState(Program& program) { return program.state<FindState>(); }
+
+bool FindNext(EditControl* control, const SearchRecord& record) {
+  if (!control) return false;
+  const int anchor = control->SelStartOffset(), caret = control->SelEndOffset();
+  writeSearch(control, record);
+  collapseForSearch(control, control->SearchTo);
+  control->Action(9);
+  if (control->SearchResult != 0) return true;
+  control->setSelStartOffset(anchor);
+  control->setSelEndOffset(caret);
+  return false;
+}
+
+int CountMatches(EditControl* control, const SearchRecord& record) {
+  if (!control) return 0;
+  const int caret = control->CaretOffset();
+  int count = 0;
+  int previous = -1;
+  while (FindNext(control, record)) {
+    // Each match lies beyond the one before; stop should the control ever not move.
+    const int at = control->SelEndOffset();
+    if (at == previous) break;
+    previous = at;
+    ++count;
+  }
+  control->setCaretOffset(caret);
+  return count;
+}
+
+QString ReplacementReport(int count) {
+  QString result;
+  if (count == 0)
+    result = QStringLiteral("No replacements made.");
+  else if (count == 1)
+    result = QStringLiteral("One replacement made.");
+  else
+    result = QString::number(count) + QStringLiteral(" replacements made.");
+  return QStringLiteral("Search and replace is complete. ") + result;
+}
+
+int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRecord& record) {
+  FindState& state = findState(program);
+  if (state.replaceWindow && state.replaceWindow->isVisible()) state.replaceWindow->close();
+  QApplication::processEvents();
+  state.replaceCounter = 0;
+  if (!control) return 0;
+
+  writeSearch(control, record);
+  // Counting and replacing both start where a search would.
+  collapseForSearch(control, control->SearchTo);
+  bool changed = false;
+  const QMetaObject::Connection onChange =
+      QObject::connect(control, &EditControl::Change, control, [&changed] { changed = true; });
+  const QMetaObject::Connection onConfirm = QObject::connect(
+      control, &EditControl::SearchReplaceConfirm, control, [&](int& answer) {
+        if (!record.confirm) {
+          answer = 4;
+          return;
+        }
+        control->SearchReplacement = record.replacement;
+        answer = AskReplace(program, record.replacement);
+        if (answer == 1) ++state.replaceCounter;
+      });
+  {
+    PaintingOff off(control);
+    if (!record.confirm) state.replaceCounter = CountMatches(control, record);
+  }
+  if (record.confirm) {
+    control->Action(10);
+  } else {
+    PaintingOff off(control);
+    control->Action(10);
+  }
+  QObject::disconnect(onChange);
+  QObject::disconnect(onConfirm);
+
+  // Replaced text comes in uncoloured; a coloured window is coloured again.
+  if (changed) {
+    if (frmZideEditor* w = WindowOf(control); w && w->coloredTags()) ColorAllText(program, control);
+  }
+  const int count = state.replaceCounter;
+  program.prompter().message(ReplacementReport(count), QString::fromLatin1(BoxTitle),
+                             MsgIcon::Information, MsgButtons::OK);
+  control->SetFocus();
+  return count;
+}
+
+}  // namespace vt

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "editor/appearance/appearance_commands.h"
+#include "editor/documents.h"
+#include "editor_fixture.h"
+
+using namespace vt;
+using vt::test::EditorFixture;
+using vt::test::Shown;
+
+namespace {
+
+// Records what the font and colour dialogs were preset with.
+class PresetRecorder : public vt::test::ScriptedPrompter {
+ public:
+  std::optional<FontChoice> chooseFont(const FontChoice& initial, const QString& title) override {
+    fontPreset = initial;
+    return ScriptedPrompter::chooseFont(initial, title);
+  }
+  std::optional<uint32_t> chooseColor(uint32_t initial, const QString& title) override {
+    colorPreset = initial;
+    return ScriptedPrompter::chooseColor(initial, title);
+  }
+  FontChoice fontPreset;
+  uint32_t colorPreset = 0x123456;
+};
+
+const char* const FontWarning =
+    "Changing the editor's background or font colors \r\n"
+    "will cause unpredictable results when used with colored tags. \r\n"
+    "\r\n"
+    "It looks like you chose a font color that could create \r\n"
+    "confusion.\r\n"
+    "\r\n"
+    "If you are using Colored Tags, it is recommended that you select\r\n"
+    "\"Cancel\" and turn colored tags off BEFORE you use\r\n"
+    "anything other than a black font on a white background.\r\n"
+    "\r\n"
+    "Do you wish to continue with your font color selection?";
+
+const char* const BackgroundWarning =
+    "Changing the editor's default background or font colors \r\n"
+    "will cause unpredictable results when used with Colored Tags. \r\n"
+    "\r\n"
+    "It looks like you chose a background color that could create \r\n"
+    "confusion.\r\n"
+    "\r\n"
+    "If you are using Colored Tags, it is recommended that you select\r\n"
+    "\"Cancel\" and turn colored tags off BEFORE you use\r\n"
+    "anything other than a black font on a white background.\r\n"
+    "\r\n"
+    "Do you wish to continue with your background color selection?";
+
+class Appearance : public ::testing::Test {
+ protected:
+  EditorFixture f;
+  PresetRecorder prompter;
+  frmZideEditor* w = nullptr;
+
+  void SetUp() override {
+    f.program().setPrompter(&prompter);
+    f.program().Options.InsertStartTemplate = false;
+    w = NewDocument(f.program());
+  }
+  void TearDown() override { f.program().setPrompter(&f.prompter()); }
+
+  static FontChoice font(const char* name, double size, bool bold, bool italic, uint32_t color) {
+    FontChoice choice;
+    choice.name = QString::fromLatin1(name);
+    choice.size = size;
+    choice.bold = bold;
+    choice.italic = italic;
+    choice.color = color;
+    return choice;
+  }
+};
+
+TEST_F(Appearance, FontDialogIsPresetWithTheDefaults) {
+  ProgramOptions& o = f.program().Options;
+  o.FontName = "DejaVu Sans Mono";
+  o.FontSize = "0";
+  o.FontBold = "True";
+  o.FontItalic = "0";
+  o.ForeColor = 0x000080;
+  DefaultFontCommand(f.program(), w);
+  ASSERT_EQ(prompter.count(), 1);
+  EXPECT_EQ(prompter.last().kind, Shown::Font);
+  EXPECT_EQ(prompter.last().title, "Select Font");
+  EXPECT_EQ(prompter.fontPreset.name, "DejaVu Sans Mono");
+  EXPECT_EQ(prompter.fontPreset.size, FontChoice().size);  // a size of 0 is not preset
+  EXPECT_TRUE(prompter.fontPreset.bold);
+  EXPECT_FALSE(prompter.fontPreset.italic);
+  EXPECT_EQ(prompter.fontPreset.color, 0x000080u);
+  // Cancelled: nothing changes.
+  EXPECT_EQ(o.FontSize, "0");
+  EXPECT_EQ(o.ForeColor, 0x000080);
+}
+
+TEST_F(Appearance, BlackFontIsTakenWithoutAQuestion) {
+  prompter.answer(font("DejaVu Sans Mono", 12, true, false, 0));
+  DefaultFontCommand(f.program(), w);
+  ASSERT_EQ(prompter.count(), 1);  // the dialog only
+  const ProgramOptions& o = f.program().Options;
+  EXPECT_EQ(o.FontName, "DejaVu Sans Mono");
+  EXPECT_EQ(o.FontSize, "12");
+  EXPECT_EQ(o.FontBold, "True");
+  EXPECT_EQ(o.FontItalic, "False");
+  EXPECT_EQ(o.ForeColor, 0);
+  EXPECT_EQ(w->text1()->Font().family(), "DejaVu Sans Mono");
+  EXPECT_EQ(w->text1()->Font().pointSizeF(), 12.0);
+  EXPECT_TRUE(w->text1()->Font().bold());
+  EXPECT_EQ(w->text1()->ForeColor(), 0u);
+}
+
+TEST_F(Appearance, ColouredFontAsksAndOnlyOkTakesIt) {
+  for (const MsgResult answer : {MsgResult::Cancel, MsgResult::OK}) {
+    prompter.clear();
+    prompter.answer(font("DejaVu Serif", 10, false, true, 0x0000FF));
+    prompter.answer(answer);
+    DefaultFontCommand(f.program(), w);
+    ASSERT_EQ(prompter.count(), 2);
+    const Shown& q = prompter.last();
+    EXPECT_EQ(q.text, FontWarning);
+    EXPECT_EQ(q.title, "Veltrane Pro");
+    EXPECT_EQ(q.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(q.buttons, MsgButtons::OKCancel);
+    const bool taken = answer == MsgResult::OK;
+    EXPECT_EQ(f.program().Options.ForeColor, taken ? 0x0000FF : 0);
+    EXPECT_EQ(f.program().Options.FontName == "DejaVu Serif", taken);
+    EXPECT_EQ(w->text1()->ForeColor(), taken ? 0x0000FFu : 0u);
+    EXPECT_EQ(w->text1()->Font().italic(), taken);
+  }
+  // A window made afterwards starts with the new defaults.
+  frmZideEditor* next = NewDocument(f.program());
+  EXPECT_EQ(next->text1()->ForeColor(), 0x0000FFu);
+  EXPECT_TRUE(next->text1()->Font().italic());
+}
+
+TEST_F(Appearance, WhiteBackgroundIsTakenWithoutAQuestion) {
+  f.program().Options.BackColor = 0xC0C0C0;
+  prompter.answer(uint32_t(0xFFFFFF));
+  BackgroundColorCommand(f.program(), w);
+  ASSERT_EQ(prompter.count(), 1);
+  EXPECT_EQ(prompter.last().kind, Shown::Color);
+  EXPECT_EQ(prompter.colorPreset, 0xC0C0C0u);
+  EXPECT_EQ(f.program().Options.BackColor, 0xFFFFFF);
+  EXPECT_EQ(w->text1()->BackColor(), 0xFFFFFFu);
+}
+
+TEST_F(Appearance, OtherBackgroundAsksAndOnlyOkTakesIt) {
+  for (const MsgResult answer : {MsgResult::Cancel, MsgResult::OK}) {
+    prompter.clear();
+    prompter.answer(uint32_t(0xE0FFFF));
+    prompter.answer(answer);
+    BackgroundColorCommand(f.program(), w);
+    ASSERT_EQ(prompter.count(), 2);
+    EXPECT_EQ(prompter.last().text, BackgroundWarning);
+    EXPECT_EQ(prompter.last().title, "Veltrane Pro");
+    EXPECT_EQ(prompter.last().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(prompter.last().buttons, MsgButtons::OKCancel);
+    const bool taken = answer == MsgResult::OK;
+    EXPECT_EQ(f.program().Options.BackColor, taken ? 0xE0FFFF : 0xFFFFFF);
+    EXPECT_EQ(w->text1()->BackColor(), taken ? 0xE0FFFFu : 0xFFFFFFu);
+  }
+}
+
+TEST_F(Appearance, WithoutAWindowOnlyTheDefaultsChange) {
+  prompter.answer(uint32_t(0xFFFFFF));
+  f.program().Options.BackColor = 0;
+  BackgroundColorCommand(f.program(), nullptr);
+  EXPECT_EQ(f.program().Options.BackColor, 0xFFFFFF);
+  prompter.answer(font("DejaVu Sans", 8, false, false, 0));
+  DefaultFontCommand(f.program(), nullptr);
+  EXPECT_EQ(f.program().Options.FontName, "DejaVu Sans");
+  EXPECT_EQ(f.program().Options.FontSize, "8");
+}
+
+}  // namespace

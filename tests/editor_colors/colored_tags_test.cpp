@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <algorithm>
+#include <QToolButton>
+
+#include "editor/colored_tags.h"
+#include "editor/documents.h"
+#include "editor/editor_state.h"
+#include "editor/insertion.h"
+#include "editor/tags/tag_classifier.h"
+#include "editor_fixture.h"
+
+using namespace vt;
+using vt::test::EditorFixture;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// A page with every kind of run: declarations, tags, attribute names, quoted and
+// bare values, comments, entities, script and style content, and plain text.
+const QString Page = QStringLiteral(
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\r\n"
+    "<HTML>\r\n<Head>\r\n<Title>Case Test</Title>\r\n"
+    "<Style type=\"text/css\">\r\nBODY { Color: Red }\r\n</Style>\r\n"
+    "<Script Language=\"JavaScript\">\r\nvar X = \"<B>\";\r\n</Script>\r\n"
+    "</Head>\r\n<!-- Keep THIS <B>Comment</B> -->\r\n"
+    "<Body BgColor=\"#FFFFFF\" Text=Black>\r\n"
+    "<A Href=\"Page.HTML\" Title='Main Page'>Go Here &Amp; There</A>\r\n"
+    "<Img Src=Pic.GIF Alt=\"A Picture\"><Br>\r\n"
+    "Plain Text < 5 > 3 and \"Quotes\"\r\n</Body>\r\n</HTML>\r\n");
+
+class ColoredTags : public ::testing::Test {
+ protected:
+  EditorFixture f;
+  frmZideEditor* w = nullptr;
+  EditControl* c = nullptr;
+
+  void SetUp() override {
+    f.program().Options.InsertStartTemplate = false;
+    w = NewDocument(f.program());
+    c = w->text1();
+  }
+
+  // A fresh text in a window with colours off.
+  void load(const QString& text) {
+    switchColors(false);
+    c->setTextAll(text);
+    c->setCaretOffset(0);
+    w->setModified(false);
+    f.settle();
+  }
+
+  // Switches the window's colour button with a left click on it.
+  void switchColors(bool on) {
+    if (w->coloredTags() != on) clickColorsButton(Qt::LeftButton);
+    ASSERT_EQ(w->coloredTags(), on);
+  }
+
+  void clickColorsButton(Qt::MouseButton button) {
+    QToolButton* b = w->button(QStringLiteral("cmdUseColoredTags"));
+    QTest::mouseClick(b, button);
+    f.settle();
+  }
+
+  // The classes read back from the colours of [from, to), one digit each.
+  QString colorClasses(int from, int to) {
+    QString d;
+    for (const quint32 color : c->colorsAt(from, to)) d += QChar(u'0' + ClassOfColor(f.program(), color));
+    return d;
+  }
+
+  // The classes the whole text gets from its start, over [from, to).
+  QString expectedClasses(int from, int to) {
+    const QByteArray classes = ClassifyTags(c->TextAll());
+    QString d;
+    for (int i = from; i < to; ++i) d += QChar(u'0' + classes[i]);
+    return d;
+  }
+
+  bool allBlack() {
+    const QList<quint32> colors = c->colorsAt(0, c->TextLength());
+    return std::all_of(colors.begin(), colors.end(), [](quint32 color) { return color == 0; });
+  }
+
+  int lineEnd(int line) { return c->offsetOf(line, c->lineLength(line) + 1); }
+
+  // Types at an offset as a user would, then lets the recolouring run.
+  void typeAt(int offset, const QString& keys) {
+    c->setCaretOffset(offset);
+    QTest::keyClicks(c->focusProxy(), keys);
+    f.settle();
+  }
+};
+
+TEST_F(ColoredTags, SwitchingOnColoursEveryClassAndOffMakesAllBlackKeepingModified) {
+  for (const bool modified : {false, true}) {
+    SCOPED_TRACE(modified ? "modified" : "unmodified");
+    load(Page);
+    w->setModified(modified);
+    c->setSelection(30, 12);
+    switchColors(true);
+    EXPECT_TRUE(w->coloredTags());
+    EXPECT_EQ(w->button(QStringLiteral("cmdUseColoredTags"))->toolTip(),
+              "Turn colored tags off; Right button: refresh colors");
+    EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+    // Every class of the table is present and reads back as itself.
+    for (int cls = 0; cls <= 6; ++cls)
+      EXPECT_TRUE(colorClasses(0, c->TextLength()).contains(QChar(u'0' + cls))) << cls;
+    EXPECT_EQ(w->modified(), modified);
+    EXPECT_EQ(c->SelStartOffset(), 30);
+    EXPECT_EQ(c->SelEndOffset(), 12);
+
+    switchColors(false);
+    EXPECT_FALSE(w->coloredTags());
+    EXPECT_EQ(w->button(QStringLiteral("cmdUseColoredTags"))->toolTip(), "Turn colored tags on");
+    EXPECT_TRUE(allBlack());
+    EXPECT_EQ(w->modified(), modified);
+    EXPECT_EQ(c->SelStartOffset(), 30);
+    EXPECT_EQ(c->SelEndOffset(), 12);
+  }
+}
+
+TEST_F(ColoredTags, ColouringKeepsTheViewAndTheMenuSwitchFollowsTheDefault) {
+  QString text;
+  for (int i = 0; i < 400; ++i) text += QStringLiteral("<P ALIGN=\"LEFT\">Line %1</P>\r\n").arg(i);
+  load(text);
+  c->setCaretOffset(c->offsetOf(160, 3));
+  c->setTopY(150);
+  const int top = c->TopY();
+  ASSERT_GT(top, 1);
+  ASSERT_TRUE(f.run("mnuOptColoredDefault"));
+  EXPECT_TRUE(f.program().Options.UseColoredTags);
+  EXPECT_TRUE(w->coloredTags());
+  EXPECT_EQ(c->TopY(), top);
+  EXPECT_EQ(c->CaretOffset(), c->offsetOf(160, 3));
+  EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+  ASSERT_TRUE(f.run("mnuOptColoredDefault"));
+  EXPECT_FALSE(f.program().Options.UseColoredTags);
+  EXPECT_TRUE(allBlack());
+  EXPECT_EQ(c->TopY(), top);
+  EXPECT_FALSE(w->modified());
+}
+
+TEST_F(ColoredTags, RefreshWithTheButtonUpRemovesAllColours) {
+  load(Page);
+  ColorAllText(f.program(), c);
+  ASSERT_FALSE(allBlack());
+  // The button is up, yet colours are there (as after another default colour).
+  w->setColoredTags(false, QString());
+  ASSERT_TRUE(f.run("mnuOptRefreshColors"));
+  EXPECT_TRUE(allBlack());
+  EXPECT_FALSE(w->modified());
+}
+
+TEST_F(ColoredTags, RefreshWithTheButtonDownRecoloursTheVisibleLines) {
+  load(Page);
+  switchColors(true);
+  UncolorAllText(f.program(), c);
+  w->setModified(true);
+  clickColorsButton(Qt::RightButton);
+  EXPECT_TRUE(w->coloredTags());
+  const int last = std::min(c->count(), c->TopY() + c->LinesPerWindow());
+  EXPECT_EQ(colorClasses(0, lineEnd(last)), expectedClasses(0, lineEnd(last)));
+  EXPECT_TRUE(w->modified());
+}
+
+// Typing recolours from the entry point before the caret line to its end; the
+// result must match colouring the whole text from its start.
+struct TypingCase {
+  const char* name;
+  const char* text;
+  int line;    // where to type (at the end of this line)
+  const char* keys;
+};
+
+TEST_F(ColoredTags, TypingRecoloursTheCaretLineAsTheWholeTextWouldBe) {
+  const TypingCase cases[] = {
+      {"a tag on a text line", "<B>bold</B>\r\nplain ", 2, "<i>x</i>"},
+      {"inside a comment after a blank line", "<!-- start\r\n\r\nstill comment", 3, " <b>"},
+      {"inside a comment after two blank lines", "x\r\n<!-- a\r\n\r\n\r\nb", 5, "c --> d"},
+      {"inside a quoted value across lines", "<A HREF=\"one\r\ntwo", 2, " three\">link"},
+      {"after an entity ending the line before", "a &amp;\r\nb", 2, " <b>"},
+      {"inside script content", "<SCRIPT>\r\nvar a = 1;\r\n", 3, "if (a < 2) b();"},
+      {"inside a tag broken over lines", "<IMG\r\nSRC=", 2, "\"x.gif\" ALT=y>"},
+      {"after a blank line in text", "<P>\r\n\r\n", 3, "<B>x</B>"},
+      {"closing an unterminated quote", "<A HREF=\"x>text\r\nmore", 2, "\">"},
+  };
+  for (const TypingCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    load(QString::fromUtf8(t.text));
+    switchColors(true);
+    typeAt(lineEnd(t.line), QString::fromUtf8(t.keys));
+    ASSERT_EQ(c->CaretY(), t.line);
+    EXPECT_EQ(colorClasses(0, lineEnd(t.line)), expectedClasses(0, lineEnd(t.line)));
+    EXPECT_TRUE(w->modified());
+  }
+}
+
+TEST_F(ColoredTags, TypingWithColoursOffLeavesTheTextBlack) {
+  load(Page);
+  typeAt(lineEnd(3), QStringLiteral("<b>x</b>"));
+  EXPECT_TRUE(allBlack());
+}
+
+TEST_F(ColoredTags, InsertedTextIsColouredToTheEndOfTheCaretLine) {
+  load(QStringLiteral("first <b>\r\nsecond line\r\nthird"));
+  switchColors(true);
+  c->setCaretOffset(c->offsetOf(2, 7));
+  InsertTaggedText(f.program(), c, QStringLiteral("<A HREF=\"x\r\ny\">&amp; "));
+  EXPECT_EQ(c->lineText(3), "y\">&amp;  line");
+  EXPECT_EQ(colorClasses(0, lineEnd(3)), expectedClasses(0, lineEnd(3)));
+  EXPECT_FALSE(editorState(f.program()).InProgress);
+}
+
+TEST_F(ColoredTags, BadInputGetsItsClassesWithoutHanging) {
+  QString longLine;
+  for (int i = 0; i < 45000; ++i) longLine += QStringLiteral("<td a=\"%1\">x &amp; y</td>").arg(i % 10);
+  ASSERT_GT(longLine.size(), 1 << 20);
+  const struct {
+    const char* name;
+    QString text;
+  } cases[] = {
+      {"one long line", QStringLiteral("<P>\r\n") + longLine + QStringLiteral("\r\nend")},
+      {"one unterminated comment",
+       QStringLiteral("<!-- never closed\r\n<B>bold</B>\r\n\r\n\"quote\r\n") +
+           QString(50000, u'x')},
+      {"less and greater in running text", QStringLiteral("a < b > c << d >> e <\r\n> 1<2 & 3>4 &")},
+      {"quotes that never close",
+       QStringLiteral("<A HREF=\"never closed>\r\ntext <B>\r\n\r\n<I TITLE='also open>x")},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    load(t.text);
+    switchColors(true);
+    EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+    // Typing at the end of every line keeps the colours whole-text exact there.
+    for (int line = 1; line <= std::min(c->count(), 6); ++line) {
+      typeAt(lineEnd(line), QStringLiteral("<"));
+      EXPECT_EQ(colorClasses(c->offsetOf(line, 1), lineEnd(line)),
+                expectedClasses(c->offsetOf(line, 1), lineEnd(line)))
+          << "line " << line;
+    }
+  }
+}
+
+TEST_F(ColoredTags, ConvertTagCaseChangesOnlyTagAndAttributeNames) {
+  const QString lower = QStringLiteral(
+      "<!doctype html public \"-//W3C//DTD HTML 4.0//EN\">\r\n"
+      "<html>\r\n<head>\r\n<title>Case Test</title>\r\n"
+      "<style type=\"text/css\">\r\nBODY { Color: Red }\r\n</style>\r\n"
+      "<script language=\"JavaScript\">\r\nvar X = \"<B>\";\r\n</script>\r\n"
+      "</head>\r\n<!-- Keep THIS <B>Comment</B> -->\r\n"
+      "<body bgcolor=\"#FFFFFF\" text=Black>\r\n"
+      "<a href=\"Page.HTML\" title='Main Page'>Go Here &Amp; There</a>\r\n"
+      "<img src=Pic.GIF alt=\"A Picture\"><br>\r\n"
+      "Plain Text < 5 > 3 and \"Quotes\"\r\n</body>\r\n</html>\r\n");
+  const QString upper = QStringLiteral(
+      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\r\n"
+      "<HTML>\r\n<HEAD>\r\n<TITLE>Case Test</TITLE>\r\n"
+      "<STYLE TYPE=\"text/css\">\r\nBODY { Color: Red }\r\n</STYLE>\r\n"
+      "<SCRIPT LANGUAGE=\"JavaScript\">\r\nvar X = \"<B>\";\r\n</SCRIPT>\r\n"
+      "</HEAD>\r\n<!-- Keep THIS <B>Comment</B> -->\r\n"
+      "<BODY BGCOLOR=\"#FFFFFF\" TEXT=Black>\r\n"
+      "<A HREF=\"Page.HTML\" TITLE='Main Page'>Go Here &Amp; There</A>\r\n"
+      "<IMG SRC=Pic.GIF ALT=\"A Picture\"><BR>\r\n"
+      "Plain Text < 5 > 3 and \"Quotes\"\r\n</BODY>\r\n</HTML>\r\n");
+
+  for (const bool lowerCase : {true, false}) {
+    SCOPED_TRACE(lowerCase ? "lower" : "upper");
+    f.program().Options.LowerCaseFlag = lowerCase;
+    load(Page);
+    c->setSelection(40, 25);
+    ConvertTagCase(f.program(), c, false);
+    EXPECT_EQ(c->TextAll(), lowerCase ? lower : upper);
+    EXPECT_EQ(c->SelStartOffset(), 40);
+    EXPECT_EQ(c->SelEndOffset(), 25);
+    EXPECT_TRUE(w->modified());
+    EXPECT_TRUE(allBlack());
+    // One undo step takes the whole conversion back.
+    EditCommand(f.program(), w, EditCommandKind::Undo);
+    EXPECT_EQ(c->TextAll(), Page);
+  }
+}
+
+TEST_F(ColoredTags, ConvertTagCaseOfTheExampleAndOfAConvertedPage) {
+  f.program().Options.LowerCaseFlag = true;
+  load(QStringLiteral("<B>Text</B>"));
+  ConvertTagCase(f.program(), c, false);
+  EXPECT_EQ(c->TextAll(), "<b>Text</b>");
+  // Converting again changes nothing, so the document stays unmodified.
+  w->setModified(false);
+  ConvertTagCase(f.program(), c, false);
+  EXPECT_FALSE(w->modified());
+  EXPECT_EQ(c->TextAll(), "<b>Text</b>");
+}
+
+TEST_F(ColoredTags, ConvertTagCaseKeepsTopAndRecoloursWhenColoured) {
+  QString text;
+  for (int i = 0; i < 3000; ++i) text += QStringLiteral("<TD CLASS=x>Cell %1 TEXT</TD>\r\n").arg(i);
+  load(text);
+  switchColors(true);
+  c->setCaretOffset(c->offsetOf(1210, 5));
+  c->setTopY(1200);
+  const int top = c->TopY();
+  f.program().Options.LowerCaseFlag = true;
+  ConvertTagCase(f.program(), c, w->coloredTags());
+  EXPECT_EQ(c->lineText(1210), "<td class=x>Cell 1209 TEXT</td>");
+  EXPECT_EQ(c->TopY(), top);
+  EXPECT_EQ(c->CaretOffset(), c->offsetOf(1210, 5));
+  EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+}
+
+TEST_F(ColoredTags, NewOpenedAndImportedDocumentsAreColouredWhenThatIsTheDefault) {
+  f.program().Options.UseColoredTags = true;
+  const QString path = f.home().writeFile("page.htm", Page.toUtf8());
+  const QString textPath = f.home().writeFile("notes.txt", QByteArray("<b>one</b>\r\ntwo\r\n"));
+  frmZideEditor* opened = OpenDocument(f.program(), path);
+  frmZideEditor* created = NewDocument(f.program());
+  frmZideEditor* imported = ImportTextFile(f.program(), textPath);
+  for (frmZideEditor* doc : {opened, created, imported}) {
+    ASSERT_NE(doc, nullptr);
+    SCOPED_TRACE(doc->caption().toStdString());
+    w = doc;
+    c = doc->text1();
+    EXPECT_TRUE(doc->coloredTags());
+    EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+  }
+  EXPECT_FALSE(opened->modified());
+  EXPECT_FALSE(created->modified());
+}
+
+}  // namespace

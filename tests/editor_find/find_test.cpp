@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+#include "editor/documents.h"
+#include "editor/find/find_dialogs.h"
+#include "editor/find/search.h"
+#include "editor_fixture.h"
+
+using namespace vt;
+using vt::test::EditorFixture;
+
+namespace {
+
+// Answers the modal "Replace Text" window by clicking its buttons in turn
+// (0 "&Yes", 1 "&No", 2 "&Cancel"), recording the question each time.
+class AskReplaceAnswerer {
+ public:
+  explicit AskReplaceAnswerer(std::deque<int> buttons) : m_buttons(std::move(buttons)) {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    m_timer.start();
+  }
+  QStringList questions;
+  QString lastTitle;
+
+ private:
+  void poll() {
+    auto* ask = qobject_cast<frmAskReplace*>(QApplication::activeModalWidget());
+    if (!ask || !ask->isVisible() || m_buttons.empty()) return;
+    questions << ask->Label1->text();
+    lastTitle = ask->windowTitle();
+    const int button = m_buttons.front();
+    m_buttons.pop_front();
+    QTest::mouseClick(ask->cmdResponse[size_t(button)], Qt::LeftButton);
+  }
+  std::deque<int> m_buttons;
+  QTimer m_timer;
+};
+
+class FindReplace : public ::testing::Test {
+ protected:
+  EditorFixture f;
+  frmZideEditor* w = nullptr;
+  EditControl* c = nullptr;
+
+  void SetUp() override {
+    f.program().Options.InsertStartTemplate = false;
+    w = NewDocument(f.program());
+    c = w->text1();
+  }
+  void load(const QString& text, int caret = 0) {
+    c->setTextAll(text);
+    c->setCaretOffset(caret);
+    f.settle();
+  }
+  frmFind* openFind() {
+    frmFind* d = ShowFindDialog(f.program(), &f.window());
+    f.settle();
+    return d;
+  }
+  frmReplace* openReplace() {
+    frmReplace* d = ShowReplaceDialog(f.program(), &f.window());
+    f.settle();
+    return d;
+  }
+};
+
+TEST_F(FindReplace, TheWindowsCarryTheirCaptions) {
+  frmFind* find = openFind();
+  EXPECT_EQ(find->windowTitle(), "Find");
+  EXPECT_EQ(find->cmdFind->text(), "&Find");
+  EXPECT_TRUE(find->cmdFind->isDefault());
+  EXPECT_EQ(find->cmdCancel->text(), "Ca&ncel");
+  EXPECT_EQ(find->P3dchkCase->text(), "Match &Case");
+  EXPECT_EQ(find->chkWholeWord->text(), "&Whole word");
+  EXPECT_EQ(find->optDirection[1]->text(), "&Down");
+  EXPECT_TRUE(find->optDirection[1]->isChecked());
+  EXPECT_EQ(find->findChild<QLabel*>()->text(), "Find &What:");
+  EXPECT_EQ(find->parentWidget(), &f.window());
+  EXPECT_FALSE(find->isModal());
+
+  frmReplace* replace = openReplace();
+  EXPECT_EQ(replace->windowTitle(), "Replace");
+  EXPECT_EQ(replace->cmdFind->text(), "&Verify");
+  EXPECT_EQ(replace->cmdReplace->text(), "Replace &All");
+  EXPECT_EQ(replace->cmdCancel->text(), "C&lose");
+  QStringList labels;
+  for (QLabel* l : replace->findChildren<QLabel*>()) labels << l->text();
+  EXPECT_TRUE(labels.contains("Re&place with:"));
+
+  frmAskReplace ask(QStringLiteral("<B>bold</B>"));
+  EXPECT_EQ(ask.windowTitle(), "Veltrane Pro");
+  EXPECT_EQ(ask.Label1->text(), "Replace selected text with \"<B>bold</B>\"?");
+  EXPECT_EQ(ask.Label1->textFormat(), Qt::PlainText);
+  EXPECT_EQ(ask.cmdResponse[0]->text(), "&Yes");
+  EXPECT_TRUE(ask.cmdResponse[0]->isDefault());
+  EXPECT_EQ(ask.cmdResponse[1]->text(), "&No");
+  EXPECT_EQ(ask.cmdResponse[2]->text(), "&Cancel");
+  EXPECT_FALSE(ask.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(FindReplace, OpeningTakesTheFirstLineOfTheSelectionTrimmed) {
+  load(QStringLiteral("first  line here\r\nsecond line\r\n"));
+  c->setSelection(5, 25);  // "  line here" + CR LF + "second"
+  frmFind* find = openFind();
+  EXPECT_EQ(find->txtFind->text(), "line here");
+  EXPECT_TRUE(find->cmdFind->isEnabled());
+  find->close();
+  // The same for Replace, and a reversed selection reads the same way.
+  c->setSelection(25, 5);
+  frmReplace* replace = openReplace();
+  EXPECT_EQ(replace->text1->text(), "line here");
+}
+
+TEST_F(FindReplace, EmptyFindTextKeepsTheSearchButtonsDisabled) {
+  load(QStringLiteral("abc"));
+  frmFind* find = openFind();
+  EXPECT_EQ(find->txtFind->text(), "");
+  EXPECT_FALSE(find->cmdFind->isEnabled());
+  QTest::keyClicks(find->txtFind, "b");
+  EXPECT_TRUE(find->cmdFind->isEnabled());
+  find->txtFind->clear();
+  EXPECT_FALSE(find->cmdFind->isEnabled());
+  // A disabled button does nothing even when pressed with Enter.
+  c->setCaretOffset(0);
+  QTest::keyClick(find->txtFind, Qt::Key_Return);
+  EXPECT_EQ(f.prompter().count(), 0);
+  EXPECT_EQ(c->CaretOffset(), 0);
+
+  frmReplace* replace = openReplace();
+  EXPECT_FALSE(replace->cmdFind->isEnabled());
+  EXPECT_FALSE(replace->cmdReplace->isEnabled());
+  QTest::keyClicks(replace->text1, "a");
+  EXPECT_TRUE(replace->cmdFind->isEnabled());
+  EXPECT_TRUE(replace->cmdReplace->isEnabled());
+}
+
+TEST_F(FindReplace, FindSelectsTheNextMatchAndReportsTheEnd) {
+  load(QStringLiteral("one two one two one"), 0);
+  frmFind* find = openFind();
+  find->txtFind->setText("two");
+  QTest::mouseClick(find->cmdFind, Qt::LeftButton);
+  EXPECT_EQ(c->SelStartOffset(), 4);
+  EXPECT_EQ(c->SelEndOffset(), 7);
+  QTest::mouseClick(find->cmdFind, Qt::LeftButton);
+  EXPECT_EQ(c->SelStartOffset(), 12);
+  EXPECT_EQ(c->SelEndOffset(), 15);
+  EXPECT_EQ(f.prompter().count(), 0);
+  EXPECT_TRUE(find->isVisible());
+  // No further match: the message, and the selection stays on the last match.
+  QTest::mouseClick(find->cmdFind, Qt::LeftButton);
+  ASSERT_EQ(f.prompter().count(), 1);
+  EXPECT_EQ(f.prompter().last().text, "Search complete.");
+  EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
+  EXPECT_EQ(f.prompter().last().icon, MsgIcon::Information);
+  EXPECT_EQ(c->SelStartOffset(), 12);
+  EXPECT_EQ(c->SelEndOffset(), 15);
+}
+
+TEST_F(FindReplace, FindHonoursCaseWholeWordsAndDirection) {
+  const QString text = QStringLiteral("Word words word WORD");
+  struct Case {
+    const char* name;
+    bool matchCase, wholeWord;
+    int direction, caret;
+    int start, end;  // -1: not found
+  } cases[] = {
+      {"any case, down", false, false, 1, 1, 5, 9},
+      {"case, down", true, false, 1, 0, 5, 9},
+      {"whole words, down", false, true, 1, 1, 11, 15},
+      {"case and whole words", true, true, 1, 0, 11, 15},
+      {"upward from the end", false, false, 0, 20, 16, 20},
+      {"upward, case", true, false, 0, 20, 11, 15},
+      {"nothing upward", true, false, 0, 3, -1, -1},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    load(text, t.caret);
+    SearchRecord r;
+    r.target = QStringLiteral("word");
+    r.caseSensitive = t.matchCase;
+    r.wholeWords = t.wholeWord;
+    r.direction = t.direction;
+    const bool found = FindNext(c, r);
+    EXPECT_EQ(found, t.start >= 0);
+    if (found) {
+      EXPECT_EQ(std::min(c->SelStartOffset(), c->SelEndOffset()), t.start);
+      EXPECT_EQ(std::max(c->SelStartOffset(), c->SelEndOffset()), t.end);
+    } else {
+      EXPECT_EQ(c->CaretOffset(), t.caret);
+    }
+  }
+}
+
+TEST_F(FindReplace, ReplaceAllCountsOnlyTheMatchesAfterTheCaret) {
+  const struct {
+    const char* text;
+    int caret;
+    const char* result;
+    int count;
+  } cases[] = {
+      {"cat cat | cat cat cat", 8, "cat cat | dog dog dog", 3},
+      {"cat | cat", 4, "cat | dog", 1},
+      {"cat cat |", 8, "cat cat |", 0},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.text);
+    f.prompter().clear();
+    load(QString::fromLatin1(t.text), t.caret);
+    frmReplace* replace = openReplace();
+    replace->text1->setText("cat");
+    replace->txtReplace->setText("dog");
+    QTest::mouseClick(replace->cmdReplace, Qt::LeftButton);
+    EXPECT_EQ(c->TextAll(), t.result);
+    EXPECT_FALSE(replace->isVisible());
+    ASSERT_EQ(f.prompter().count(), 1);
+    EXPECT_EQ(f.prompter().last().text, ReplacementReport(t.count));
+    EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
+    EXPECT_EQ(f.prompter().last().icon, MsgIcon::Information);
+  }
+  EXPECT_EQ(ReplacementReport(0), "Search and replace is complete. No replacements made.");
+  EXPECT_EQ(ReplacementReport(1), "Search and replace is complete. One replacement made.");
+  EXPECT_EQ(ReplacementReport(3), "Search and replace is complete. 3 replacements made.");
+}
+
+TEST_F(FindReplace, VerifyAsksBeforeEachAndCountsTheYesAnswers) {
+  load(QStringLiteral("a x b x c x d x"), 0);
+  frmReplace* replace = openReplace();
+  replace->text1->setText("x");
+  replace->txtReplace->setText("<y>");
+  AskReplaceAnswerer answers({0, 1, 0, 1});  // Yes, No, Yes, No
+  QTest::mouseClick(replace->cmdFind, Qt::LeftButton);
+  EXPECT_EQ(c->TextAll(), "a <y> b x c <y> d x");
+  ASSERT_EQ(answers.questions.size(), 4);
+  EXPECT_EQ(answers.questions[0], "Replace selected text with \"<y>\"?");
+  EXPECT_EQ(answers.lastTitle, "Veltrane Pro");
+  ASSERT_EQ(f.prompter().count(), 1);
+  EXPECT_EQ(f.prompter().last().text, "Search and replace is complete. 2 replacements made.");
+}
+
+TEST_F(FindReplace, CancelStopsTheSeriesAtOnce) {
+  load(QStringLiteral("x x x x"), 0);
+  frmReplace* replace = openReplace();
+  replace->text1->setText("x");
+  replace->txtReplace->setText("y");
+  AskReplaceAnswerer answers({0, 2, 0, 0});  // Yes, Cancel (the rest never asked)
+  QTest::mouseClick(replace->cmdFind, Qt::LeftButton);
+  EXPECT_EQ(c->TextAll(), "y x x x");
+  EXPECT_EQ(answers.questions.size(), 2);
+  EXPECT_EQ(f.prompter().last().text, "Search and replace is complete. One replacement made.");
+}
+
+TEST_F(FindReplace, ReplacingInAColouredWindowColoursTheNewText) {
+  f.program().Options.UseColoredTags = true;
+  frmZideEditor* colored = NewDocument(f.program());
+  EditControl* cc = colored->text1();
+  cc->setTextAll(QStringLiteral("<I>a</I>\r\n<I>b</I>\r\n<I>c</I>\r\n"));
+  cc->setCaretOffset(0);
+  f.settle();
+  SearchRecord r;
+  r.target = QStringLiteral("I>");
+  r.replacement = QStringLiteral("EM>");
+  ReplaceAllInDocument(f.program(), cc, r);
+  EXPECT_EQ(cc->TextAll(), "<EM>a</EM>\r\n<EM>b</EM>\r\n<EM>c</EM>\r\n");
+  EXPECT_EQ(f.prompter().last().text, "Search and replace is complete. 6 replacements made.");
+  // Tag names are in the tag colour on every line, not only on the caret line.
+  for (int line = 1; line <= 3; ++line) EXPECT_EQ(cc->colorAt(cc->offsetOf(line, 2)), f.program().TagColorTable[1]);
+}
+
+TEST_F(FindReplace, ClosingRemembersTheWindowAndTheCloseButtonTheRunsText) {
+  load(QStringLiteral("abc"));
+  frmFind* find = openFind();
+  find->txtFind->setText("needle");
+  find->P3dchkCase->setChecked(true);
+  find->chkWholeWord->setChecked(true);
+  find->move(find->pos() + QPoint(40, 30));
+  const QPoint moved = find->pos();
+  QTest::mouseClick(find->cmdCancel, Qt::LeftButton);
+  EXPECT_FALSE(find->isVisible());
+  EXPECT_EQ(findState(f.program()).lastFindText, "needle");
+  EXPECT_TRUE(findState(f.program()).lastMatchCase);
+
+  // Replace starts from the run's find text and case choice.
+  frmReplace* replace = openReplace();
+  EXPECT_EQ(replace->text1->text(), "needle");
+  EXPECT_TRUE(replace->P3dchkCase->isChecked());
+  EXPECT_FALSE(replace->chkWholeWord->isChecked());
+  replace->text1->setText("pin");
+  replace->txtReplace->setText("thread");
+  replace->close();  // not the close button: the run's text stays
+  EXPECT_EQ(findState(f.program()).lastFindText, "needle");
+
+  find = openFind();
+  EXPECT_EQ(find->txtFind->text(), "needle");
+  EXPECT_TRUE(find->chkWholeWord->isChecked());
+  EXPECT_EQ(find->pos(), moved);
+  replace = openReplace();
+  EXPECT_EQ(replace->text1->text(), "pin");
+  EXPECT_EQ(replace->txtReplace->text(), "thread");
+}
+
+TEST_F(FindReplace, WithoutAnEditWindowTheButtonsDoNothing) {
+  load(QStringLiteral("abc abc"));
+  frmFind* find = openFind();
+  find->txtFind->setText("abc");
+  w->setModified(false);
+  w->parentWidget()->close();
+  f.settle();
+  ASSERT_EQ(f.window().activeEditWindow(), nullptr);
+  QTest::mouseClick(find->cmdFind, Qt::LeftButton);
+  EXPECT_EQ(f.prompter().count(), 0);
+}
+
+}  // namespace
