@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -32,16 +34,15 @@ void Tell(Program& program, const QString& text, MsgIcon icon) {
   program.prompter().message(text, QString::fromLatin1(BoxTitle), icon, MsgButtons::OK);
 }
 
-// Stops the control painting for its lifetime; resume() paints again earlier,
-// before a box is shown over the document.
+// Stops the control painting while the program changes it; boxes are shown
+// only after it paints again.
 class PaintingPause {
  public:
   explicit PaintingPause(EditControl* control) : m_control(control), m_was(control->Redraw()) {
     m_control->setRedraw(false);
   }
-  ~PaintingPause() { resume(); }
-  void resume() {
-    if (m_was && !m_control->Redraw()) m_control->setRedraw(true);
+  ~PaintingPause() {
+    if (m_was) m_control->setRedraw(true);
   }
 
  private:
@@ -53,14 +54,16 @@ class PaintingPause {
 // Anything else the user did meanwhile could edit, replace or close the
 // document under the filter, so it is ignored until the filter has ended.
 // Boxes shown meanwhile (the interruption, an error) are modal and work as
-// usual.
+// usual; other windows (the progress window) open and close as they like.
 class UserInputHold : public QObject {
  public:
-  UserInputHold() { QCoreApplication::instance()->installEventFilter(this); }
+  explicit UserInputHold(QWidget* document) : m_document(document) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
   ~UserInputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     if (QApplication::activeModalWidget()) return false;
     switch (event->type()) {
       case QEvent::ShortcutOverride:
@@ -79,16 +82,21 @@ class UserInputHold : public QObject {
       case QEvent::DragMove:
       case QEvent::Drop:
         return true;
-      case QEvent::Close:
-        // The window system's close button; the program's own closes (the
-        // progress window's) go through.
-        if (!event->spontaneous()) return false;
+      case QEvent::Close: {
+        // The document's window and the main window stay.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !m_document || !(widget == m_document || widget->isAncestorOf(m_document)))
+          return false;
         event->ignore();
         return true;
+      }
       default:
         return false;
     }
   }
+
+ private:
+  QPointer<QWidget> m_document;
 };
 
 bool IsBlankText(const QString& text) { return TrimBlanks(text).isEmpty(); }
@@ -106,7 +114,6 @@ int SelectedLinesToText(Program& program, EditControl* c, QString* text) {
     start = 0;
     end = c->TextLength();
   }
-  c->setSelection(start, end);
   const int first = c->lineOfOffset(start);
   const int last = c->lineOfOffset(end);
   if (first == last) {
@@ -121,9 +128,11 @@ int SelectedLinesToText(Program& program, EditControl* c, QString* text) {
   }
   // Whole lines are written back, so whole lines are replaced: nothing of a
   // partly selected first or last line is left over beside its filtered copy.
+  // The caret goes to the start: bringing the end of a long wrapped text into
+  // view would mean laying out all of it.
   const int from = c->offsetOf(first, 1);
   const int to = c->offsetOf(last, c->lineLength(last) + 1);
-  c->setSelection(from, to);
+  c->setSelection(to, from);
   try {
     text->reserve(qsizetype(to - from) + 2 * qsizetype(last - first + 1));
     for (int line = first; line <= last; ++line) {
@@ -161,34 +170,49 @@ bool FilterDocumentText(Program& program, const QString& name, const QString& te
 bool RunFilter(Program& program, const QString& name, EditControl* control, bool colored,
                FilterReplacement* where) {
   if (!control) return false;
-  UserInputHold hold;
-  PaintingPause painting(control);
+  UserInputHold hold(control);
+  // Where the user was, for a document that stays as it is.
+  const int anchor = control->SelStartOffset();
+  const int caret = control->SelEndOffset();
+  const int top = control->TopY();
+  const auto restoreView = [&] {
+    PaintingPause painting(control);
+    control->setSelection(anchor, caret);
+    control->setTopY(top);
+  };
 
   QString input;
   if (SelectedLinesToText(program, control, &input) <= 0) {
-    painting.resume();
+    restoreView();
     Tell(program, QStringLiteral("No text filtered."), MsgIcon::Information);
     return false;
   }
 
+  // Painting stops only while the document changes: the boxes shown before
+  // (the interruption, an error) have the document painted behind them.
   QString result;
   {
     EditorHost* host = editorState(program).host;
     frmFilterProgress progress(program, host ? host->hostWidget() : control->window());
-    if (!FilterDocumentText(program, name, input, progress, &result)) return false;
+    if (!FilterDocumentText(program, name, input, progress, &result)) {
+      restoreView();
+      return false;
+    }
   }
   input = QString();
 
-  const int start = control->SelStartOffset();
-  EditorState& state = editorState(program);
-  // Written as one piece, so one Undo brings the old lines back; the change
-  // handler leaves the colouring to the whole-text pass below.
-  state.InProgress = true;
-  control->setSelTextAll(result);
-  state.InProgress = false;
-  if (colored) ColorAllText(program, control);
+  const int start = std::min(control->SelStartOffset(), control->SelEndOffset());
+  {
+    PaintingPause painting(control);
+    EditorState& state = editorState(program);
+    // Written as one piece, so one Undo brings the old lines back; the change
+    // handler leaves the colouring to the whole-text pass below.
+    state.InProgress = true;
+    control->setSelTextAll(result);
+    state.InProgress = false;
+    if (colored) ColorAllText(program, control);
+  }
   if (where) *where = FilterReplacement{start, int(result.size())};
-  painting.resume();
   Tell(program, QStringLiteral("Filter operation complete."), MsgIcon::Exclamation);
   return true;
 }

@@ -57,9 +57,28 @@ const QString ReformatQuestion =
     "be able to convert it back to UNIX text if you wish). Do you still want to reformat "
     "paragraphs?";
 
+// The progress window while it is up.
+frmFilterProgress* ProgressWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* p = qobject_cast<frmFilterProgress*>(w); p && p->isVisible()) return p;
+  return nullptr;
+}
+
+// Notes which boxes were shown while the progress window was still up.
+class WatchingPrompter : public test::ScriptedPrompter {
+ public:
+  QStringList overProgress;
+  MsgResult message(const QString& text, const QString& title, MsgIcon icon,
+                    MsgButtons buttons) override {
+    if (ProgressWindow()) overProgress << text;
+    return ScriptedPrompter::message(text, title, icon, buttons);
+  }
+};
+
 class RunFilterTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    f.program().setPrompter(&prompter);
     f.program().Options.InsertStartTemplate = false;
     window = NewDocument(f.program());
     ASSERT_NE(window, nullptr);
@@ -70,10 +89,10 @@ class RunFilterTest : public ::testing::Test {
     c->setTextAll(text);
     c->setCaretOffset(0);
     window->setModified(false);
-    f.prompter().clear();
+    prompter.clear();
   }
   std::vector<test::Shown> boxes() {
-    const auto& shown = f.prompter().shown();
+    const auto& shown = prompter.shown();
     return {shown.begin(), shown.end()};
   }
   // A page long enough for the filter to let events run many times.
@@ -83,14 +102,13 @@ class RunFilterTest : public ::testing::Test {
       page += QStringLiteral("<TR><TD><A HREF=\"p%1.html\">Page %1</A> &amp; more</TD></TR>\r\n").arg(i);
     return page;
   }
-  // The progress window while it is up.
-  static frmFilterProgress* ProgressWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* p = qobject_cast<frmFilterProgress*>(w); p && p->isVisible()) return p;
-    return nullptr;
+  void TearDown() override {
+    EXPECT_EQ(prompter.overProgress, QStringList());
+    f.program().setPrompter(&f.prompter());
   }
 
   EditorFixture f;
+  WatchingPrompter prompter;
   frmZideEditor* window = nullptr;
   EditControl* c = nullptr;
 };
@@ -102,10 +120,10 @@ TEST_F(RunFilterTest, NothingSelectedFiltersTheWholeTextInOneUndoStep) {
   // Every line is written with its line end, the last one too.
   EXPECT_EQ(c->TextAll(), "&#233;t&#233;\r\nb\r\n");
   EXPECT_TRUE(window->modified());
-  ASSERT_EQ(f.prompter().count(), 1);
-  EXPECT_EQ(f.prompter().last().text, Complete);
-  EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
-  EXPECT_EQ(f.prompter().last().icon, MsgIcon::Exclamation);
+  ASSERT_EQ(prompter.count(), 1);
+  EXPECT_EQ(prompter.last().text, Complete);
+  EXPECT_EQ(prompter.last().title, "Veltrane Pro");
+  EXPECT_EQ(prompter.last().icon, MsgIcon::Exclamation);
   EXPECT_TRUE(c->Redraw());
 
   c->Action(6);
@@ -132,7 +150,7 @@ TEST_F(RunFilterTest, SelectionsAreWidenedToWholeLines) {
     SCOPED_TRACE(k.what);
     setText(text);
     c->setSelection(k.anchor, k.caret);
-    if (k.answer) f.prompter().answer(*k.answer);
+    if (k.answer) prompter.answer(*k.answer);
     const bool replaced = RunFilter(f.program(), "ConvertToIso", c, false);
     EXPECT_EQ(replaced, k.result != nullptr);
     EXPECT_EQ(c->TextAll(), k.result ? QString::fromUtf8(k.result) : text);
@@ -140,7 +158,7 @@ TEST_F(RunFilterTest, SelectionsAreWidenedToWholeLines) {
     QStringList expected;
     if (k.answer) expected << OneLineQuestion;
     expected << (k.result ? Complete : NoText);
-    EXPECT_EQ(f.prompter().messages(), expected);
+    EXPECT_EQ(prompter.messages(), expected);
     const auto shown = boxes();
     if (k.answer) {
       EXPECT_EQ(shown[0].icon, MsgIcon::Information);
@@ -171,7 +189,7 @@ TEST_F(RunFilterTest, AnEmptyTextIsNotFiltered) {
   QString result = "old";
   EXPECT_FALSE(FilterDocumentText(f.program(), "ConvertToIso", QString(), progress, &result));
   EXPECT_TRUE(result.isEmpty());
-  EXPECT_EQ(f.prompter().messages(),
+  EXPECT_EQ(prompter.messages(),
             (QStringList{"File is empty. Nothing to convert.", "Filter Error."}));
   for (const test::Shown& s : boxes()) {
     EXPECT_EQ(s.icon, MsgIcon::Exclamation);
@@ -184,6 +202,7 @@ TEST_F(RunFilterTest, AnEmptyTextIsNotFiltered) {
 TEST_F(RunFilterTest, EscInTheEditControlStopsALongFilterAndKeepsTheText) {
   const QString page = LongPage();
   setText(page);
+  c->setCaretOffset(10);
   c->SetFocus();
   bool shown = false;
   int percent = -1;
@@ -201,11 +220,13 @@ TEST_F(RunFilterTest, EscInTheEditControlStopsALongFilterAndKeepsTheText) {
   EXPECT_EQ(activity, "Converting DOS text to UNIX text");
   EXPECT_LT(percent, 100);
   EXPECT_TRUE(f.program().InterruptFlag);
-  EXPECT_EQ(f.prompter().messages(), QStringList{Interrupted});
-  EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
+  EXPECT_EQ(prompter.messages(), QStringList{Interrupted});
+  EXPECT_EQ(prompter.last().title, "Veltrane Pro");
   // Only part of the text was converted: the document keeps all of it.
   EXPECT_EQ(c->TextAll(), page);
   EXPECT_FALSE(window->modified());
+  EXPECT_FALSE(c->hasSelection());
+  EXPECT_EQ(c->CaretOffset(), 10);
   EXPECT_EQ(ProgressWindow(), nullptr);
   EXPECT_TRUE(c->Redraw());
 }
@@ -230,7 +251,7 @@ TEST_F(RunFilterTest, TypingAndClosingWaitForTheFilter) {
   EXPECT_TRUE(RunFilter(f.program(), "DOSToUNIX", c, false));
   ASSERT_TRUE(editor);
   EXPECT_EQ(c->TextAll(), QString(page).replace("\r\n", "\n") + "\n\n");
-  EXPECT_EQ(f.prompter().messages(), QStringList{Complete});
+  EXPECT_EQ(prompter.messages(), QStringList{Complete});
   EXPECT_TRUE(f.window().isVisible());
 
   // Afterwards the keys reach the document again.
@@ -272,27 +293,27 @@ TEST_F(RunFilterTest, MenuCommandsAskThenFilter) {
     SCOPED_TRACE(QStringLiteral("%1: %2").arg(int(k.which)).arg(k.text).toStdString());
     const QString text = QString::fromUtf8(k.text);
     setText(text);
-    for (MsgResult a : k.answers) f.prompter().answer(a);
+    for (MsgResult a : k.answers) prompter.answer(a);
     FilterMenuCommand(f.program(), window, k.which);
     EXPECT_EQ(c->TextAll(), k.result ? QString::fromUtf8(k.result) : text);
-    EXPECT_EQ(f.prompter().messages(), k.messages);
+    EXPECT_EQ(prompter.messages(), k.messages);
     const auto shown = boxes();
     for (size_t i = 0; i < k.answers.size(); ++i) {
       EXPECT_EQ(shown[i].icon, MsgIcon::Information);
       EXPECT_EQ(shown[i].buttons, MsgButtons::OKCancel);
       EXPECT_EQ(shown[i].title, "Veltrane Pro");
     }
-    EXPECT_FALSE(f.prompter().answersLeft());
+    EXPECT_FALSE(prompter.answersLeft());
   }
 }
 
 TEST_F(RunFilterTest, SpuriousCharactersAreRemovedFromTheWholeText) {
   setText("a\tb\r\nc\x01");
   c->setSelection(5, 6);
-  f.prompter().answer(MsgResult::OK);
+  prompter.answer(MsgResult::OK);
   FilterMenuCommand(f.program(), window, FilterMenu::SpuriousCharacters);
   EXPECT_EQ(c->TextAll(), "ab\r\nc\r\n");
-  EXPECT_EQ(f.prompter().messages(), (QStringList{SpuriousQuestion, Complete}));
+  EXPECT_EQ(prompter.messages(), (QStringList{SpuriousQuestion, Complete}));
   EXPECT_TRUE(c->Redraw());
 }
 
