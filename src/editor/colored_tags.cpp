@@ -119,6 +119,81 @@ int lineEndOffset(EditControl* c, int line) { return c->offsetOf(line, c->lineLe
 // step small.
 constexpr qsizetype MergeGap = 4096;
 
+// The whole text is read, classified and written in pieces of about this many
+// characters: a 32 MB page in one piece would need several fresh buffers of
+// tens of megabytes, and filling those costs more than the classifying.
+constexpr int PieceChars = 1 << 20;
+
+// One piece of the text: [from, to) read from the control with its classes; the
+// piece is final up to `cut`, where the next one begins.
+struct Piece {
+  int from = 0;
+  int cut = 0;
+  int entryClass = 0;
+  QString text;
+  std::vector<quint8> classes;
+};
+
+// Walks the text in pieces that each begin where the classifier is in its text
+// state, so a piece classified (or case-converted) on its own gets exactly the
+// classes of the whole text. Such a point is a restart before a line whose
+// entry character is plain text or the ">" that closed a tag.
+class PieceWalker {
+ public:
+  explicit PieceWalker(EditControl* c) : m_c(c), m_total(c->TextLength()) {}
+
+  bool next(Piece& piece) {
+    if (m_from >= m_total) return false;
+    for (int size = PieceChars;; size = size > m_total / 2 ? m_total : size * 2) {
+      int to = m_total;
+      if (m_total - m_from > size) {
+        to = m_c->offsetOf(m_c->lineOfOffset(m_from + size) + 1, 1);
+        if (to <= m_from) to = m_total;
+      }
+      piece.from = m_from;
+      piece.entryClass = m_entry;
+      piece.text = m_c->textRange(m_from, to);
+      piece.classes.resize(size_t(piece.text.size()));
+      ClassifyTags(piece.text.constData(), piece.text.size(), piece.classes.data(), m_entry);
+      if (to >= m_total) {
+        piece.cut = int(piece.text.size());
+        m_from = m_total;
+        return true;
+      }
+      if (const TagRestart r = lastTextStateRestart(piece); r.start > 0) {
+        piece.cut = int(r.start);
+        m_from += int(r.start);
+        m_entry = r.entryClass;
+        return true;
+      }
+      // No such point in the piece (a tag or comment longer than the piece): a
+      // longer piece.
+    }
+  }
+
+ private:
+  static TagRestart lastTextStateRestart(const Piece& piece) {
+    const QString& t = piece.text;
+    for (qsizetype s = t.size() - 1; s > 0; --s) {
+      // s starts a line: after LF, or after a CR that no LF follows.
+      const QChar before = t.at(s - 1);
+      if (!(before == u'\n' || (before == u'\r' && t.at(s) != u'\n'))) continue;
+      const TagRestart r = FindTagRestart(
+          s, [&t](qsizetype i) { return t.at(i); },
+          [&piece](qsizetype i) { return int(piece.classes[size_t(i)]); });
+      if (r.start > 0 && (r.entryClass == TextClass ||
+                          (r.entryClass == TagPartClass && t.at(r.start) == u'>')))
+        return r;
+    }
+    return {0, 0};
+  }
+
+  EditControl* m_c;
+  const int m_total;
+  int m_from = 0;
+  int m_entry = 0;
+};
+
 }  // namespace
 
 int ClassOfColor(const Program& program, quint32 color) {
@@ -132,10 +207,9 @@ void ColorAllText(Program& program, EditControl* control) {
   WaitPointer wait;
   InProgress busy(program);
   SavedView view(control, true);
-  const QString all = control->TextAll();
-  std::vector<quint8> classes(size_t(all.size()));
-  ClassifyTags(all.constData(), all.size(), classes.data(), 0);
-  paintClasses(program, control, 0, classes.data(), int(all.size()));
+  PieceWalker walker(control);
+  Piece piece;
+  while (walker.next(piece)) paintClasses(program, control, piece.from, piece.classes.data(), piece.cut);
   control->setIsDirty(false);
 }
 
@@ -211,36 +285,42 @@ void ConvertTagCase(Program& program, EditControl* control, bool colored) {
     WaitPointer wait;
     InProgress busy(program);
     SavedView view(control, true);
-    const QString all = control->TextAll();
-    const QString converted = ConvertTagCaseText(all, program.Options.LowerCaseFlag);
-    // Case conversion maps one character to one, so offsets match between the two.
-    const char16_t* a = reinterpret_cast<const char16_t*>(all.constData());
-    const char16_t* b = reinterpret_cast<const char16_t*>(converted.constData());
-    const qsizetype n = std::min(all.size(), converted.size());
+    const bool lower = program.Options.LowerCaseFlag;
     bool grouped = false;
-    qsizetype k = 0;
-    while (k < n) {
-      while (k < n && a[k] == b[k]) ++k;
-      if (k >= n) break;
-      const qsizetype from = k;
-      qsizetype to = k;
-      // Extend over changes separated by less than MergeGap unchanged characters.
+    PieceWalker walker(control);
+    Piece piece;
+    while (walker.next(piece)) {
+      // Each piece starts in the text state, as the conversion expects.
+      const QString converted = ConvertTagCaseText(piece.text, lower);
+      // Case conversion maps one character to one, so offsets match between the two.
+      const char16_t* a = reinterpret_cast<const char16_t*>(piece.text.constData());
+      const char16_t* b = reinterpret_cast<const char16_t*>(converted.constData());
+      const qsizetype n = std::min<qsizetype>(piece.cut, converted.size());
+      qsizetype k = 0;
       while (k < n) {
-        if (a[k] != b[k]) {
-          to = ++k;
-          continue;
+        while (k < n && a[k] == b[k]) ++k;
+        if (k >= n) break;
+        const qsizetype from = k;
+        qsizetype to = k;
+        // Extend over changes separated by less than MergeGap unchanged characters.
+        while (k < n) {
+          if (a[k] != b[k]) {
+            to = ++k;
+            continue;
+          }
+          qsizetype same = k;
+          while (same < n && a[same] == b[same] && same - to < MergeGap) ++same;
+          if (same >= n || a[same] == b[same]) break;
+          k = same;
         }
-        qsizetype same = k;
-        while (same < n && a[same] == b[same] && same - to < MergeGap) ++same;
-        if (same >= n || a[same] == b[same]) break;
-        k = same;
+        if (!grouped) {
+          control->beginUndoAction();
+          grouped = true;
+        }
+        control->replaceRange(piece.from + int(from), piece.from + int(to),
+                              converted.mid(from, to - from));
+        k = to;
       }
-      if (!grouped) {
-        control->beginUndoAction();
-        grouped = true;
-      }
-      control->replaceRange(int(from), int(to), converted.mid(from, to - from));
-      k = to;
     }
     if (grouped) control->endUndoAction();
     control->setIsDirty(false);

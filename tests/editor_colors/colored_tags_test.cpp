@@ -246,6 +246,34 @@ TEST_F(ColoredTags, BadInputGetsItsClassesWithoutHanging) {
   }
 }
 
+// Pages of several megabytes are coloured and converted piece by piece; the
+// pieces must join without a seam, also where a comment is longer than a piece
+// and where a script start tag is broken over lines.
+TEST_F(ColoredTags, LargePagesAreColouredAndConvertedWithoutSeams) {
+  const QString block = QStringLiteral(
+      "<SCRIPT LANGUAGE=\"x\">\r\nif (a < b) c = \"<B>\";\r\n</SCRIPT>\r\n"
+      "<A HREF=\"multi\r\nline\" TITLE='t'>Link &amp; more</A>\r\n"
+      "<!-- comment\r\n\r\n with <B> -->\r\n"
+      "<IMG\r\n SRC=x.gif\r\n ALT=\"a\">\r\n"
+      "Text &copy; < > \"q\"\r\n"
+      "<STYLE>\r\nP { Color: red }\r\n</STYLE>\r\n"
+      "<SCRIPT\r\nTYPE=\"x\">\r\nvar Q = '<P>';\r\n</SCRIPT>\r\n\r\n");
+  QString page;
+  while (page.size() < (3 << 20)) page += block;
+  page += QStringLiteral("<!-- a comment longer than a piece\r\n");
+  while (page.size() < (5 << 20)) page += QStringLiteral("<TD>inside</TD>\r\n");
+  page += QStringLiteral("-->\r\n");
+  while (page.size() < (6 << 20)) page += block;
+  load(page);
+  switchColors(true);
+  EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+
+  f.program().Options.LowerCaseFlag = true;
+  ConvertTagCase(f.program(), c, true);
+  EXPECT_EQ(c->TextAll(), ConvertTagCaseText(page, true));
+  EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+}
+
 TEST_F(ColoredTags, ConvertTagCaseChangesOnlyTagAndAttributeNames) {
   const QString lower = QStringLiteral(
       "<!doctype html public \"-//W3C//DTD HTML 4.0//EN\">\r\n"

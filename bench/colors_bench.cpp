@@ -1,0 +1,140 @@
+// Coloured tags through the edit control: the whole 32 MB page against
+// QScintilla's own HTML lexer styling the same page, the recolouring after one
+// typed character on a large and a small page, case conversion of the page, and
+// opening the page to a coloured window.
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "bench_data.h"
+#include "editor/colored_tags.h"
+#include "editor/documents.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "settings/program.h"
+#include "settings/qt_prompter.h"
+
+namespace {
+
+using namespace vt;
+
+const QString& page32() {
+  static const QString page = bench::GeneratedPage(32 << 20);
+  return page;
+}
+
+// A control holding a page, with word wrap off as the program opens a large page.
+void fill(EditControl& control, const QString& page) {
+  control.setWrapAutomatically(false);
+  control.setTextAll(page);
+}
+
+// A program over a temporary directory with the default options; nothing it
+// does here asks a question.
+struct BenchProgram {
+  QTemporaryDir dir;
+  QtPrompter prompter;
+  Program program{dir.path(), &prompter};
+};
+
+void BM_QsciLexerHTML_32MB(benchmark::State& state) {
+  QsciScintilla editor;
+  QsciLexerHTML lexer;
+  editor.setLexer(&lexer);
+  editor.setText(page32());
+  for (auto _ : state) editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+  state.SetBytesProcessed(state.iterations() * page32().size());
+  editor.setLexer(nullptr);
+}
+BENCHMARK(BM_QsciLexerHTML_32MB)->Unit(benchmark::kMillisecond);
+
+void BM_ColorAllText_32MB(benchmark::State& state) {
+  BenchProgram p;
+  EditControl control;
+  fill(control, page32());
+  for (auto _ : state) ColorAllText(p.program, &control);
+  state.SetBytesProcessed(state.iterations() * page32().size());
+}
+BENCHMARK(BM_ColorAllText_32MB)->Unit(benchmark::kMillisecond);
+
+// One character typed in the middle of the page and the recolouring the change
+// handler runs for it; every other iteration takes the character out again.
+void colorCaretLine(benchmark::State& state, qsizetype bytes) {
+  BenchProgram p;
+  EditControl control;
+  fill(control, bench::GeneratedPage(bytes));
+  ColorAllText(p.program, &control);
+  const int line = control.count() / 2;
+  const int at = control.offsetOf(line, 20);
+  bool typed = false;
+  for (auto _ : state) {
+    if (typed)
+      control.setSelection(at, at + 1);
+    else
+      control.setCaretOffset(at);
+    control.setSelTextAll(typed ? QString() : QStringLiteral("x"));
+    ColorCaretLine(p.program, &control);
+    typed = !typed;
+  }
+}
+
+void BM_ColorCaretLine_32MB(benchmark::State& state) { colorCaretLine(state, 32 << 20); }
+void BM_ColorCaretLine_32KB(benchmark::State& state) { colorCaretLine(state, 32 << 10); }
+BENCHMARK(BM_ColorCaretLine_32MB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColorCaretLine_32KB)->Unit(benchmark::kMicrosecond);
+
+// Every tag and attribute name of the page changes case, in turn to lower and
+// back to upper.
+void BM_ConvertTagCaseInControl_32MB(benchmark::State& state) {
+  BenchProgram p;
+  EditControl control;
+  fill(control, page32());
+  for (auto _ : state) {
+    p.program.Options.LowerCaseFlag = !p.program.Options.LowerCaseFlag;
+    ConvertTagCase(p.program, &control, false);
+    state.PauseTiming();
+    control.clearUndo();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * page32().size());
+}
+BENCHMARK(BM_ConvertTagCaseInControl_32MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenColored_32MB(benchmark::State& state) {
+  BenchProgram p;
+  p.program.Options.UseColoredTags = true;
+  const QString path = p.dir.filePath(QStringLiteral("page.htm"));
+  {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(page32().toUtf8()) <= 0) {
+      state.SkipWithError("cannot write the page");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    frmZideEditor* w = OpenDocument(p.program, path, false);
+    if (!w || !w->coloredTags()) {
+      state.SkipWithError("the page did not open coloured");
+      break;
+    }
+    // Shown and painted once.
+    w->resize(1000, 700);
+    QApplication::processEvents();
+    w->text1()->repaint();
+    state.PauseTiming();
+    w->setModified(false);
+    w->closeWithoutAsking();
+    delete w;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenColored_32MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
