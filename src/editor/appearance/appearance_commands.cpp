@@ -25,38 +25,35 @@ bool confirmed(Program& program, const QString& warning) {
                                     MsgButtons::OKCancel) == MsgResult::OK;
 }
 
-}  // namespace
-
-QString FontColorWarning() {
+// The two warnings differ only in what was changed.
+QString colorWarning(const QString& opening, const QString& coloredTags, const QString& what) {
   return joinLines({
-      QStringLiteral("Changing the editor's background or font colors "),
-      QStringLiteral("will cause unpredictable results when used with colored tags. "),
+      opening,
+      coloredTags,
       QString(),
-      QStringLiteral("It looks like you chose a font color that could create "),
+      QStringLiteral("It looks like you chose a ") + what + QStringLiteral(" color that could create "),
       QStringLiteral("confusion."),
       QString(),
       QStringLiteral("If you are using Colored Tags, it is recommended that you select"),
       QStringLiteral("\"Cancel\" and turn colored tags off BEFORE you use"),
       QStringLiteral("anything other than a black font on a white background."),
       QString(),
-      QStringLiteral("Do you wish to continue with your font color selection?"),
+      QStringLiteral("Do you wish to continue with your ") + what + QStringLiteral(" color selection?"),
   });
 }
 
+}  // namespace
+
+QString FontColorWarning() {
+  return colorWarning(QStringLiteral("Changing the editor's background or font colors "),
+                      QStringLiteral("will cause unpredictable results when used with colored tags. "),
+                      QStringLiteral("font"));
+}
+
 QString BackgroundColorWarning() {
-  return joinLines({
-      QStringLiteral("Changing the editor's default background or font colors "),
-      QStringLiteral("will cause unpredictable results when used with Colored Tags. "),
-      QString(),
-      QStringLiteral("It looks like you chose a background color that could create "),
-      QStringLiteral("confusion."),
-      QString(),
-      QStringLiteral("If you are using Colored Tags, it is recommended that you select"),
-      QStringLiteral("\"Cancel\" and turn colored tags off BEFORE you use"),
-      QStringLiteral("anything other than a black font on a white background."),
-      QString(),
-      QStringLiteral("Do you wish to continue with your background color selection?"),
-  });
+  return colorWarning(QStringLiteral("Changing the editor's default background or font colors "),
+                      QStringLiteral("will cause unpredictable results when used with Colored Tags. "),
+                      QStringLiteral("background"));
 }
 
 void DefaultFontCommand(Program& program, frmZideEditor* active) {

@@ -56,10 +56,18 @@ void focusEditControl(frmZideEditor* w) {
   w->text1()->SetFocus();
 }
 
-QLabel* boxLabel(const QString& caption, QLineEdit* buddy, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setBuddy(buddy);
-  return label;
+QLineEdit* textBox(const char* name, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setMinimumWidth(260);
+  return box;
+}
+
+QPushButton* pushButton(const char* caption, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  return b;
 }
 
 }  // namespace
@@ -71,14 +79,12 @@ SearchDialog::SearchDialog(Program& program, SearchDialogMemory& memory, QWidget
   setModal(false);
 }
 
-void SearchDialog::buildCommon(const QString& cancelCaption) {
+void SearchDialog::buildCommon(const char* cancelCaption, std::initializer_list<TextRow> rows) {
   P3dchkCase = new QCheckBox(QStringLiteral("Match &Case"), this);
   P3dchkCase->setObjectName(QStringLiteral("P3dchkCase"));
   chkWholeWord = new QCheckBox(QStringLiteral("&Whole word"), this);
   chkWholeWord->setObjectName(QStringLiteral("chkWholeWord"));
-  cmdCancel = new QPushButton(cancelCaption, this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setAutoDefault(false);
+  cmdCancel = pushButton(cancelCaption, "cmdCancel", this);
   connect(cmdCancel, &QPushButton::clicked, this, &SearchDialog::closeByButton);
   // Esc is the close button, as in any dialog.
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -88,15 +94,36 @@ void SearchDialog::buildCommon(const QString& cancelCaption) {
   // frame is kept, hidden, so that direction has a home.
   fraDirection = new QGroupBox(QStringLiteral("Direction"), this);
   fraDirection->setObjectName(QStringLiteral("fraDirection"));
-  auto* row = new QHBoxLayout(fraDirection);
+  auto* directions = new QHBoxLayout(fraDirection);
   optDirection[0] = new QRadioButton(QStringLiteral("&Up"), fraDirection);
   optDirection[1] = new QRadioButton(QStringLiteral("&Down"), fraDirection);
-  for (QRadioButton* o : optDirection) row->addWidget(o);
+  for (QRadioButton* o : optDirection) directions->addWidget(o);
   optDirection[1]->setChecked(true);
   fraDirection->hide();
 
   connect(findBox(), &QLineEdit::textChanged, this, &SearchDialog::updateButtons);
   SelectAllOnFocus(findBox());
+
+  // Labelled boxes with their buttons, then the check boxes beside the close button.
+  auto* grid = new QGridLayout(this);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+  int row = 0;
+  for (const TextRow& r : rows) {
+    auto* label = new QLabel(QString::fromLatin1(r.caption), this);
+    label->setBuddy(r.box);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(r.box, row, 1);
+    grid->addWidget(r.button, row, 2);
+    ++row;
+  }
+  auto* boxes = new QHBoxLayout;
+  boxes->addWidget(P3dchkCase);
+  boxes->addWidget(chkWholeWord);
+  boxes->addStretch(1);
+  grid->addLayout(boxes, row, 1);
+  grid->addWidget(cmdCancel, row, 2);
+  grid->addWidget(fraDirection, row + 1, 1);
+  grid->setColumnStretch(1, 1);
 }
 
 void SearchDialog::prepare(bool alreadyOpen) {
@@ -160,28 +187,11 @@ frmFind::frmFind(Program& program, QWidget* parent)
     : SearchDialog(program, findState(program).find, parent) {
   setObjectName(QStringLiteral("frmFind"));
   setWindowTitle(QStringLiteral("Find"));
-  txtFind = new QLineEdit(this);
-  txtFind->setObjectName(QStringLiteral("txtFind"));
-  txtFind->setMinimumWidth(260);
-  cmdFind = new QPushButton(QStringLiteral("&Find"), this);
-  cmdFind->setObjectName(QStringLiteral("cmdFind"));
+  txtFind = textBox("txtFind", this);
+  cmdFind = pushButton("&Find", "cmdFind", this);
   cmdFind->setDefault(true);
   connect(cmdFind, &QPushButton::clicked, this, &frmFind::findClicked);
-  buildCommon(QStringLiteral("Ca&ncel"));
-
-  auto* grid = new QGridLayout(this);
-  grid->setSizeConstraint(QLayout::SetFixedSize);
-  grid->addWidget(boxLabel(QStringLiteral("Find &What:"), txtFind, this), 0, 0);
-  grid->addWidget(txtFind, 0, 1);
-  grid->addWidget(cmdFind, 0, 2);
-  auto* boxes = new QHBoxLayout;
-  boxes->addWidget(P3dchkCase);
-  boxes->addWidget(chkWholeWord);
-  boxes->addStretch(1);
-  grid->addLayout(boxes, 1, 1);
-  grid->addWidget(cmdCancel, 1, 2);
-  grid->addWidget(fraDirection, 2, 1);
-  grid->setColumnStretch(1, 1);
+  buildCommon("Ca&ncel", {{"Find &What:", txtFind, cmdFind}});
 }
 
 void frmFind::rememberTexts() {}
@@ -205,37 +215,14 @@ frmReplace::frmReplace(Program& program, QWidget* parent)
     : SearchDialog(program, findState(program).replace, parent) {
   setObjectName(QStringLiteral("frmReplace"));
   setWindowTitle(QStringLiteral("Replace"));
-  text1 = new QLineEdit(this);
-  text1->setObjectName(QStringLiteral("text1"));
-  text1->setMinimumWidth(260);
-  txtReplace = new QLineEdit(this);
-  txtReplace->setObjectName(QStringLiteral("txtReplace"));
-  cmdFind = new QPushButton(QStringLiteral("&Verify"), this);
-  cmdFind->setObjectName(QStringLiteral("cmdFind"));
+  text1 = textBox("text1", this);
+  txtReplace = textBox("txtReplace", this);
+  cmdFind = pushButton("&Verify", "cmdFind", this);
   cmdFind->setDefault(true);
-  cmdReplace = new QPushButton(QStringLiteral("Replace &All"), this);
-  cmdReplace->setObjectName(QStringLiteral("cmdReplace"));
-  cmdReplace->setAutoDefault(false);
+  cmdReplace = pushButton("Replace &All", "cmdReplace", this);
   connect(cmdFind, &QPushButton::clicked, this, [this] { replaceClicked(true); });
   connect(cmdReplace, &QPushButton::clicked, this, [this] { replaceClicked(false); });
-  buildCommon(QStringLiteral("C&lose"));
-
-  auto* grid = new QGridLayout(this);
-  grid->setSizeConstraint(QLayout::SetFixedSize);
-  grid->addWidget(boxLabel(QStringLiteral("Find &What:"), text1, this), 0, 0);
-  grid->addWidget(text1, 0, 1);
-  grid->addWidget(cmdFind, 0, 2);
-  grid->addWidget(boxLabel(QStringLiteral("Re&place with:"), txtReplace, this), 1, 0);
-  grid->addWidget(txtReplace, 1, 1);
-  grid->addWidget(cmdReplace, 1, 2);
-  auto* boxes = new QHBoxLayout;
-  boxes->addWidget(P3dchkCase);
-  boxes->addWidget(chkWholeWord);
-  boxes->addStretch(1);
-  grid->addLayout(boxes, 2, 1);
-  grid->addWidget(cmdCancel, 2, 2);
-  grid->addWidget(fraDirection, 3, 1);
-  grid->setColumnStretch(1, 1);
+  buildCommon("C&lose", {{"Find &What:", text1, cmdFind}, {"Re&place with:", txtReplace, cmdReplace}});
 }
 
 void frmReplace::rememberTexts() { m_memory.replaceText = txtReplace->text(); }
@@ -284,9 +271,7 @@ frmAskReplace::frmAskReplace(const QString& replacement, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   for (int i = 0; i < 3; ++i) {
-    auto* b = new QPushButton(QString::fromLatin1(captions[i]), this);
-    b->setObjectName(QStringLiteral("cmdResponse_%1").arg(i));
-    b->setAutoDefault(false);
+    auto* b = pushButton(captions[i], "cmdResponse", this);
     const int answer = answers[i];
     connect(b, &QPushButton::clicked, this, [this, answer] {
       m_answer = answer;

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 class QCheckBox;
@@ -46,8 +47,15 @@ class SearchDialog : public QDialog {
   virtual void restoreTexts() = 0;
   // The record from the boxes (target, case, whole words, direction, origin 0).
   void fillRecord(SearchRecord& record) const;
-  // Builds the check boxes, the direction frame and the close button.
-  void buildCommon(const QString& cancelCaption);
+  // One row of the window: a labelled text box and the button beside it.
+  struct TextRow {
+    const char* caption;
+    QLineEdit* box;
+    QPushButton* button;
+  };
+  // Builds the check boxes, the direction frame and the close button, and lays
+  // out the window: the rows, then the check boxes beside the close button.
+  void buildCommon(const char* cancelCaption, std::initializer_list<TextRow> rows);
   void updateButtons();
   // The close button: the find text and case choice become the run's, then close.
   void closeByButton();

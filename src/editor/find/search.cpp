@@ -16,18 +16,6 @@ namespace vt {
 
 namespace {
 
-class PaintingOff {
- public:
-  explicit PaintingOff(EditControl* c) : m_c(c), m_was(c->Redraw()) { m_c->setRedraw(false); }
-  ~PaintingOff() {
-    if (m_was) m_c->setRedraw(true);
-  }
-
- private:
-  EditControl* m_c;
-  bool m_was;
-};
-
 void writeSearch(EditControl* c, const SearchRecord& r) {
   c->SearchTo = r.direction == 0 ? 0 : 1;
   c->SearchTarget = r.target;
@@ -112,16 +100,15 @@ int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRec
         answer = AskReplace(program, record.replacement);
         if (answer == 1) ++state.replaceCounter;
       });
-  {
-    PaintingOff off(control);
-    if (!record.confirm) state.replaceCounter = CountMatches(control, record);
+  // Unasked, nothing is painted until the last replacement is made; asked, the
+  // user must see each match.
+  const bool painting = control->Redraw();
+  if (!record.confirm) {
+    control->setRedraw(false);
+    state.replaceCounter = CountMatches(control, record);
   }
-  if (record.confirm) {
-    control->Action(10);
-  } else {
-    PaintingOff off(control);
-    control->Action(10);
-  }
+  control->Action(10);
+  if (!record.confirm && painting) control->setRedraw(true);
   QObject::disconnect(onChange);
   QObject::disconnect(onConfirm);
 
