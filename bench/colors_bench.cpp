@@ -65,12 +65,11 @@ BENCHMARK(BM_ColorAllText_32MB)->Unit(benchmark::kMillisecond);
 
 // One character typed in the middle of the page and the recolouring the change
 // handler runs for it; every other iteration takes the character out again.
-void colorCaretLine(benchmark::State& state, qsizetype bytes) {
+void colorCaretLine(benchmark::State& state, const QString& page, int line) {
   BenchProgram p;
   EditControl control;
-  fill(control, bench::GeneratedPage(bytes));
+  fill(control, page);
   ColorAllText(p.program, &control);
-  const int line = control.count() / 2;
   const int at = control.offsetOf(line, 20);
   bool typed = false;
   for (auto _ : state) {
@@ -84,10 +83,23 @@ void colorCaretLine(benchmark::State& state, qsizetype bytes) {
   }
 }
 
-void BM_ColorCaretLine_32MB(benchmark::State& state) { colorCaretLine(state, 32 << 20); }
-void BM_ColorCaretLine_32KB(benchmark::State& state) { colorCaretLine(state, 32 << 10); }
+void colorCaretLineMiddle(benchmark::State& state, qsizetype bytes) {
+  const QString page = bench::GeneratedPage(bytes);
+  colorCaretLine(state, page, int(page.count(QLatin1Char('\n')) / 2));
+}
+
+void BM_ColorCaretLine_32MB(benchmark::State& state) { colorCaretLineMiddle(state, 32 << 20); }
+void BM_ColorCaretLine_32KB(benchmark::State& state) { colorCaretLineMiddle(state, 32 << 10); }
 BENCHMARK(BM_ColorCaretLine_32MB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColorCaretLine_32KB)->Unit(benchmark::kMicrosecond);
+
+// The worst line there is: the whole 1 MB page joined into one line.
+void BM_ColorCaretLine_1MBLine(benchmark::State& state) {
+  QString page = bench::GeneratedPage(1 << 20);
+  page.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  colorCaretLine(state, page, 1);
+}
+BENCHMARK(BM_ColorCaretLine_1MBLine)->Unit(benchmark::kMicrosecond);
 
 // Every tag and attribute name of the page changes case, in turn to lower and
 // back to upper.
