@@ -101,7 +101,9 @@ class UserInputHold : public QObject {
 
 bool IsBlankText(const QString& text) { return TrimBlanks(text).isEmpty(); }
 
-void SelectAll(EditControl* c) { c->setSelection(0, c->TextLength()); }
+// Selects [from, to) with the caret at its start, so that a long text is not
+// laid out to its end to bring the caret into view.
+void SelectFromEnd(EditControl* c, int from, int to) { c->setSelection(to, from); }
 
 }  // namespace
 
@@ -128,11 +130,9 @@ int SelectedLinesToText(Program& program, EditControl* c, QString* text) {
   }
   // Whole lines are written back, so whole lines are replaced: nothing of a
   // partly selected first or last line is left over beside its filtered copy.
-  // The caret goes to the start: bringing the end of a long wrapped text into
-  // view would mean laying out all of it.
   const int from = c->offsetOf(first, 1);
   const int to = c->offsetOf(last, c->lineLength(last) + 1);
-  c->setSelection(to, from);
+  SelectFromEnd(c, from, to);
   try {
     text->reserve(qsizetype(to - from) + 2 * qsizetype(last - first + 1));
     for (int line = first; line <= last; ++line) {
@@ -265,7 +265,7 @@ void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which
     case FilterMenu::ConvertToIso: run("ConvertToIso"); break;
     case FilterMenu::SpuriousCharacters:
       if (Ask(program, SpuriousCharactersQuestion(), ProductName) != MsgResult::OK) return;
-      SelectAll(c);
+      SelectFromEnd(c, 0, c->TextLength());
       run("REMOVECONTROLCHARACTERS");
       c->setRedraw(true);
       break;
@@ -281,7 +281,7 @@ void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which
         // nothing more when the conversion did not complete.
         FilterReplacement converted;
         if (!run("UNIXToDOS", &converted)) return;
-        c->setSelection(converted.startOffset, converted.startOffset + converted.length);
+        SelectFromEnd(c, converted.startOffset, converted.startOffset + converted.length);
       }
       run("ReformatParagraphs");
       break;
