@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "editor/edit_control.h"
@@ -67,6 +68,17 @@ class InProgress {
   EditorState& m_state;
   bool m_was;
 };
+
+// Colouring is a view of the text: a failure (out of memory on a huge page)
+// leaves some characters in their old colours, which is no reason to stop the
+// command that asked for it.
+template <typename F>
+void quietly(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
 
 struct EntryPoint {
   int offset = 0;
@@ -194,6 +206,54 @@ class PieceWalker {
   int m_entry = 0;
 };
 
+// The writes of one command undo as one step; the step is opened by the first
+// write and closed however the command ends.
+class UndoGroup {
+ public:
+  explicit UndoGroup(EditControl* c) : m_c(c) {}
+  ~UndoGroup() {
+    if (m_open) m_c->endUndoAction();
+  }
+  void open() {
+    if (!m_open) m_c->beginUndoAction();
+    m_open = true;
+  }
+
+ private:
+  EditControl* m_c;
+  bool m_open = false;
+};
+
+// Writes the piece's characters where `converted` differs from them, up to the
+// piece's cut, a run at a time.
+void writeChangedRuns(EditControl* c, const Piece& piece, const QString& converted, UndoGroup& undo) {
+  // Case conversion maps one character to one, so offsets match between the two.
+  const char16_t* a = reinterpret_cast<const char16_t*>(piece.text.constData());
+  const char16_t* b = reinterpret_cast<const char16_t*>(converted.constData());
+  const qsizetype n = std::min<qsizetype>(piece.cut, converted.size());
+  qsizetype k = 0;
+  while (k < n) {
+    while (k < n && a[k] == b[k]) ++k;
+    if (k >= n) break;
+    const qsizetype from = k;
+    qsizetype to = k;
+    // Extend over changes separated by less than MergeGap unchanged characters.
+    while (k < n) {
+      if (a[k] != b[k]) {
+        to = ++k;
+        continue;
+      }
+      qsizetype same = k;
+      while (same < n && a[same] == b[same] && same - to < MergeGap) ++same;
+      if (same >= n || a[same] == b[same]) break;
+      k = same;
+    }
+    undo.open();
+    c->replaceRange(piece.from + int(from), piece.from + int(to), converted.mid(from, to - from));
+    k = to;
+  }
+}
+
 }  // namespace
 
 int ClassOfColor(const Program& program, quint32 color) {
@@ -204,35 +264,41 @@ int ClassOfColor(const Program& program, quint32 color) {
 
 void ColorAllText(Program& program, EditControl* control) {
   if (!control) return;
-  WaitPointer wait;
-  InProgress busy(program);
-  SavedView view(control, true);
-  PieceWalker walker(control);
-  Piece piece;
-  while (walker.next(piece)) paintClasses(program, control, piece.from, piece.classes.data(), piece.cut);
-  control->setIsDirty(false);
+  quietly([&] {
+    WaitPointer wait;
+    InProgress busy(program);
+    SavedView view(control, true);
+    PieceWalker walker(control);
+    Piece piece;
+    while (walker.next(piece)) paintClasses(program, control, piece.from, piece.classes.data(), piece.cut);
+    control->setIsDirty(false);
+  });
 }
 
 void ColorInsertedRange(Program& program, EditControl* control, int startOffset, int length) {
   if (!control) return;
-  InProgress busy(program);
-  SavedView view(control, false);
-  // From the line where the inserted text begins to the line where it ends,
-  // which is the caret line.
-  const int firstLine = control->lineOfOffset(startOffset);
-  const int caretLine = control->lineOfOffset(startOffset + std::max(0, length));
-  const EntryPoint e = entryBefore(program, control, firstLine);
-  colorRange(program, control, e.offset, lineEndOffset(control, caretLine), e.entryClass);
+  quietly([&] {
+    InProgress busy(program);
+    SavedView view(control, false);
+    // From the line where the inserted text begins to the line where it ends,
+    // which is the caret line.
+    const int firstLine = control->lineOfOffset(startOffset);
+    const int caretLine = control->lineOfOffset(startOffset + std::max(0, length));
+    const EntryPoint e = entryBefore(program, control, firstLine);
+    colorRange(program, control, e.offset, lineEndOffset(control, caretLine), e.entryClass);
+  });
 }
 
 void ColorCaretLine(Program& program, EditControl* control) {
   if (!control) return;
-  // Painting waits for the event loop, so nothing is drawn half coloured here;
-  // turning painting off and on would repaint the whole view on every keystroke.
-  InProgress busy(program);
-  const int line = control->CaretY();
-  const EntryPoint e = entryBefore(program, control, line);
-  colorRange(program, control, e.offset, lineEndOffset(control, line), e.entryClass);
+  quietly([&] {
+    // Painting waits for the event loop, so nothing is drawn half coloured here;
+    // turning painting off and on would repaint the whole view on every keystroke.
+    InProgress busy(program);
+    const int line = control->CaretY();
+    const EntryPoint e = entryBefore(program, control, line);
+    colorRange(program, control, e.offset, lineEndOffset(control, line), e.entryClass);
+  });
 }
 
 void ScheduleColorCaretLine(frmZideEditor* window) {
@@ -252,80 +318,56 @@ void ScheduleColorCaretLine(frmZideEditor* window) {
 
 void ColorVisibleLines(Program& program, EditControl* control) {
   if (!control) return;
-  // "Refresh Colors" with the window's colour button up takes the colours off.
-  if (frmZideEditor* w = WindowOf(control); w && !w->coloredTags()) {
-    UncolorAllText(program, control);
-    return;
-  }
-  InProgress busy(program);
-  PaintingOff off(control);
-  SavedView view(control, true);
-  const int top = control->TopY();
-  const int last = std::min(control->count(), top + control->LinesPerWindow());
-  const EntryPoint e = entryBefore(program, control, top);
-  colorRange(program, control, e.offset, lineEndOffset(control, last), e.entryClass);
+  quietly([&] {
+    // "Refresh Colors" with the window's colour button up takes the colours off.
+    if (frmZideEditor* w = WindowOf(control); w && !w->coloredTags()) {
+      UncolorAllText(program, control);
+      return;
+    }
+    InProgress busy(program);
+    PaintingOff off(control);
+    SavedView view(control, true);
+    const int top = control->TopY();
+    const int last = std::min(control->count(), top + control->LinesPerWindow());
+    const EntryPoint e = entryBefore(program, control, top);
+    colorRange(program, control, e.offset, lineEndOffset(control, last), e.entryClass);
+  });
 }
 
 void UncolorAllText(Program& program, EditControl* control) {
   if (!control) return;
-  WaitPointer wait;
-  InProgress busy(program);
-  SavedView view(control, true);
-  // By anchor and caret, not by a selection command, which would scroll to the end.
-  control->setSelStartOffset(0);
-  control->setSelEndOffset(control->TextLength());
-  control->setSelColorType(1);
-  control->setCharacterForeColor(program.TagColorTable[TextClass]);
+  quietly([&] {
+    WaitPointer wait;
+    InProgress busy(program);
+    SavedView view(control, true);
+    // By anchor and caret, not by a selection command, which would scroll to the end.
+    control->setSelStartOffset(0);
+    control->setSelEndOffset(control->TextLength());
+    control->setSelColorType(1);
+    control->setCharacterForeColor(program.TagColorTable[TextClass]);
+  });
 }
 
 void ConvertTagCase(Program& program, EditControl* control, bool colored) {
   if (!control) return;
-  PaintingOff off(control);
-  {
-    WaitPointer wait;
-    InProgress busy(program);
-    SavedView view(control, true);
-    const bool lower = program.Options.LowerCaseFlag;
-    bool grouped = false;
-    PieceWalker walker(control);
-    Piece piece;
-    while (walker.next(piece)) {
-      // Each piece starts in the text state, as the conversion expects.
-      const QString converted = ConvertTagCaseText(piece.text, lower);
-      // Case conversion maps one character to one, so offsets match between the two.
-      const char16_t* a = reinterpret_cast<const char16_t*>(piece.text.constData());
-      const char16_t* b = reinterpret_cast<const char16_t*>(converted.constData());
-      const qsizetype n = std::min<qsizetype>(piece.cut, converted.size());
-      qsizetype k = 0;
-      while (k < n) {
-        while (k < n && a[k] == b[k]) ++k;
-        if (k >= n) break;
-        const qsizetype from = k;
-        qsizetype to = k;
-        // Extend over changes separated by less than MergeGap unchanged characters.
-        while (k < n) {
-          if (a[k] != b[k]) {
-            to = ++k;
-            continue;
-          }
-          qsizetype same = k;
-          while (same < n && a[same] == b[same] && same - to < MergeGap) ++same;
-          if (same >= n || a[same] == b[same]) break;
-          k = same;
-        }
-        if (!grouped) {
-          control->beginUndoAction();
-          grouped = true;
-        }
-        control->replaceRange(piece.from + int(from), piece.from + int(to),
-                              converted.mid(from, to - from));
-        k = to;
+  quietly([&] {
+    PaintingOff off(control);
+    {
+      WaitPointer wait;
+      InProgress busy(program);
+      SavedView view(control, true);
+      UndoGroup undo(control);
+      PieceWalker walker(control);
+      Piece piece;
+      while (walker.next(piece)) {
+        // Each piece starts in the text state, as the conversion expects.
+        writeChangedRuns(control, piece, ConvertTagCaseText(piece.text, program.Options.LowerCaseFlag),
+                         undo);
       }
     }
-    if (grouped) control->endUndoAction();
     control->setIsDirty(false);
-  }
-  if (colored) ColorAllText(program, control);
+    if (colored) ColorAllText(program, control);
+  });
 }
 
 }  // namespace vt
