@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "editor/colored_tags.h"
@@ -239,24 +240,23 @@ void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which
   const auto run = [&](const char* name, FilterReplacement* where = nullptr) {
     return RunFilter(program, QString::fromLatin1(name), c, colored, where);
   };
-  // The conversions ask before doing what looks done already.
-  const auto looksUnix = [&](bool* unix) {
+  // The conversions ask before doing what looks done already; a blank text
+  // looks like neither.
+  const auto unixText = [c]() -> std::optional<bool> {
     const QString text = c->TextAll();
-    if (IsBlankText(text)) return false;
-    *unix = IsUnixText(text);
-    return true;
+    if (IsBlankText(text)) return std::nullopt;
+    return IsUnixText(text);
   };
-  bool unix = false;
   switch (which) {
     case FilterMenu::UnixToDos:
-      if (looksUnix(&unix) && !unix &&
+      if (unixText() == false &&
           Ask(program, QStringLiteral("Text appears to be DOS text already. Do you still want to "
                                       "go through the conversion operation?")) != MsgResult::OK)
         return;
       run("UNIXToDOS");
       break;
     case FilterMenu::DosToUnix:
-      if (looksUnix(&unix) && unix &&
+      if (unixText() == true &&
           Ask(program, QStringLiteral("Text appears to be UNIX text already. Do you still want "
                                       "to go through the conversion operation?")) != MsgResult::OK)
         return;
@@ -271,7 +271,7 @@ void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which
       break;
     case FilterMenu::StripHtml: run("stripHTML"); break;
     case FilterMenu::ReformatParagraphs:
-      if (looksUnix(&unix) && unix) {
+      if (unixText() == true) {
         if (Ask(program, QStringLiteral("Text appears to be UNIX text. Reformatting paragraphs "
                                         "will convert it to DOS text (You will be able to convert "
                                         "it back to UNIX text if you wish). Do you still want to "
