@@ -249,19 +249,16 @@ void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which
   };
   switch (which) {
     case FilterMenu::UnixToDos:
-      if (unixText() == false &&
-          Ask(program, QStringLiteral("Text appears to be DOS text already. Do you still want to "
-                                      "go through the conversion operation?")) != MsgResult::OK)
+    case FilterMenu::DosToUnix: {
+      const bool toDos = which == FilterMenu::UnixToDos;
+      if (unixText() == !toDos &&
+          Ask(program, QStringLiteral("Text appears to be %1 text already. Do you still want to go "
+                                      "through the conversion operation?")
+                           .arg(QLatin1String(toDos ? "DOS" : "UNIX"))) != MsgResult::OK)
         return;
-      run("UNIXToDOS");
+      run(toDos ? "UNIXToDOS" : "DOSToUNIX");
       break;
-    case FilterMenu::DosToUnix:
-      if (unixText() == true &&
-          Ask(program, QStringLiteral("Text appears to be UNIX text already. Do you still want "
-                                      "to go through the conversion operation?")) != MsgResult::OK)
-        return;
-      run("DOSToUNIX");
-      break;
+    }
     case FilterMenu::ConvertToIso: run("ConvertToIso"); break;
     case FilterMenu::SpuriousCharacters:
       if (Ask(program, SpuriousCharactersQuestion(), ProductName) != MsgResult::OK) return;
