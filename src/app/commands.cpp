@@ -11,12 +11,16 @@
 #include "app/popup_menus.h"
 #include "app/tag_palette.h"
 #include "assistants/table/table_assistant.h"
+#include "editor/appearance/appearance_commands.h"
 #include "editor/colored_tags.h"
 #include "editor/documents.h"
 #include "editor/edit_control.h"
 #include "editor/edit_window.h"
 #include "editor/editor_state.h"
+#include "editor/find/find_dialogs.h"
 #include "editor/insertion.h"
+#include "filters/iso_list.h"
+#include "filters/run_filter.h"
 #include "settings/help_window.h"
 #include "settings/program.h"
 
@@ -151,8 +155,11 @@ void MDIfrmMainForm::registerCommands() {
     c.isEnabled = [] { return ClipboardHasRichText(); };
     t.add(c);
   }
-  later("mnuEFind", "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F));
-  later("mnuEReplace", "&Replace...", QKeySequence(Qt::CTRL | Qt::Key_H));
+  // Find and Replace are tool windows of the main window, entered in its register.
+  t.add({"mnuEFind", "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F), {}, {}, cmd::WindowOnly,
+         [this, &p] { m_toolWindows.add(ShowFindDialog(p, this)); }});
+  t.add({"mnuEReplace", "&Replace...", QKeySequence(Qt::CTRL | Qt::Key_H), {}, {}, cmd::WindowOnly,
+         [this, &p] { m_toolWindows.add(ShowReplaceDialog(p, this)); }});
   later("mnuESpell", "&Spell checker", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
 
   // --- Options -------------------------------------------------------------------------
@@ -195,8 +202,10 @@ void MDIfrmMainForm::registerCommands() {
     c.isChecked = ticked(&ProgramOptions::ToolTips);
     t.add(c);
   }
-  later("mnuDefaultfont", "Default &font...");
-  later("mnuBackgroundColor", "Back&ground color...");
+  t.add({"mnuDefaultfont", "Default &font...", {}, {}, {}, 0,
+         [&p, active] { DefaultFontCommand(p, active()); }});
+  t.add({"mnuBackgroundColor", "Back&ground color...", {}, {}, {}, 0,
+         [&p, active] { BackgroundColorCommand(p, active()); }});
   // The edit window's own entries.
   addToggle("mnuAltBrowseMode", "Use alternate browser access mode", &ProgramOptions::AlternateBrowseMode);
   {
@@ -236,8 +245,9 @@ void MDIfrmMainForm::registerCommands() {
   later("mnuEditUserTools", "Edit User &Tools...");
   later("mnuDefToolsDirectory", "Select default User Tools &directory...");
   {
-    Command c{"mnuWordWrap", "&Word wrap on", {}, {}, {}, cmd::Checkable, [&p] { ToggleWordWrap(p); }};
-    c.isChecked = [&p] { return editorState(p).WordWrap; };
+    Command c{"mnuWordWrap", "&Word wrap on", {}, {}, {}, cmd::Checkable | cmd::WindowOnly,
+              [&p, active] { ToggleWordWrap(p, active()); }};
+    c.isChecked = [active] { return active() && active()->wordWrap(); };
     t.add(c);
   }
 
@@ -276,17 +286,42 @@ void MDIfrmMainForm::registerCommands() {
   }
 
   // --- Filters (text filters come with their own feature) -----------------------------------
-  later("mnuFilterUnixToDos", "Convert &UNIX text to DOS text");
-  later("mnuFilterDosToUnix", "Con&vert DOS text to UNIX text");
-  later("mnuFilterIso", "Convert &ISO ASCII codes to HTML");
-  later("mnuFilterSpurious", "Remove &spurious characters");
-  later("mnuFilterStripHtml", "Stri&p HTML");
-  later("mnuFilterReformat", "Reformat para&graphs");
-  later("mnuFilterNewlines", "Strip e&xtra newlines");
-  later("mnuFilterLinks", "Extract && display link &URLs");
+  {
+    struct FilterEntry {
+      const char* id;
+      const char* caption;
+      FilterMenu which;
+    };
+    static const FilterEntry filters[] = {
+        {"mnuFilterUnixToDos", "Convert &UNIX text to DOS text", FilterMenu::UnixToDos},
+        {"mnuFilterDosToUnix", "Con&vert DOS text to UNIX text", FilterMenu::DosToUnix},
+        {"mnuFilterIso", "Convert &ISO ASCII codes to HTML", FilterMenu::ConvertToIso},
+        {"mnuFilterSpurious", "Remove &spurious characters", FilterMenu::SpuriousCharacters},
+        {"mnuFilterStripHtml", "Stri&p HTML", FilterMenu::StripHtml},
+        {"mnuFilterReformat", "Reformat para&graphs", FilterMenu::ReformatParagraphs},
+        {"mnuFilterNewlines", "Strip e&xtra newlines", FilterMenu::ExtraNewlines},
+        {"mnuFilterLinks", "Extract && display link &URLs", FilterMenu::ExtractLinks},
+    };
+    for (const FilterEntry& e : filters) {
+      const FilterMenu which = e.which;
+      t.add({e.id, e.caption, {}, {}, {}, cmd::WindowOnly,
+             [&p, active, which] { FilterMenuCommand(p, active(), which); }});
+    }
+  }
 
   // --- ISO ------------------------------------------------------------------------------------
-  later("mnuISOList", "Show ISO Characters l&ist");
+  {
+    Command c{"mnuISOList", "Show ISO Characters l&ist", {}, {}, {}, cmd::Checkable, [this, &p] {
+                if (frmISOList* open = OpenIsoList(p)) {
+                  open->close();
+                  return;
+                }
+                frmISOList* list = ShowIsoList(p, this, upperToolBar());
+                m_toolWindows.add(list);
+              }};
+    c.isChecked = [&p] { return OpenIsoList(p) != nullptr; };
+    t.add(c);
+  }
   for (int i = 0; i < int(std::size(IsoCaptions)); ++i) {
     const QString caption = QString::fromUtf8(IsoCaptions[i]);
     const QString entity = EntityOfIsoCaption(caption);

@@ -167,6 +167,7 @@ frmZideEditor* OpenDocument(Program& program, const QString& path, bool addToRec
   if (errorNumber == 0) {
     BusyPointer busy;
     PaintingOff off(w->text1());
+    if (QFileInfo(path).size() > LargeDocumentBytes) w->setWordWrap(false);
     if (!w->text1()->FileOpen(converted ? temporary : path)) {
       errorNumber = w->text1()->errorNumber();
       errorText = w->text1()->error();
@@ -451,7 +452,14 @@ void InsertFileAtCursor(Program& program, frmZideEditor* window) {
   const QString path = OpenFileDialog(program, QStringLiteral("Select File to Insert"),
                                       QString::fromLatin1(InsertFileFilter), program.DialogDirectory);
   if (path.isEmpty() || !window) return;
-  if (!window->text1()->FileInsert(path)) ShowErrorObject(program, window->text1()->error());
+  EditControl* c = window->text1();
+  const int start = c->hasSelection() ? std::min(c->SelStartOffset(), c->SelEndOffset()) : c->CaretOffset();
+  const int before = c->TextLength() - std::abs(c->SelEndOffset() - c->SelStartOffset());
+  if (!c->FileInsert(path)) {
+    ShowErrorObject(program, c->error());
+    return;
+  }
+  if (window->coloredTags()) ColorInsertedRange(program, c, start, c->TextLength() - before);
 }
 
 void ClearBackupDirectory(Program& program) {
@@ -550,6 +558,8 @@ void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind) 
       state.UndoInProgress = true;
       c->Action(6);
       state.UndoInProgress = false;
+      // What Undo brought back is coloured once, on screen, instead of line by line.
+      if (window->coloredTags()) ColorVisibleLines(program, c);
       break;
     }
     case EditCommandKind::Redo: {
@@ -580,15 +590,9 @@ void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind) 
   c->SetFocus();
 }
 
-void ToggleWordWrap(Program& program) {
-  EditorState& state = editorState(program);
-  state.WordWrap = !state.WordWrap;
-  if (EditorHost* host = hostOf(program)) {
-    for (frmZideEditor* w : host->editWindows()) {
-      w->text1()->setWrapAutomatically(state.WordWrap);
-      w->text1()->setScrollBars(state.WordWrap ? 2 : 3);
-    }
-  }
+void ToggleWordWrap(Program& program, frmZideEditor* window) {
+  Q_UNUSED(program);
+  if (window) window->setWordWrap(!window->wordWrap());
 }
 
 }  // namespace vt

@@ -53,7 +53,7 @@ enum class EditCommandKind { Undo, Redo, Cut, Copy, Paste, PasteAsHtml, Delete, 
 void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind);
 // True while the clipboard holds rich text (RTF or HTML).
 bool ClipboardHasRichText();
-// The word wrap menu mark: toggles it for every edit window.
-void ToggleWordWrap(Program& program);
+// "Word wrap on": toggles word wrap of the window.
+void ToggleWordWrap(Program& program, frmZideEditor* window);
 
 }  // namespace vt

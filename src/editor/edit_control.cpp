@@ -2,6 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -28,9 +30,28 @@ bool isReservedStyle(int s) { return s >= 32 && s <= 39; }
 inline int unitsOfLead(unsigned char b) { return b >= 0xF0 ? 2 : 1; }
 inline bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
+// QScintilla's own accessibility object counts the characters from the start of
+// the document on every change and every caret move, which makes typing at the
+// end of a 32 MB page take a fifth of a second. The editors get a plain
+// editable-text accessible instead (factories installed later are asked first).
+QAccessibleInterface* editorAccessible(const QString& className, QObject* object) {
+  if ((className == QLatin1String("QsciScintilla") || className == QLatin1String("QsciScintillaBase")) &&
+      object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
+  return nullptr;
+}
+
+void installEditorAccessible() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(editorAccessible);
+}
+
 }  // namespace
 
 EditControl::EditControl(QWidget* parent) : QWidget(parent), m_sci(new QsciScintilla(this)) {
+  installEditorAccessible();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_sci);
@@ -38,7 +59,10 @@ EditControl::EditControl(QWidget* parent) : QWidget(parent), m_sci(new QsciScint
 
   m_sci->setUtf8(true);
   send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
-  send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT);
+  // Changes are reported before they happen: QScintilla answers the after-change
+  // notifications by counting the characters from the start of the document
+  // (for accessibility), which costs a whole 32 MB page on every keystroke.
+  send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
   send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
   send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
   send(Sci::SCI_SETSCROLLWIDTH, 1);
@@ -544,6 +568,8 @@ void EditControl::loadBytes(const QByteArray& bytes) {
 
   send(Sci::SCI_SETUNDOCOLLECTION, 0);
   send(Sci::SCI_CLEARALL);
+  // Room for the whole text at once, so the buffer is not grown and copied again.
+  send(Sci::SCI_ALLOCATE, data->size() + 4096);
   if (!data->isEmpty()) m_sci->SendScintilla(Sci::SCI_APPENDTEXT, data->size(), data->constData());
   send(Sci::SCI_SETUNDOCOLLECTION, 1);
   send(Sci::SCI_EMPTYUNDOBUFFER);
@@ -575,6 +601,14 @@ bool EditControl::FileOpen(const QString& path) {
       m_error = QStringLiteral("File not found");
     }
     return false;
+  }
+  // A large file is read through a mapping: no second copy of the page.
+  if (f.size() > (1 << 20)) {
+    if (uchar* mapped = f.map(0, f.size())) {
+      loadBytes(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), f.size()));
+      f.unmap(mapped);
+      return true;
+    }
   }
   const QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError) {
@@ -672,7 +706,7 @@ QWidget* EditControl::surface() const { return m_sci->viewport(); }
 
 void EditControl::onModified(int, int modificationType, const char*, int, int, int, int, int, int,
                              int) {
-  if (modificationType & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)) Q_EMIT Change();
+  if (modificationType & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) Q_EMIT Change();
 }
 
 bool EditControl::eventFilter(QObject* watched, QEvent* event) {

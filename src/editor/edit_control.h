@@ -176,7 +176,8 @@ class EditControl : public QWidget {
   QWidget* surface() const;
 
  Q_SIGNALS:
-  // Any change of the text.
+  // Any change of the text, reported as the change begins (a handler that needs the
+  // new text defers its work).
   void Change();
   // A character key; set keyAscii to 0 to swallow it.
   void KeyPress(int& keyAscii, Qt::KeyboardModifiers modifiers);

@@ -79,9 +79,7 @@ frmZideEditor::frmZideEditor(Program& program, QWidget* parent)
   m_text1->setFont(font);
   m_text1->setForeColor(quint32(o.ForeColor));
   m_text1->setBackColor(quint32(o.BackColor));
-  const bool wrap = editorState(program).WordWrap;
-  m_text1->setWrapAutomatically(wrap);
-  m_text1->setScrollBars(wrap ? 2 : 3);
+  setWordWrap(true);
 
   connect(m_text1, &EditControl::Change, this, &frmZideEditor::onTextChange);
   connect(m_text1, &EditControl::KeyPress, this, &frmZideEditor::onKeyPress);
@@ -190,6 +188,13 @@ void frmZideEditor::setModified(bool modified) {
   flag = modified;
   Q_EMIT modifiedChanged(modified);
 }
+
+void frmZideEditor::setWordWrap(bool on) {
+  m_text1->setWrapAutomatically(on);
+  m_text1->setScrollBars(on ? 2 : 3);
+}
+
+bool frmZideEditor::wordWrap() const { return m_text1->WrapAutomatically(); }
 
 bool frmZideEditor::coloredTags() const {
   QToolButton* b = button(QStringLiteral("cmdUseColoredTags"));

@@ -49,6 +49,10 @@ class frmZideEditor : public QWidget {
   bool modified() const;
   void setModified(bool modified);
 
+  // Word wrap of the edit control (on for a new window).
+  bool wordWrap() const;
+  void setWordWrap(bool on);
+
   // The coloured-tags button: down = coloured tags on for this window.
   bool coloredTags() const;
   void setColoredTags(bool on, const QString& tip);

@@ -34,9 +34,11 @@ struct EditorState {
   // Undo is running: its changes are not recoloured line by line.
   bool UndoInProgress = false;
   DocumentDialogDirsRecord DocumentDialogDirs;
-  // The edit windows' "Word wrap on" menu mark.
-  bool WordWrap = true;
 };
+
+// Documents larger than this open with word wrap off: wrapping every line of a
+// page of tens of megabytes takes many seconds.
+inline constexpr qint64 LargeDocumentBytes = 4 * 1024 * 1024;
 
 EditorState& editorState(Program& program);
 

@@ -261,7 +261,11 @@ void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which
     }
     case FilterMenu::ConvertToIso: run("ConvertToIso"); break;
     case FilterMenu::SpuriousCharacters:
-      if (Ask(program, SpuriousCharactersQuestion(), ProductName) != MsgResult::OK) return;
+      // Cancel is the default: the filter changes the whole text.
+      if (program.prompter().message(SpuriousCharactersQuestion(), QString::fromLatin1(ProductName),
+                                     MsgIcon::Information, MsgButtons::OKCancel,
+                                     MsgResult::Cancel) != MsgResult::OK)
+        return;
       SelectFromEnd(c, 0, c->TextLength());
       run("REMOVECONTROLCHARACTERS");
       c->setRedraw(true);

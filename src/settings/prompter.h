@@ -41,6 +41,12 @@ class Prompter {
   // A message box; returns the button pressed (Cancel when closed otherwise).
   virtual MsgResult message(const QString& text, const QString& title, MsgIcon icon,
                             MsgButtons buttons) = 0;
+  // The same with a default button other than the first (Enter presses it).
+  virtual MsgResult message(const QString& text, const QString& title, MsgIcon icon,
+                            MsgButtons buttons, MsgResult defaultButton) {
+    Q_UNUSED(defaultButton);
+    return message(text, title, icon, buttons);
+  }
   // Open and save dialogs; the empty text when cancelled.
   virtual QString openFile(const FileDialogRequest& request) = 0;
   virtual QString saveFile(const FileDialogRequest& request) = 0;

@@ -2,10 +2,19 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
 
 #include "settings/helpers.h"
 #include "settings/program_options.h"
@@ -58,8 +67,23 @@ QWidget* QtPrompter::parent() const {
 
 MsgResult QtPrompter::message(const QString& text, const QString& title, MsgIcon icon,
                               MsgButtons buttons) {
+  return message(text, title, icon, buttons, MsgResult(-1));
+}
+
+MsgResult QtPrompter::message(const QString& text, const QString& title, MsgIcon icon,
+                              MsgButtons buttons, MsgResult defaultButton) {
   ArrowPointer arrow;
   QMessageBox box(standardIcon(icon), title, text, standardButtons(buttons), parent());
+  switch (defaultButton) {
+    case MsgResult::OK: box.setDefaultButton(QMessageBox::Ok); break;
+    case MsgResult::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+    case MsgResult::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+    case MsgResult::No: box.setDefaultButton(QMessageBox::No); break;
+    case MsgResult::Abort: box.setDefaultButton(QMessageBox::Abort); break;
+    case MsgResult::Retry: box.setDefaultButton(QMessageBox::Retry); break;
+    case MsgResult::Ignore: box.setDefaultButton(QMessageBox::Ignore); break;
+    default: break;
+  }
   // A box with a Cancel button is closed with Esc as Cancel; a lone OK as OK.
   int r = box.exec();
   switch (r) {
@@ -132,14 +156,71 @@ std::optional<FontChoice> QtPrompter::chooseFont(const FontChoice& initial, cons
   if (initial.size > 0) f.setPointSizeF(initial.size);
   f.setBold(initial.bold);
   f.setItalic(initial.italic);
-  bool ok = false;
-  QFont chosen = QFontDialog::getFont(&ok, f, parent(), title);
-  if (!ok) return std::nullopt;
+  // Qt's dialog finds the style by its name ("Book", "Bold Oblique"...), not by
+  // weight and slant: name the one that matches.
+  for (const QString& style : QFontDatabase::styles(f.family())) {
+    const QFont candidate = QFontDatabase::font(f.family(), style, 10);
+    if (candidate.bold() == initial.bold &&
+        (candidate.style() != QFont::StyleNormal) == initial.italic) {
+      f.setStyleName(style);
+      break;
+    }
+  }
+
+  // The font dialog with a colour among its effects: the font part is Qt's own
+  // dialog set into this one, the colour a list of the sixteen standard colours.
+  QDialog dialog(parent());
+  dialog.setWindowTitle(title);
+  auto* fonts = new QFontDialog(&dialog);
+  fonts->setWindowFlags(Qt::Widget);
+  fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+  fonts->setCurrentFont(f);
+  auto* colors = new QComboBox(&dialog);
+  static const struct {
+    const char* name;
+    uint32_t bgr;
+  } standard[] = {{"Black", 0x000000},  {"Maroon", 0x000080}, {"Green", 0x008000},
+                  {"Olive", 0x008080},  {"Navy", 0x800000},   {"Purple", 0x800080},
+                  {"Teal", 0x808000},   {"Gray", 0x808080},   {"Silver", 0xC0C0C0},
+                  {"Red", 0x0000FF},    {"Lime", 0x00FF00},   {"Yellow", 0x00FFFF},
+                  {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},
+                  {"White", 0xFFFFFF}};
+  auto swatch = [](uint32_t bgr) {
+    QPixmap p(16, 12);
+    p.fill(toQColor(bgr));
+    QPainter(&p).drawRect(0, 0, 15, 11);
+    return QIcon(p);
+  };
+  const uint32_t start = initial.color & 0xFFFFFF;
+  for (const auto& c : standard) colors->addItem(swatch(c.bgr), QString::fromLatin1(c.name), uint(c.bgr));
+  int current = colors->findData(uint(start));
+  if (current < 0) {
+    colors->addItem(swatch(start), QStringLiteral("Custom"), uint(start));
+    current = colors->count() - 1;
+  }
+  colors->setCurrentIndex(current);
+  auto* colorLabel = new QLabel(QStringLiteral("&Color:"), &dialog);
+  colorLabel->setBuddy(colors);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* colorRow = new QHBoxLayout;
+  colorRow->addWidget(colorLabel);
+  colorRow->addWidget(colors);
+  colorRow->addStretch(1);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(fonts);
+  layout->addLayout(colorRow);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+  const QFont chosen = fonts->currentFont();
   FontChoice out;
   out.name = chosen.family();
   out.size = chosen.pointSizeF();
   out.bold = chosen.bold();
   out.italic = chosen.italic();
+  out.color = colors->currentData().toUInt();
   return out;
 }
 

@@ -15,6 +15,8 @@ class QtPrompter : public Prompter {
 
   MsgResult message(const QString& text, const QString& title, MsgIcon icon,
                     MsgButtons buttons) override;
+  MsgResult message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                    MsgResult defaultButton) override;
   QString openFile(const FileDialogRequest& request) override;
   QString saveFile(const FileDialogRequest& request) override;
   QString chooseDirectory(const QString& title, const QString& start) override;

@@ -273,6 +273,18 @@ TEST_F(Routing, CtrlAThenCtrlBThenCtrlSOnAnOpenedFile) {
   }
 }
 
+TEST_F(Routing, FiltersMenuRunsTheFilters) {
+  EditControl* c = newEmptyDocument("a\tb\r\n<b>bold</b>");
+  f.prompter().answer(MsgResult::Cancel);
+  f.run("mnuFilterSpurious");
+  EXPECT_EQ(f.prompter().last().defaultButton, MsgResult::Cancel);
+  EXPECT_EQ(c->TextAll(), "a\tb\r\n<b>bold</b>");
+  c->setCaretOffset(0);
+  f.run("mnuFilterStripHtml");
+  EXPECT_EQ(f.prompter().last().text, "Filter operation complete.");
+  EXPECT_FALSE(c->TextAll().contains("<b>"));
+}
+
 TEST_F(Routing, TabKeyInsertsATab) {
   EditControl* c = newEmptyDocument("ab");
   c->setCaretOffset(1);

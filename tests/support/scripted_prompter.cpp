@@ -32,22 +32,29 @@ QStringList ScriptedPrompter::messages() const {
 
 MsgResult ScriptedPrompter::message(const QString& text, const QString& title, MsgIcon icon,
                                     MsgButtons buttons) {
-  m_shown.push_back({Shown::Message, text, title, icon, buttons, {}});
+  m_shown.push_back({Shown::Message, text, title, icon, buttons, {}, {}});
   auto a = next();
   if (a && std::holds_alternative<MsgResult>(*a)) return std::get<MsgResult>(*a);
   if (a && std::holds_alternative<Cancel>(*a)) return MsgResult::Cancel;
   return firstButton(buttons);
 }
 
+MsgResult ScriptedPrompter::message(const QString& text, const QString& title, MsgIcon icon,
+                                    MsgButtons buttons, MsgResult defaultButton) {
+  const MsgResult r = message(text, title, icon, buttons);
+  m_shown.last().defaultButton = defaultButton;
+  return r;
+}
+
 QString ScriptedPrompter::openFile(const FileDialogRequest& request) {
-  m_shown.push_back({Shown::OpenFile, QString(), request.title, MsgIcon::None, MsgButtons::OK, request});
+  m_shown.push_back({Shown::OpenFile, QString(), request.title, MsgIcon::None, MsgButtons::OK, request, {}});
   auto a = next();
   if (a && std::holds_alternative<QString>(*a)) return std::get<QString>(*a);
   return QString();
 }
 
 QString ScriptedPrompter::saveFile(const FileDialogRequest& request) {
-  m_shown.push_back({Shown::SaveFile, QString(), request.title, MsgIcon::None, MsgButtons::OK, request});
+  m_shown.push_back({Shown::SaveFile, QString(), request.title, MsgIcon::None, MsgButtons::OK, request, {}});
   auto a = next();
   if (a && std::holds_alternative<QString>(*a)) return std::get<QString>(*a);
   return QString();
@@ -57,7 +64,7 @@ QString ScriptedPrompter::chooseDirectory(const QString& title, const QString& s
   FileDialogRequest r;
   r.title = title;
   r.directory = start;
-  m_shown.push_back({Shown::Directory, QString(), title, MsgIcon::None, MsgButtons::OK, r});
+  m_shown.push_back({Shown::Directory, QString(), title, MsgIcon::None, MsgButtons::OK, r, {}});
   auto a = next();
   if (a && std::holds_alternative<QString>(*a)) return std::get<QString>(*a);
   return QString();
@@ -67,21 +74,21 @@ std::optional<QString> ScriptedPrompter::input(const QString& prompt, const QStr
                                                const QString& initial, bool) {
   FileDialogRequest r;
   r.fileName = initial;
-  m_shown.push_back({Shown::Input, prompt, title, MsgIcon::None, MsgButtons::OKCancel, r});
+  m_shown.push_back({Shown::Input, prompt, title, MsgIcon::None, MsgButtons::OKCancel, r, {}});
   auto a = next();
   if (a && std::holds_alternative<QString>(*a)) return std::get<QString>(*a);
   return std::nullopt;
 }
 
 std::optional<uint32_t> ScriptedPrompter::chooseColor(uint32_t, const QString& title) {
-  m_shown.push_back({Shown::Color, QString(), title, MsgIcon::None, MsgButtons::OK, {}});
+  m_shown.push_back({Shown::Color, QString(), title, MsgIcon::None, MsgButtons::OK, {}, {}});
   auto a = next();
   if (a && std::holds_alternative<uint32_t>(*a)) return std::get<uint32_t>(*a);
   return std::nullopt;
 }
 
 std::optional<FontChoice> ScriptedPrompter::chooseFont(const FontChoice&, const QString& title) {
-  m_shown.push_back({Shown::Font, QString(), title, MsgIcon::None, MsgButtons::OK, {}});
+  m_shown.push_back({Shown::Font, QString(), title, MsgIcon::None, MsgButtons::OK, {}, {}});
   auto a = next();
   if (a && std::holds_alternative<FontChoice>(*a)) return std::get<FontChoice>(*a);
   return std::nullopt;

@@ -20,6 +20,7 @@ struct Shown {
   MsgIcon icon = MsgIcon::None;
   MsgButtons buttons = MsgButtons::OK;
   FileDialogRequest file;  // for file dialogs
+  std::optional<MsgResult> defaultButton;  // when not the first button
 };
 
 // An answer: a button, a text (path, directory, input), a colour or a font.
@@ -40,6 +41,8 @@ class ScriptedPrompter : public Prompter {
 
   MsgResult message(const QString& text, const QString& title, MsgIcon icon,
                     MsgButtons buttons) override;
+  MsgResult message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                    MsgResult defaultButton) override;
   QString openFile(const FileDialogRequest& request) override;
   QString saveFile(const FileDialogRequest& request) override;
   QString chooseDirectory(const QString& title, const QString& start) override;

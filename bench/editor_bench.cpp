@@ -1,0 +1,122 @@
+// Opening a large page and typing into it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "bench_data.h"
+#include "editor/documents.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "settings/program.h"
+#include "settings/prompter.h"
+
+namespace {
+
+using namespace vt;
+
+// Answers every box with its first button; benchmarks show none.
+class SilentPrompter : public Prompter {
+ public:
+  MsgResult message(const QString&, const QString&, MsgIcon, MsgButtons) override { return MsgResult::OK; }
+  QString openFile(const FileDialogRequest&) override { return {}; }
+  QString saveFile(const FileDialogRequest&) override { return {}; }
+  QString chooseDirectory(const QString&, const QString&) override { return {}; }
+  std::optional<QString> input(const QString&, const QString&, const QString&, bool) override { return {}; }
+  std::optional<uint32_t> chooseColor(uint32_t, const QString&) override { return {}; }
+  std::optional<FontChoice> chooseFont(const FontChoice&, const QString&) override { return {}; }
+};
+
+// A started main window over a temporary program directory.
+struct Editor {
+  QTemporaryDir dir;
+  SilentPrompter prompter;
+  std::unique_ptr<Program> program;
+  std::unique_ptr<MDIfrmMainForm> window;
+  Editor() {
+    program = std::make_unique<Program>(dir.path(), &prompter);
+    LoadProgramState(*program);
+    program->Options.AutoBackup = false;
+    window = std::make_unique<MDIfrmMainForm>(*program);
+    window->resize(1000, 700);
+    window->start();
+  }
+  ~Editor() {
+    for (frmZideEditor* w : window->editWindows()) w->setModified(false);
+    window->mdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+  }
+  void closeAll() {
+    for (frmZideEditor* w : window->editWindows()) w->setModified(false);
+    window->mdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+  }
+};
+
+QString writePage(const QString& dir, qsizetype bytes) {
+  const QString path = dir + QStringLiteral("/page.htm");
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bench::GeneratedPage(bytes).toUtf8());
+  return path;
+}
+
+long residentKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return 0;
+}
+
+void BM_OpenDocument_32MB(benchmark::State& state) {
+  Editor e;
+  const QString path = writePage(e.dir.path(), 32 << 20);
+  const double fileKb = double(QFile(path).size()) / 1024;
+  long rss = 0;
+  for (auto _ : state) {
+    frmZideEditor* w = OpenDocument(*e.program, path, false);
+    // Ready for typing: shown, laid out and painted once.
+    QApplication::processEvents();
+    w->text1()->repaint();
+    benchmark::DoNotOptimize(w);
+    state.PauseTiming();
+    rss = residentKb();
+    e.closeAll();
+    state.ResumeTiming();
+  }
+  state.counters["rss_MB"] = double(rss) / 1024;
+  state.counters["rss_per_file_size"] = double(rss) / fileKb;
+}
+BENCHMARK(BM_OpenDocument_32MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void typeChar(benchmark::State& state, qsizetype bytes) {
+  Editor e;
+  const QString path = writePage(e.dir.path(), bytes);
+  frmZideEditor* w = OpenDocument(*e.program, path, false);
+  EditControl* c = w->text1();
+  c->setCaretOffset(c->TextLength());
+  QApplication::processEvents();
+  QWidget* target = c->focusProxy();
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+  }
+}
+
+void BM_TypeChar_32MB(benchmark::State& state) { typeChar(state, 32 << 20); }
+void BM_TypeChar_32KB(benchmark::State& state) { typeChar(state, 32 << 10); }
+BENCHMARK(BM_TypeChar_32MB)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_TypeChar_32KB)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+}  // namespace
