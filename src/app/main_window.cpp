@@ -52,7 +52,6 @@ const char* const UpperTip = "Preferred case is upper case; Right button: change
 MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
     : QMainWindow(parent), m_program(program) {
   setObjectName(QStringLiteral("MDIfrmMainForm"));
-  setWindowIcon(QIcon(QStringLiteral(":/veltrane.png")));
   editorState(program).host = this;
   m_assistantHost = std::make_unique<MainAssistantHost>(*this);
   m_commands = new CommandTable(program, this);
@@ -149,6 +148,13 @@ void MDIfrmMainForm::start() {
   applyToolTips(o.ToolTips);
   qApp->installEventFilter(this);
   QApplication::restoreOverrideCursor();
+  // The icon after the window is up: reading it loads Qt's image plugins.
+  QTimer::singleShot(0, this, [this] {
+    const QIcon icon(QStringLiteral(":/veltrane.png"));
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) sub->setWindowIcon(icon);
+  });
 }
 
 void MDIfrmMainForm::startPrinterFontFiller() {

@@ -85,7 +85,6 @@ int RunProgram(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("veltrane"));
   QApplication::setApplicationDisplayName(QString::fromLatin1(ProductName));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/veltrane.png")));
 
   QtPrompter prompter;
   const QString programDirectory = Program::defaultProgramDirectory();

@@ -125,7 +125,9 @@ frmToolBar2::frmToolBar2(MDIfrmMainForm& window, CommandTable& table)
   }
   adjustSize();
   const ProgramOptions& o = window.program().Options;
-  QPoint pos = window.geometry().topLeft() + QPoint(40, 80);
+  // First time: along the bottom of the main window, clear of the tool bars and text.
+  const QRect main = window.geometry();
+  QPoint pos(main.left() + std::max(0, main.width() - width() - 24), main.bottom() - height() - 40);
   if (o.BasicToolsLeft > 0) pos.setX(int(o.BasicToolsLeft / TwipsPerPixel));
   if (o.BasicToolsTop > 0) pos.setY(int(o.BasicToolsTop / TwipsPerPixel));
   move(pos);

@@ -229,7 +229,15 @@ void MDIfrmMainForm::buildToolBars() {
   };
   for (int i = 0; i < groups.size(); ++i) {
     QFrame* p = panel(m_picToolBar, QStringLiteral("p3d(%1)").arg(i));
-    for (const QString& id : groups[i]) addButton(p, id);
+    for (const QString& id : groups[i]) {
+      CommandButton* b = addButton(p, id);
+      // The style buttons show their style.
+      QFont f = b->font();
+      if (id == QLatin1String("cmdBold")) f.setBold(true);
+      if (id == QLatin1String("cmdItalic")) f.setItalic(true);
+      if (id == QLatin1String("cmdUnderline")) f.setUnderline(true);
+      b->setFont(f);
+    }
     m_panels << p;
     upper->addWidget(p);
     p->installEventFilter(this);

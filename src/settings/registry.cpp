@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -93,24 +92,30 @@ QString XdgRegistry::defaultHtmlHandler() {
   for (const QString& d : envDirs("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg")))
     files << d + QStringLiteral("/mimeapps.list");
   for (const QString& d : dataDirs()) files << d + QStringLiteral("/applications/mimeapps.list");
-  for (const QString& f : files) {
-    QString v = groupValue(f, QStringLiteral("Default Applications"), QStringLiteral("text/html"));
-    for (const QString& id : v.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+  // The lookup xdg-mime makes, without starting it (a shell script that takes
+  // longer than the whole program start): mimeapps.list, then defaults.list, then
+  // the first handler the desktop database knows.
+  auto firstInstalled = [](const QString& value) {
+    for (const QString& id : value.split(QLatin1Char(';'), Qt::SkipEmptyParts))
       if (!findDesktopFile(id.trimmed()).isEmpty()) return id.trimmed();
-  }
-  // Desktop environments keep their own defaults; xdg-mime knows them.
-  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (xdgMime.isEmpty()) return QString();
-  QProcess p;
-  p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
-  if (!p.waitForFinished(3000)) {
-    p.kill();
-    p.waitForFinished(500);
     return QString();
+  };
+  const QString html = QStringLiteral("text/html");
+  for (const QString& f : files) {
+    QString id = firstInstalled(groupValue(f, QStringLiteral("Default Applications"), html));
+    if (!id.isEmpty()) return id;
   }
-  QString id = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-  if (id.isEmpty() || findDesktopFile(id).isEmpty()) return QString();
-  return id;
+  for (const QString& d : dataDirs()) {
+    QString id = firstInstalled(
+        groupValue(d + QStringLiteral("/applications/defaults.list"), QStringLiteral("Default Applications"), html));
+    if (!id.isEmpty()) return id;
+  }
+  for (const QString& d : dataDirs()) {
+    QString id = firstInstalled(
+        groupValue(d + QStringLiteral("/applications/mimeinfo.cache"), QStringLiteral("MIME Cache"), html));
+    if (!id.isEmpty()) return id;
+  }
+  return QString();
 }
 
 QString XdgRegistry::desktopEntryProgram(const QString& desktopId) {

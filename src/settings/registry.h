@@ -20,7 +20,8 @@ class SystemRegistry {
   virtual QString read(const QString& keyPath, const QString& subKey) const = 0;
 };
 
-// The XDG implementation: mimeapps.list files, then `xdg-mime query default`.
+// The XDG implementation: the lookup of `xdg-mime query default text/html`
+// (mimeapps.list, defaults.list, the desktop database), made in process.
 class XdgRegistry : public SystemRegistry {
  public:
   QString read(const QString& keyPath, const QString& subKey) const override;
