@@ -80,6 +80,9 @@ void BM_OpenDocument_32MB(benchmark::State& state) {
   Editor e;
   const QString path = writePage(e.dir.path(), 32 << 20);
   const double fileKb = double(QFile(path).size()) / 1024;
+  // What the process holds: run alone (--benchmark_filter=OpenDocument) for the
+  // whole-process figure; the growth over the open is shown either way.
+  const long before = residentKb();
   long rss = 0;
   for (auto _ : state) {
     frmZideEditor* w = OpenDocument(*e.program, path, false);
@@ -94,6 +97,7 @@ void BM_OpenDocument_32MB(benchmark::State& state) {
   }
   state.counters["rss_MB"] = double(rss) / 1024;
   state.counters["rss_per_file_size"] = double(rss) / fileKb;
+  state.counters["growth_per_file_size"] = double(rss - before) / fileKb;
 }
 BENCHMARK(BM_OpenDocument_32MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
