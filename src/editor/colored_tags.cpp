@@ -19,18 +19,6 @@ namespace vt {
 
 namespace {
 
-class PaintingOff {
- public:
-  explicit PaintingOff(EditControl* c) : m_c(c), m_was(c->Redraw()) { m_c->setRedraw(false); }
-  ~PaintingOff() {
-    if (m_was) m_c->setRedraw(true);
-  }
-
- private:
-  EditControl* m_c;
-  bool m_was;
-};
-
 class WaitPointer {
  public:
   WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -38,16 +38,6 @@ class BusyPointer {
   ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
 
-// Painting off for the life of the object.
-class PaintingOff {
- public:
-  explicit PaintingOff(EditControl* c) : m_c(c) { m_c->setRedraw(false); }
-  ~PaintingOff() { m_c->setRedraw(true); }
-
- private:
-  EditControl* m_c;
-};
-
 EditorHost* hostOf(Program& program) { return editorState(program).host; }
 
 // A new window holding a slot, not yet shown.

@@ -197,41 +197,31 @@ void EditControl::setCaretLineColumn(int line, int column, bool collapse) {
   m_pending.caretColumn = column;
 }
 
-void EditControl::setSelStartX(int x) {
+// The line and column of the anchor and the caret: the ones last set when the
+// control still stands there, else read from the control.
+int EditControl::anchorLine() const {
   const long anchor = send(Sci::SCI_GETANCHOR);
-  const int line = m_pending.anchorPos == anchor ? m_pending.anchorLine : lineOfPos(anchor);
-  setAnchorLineColumn(line, x);
+  return m_pending.anchorPos == anchor ? m_pending.anchorLine : lineOfPos(anchor);
 }
-
-void EditControl::setSelStartY(int y) {
+int EditControl::anchorColumn() const {
   const long anchor = send(Sci::SCI_GETANCHOR);
-  const int column = m_pending.anchorPos == anchor ? m_pending.anchorColumn : columnOfPos(anchor);
-  setAnchorLineColumn(y, column);
+  return m_pending.anchorPos == anchor ? m_pending.anchorColumn : columnOfPos(anchor);
+}
+int EditControl::caretLine() const {
+  const long caret = send(Sci::SCI_GETCURRENTPOS);
+  return m_pending.caretPos == caret ? m_pending.caretLine : lineOfPos(caret);
+}
+int EditControl::caretColumn() const {
+  const long caret = send(Sci::SCI_GETCURRENTPOS);
+  return m_pending.caretPos == caret ? m_pending.caretColumn : columnOfPos(caret);
 }
 
-void EditControl::setSelEndX(int x) {
-  const long caret = send(Sci::SCI_GETCURRENTPOS);
-  const int line = m_pending.caretPos == caret ? m_pending.caretLine : lineOfPos(caret);
-  setCaretLineColumn(line, x, false);
-}
-
-void EditControl::setSelEndY(int y) {
-  const long caret = send(Sci::SCI_GETCURRENTPOS);
-  const int column = m_pending.caretPos == caret ? m_pending.caretColumn : columnOfPos(caret);
-  setCaretLineColumn(y, column, false);
-}
-
-void EditControl::setCaretX(int x) {
-  const long caret = send(Sci::SCI_GETCURRENTPOS);
-  const int line = m_pending.caretPos == caret ? m_pending.caretLine : lineOfPos(caret);
-  setCaretLineColumn(line, x, true);
-}
-
-void EditControl::setCaretY(int y) {
-  const long caret = send(Sci::SCI_GETCURRENTPOS);
-  const int column = m_pending.caretPos == caret ? m_pending.caretColumn : columnOfPos(caret);
-  setCaretLineColumn(y, column, true);
-}
+void EditControl::setSelStartX(int x) { setAnchorLineColumn(anchorLine(), x); }
+void EditControl::setSelStartY(int y) { setAnchorLineColumn(y, anchorColumn()); }
+void EditControl::setSelEndX(int x) { setCaretLineColumn(caretLine(), x, false); }
+void EditControl::setSelEndY(int y) { setCaretLineColumn(y, caretColumn(), false); }
+void EditControl::setCaretX(int x) { setCaretLineColumn(caretLine(), x, true); }
+void EditControl::setCaretY(int y) { setCaretLineColumn(y, caretColumn(), true); }
 
 int EditControl::CaretOffset() const { return offsetOfPos(send(Sci::SCI_GETCURRENTPOS)); }
 void EditControl::setCaretOffset(int offset) { send(Sci::SCI_GOTOPOS, posOfOffset(offset)); }

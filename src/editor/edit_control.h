@@ -201,6 +201,10 @@ class EditControl : public QWidget {
   int lineOfPos(long pos) const;
   int columnOfPos(long pos) const;
   void setAnchorLineColumn(int line, int column);
+  int anchorLine() const;
+  int anchorColumn() const;
+  int caretLine() const;
+  int caretColumn() const;
   void setCaretLineColumn(int line, int column, bool collapse);
   QByteArray bytesOf(long from, long to) const;
   int styleForColor(quint32 bgr);
@@ -235,6 +239,24 @@ class EditControl : public QWidget {
     int anchorLine = 1, anchorColumn = 1, caretLine = 1, caretColumn = 1;
   };
   mutable Pending m_pending;
+};
+
+// Painting of a control off for the life of the object; it comes back on only
+// if it was on before, so nested users do not switch it on early.
+class PaintingOff {
+ public:
+  explicit PaintingOff(EditControl* control) : m_control(control), m_was(control->Redraw()) {
+    m_control->setRedraw(false);
+  }
+  ~PaintingOff() {
+    if (m_was) m_control->setRedraw(true);
+  }
+  PaintingOff(const PaintingOff&) = delete;
+  PaintingOff& operator=(const PaintingOff&) = delete;
+
+ private:
+  EditControl* m_control;
+  bool m_was;
 };
 
 }  // namespace vt

@@ -18,18 +18,6 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-class PaintingOff {
- public:
-  explicit PaintingOff(EditControl* c) : m_c(c), m_was(c->Redraw()) { m_c->setRedraw(false); }
-  ~PaintingOff() {
-    if (m_was) m_c->setRedraw(true);
-  }
-
- private:
-  EditControl* m_c;
-  bool m_was;
-};
-
 bool coloredOn(EditControl* control) {
   frmZideEditor* w = WindowOf(control);
   return w && w->coloredTags();
