@@ -16,6 +16,36 @@
 
 namespace vt {
 
+namespace {
+
+// A tool bar that keeps its panels at their natural width: a window narrower
+// than the panels cuts them off at its right edge; a wider one stretches the
+// last panel to the edge.
+class ClippingBar : public QFrame {
+ public:
+  ClippingBar(QWidget* parent, const QString& name) : QFrame(parent), m_strip(new QWidget(this)) {
+    setObjectName(name);
+    auto* row = new QHBoxLayout(m_strip);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(2);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  }
+  QHBoxLayout* row() const { return static_cast<QHBoxLayout*>(m_strip->layout()); }
+  QSize sizeHint() const override { return m_strip->sizeHint(); }
+  QSize minimumSizeHint() const override { return {0, m_strip->sizeHint().height()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QFrame::resizeEvent(event);
+    m_strip->setGeometry(0, 0, std::max(m_strip->sizeHint().width(), width()), height());
+  }
+
+ private:
+  QWidget* m_strip;
+};
+
+}  // namespace
+
 CommandButton::CommandButton(CommandTable& table, const QString& id, MDIfrmMainForm& window,
                              QWidget* parent)
     : QToolButton(parent), m_table(table), m_id(id), m_window(window) {
@@ -211,11 +241,9 @@ void MDIfrmMainForm::buildToolBars() {
     return b;
   };
 
-  m_picToolBar = new QFrame(this);
-  m_picToolBar->setObjectName(QStringLiteral("picToolBar"));
-  auto* upper = new QHBoxLayout(m_picToolBar);
-  upper->setContentsMargins(1, 1, 1, 1);
-  upper->setSpacing(2);
+  auto* upperBar = new ClippingBar(this, QStringLiteral("picToolBar"));
+  m_picToolBar = upperBar;
+  QHBoxLayout* upper = upperBar->row();
   const QList<QStringList> groups = {
       {"cmdNew", "cmdOpen"},
       {"cmdBold", "cmdItalic", "cmdUnderline", "cmdStyles"},
@@ -228,7 +256,7 @@ void MDIfrmMainForm::buildToolBars() {
       {"cmdQuit", "cmdToggleToolBar2"},
   };
   for (int i = 0; i < groups.size(); ++i) {
-    QFrame* p = panel(m_picToolBar, QStringLiteral("p3d(%1)").arg(i));
+    QFrame* p = panel(upper->parentWidget(), QStringLiteral("p3d(%1)").arg(i));
     for (const QString& id : groups[i]) {
       CommandButton* b = addButton(p, id);
       // The style buttons show their style.
@@ -242,7 +270,7 @@ void MDIfrmMainForm::buildToolBars() {
     upper->addWidget(p);
     p->installEventFilter(this);
   }
-  // The last panel reaches the right edge; the lower tool bar's toggle sits at its end.
+  // The last panel reaches the right edge, the lower tool bar's toggle at its end.
   upper->setStretch(upper->count() - 1, 1);
   static_cast<QHBoxLayout*>(m_panels.last()->layout())->addStretch(1);
   m_cmdResize = new QToolButton(m_panels.last());
@@ -253,18 +281,14 @@ void MDIfrmMainForm::buildToolBars() {
   connect(m_cmdResize, &QToolButton::clicked, this,
           [this] { setLowerToolBarVisible(!lowerToolBarVisible()); });
   m_picToolBar->installEventFilter(this);
-  // A narrow window cuts the tool bars off at its edge rather than growing for them.
-  upper->setSizeConstraint(QLayout::SetNoConstraint);
-  m_picToolBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  upperBar->setFixedHeight(upperBar->sizeHint().height());
 
-  m_picToolBar2 = new QFrame(this);
-  m_picToolBar2->setObjectName(QStringLiteral("picToolBar2"));
-  auto* lower = new QHBoxLayout(m_picToolBar2);
-  lower->setContentsMargins(1, 0, 1, 1);
-  lower->setSpacing(2);
-  QFrame* users = panel(m_picToolBar2, QStringLiteral("p3dTB2(0)"));
+  auto* lowerBar = new ClippingBar(this, QStringLiteral("picToolBar2"));
+  m_picToolBar2 = lowerBar;
+  QHBoxLayout* lower = lowerBar->row();
+  QFrame* users = panel(lower->parentWidget(), QStringLiteral("p3dTB2(0)"));
   for (int i = 0; i < 5; ++i) addButton(users, QStringLiteral("cmdUser(%1)").arg(i));
-  QFrame* tools = panel(m_picToolBar2, QStringLiteral("p3dTB2(1)"));
+  QFrame* tools = panel(lower->parentWidget(), QStringLiteral("p3dTB2(1)"));
   for (int i = 0; i < 6; ++i) addButton(tools, QStringLiteral("cmdTB2(%1)").arg(i));
   m_panels2 << users << tools;
   lower->addWidget(users);
@@ -273,8 +297,7 @@ void MDIfrmMainForm::buildToolBars() {
   users->installEventFilter(this);
   tools->installEventFilter(this);
   m_picToolBar2->installEventFilter(this);
-  lower->setSizeConstraint(QLayout::SetNoConstraint);
-  m_picToolBar2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  lowerBar->setFixedHeight(lowerBar->sizeHint().height());
 }
 
 void MDIfrmMainForm::layoutToolBarPanels() {
