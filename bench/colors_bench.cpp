@@ -65,9 +65,10 @@ BENCHMARK(BM_ColorAllText_32MB)->Unit(benchmark::kMillisecond);
 
 // One character typed in the middle of the page and the recolouring the change
 // handler runs for it; every other iteration takes the character out again.
-void colorCaretLine(benchmark::State& state, const QString& page, int line) {
+void colorCaretLine(benchmark::State& state, const QString& page, int line, bool wrap = true) {
   BenchProgram p;
   EditControl control;
+  control.setWrapAutomatically(wrap);
   fill(control, page);
   ColorAllText(p.program, &control);
   const int at = control.offsetOf(line, 20);
@@ -100,6 +101,14 @@ void BM_ColorCaretLine_1MBLine(benchmark::State& state) {
   colorCaretLine(state, page, 1);
 }
 BENCHMARK(BM_ColorCaretLine_1MBLine)->Unit(benchmark::kMicrosecond);
+
+// The same line as a page with such a line opens: without word wrap.
+void BM_ColorCaretLine_1MBLineNoWrap(benchmark::State& state) {
+  QString page = bench::GeneratedPage(1 << 20);
+  page.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  colorCaretLine(state, page, 1, false);
+}
+BENCHMARK(BM_ColorCaretLine_1MBLineNoWrap)->Unit(benchmark::kMicrosecond);
 
 // Every tag and attribute name of the page changes case, in turn to lower and
 // back to upper.

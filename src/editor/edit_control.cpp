@@ -65,6 +65,8 @@ EditControl::EditControl(QWidget* parent) : QWidget(parent), m_sci(new QsciScint
   send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
   send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
   send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+  // Measured words are kept: a very long line is measured again after every change.
+  send(Sci::SCI_SETPOSITIONCACHE, 65536);
   send(Sci::SCI_SETSCROLLWIDTH, 1);
   send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
   send(Sci::SCI_SETTABWIDTH, 8);
