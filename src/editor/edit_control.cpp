@@ -403,28 +403,6 @@ quint32 EditControl::CharacterForeColor() const {
   return style == 0 ? m_foreColor : m_colorOfStyle.value(style, m_foreColor);
 }
 
-void EditControl::setCharacterColors(int startOffset, const quint32* colors, int length) {
-  if (length <= 0) return;
-  const long from = posOfOffset(startOffset);
-  const long to = posOfOffset(startOffset + length);
-  if (to <= from) return;
-  const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
-  std::vector<char> styles(size_t(to - from));
-  // Walk the UTF-8 bytes, moving on one colour per UTF-16 code unit.
-  int unit = 0;
-  char current = 0;
-  for (long i = 0; i < to - from; ++i) {
-    const unsigned char b = static_cast<unsigned char>(p[i]);
-    if (!isContinuation(b)) {
-      current = char(styleForColor(colors[std::min(unit, length - 1)]));
-      unit += unitsOfLead(b);
-    }
-    styles[size_t(i)] = current;
-  }
-  send(Sci::SCI_STARTSTYLING, from, 0);
-  m_sci->SendScintilla(Sci::SCI_SETSTYLINGEX, styles.size(), styles.data());
-}
-
 void EditControl::setClassColors(int startOffset, const quint8* classes, int length,
                                  const quint32* palette, int paletteSize) {
   if (length <= 0) return;

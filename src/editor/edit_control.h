@@ -111,8 +111,6 @@ class EditControl : public QWidget {
   // The colours of the characters of [fromOffset, toOffset), one per character;
   // reads a long line in one pass where colorAt would walk it for each character.
   QList<quint32> colorsAt(int fromOffset, int toOffset) const;
-  // Colours a range of characters in one go: colors[i] for character start + i.
-  void setCharacterColors(int startOffset, const quint32* colors, int length);
   // Colours runs: the characters of [startOffset, startOffset + length) take the
   // colour of their class (palette[class]).
   void setClassColors(int startOffset, const quint8* classes, int length,
