@@ -4,16 +4,19 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libqscintilla2-qt6-dev
   qt6-webengine-dev
   qt6-multimedia-dev
   libcurl4-openssl-dev
-  libenchant-2-dev hunspell-en-us
+  libenchant-2-dev hunspell-en-us hunspell
+  libgif-dev
   xdg-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3-pyftpdlib poppler-utils
+  clang libclang-rt-14-dev
+  chromium lftp
   fonts-dejavu-core
 )
 
