@@ -1,0 +1,175 @@
+#include "urls/url_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "filters/text_filters.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/program_info.h"
+#include "settings/text_codec.h"
+
+namespace vt {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// Reads the file's bytes; false (and error) when it cannot be read.
+bool ReadBytes(const QString& path, QByteArray* bytes, QString* error) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  *bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+URLEntry SplitURLLine(QStringView line) {
+  const QStringView trimmed = TrimBlanks(line);
+  const qsizetype comma = trimmed.indexOf(u',');
+  if (comma < 0) return {trimmed.toString(), trimmed.toString()};
+  return {trimmed.first(comma).toString(), trimmed.sliced(comma + 1).toString()};
+}
+
+QStringList SplitTextLines(QStringView text) {
+  QStringList lines;
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c != u'\r' && c != u'\n') continue;
+    lines.append(text.sliced(start, i - start).toString());
+    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.append(text.sliced(start).toString());
+  return lines;
+}
+
+QVector<URLEntry> ParseURLText(QStringView text) {
+  QVector<URLEntry> entries;
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c != u'\r' && c != u'\n') continue;
+    entries.append(SplitURLLine(text.sliced(start, i - start)));
+    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) entries.append(SplitURLLine(text.sliced(start)));
+  return entries;
+}
+
+QVector<URLEntry> ReadURLFile(const QString& path, QString* error) {
+  QByteArray bytes;
+  if (!ReadBytes(path, &bytes, error)) return {};
+  return ParseURLText(decodeText(bytes));
+}
+
+QString MakeURLLink(const QString& url, const QString& description) {
+  QString d = description;
+  while (d.endsWith(u'\r') || d.endsWith(u'\n')) {
+    d[d.size() - 1] = u' ';
+    d = TrimBlanks(d).toString();
+  }
+  return QStringLiteral("<a href=\"") + url + QStringLiteral("\">") + d + QStringLiteral("</a>");
+}
+
+QStringList URLEntriesToLinks(const QVector<URLEntry>& entries) {
+  QStringList links;
+  for (const URLEntry& e : entries) {
+    const QString url = TrimBlanks(e.url).toString();
+    if (url.isEmpty()) continue;
+    QString description = TrimBlanks(e.description).toString();
+    if (description.isEmpty()) description = url;
+    const URLEntry parts = SplitURLLine(QString(url + u',' + description));
+    links.append(MakeURLLink(parts.url, parts.description));
+  }
+  return links;
+}
+
+QString URLLinksPageText(const QStringList& links) {
+  QString text;
+  for (const QString& link : links) text += link + QStringLiteral("<P>") + CrLf;
+  return text;
+}
+
+QByteArray URLFileBytes(const QVector<URLEntry>& entries) {
+  QString text;
+  for (const URLEntry& e : entries) text += e.url + u',' + e.description + CrLf;
+  text += CrLf;
+  return text.toUtf8();
+}
+
+bool WriteURLFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  if (f.write(bytes) != bytes.size()) {
+    if (error) *error = f.errorString();
+    f.cancelWriting();
+    return false;
+  }
+  if (!f.commit()) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool SaveURLFile(const QString& path, const QVector<URLEntry>& entries, QString* error) {
+  return WriteURLFileBytes(path, URLFileBytes(entries), error);
+}
+
+bool ReadSharedURLFile(Program& program, const QString& path) {
+  QByteArray bytes;
+  QString error;
+  if (!ReadBytes(path, &bytes, &error)) {
+    program.prompter().message(error, QString::fromLatin1(ProgramTitle), MsgIcon::Exclamation,
+                               MsgButtons::OK);
+    return false;
+  }
+  if (bytes.isEmpty()) return true;
+  QStringList urls;
+  for (const QString& line : SplitTextLines(decodeText(bytes))) {
+    QStringView url = TrimBlanks(line);
+    const qsizetype comma = url.indexOf(u',');
+    if (comma >= 0) url = TrimBlanks(url.first(comma));
+    if (!url.isEmpty()) urls.append(url.toString());
+  }
+  program.state<SharedURLList>().urls = urls;
+  return true;
+}
+
+bool SaveSharedURLFile(Program& program, const QString& path) {
+  const QStringList& urls = program.state<SharedURLList>().urls;
+  if (urls.isEmpty()) return true;
+  QString text;
+  for (const QString& url : urls) text += url + CrLf;
+  QString error;
+  if (!WriteURLFileBytes(path, text.toUtf8(), &error)) {
+    ShowErrorObject(program, error);
+    return false;
+  }
+  return true;
+}
+
+QString LinkStartTag(const Program& program, const QString& url, const QString& target) {
+  QString tag = TagCase(program, QStringLiteral("<A HREF=\"")) + url + u'"';
+  if (!target.isEmpty()) tag += TagCase(program, QStringLiteral(" TARGET=\"")) + target + u'"';
+  return tag + u'>';
+}
+
+}  // namespace vt
