@@ -1,0 +1,135 @@
+#include "spell/spell_check.h"
+
+#include <QHash>
+
+#include "editor/tags/tag_classifier.h"
+#include "spell/spell_engine.h"
+
+namespace vt {
+
+namespace {
+
+bool isWordChar(QChar c) { return c.isLetter() || c.isMark(); }
+bool isApostrophe(QChar c) { return c == u'\'' || c == u'\u2019'; }
+
+}  // namespace
+
+QVector<TextRange> SpellBlocks(const QString& text) {
+  QVector<TextRange> blocks;
+  qsizetype blockStart = 0;
+  qsizetype pos = 0;
+  const qsizetype n = text.size();
+  while (pos < n) {
+    qsizetype end = text.indexOf(u'\n', pos);
+    end = end < 0 ? n : end + 1;
+    pos = end;
+    if (pos - blockStart > SpellBlockLimit) {
+      blocks.append({blockStart, pos - blockStart});
+      blockStart = pos;
+    }
+  }
+  if (blockStart < n) blocks.append({blockStart, n - blockStart});
+  return blocks;
+}
+
+QVector<TextRange> CheckableWords(const QString& text) {
+  QVector<TextRange> words;
+  const QByteArray classes = ClassifyTags(text, 0);
+  const qsizetype n = text.size();
+  auto isText = [&](qsizetype i) { return quint8(classes[i]) == TextClass; };
+  qsizetype i = 0;
+  while (i < n) {
+    if (!isText(i) || !isWordChar(text[i])) {
+      ++i;
+      continue;
+    }
+    const qsizetype start = i;
+    bool digit = false;
+    while (i < n && isText(i)) {
+      const QChar c = text[i];
+      if (isWordChar(c)) {
+        ++i;
+      } else if (c.isDigit() || c == u'_') {
+        digit = true;
+        ++i;
+      } else if (isApostrophe(c) && i + 1 < n && isText(i + 1) && isWordChar(text[i + 1])) {
+        ++i;
+      } else {
+        break;
+      }
+    }
+    // A word that runs into markup or an entity is part of something else.
+    const bool touchesBefore = start > 0 && !isText(start - 1) &&
+                               (quint8(classes[start - 1]) == SpecialEndClass ||
+                                quint8(classes[start - 1]) == SpecialClass);
+    const bool touchesAfter = i < n && !isText(i) &&
+                              (quint8(classes[i]) == SpecialClass ||
+                               quint8(classes[i]) == SpecialEndClass);
+    if (!digit && !touchesBefore && !touchesAfter) words.append({start, i - start});
+  }
+  return words;
+}
+
+SpellRunResult CheckSpelling(const QString& text, SpellEngine& engine, SpellPrompt& prompt) {
+  SpellRunResult result;
+  QHash<QString, bool> known;  // word -> spelt correctly
+  const QVector<TextRange> blocks = SpellBlocks(text);
+  const QVector<TextRange> allWords = CheckableWords(text);
+  qsizetype nextWord = 0;
+  QString out;
+  out.reserve(text.size());
+  for (const TextRange& b : blocks) {
+    const qsizetype blockEnd = b.start + b.length;
+    if (result.cancelled) {
+      out += QStringView(text).mid(b.start, b.length);
+      continue;
+    }
+    QString block = text.mid(b.start, b.length);
+    qsizetype shift = 0;  // how far the block's text has moved by replacements
+    for (; nextWord < allWords.size() && allWords[nextWord].start < blockEnd; ++nextWord) {
+      if (result.cancelled) continue;
+      const TextRange w = allWords[nextWord];
+      const QString word = text.mid(w.start, w.length);
+      ++result.wordsChecked;
+      auto found = known.constFind(word);
+      bool correct;
+      if (found != known.constEnd()) {
+        correct = found.value();
+      } else {
+        correct = engine.check(word);
+        known.insert(word, correct);
+      }
+      if (correct) continue;
+      const TextRange shown{w.start - b.start + shift, w.length};
+      const SpellDecision d =
+          prompt.ask({block, shown, [&engine, word] { return engine.suggest(word); }});
+      switch (d.action) {
+        case SpellAction::Replace:
+          if (d.replacement != word) {
+            block.replace(shown.start, shown.length, d.replacement);
+            shift += d.replacement.size() - w.length;
+            result.changed = true;
+          }
+          break;
+        case SpellAction::Ignore:
+          break;
+        case SpellAction::IgnoreAll:
+          engine.ignoreAll(word);
+          known.insert(word, true);
+          break;
+        case SpellAction::Add:
+          engine.add(word);
+          known.insert(word, true);
+          break;
+        case SpellAction::Cancel:
+          result.cancelled = true;
+          break;
+      }
+    }
+    out += block;
+  }
+  result.text = out;
+  return result;
+}
+
+}  // namespace vt
