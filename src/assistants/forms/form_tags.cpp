@@ -1,0 +1,187 @@
+#include "assistants/forms/form_tags.h"
+
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
+
+// ` NAME="value"` with the name in the tag style.
+QString attribute(TagStyle style, const char* name, const QString& value) {
+  return QLatin1Char(' ') + style(name) + QLatin1Char('=') + quoted(value);
+}
+
+}  // namespace
+
+TagStyle TagStyle::of(const Program& program) { return TagStyle{program.Options.LowerCaseFlag}; }
+
+ButtonRecord ButtonDefaults(ButtonKind kind) {
+  ButtonRecord b;
+  b.caption = kind == ButtonKind::Submit ? QStringLiteral("Submit") : QStringLiteral("Reset");
+  return b;
+}
+
+QString DefaultFormMethod(TagStyle style) { return style("POST"); }
+
+QString EndOfLineMark(TagStyle style, int endOfLine) {
+  switch (endOfLine) {
+    case EndNone: return QStringLiteral(" ");
+    case EndParagraph: return style("<P>");
+    default: return style("<BR>");
+  }
+}
+
+FormWrap FormTags(TagStyle style, const FormRecord& form, bool hasSelection) {
+  // The method goes through the tag style with the tag words around it.
+  const QString start =
+      style(QStringLiteral("<FORM METHOD=\"") + form.method + QStringLiteral("\" ACTION=\"")) +
+      form.action + QStringLiteral("\">");
+  const QString end = style("</FORM>");
+  if (hasSelection) return {start + CrLf, end + CrLf};
+  return {start + CrLf + CrLf, end + CrLf};
+}
+
+ElementText TextInputTags(TagStyle style, const TextInputRecord& input) {
+  QString element;
+  if (input.style == 1) {
+    const int rows = input.height > 0 ? input.height : 3;
+    const int cols = input.width > 0 ? input.width : 20;
+    element = QLatin1Char('<') + style("TEXTAREA") + attribute(style, "NAME", input.name) +
+              attribute(style, "ROWS", QString::number(rows)) +
+              attribute(style, "COLS", QString::number(cols)) + QLatin1Char('>');
+    if (!input.defaultText.isEmpty()) element += input.defaultText;
+    element += QStringLiteral("</") + style("TEXTAREA") + QLatin1Char('>');
+  } else {
+    const char* type = input.hidden ? "HIDDEN" : input.password ? "PASSWORD" : "TEXT";
+    element = QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") +
+              QLatin1Char('=') + quoted(style(type)) + attribute(style, "NAME", input.name);
+    if (input.width > 0) element += attribute(style, "SIZE", QString::number(input.width));
+    if (input.maxLength > 0)
+      element += attribute(style, "MAXLENGTH", QString::number(input.maxLength));
+    if (!input.defaultText.isEmpty()) element += attribute(style, "VALUE", input.defaultText);
+    element += QLatin1Char('>');
+  }
+  QString text = element;
+  if (!input.caption.trimmed().isEmpty()) {
+    const QString& c = input.caption;
+    switch (input.captionPosition) {
+      case 1: text = element + c; break;
+      case 2: text = c + style("<BR>") + element; break;
+      case 3: text = element + style("<BR>") + c; break;
+      default: text = c + element; break;
+    }
+  }
+  const QString mark = EndOfLineMark(style, input.endOfLine);
+  return {text + mark + CrLf, int(mark.size()) + 2};
+}
+
+ElementText ChoiceTags(TagStyle style, const ChoiceRecord& choice, ChoiceKind kind) {
+  QString element = QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") +
+                    QLatin1Char('=') +
+                    style(kind == ChoiceKind::Radio ? "\"RADIO\"" : "\"CHECKBOX\"") +
+                    attribute(style, "NAME", choice.name) + attribute(style, "VALUE", choice.value);
+  if (choice.preselected) element += QLatin1Char(' ') + style("CHECKED");
+  element += QLatin1Char('>');
+  QString text = element;
+  if (!choice.caption.isEmpty())
+    text = choice.captionPosition == 1 ? choice.caption + element : element + choice.caption;
+  const QString mark = EndOfLineMark(style, choice.endOfLine);
+  return {text + mark + CrLf, int(mark.size()) + 2};
+}
+
+QString SelectionListTags(TagStyle style, const SelectionListRecord& list) {
+  QString text;
+  if (!list.instruction.trimmed().isEmpty()) text += list.instruction + style("<BR>") + CrLf;
+  // A height below one line would make a list the browser cannot show.
+  const int lines = list.height >= 1 ? list.height : 1;
+  text += QLatin1Char('<') + style("SELECT") + attribute(style, "NAME", list.name) +
+          attribute(style, "SIZE", QString::number(lines));
+  if (list.multiple) text += QLatin1Char(' ') + style("MULTIPLE");
+  text += QLatin1Char('>') + CrLf;
+  for (const ListItem& item : list.items) {
+    text += QStringLiteral("    <") + style("OPTION");
+    if (item.selected) text += QLatin1Char(' ') + style("SELECTED");
+    text += QLatin1Char('>') + item.text.trimmed() + CrLf;
+  }
+  text += QStringLiteral("</") + style("SELECT") + QLatin1Char('>') + style("<P>") + CrLf;
+  return text;
+}
+
+QString ButtonTags(TagStyle style, const ButtonRecord& button, ButtonKind kind) {
+  return QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") + QLatin1Char('=') +
+         style(kind == ButtonKind::Submit ? "\"SUBMIT\"" : "\"RESET\"") +
+         attribute(style, "VALUE", button.caption) + QLatin1Char('>') +
+         EndOfLineMark(style, button.endOfLine) + CrLf;
+}
+
+QString FormTemplateText(TagStyle style, const FormTemplateChoices& choices) {
+  auto input = [&](const char* type, const char* name, const char* value, bool checked) {
+    QString t = QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") +
+                QLatin1Char('=') + quoted(style(type)) +
+                attribute(style, "NAME", QString::fromLatin1(name));
+    if (value) t += attribute(style, "VALUE", QString::fromLatin1(value));
+    if (checked) t += QLatin1Char(' ') + style("CHECKED");
+    return t + QLatin1Char('>');
+  };
+  const QString br = style("<BR>");
+  const QString p = style("<P>");
+
+  QString text = QLatin1Char('<') + style("FORM") + attribute(style, "METHOD", QStringLiteral("POST")) +
+                 attribute(style, "ACTION", QString::fromLatin1(TemplateMailTarget)) +
+                 QLatin1Char('>') + CrLf + CrLf;
+  if (choices.inputs[0])
+    text += QStringLiteral("Textbox Caption goes here") + input("TEXT", "Tboxin", nullptr, false) +
+            br + p + CrLf + CrLf;
+  if (choices.inputs[1])
+    text += QStringLiteral("Text area caption goes here") + br + QLatin1Char('<') +
+            style("TEXTAREA") + attribute(style, "NAME", QStringLiteral("TextArea1")) +
+            attribute(style, "ROWS", QStringLiteral("4")) +
+            attribute(style, "COLS", QStringLiteral("30")) + QLatin1Char('>') +
+            QStringLiteral("Text can be displayed here") + QStringLiteral("</") +
+            style("TEXTAREA") + QLatin1Char('>') + p + p + CrLf + CrLf;
+  if (choices.inputs[2]) {
+    for (int i = 1; i <= 3; ++i) {
+      const QByteArray value = "RadioButton" + QByteArray::number(i);
+      text += QStringLiteral("Radio Button Selection %1").arg(i) +
+              input("RADIO", "RadioButtonVariable1", value.constData(), i == 3) +
+              (i == 3 ? p : br) + CrLf;
+    }
+    text += CrLf;
+  }
+  if (choices.inputs[3]) {
+    for (int i = 1; i <= 3; ++i) {
+      const QByteArray value = "Checkbox" + QByteArray::number(i);
+      text += QStringLiteral("Checkbox Selection %1").arg(i) +
+              input("CHECKBOX", "CheckBoxVariable1", value.constData(), i == 2) +
+              (i == 3 ? p : br) + CrLf;
+    }
+    text += CrLf;
+  }
+  if (choices.inputs[4]) {
+    SelectionListRecord list;
+    list.instruction = QStringLiteral("Selection List Caption Goes Here");
+    list.name = QStringLiteral("SelectionListVariable");
+    list.height = 3;
+    for (int i = 1; i <= 5; ++i) list.items.append({QStringLiteral("Option %1").arg(i), i == 2});
+    text += SelectionListTags(style, list) + CrLf;
+  }
+  text += QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") + QLatin1Char('=') +
+          style("\"SUBMIT\"") + attribute(style, "VALUE", QStringLiteral("Submit")) +
+          QLatin1Char('>') + QLatin1Char(' ') + CrLf;
+  text += QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") + QLatin1Char('=') +
+          style("\"RESET\"") + attribute(style, "VALUE", QStringLiteral("Reset")) +
+          QLatin1Char('>') + p + CrLf;
+  text += CrLf;
+  text += style("</FORM>") + p + CrLf;
+  return text;
+}
+
+QString ListItemCaption(const ListItem& item) {
+  return item.selected ? item.text + QStringLiteral("  [selected]") : item.text;
+}
+
+}  // namespace vt
