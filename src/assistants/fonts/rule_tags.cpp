@@ -1,13 +1,58 @@
 #include "assistants/fonts/rule_tags.h"
 
+#include <cmath>
+#include <limits>
+
+#include "assistants/common/assistant_values.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
 
 namespace vt {
 
+namespace {
+const QString CrLf = QStringLiteral("\r\n");
+constexpr int MaxNumber = std::numeric_limits<qint16>::max();
+}  // namespace
+
+QString FontStartTag(const Program& program, const FontMemory& memory) {
+  QString text = QStringLiteral("<FONT");
+  if (memory.includeFace) text += QStringLiteral(" FACE=\"") + memory.face + QLatin1Char('"');
+  if (memory.includeColor) text += QStringLiteral(" COLOR=\"#") + memory.color + QLatin1Char('"');
+  if (memory.includeSize) text += QStringLiteral(" SIZE=\"") + memory.size + QLatin1Char('"');
+  text += QLatin1Char('>');
+  return program.Options.LowerCaseFlag ? text.toLower() : text;
+}
+
+QString FontEndTag(const Program& program) {
+  return program.Options.LowerCaseFlag ? QStringLiteral("</font>") : QStringLiteral("</FONT>");
+}
+
+QString FontSizeText(const QString& number, bool minus, bool plus) {
+  if (minus) return QLatin1Char('-') + number;
+  if (plus) return QLatin1Char('+') + number;
+  return number;
+}
+
+std::optional<QString> FontSizeStep(const QString& number, bool up) {
+  const int value = ReadNumber(number);
+  if (up ? value > 6 : value < 2) return std::nullopt;
+  return QString::number(up ? value + 1 : value - 1);
+}
+
+QString BaseFontTagText(const Program& program, const QString& size, bool caretInFirstColumn) {
+  return (caretInFirstColumn ? QString() : CrLf) + TagCase(program, QStringLiteral("<BASEFONT SIZE=")) +
+         size + QLatin1Char('>') + CrLf;
+}
+
+QString BaseFontSizeStep(const QString& text, bool up, bool* beep) {
+  const int value = ReadNumber(text);
+  const bool refused = up ? (value == 7 || value >= MaxNumber) : value == 1;
+  if (beep) *beep = refused;
+  return QString::number(refused ? value : (up ? value + 1 : value - 1));
+}
+
 QString RuleTagText(const Program& program, const RuleMemory& memory, bool caretInFirstColumn) {
-  const QString crlf = QStringLiteral("\r\n");
-  QString text = caretInFirstColumn ? QString() : crlf;
+  QString text = caretInFirstColumn ? QString() : CrLf;
   text += TagCase(program, QStringLiteral("<HR"));
   const QString size = memory.size.trimmed();
   const QString width = memory.width.trimmed();
@@ -17,7 +62,21 @@ QString RuleTagText(const Program& program, const RuleMemory& memory, bool caret
   if (memory.alignment == 1) text += TagCase(program, QStringLiteral(" ALIGN=LEFT"));
   if (memory.alignment == 2) text += TagCase(program, QStringLiteral(" ALIGN=RIGHT"));
   if (memory.noShade) text += TagCase(program, QStringLiteral(" NOSHADE"));
-  return text + QLatin1Char('>') + crlf;
+  return text + QLatin1Char('>') + CrLf;
+}
+
+std::optional<QString> RuleSizeStep(const QString& text, bool up) {
+  const int value = ReadNumber(text);
+  if (up ? value >= MaxNumber : value == 1) return std::nullopt;
+  return QString::number(up ? value + 1 : value - 1);
+}
+
+std::optional<QString> RuleWidthStep(const QString& text, bool up) {
+  const int value = ReadNumber(text);
+  if (up ? value > MaxNumber - 10 : value <= 10) return std::nullopt;
+  QString result = QString::number(up ? value + 10 : value - 10);
+  if (text.endsWith(QLatin1Char('%'))) result += QLatin1Char('%');
+  return result;
 }
 
 }  // namespace vt

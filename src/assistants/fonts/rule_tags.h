@@ -1,12 +1,44 @@
 #pragma once
-// The horizontal rule: the attributes remembered for the run and the tag built
-// from them.
+// Fonts and rules: the attributes remembered for the run by the font, base
+// font and rule dialogs, and the tags built from them.
 
 #include <QString>
+#include <optional>
 
 namespace vt {
 
 class Program;
+
+struct FontMemory {
+  QString face;
+  QString color = QStringLiteral("000000");
+  QString size = QStringLiteral("3");  // the number, with "-" or "+" in front when chosen
+  bool includeFace = false;
+  bool includeColor = false;
+  bool includeSize = false;
+  bool openedBefore = false;
+};
+
+// "<FONT" with the included FACE, COLOR and SIZE, and ">"; the whole text,
+// face included, lower-cased under the lower-case option.
+QString FontStartTag(const Program& program, const FontMemory& memory);
+QString FontEndTag(const Program& program);
+// The size text from the size label and the two sign boxes.
+QString FontSizeText(const QString& number, bool minus, bool plus);
+// One step of the size label within 1 to 7; nothing when it must beep.
+std::optional<QString> FontSizeStep(const QString& number, bool up);
+
+struct BaseFontMemory {
+  QString size = QStringLiteral("3");
+};
+
+// A line end first when the caret is not in the first column, then
+// "<BASEFONT SIZE=" + size + ">" and a line end.
+QString BaseFontTagText(const Program& program, const QString& size, bool caretInFirstColumn);
+// One step of the base font size: the rounded number plus or minus one, except
+// up from 7 and down from 1. The text comes back as a number either way;
+// `beep` tells whether the step was refused.
+QString BaseFontSizeStep(const QString& text, bool up, bool* beep);
 
 struct RuleMemory {
   QString size = QStringLiteral("1");
@@ -20,5 +52,9 @@ struct RuleMemory {
 // not in the first column, then "<HR" with the attributes that differ from the
 // defaults, ">" and a line end. Tag words through TagCase.
 QString RuleTagText(const Program& program, const RuleMemory& memory, bool caretInFirstColumn);
+// One step of the rule size: up without limit, down except from 1.
+std::optional<QString> RuleSizeStep(const QString& text, bool up);
+// One step of the rule width, by ten: down only above 10; a "%" at the end is kept.
+std::optional<QString> RuleWidthStep(const QString& text, bool up);
 
 }  // namespace vt

@@ -1,0 +1,119 @@
+#include "assistants/color/color_tags.h"
+
+#include "settings/helpers.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+struct ItemText {
+  const char* caption;
+  const char* attribute;
+  const char* sample;
+};
+constexpr std::array<ItemText, ColorItemCount> ItemTexts{{
+    {"Text", "TEXT", "Text Color Sample"},
+    {"Link", "LINK", "Link Color Sample"},
+    {"Visited link", "VLINK", "Visited Link Color Sample"},
+    {"Active link", "ALINK", "Active Link Color Sample"},
+    {"Background", "BGCOLOR", ""},
+}};
+
+int HexDigit(QChar c) {
+  const ushort u = c.toUpper().unicode();
+  if (u >= '0' && u <= '9') return u - '0';
+  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+  return 0;
+}
+}  // namespace
+
+QString ColorItemCaption(int index) { return QString::fromLatin1(ItemTexts.at(size_t(index)).caption); }
+QString ColorItemAttribute(int index) {
+  return QString::fromLatin1(ItemTexts.at(size_t(index)).attribute);
+}
+QString ColorItemSample(int index) { return QString::fromLatin1(ItemTexts.at(size_t(index)).sample); }
+
+QString ComponentText(int value, ColorBase base) {
+  value = qBound(0, value, 255);
+  if (base == ColorBase::Hex) return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+  return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+}
+
+QString ColorCode(const ColorItem& item) {
+  return ComponentText(item.red, ColorBase::Hex) + ComponentText(item.green, ColorBase::Hex) +
+         ComponentText(item.blue, ColorBase::Hex);
+}
+
+QString ColorLabel(const ColorItem& item, ColorBase base) {
+  if (base == ColorBase::Hex) return QLatin1Char('[') + ColorCode(item) + QLatin1Char(']');
+  return QLatin1Char('[') + ComponentText(item.red, base) + QLatin1Char(',') +
+         ComponentText(item.green, base) + QLatin1Char(',') + ComponentText(item.blue, base) +
+         QLatin1Char(']');
+}
+
+int ComponentValue(const QString& text, ColorBase base) {
+  if (base == ColorBase::Hex) {
+    const QString t = text.left(2);
+    int value = 0;
+    for (QChar c : t) value = value * 16 + HexDigit(c);
+    return qMin(value, 255);
+  }
+  int value = 0;
+  for (QChar c : text.trimmed()) {
+    if (c.unicode() < '0' || c.unicode() > '9') break;
+    value = qMin(value * 10 + (c.unicode() - '0'), 1000);
+  }
+  return qMin(value, 255);
+}
+
+bool ComponentKeyAccepted(QChar c, ColorBase base) {
+  const ushort u = c.unicode();
+  if (u >= '0' && u <= '9') return true;
+  return base == ColorBase::Hex && u >= 'A' && u <= 'F';
+}
+
+QString BodyTagText(const Program& program, const ColorSelectRecord& record, bool useFullPath) {
+  const QChar quote = QLatin1Char('"');
+  QString text = TagCase(program, QStringLiteral("<BODY ")) + TagCase(program, QStringLiteral("BGCOLOR=")) +
+                 quote + QLatin1Char('#') + ColorCode(record.items[BackgroundItem]) + quote;
+  if (!record.image.isEmpty()) {
+    text += TagCase(program, QStringLiteral(" BACKGROUND=")) + quote;
+    if (useFullPath) {
+      text += TagCase(program, QStringLiteral("FILE://")) + QString(record.image).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    } else {
+      const SplitPathResult parts = SplitPath(record.image);
+      text += parts.name;
+      if (parts.extension != QLatin1String(".")) text += parts.extension;
+    }
+    text += quote;
+  }
+  for (int i : {TextItem, LinkItem, VisitedLinkItem, ActiveLinkItem}) {
+    text += TagCase(program, QLatin1Char(' ') + ColorItemAttribute(i) + QLatin1Char('=')) + quote +
+            QLatin1Char('#') + ColorCode(record.items[size_t(i)]) + quote;
+  }
+  return text + QStringLiteral(" >");
+}
+
+QString BodyTagForInsertion(const QString& boxText) {
+  if (boxText.endsWith(QLatin1String(" >"))) return boxText.left(boxText.size() - 2) + QLatin1Char('>');
+  return boxText;
+}
+
+bool IsBackgroundImageType(const QString& path) {
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  const QString extension = dot < 0 ? QString() : path.mid(dot + 1).toUpper();
+  return extension == QLatin1String("JPG") || extension == QLatin1String("GIF");
+}
+
+QString WrongImageTypeQuestion(const QString& path) {
+  const QString crlf2 = QStringLiteral("\r\n\r\n");
+  return QStringLiteral("The image file you selected, \"") + path +
+         QStringLiteral("\" is the wrong type for use as a background.") + crlf2 +
+         QStringLiteral("Most browsers will accept \".gif\" format files for graphics operations. "
+                        "Some may also accept \".jpg\" files.") +
+         crlf2 + QStringLiteral("Veltrane Pro can convert the file to an appropriate format.") +
+         crlf2 +
+         QStringLiteral("Would you like an opportunity to to save a copy of your file as a \".gif\" image?");
+}
+
+}  // namespace vt

@@ -1,0 +1,64 @@
+#pragma once
+// The Background Assistant's record and the BODY tag built from it: five
+// colour items (text, link, visited link, active link, background), the
+// background mode and image, and the number base of the component boxes.
+
+#include <QString>
+#include <array>
+
+namespace vt {
+
+class Program;
+
+// Item indexes, in the order the record keeps them.
+enum ColorItemIndex { TextItem = 0, LinkItem = 1, VisitedLinkItem = 2, ActiveLinkItem = 3,
+                      BackgroundItem = 4 };
+inline constexpr int ColorItemCount = 5;
+
+struct ColorItem {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+};
+
+enum class ColorBase { Hex, Decimal };
+enum class BackgroundMode { Color, Image };
+
+struct ColorSelectRecord {
+  std::array<ColorItem, ColorItemCount> items{};
+  BackgroundMode mode = BackgroundMode::Color;
+  QString image;  // the chosen background image (full path), empty for none
+  ColorBase base = ColorBase::Hex;
+  int current = BackgroundItem;
+  bool openedBefore = false;
+};
+
+// Option caption, attribute name and sample text of an item.
+QString ColorItemCaption(int index);
+QString ColorItemAttribute(int index);
+QString ColorItemSample(int index);  // empty for the background
+
+// "RRGGBB", upper-case hexadecimal, two digits per component.
+QString ColorCode(const ColorItem& item);
+// "[RRGGBB]" in Hex, "[rrr,ggg,bbb]" with three-digit numbers in Decimal.
+QString ColorLabel(const ColorItem& item, ColorBase base);
+// A component as its box shows it: two hexadecimal or three decimal digits.
+QString ComponentText(int value, ColorBase base);
+// The value of a component box when it is left: Hex reads its first two
+// characters as hexadecimal digits (others count 0), Decimal its number; at most 255.
+int ComponentValue(const QString& text, ColorBase base);
+// Whether a typed character is kept in a component box (after upper-casing).
+bool ComponentKeyAccepted(QChar upperCased, ColorBase base);
+
+// The BODY start tag as the box shows it, ending in " >".
+QString BodyTagText(const Program& program, const ColorSelectRecord& record, bool useFullPath);
+// The box's text as it is inserted: a final " >" becomes ">".
+QString BodyTagForInsertion(const QString& boxText);
+
+// True when the file's extension (after the last full stop, upper-cased) is
+// JPG or GIF, the two kinds browsers take as backgrounds.
+bool IsBackgroundImageType(const QString& path);
+// The question asked before a background image of another kind is used.
+QString WrongImageTypeQuestion(const QString& path);
+
+}  // namespace vt

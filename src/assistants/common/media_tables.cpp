@@ -1,0 +1,28 @@
+#include "assistants/common/media_tables.h"
+
+#include "settings/helpers.h"
+
+namespace vt {
+
+QString AlignmentKeyword(int index) {
+  if (index <= 0 || index >= int(AlignmentTable.size())) return QString();
+  return QString::fromLatin1(AlignmentTable[size_t(index)].keyword);
+}
+
+QStringList UrlPrefixes(const Program& program) {
+  QStringList prefixes;
+  for (const char* p : {"FILE:///", "HTTP://", "GOPHER://", "FTP://", "FILE://"})
+    prefixes << TagCase(program, QString::fromLatin1(p));
+  return prefixes;
+}
+
+PrefixedText InsertAtCaret(const QString& text, int selectionStart, int selectionLength,
+                           const QString& insert) {
+  const int start = qBound(0, selectionStart, int(text.size()));
+  const int length = qBound(0, selectionLength, int(text.size()) - start);
+  QString out = text;
+  out.replace(start, length, insert);
+  return {out, start + int(insert.size())};
+}
+
+}  // namespace vt

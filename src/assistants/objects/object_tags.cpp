@@ -1,0 +1,204 @@
+#include "assistants/objects/object_tags.h"
+
+#include "assistants/common/media_tables.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+const QString CrLf = QStringLiteral("\r\n");
+
+QString Lowered(const Program& program, const QString& text) {
+  return program.Options.LowerCaseFlag ? text.toLower() : text;
+}
+}  // namespace
+
+const QStringList& MimeTypes() {
+  static const QStringList types{
+      QStringLiteral("application/avi"),        QStringLiteral("application/director"),
+      QStringLiteral("application/java-vm"),    QStringLiteral("application/pdf"),
+      QStringLiteral("application/postscript"), QStringLiteral("application/rtf"),
+      QStringLiteral("application/x-javascript"), QStringLiteral("application/x-oleobject"),
+      QStringLiteral("application/x-vbscript"), QStringLiteral("audio/x-aiff"),
+      QStringLiteral("audio/x-wav"),            QStringLiteral("image/gif"),
+      QStringLiteral("image/jpeg"),             QStringLiteral("image/tiff"),
+      QStringLiteral("image/x-MS-bmp"),         QStringLiteral("text/html"),
+      QStringLiteral("text/plain"),             QStringLiteral("video/quicktime"),
+      QStringLiteral("video/mpeg"),             QStringLiteral("video/x-msvideo")};
+  return types;
+}
+
+QString ParameterLine(const Program& program, const ParamEntry& e) {
+  QString line = Lowered(program, QStringLiteral("<PARAM NAME=")) + e.name;
+  if (!e.valueType.trimmed().isEmpty()) line += QLatin1Char(' ') + Lowered(program, e.valueType);
+  if (!e.value.trimmed().isEmpty())
+    line += Lowered(program, QStringLiteral(" VALUE=")) + QLatin1Char('"') + e.value + QLatin1Char('"');
+  if (!e.dataType.trimmed().isEmpty())
+    line += Lowered(program, QStringLiteral(" TYPE=")) + QLatin1Char('"') + e.dataType + QLatin1Char('"');
+  return line + QLatin1Char('>');
+}
+
+QStringList ParamStore::lines(const Program& program) const {
+  QStringList out;
+  for (const ParamEntry& e : entries) out << ParameterLine(program, e);
+  return out;
+}
+
+QString ParamStore::append(const ParamEntry& entry) {
+  if (entry.name.trimmed().isEmpty()) return QString::fromLatin1(NoParamName);
+  entries.append(entry);
+  return QString();
+}
+
+QString ParamStore::insert(const ParamEntry& entry, int selected) {
+  if (entry.name.trimmed().isEmpty()) return QString::fromLatin1(NoParamName);
+  if (entries.isEmpty() || selected == 0) {
+    entries.prepend(entry);
+  } else if (selected > 0 && selected < entries.size()) {
+    entries.insert(selected, entry);
+  } else {
+    return QStringLiteral("Please select a list item to indicate where the text should be inserted.");
+  }
+  return QString();
+}
+
+QString ParamStore::replace(const ParamEntry& entry, int selected) {
+  if (entries.isEmpty()) return QStringLiteral("There is nothing to replace.");
+  if (selected < 0 || selected >= entries.size()) return QStringLiteral("Please select a list item to replace.");
+  if (entry.name.isEmpty()) return QString::fromLatin1(NoParamName);
+  entries[selected] = entry;
+  return QString();
+}
+
+QString ParamStore::deleteCheck(int selected, bool* nothing) const {
+  *nothing = entries.isEmpty();
+  if (*nothing) return QString();
+  if (selected < 0 || selected >= entries.size()) return QStringLiteral("Please select a list item to delete.");
+  return QString();
+}
+
+int ParamStore::remove(int selected) {
+  if (selected < 0 || selected >= entries.size()) return -1;
+  entries.removeAt(selected);
+  return selected < entries.size() ? selected : -1;
+}
+
+QString AttributeLine(const Program& program, const QString& name, const QString& value, bool quoted) {
+  if (value.isEmpty()) return QString();
+  const QString shown = quoted ? QLatin1Char('"') + value + QLatin1Char('"') : value;
+  return QStringLiteral("    ") + Lowered(program, name) + QLatin1Char('=') + shown + CrLf;
+}
+
+TagPair ObjectTags(const Program& program, const ObjectMemory& m) {
+  QString start = QStringLiteral("<OBJECT");
+  if (m.declare) start += QStringLiteral(" DECLARE");
+  if (m.shapes) start += QStringLiteral(" SHAPES");
+  start = Lowered(program, start) + CrLf;
+  start += AttributeLine(program, QStringLiteral("ID"), m.id, true);
+  start += AttributeLine(program, QStringLiteral("CODEBASE"), m.codeBase, true);
+  start += AttributeLine(program, QStringLiteral("CODETYPE"), m.codeType, true);
+  start += AttributeLine(program, QStringLiteral("CLASSID"), m.classId, true);
+  start += AttributeLine(program, QStringLiteral("DATA"), m.dataUrl, true);
+  start += AttributeLine(program, QStringLiteral("TYPE"), m.dataType, true);
+  start += AttributeLine(program, QStringLiteral("WIDTH"), m.width, false);
+  start += AttributeLine(program, QStringLiteral("HEIGHT"), m.height, false);
+  start += AttributeLine(program, QStringLiteral("HSPACE"), m.hspace, false);
+  start += AttributeLine(program, QStringLiteral("VSPACE"), m.vspace, false);
+  start += AttributeLine(program, QStringLiteral("BORDER"), m.border, false);
+  start += AttributeLine(program, QStringLiteral("STANDBY"), m.standby, true);
+  start += AttributeLine(program, QStringLiteral("ALIGN"), Lowered(program, AlignmentKeyword(m.alignment)), false);
+  start += QLatin1Char('>') + CrLf;
+  for (const QString& line : m.parameters) start += line + CrLf;
+  return {start, Lowered(program, QStringLiteral("</OBJECT>")) + CrLf, QString()};
+}
+
+TagPair AppletTags(const Program& program, const AppletMemory& m) {
+  QString start = TagCase(program, QStringLiteral("<APPLET")) + CrLf;
+  start += AttributeLine(program, QStringLiteral("NAME"), m.name, true);
+  start += AttributeLine(program, QStringLiteral("CODEBASE"), m.codeBase, true);
+  start += AttributeLine(program, QStringLiteral("CODE"), m.code, true);
+  start += AttributeLine(program, QStringLiteral("WIDTH"), m.width, false);
+  start += AttributeLine(program, QStringLiteral("HEIGHT"), m.height, false);
+  start += AttributeLine(program, QStringLiteral("HSPACE"), m.hspace, false);
+  start += AttributeLine(program, QStringLiteral("VSPACE"), m.vspace, false);
+  start += AttributeLine(program, QStringLiteral("ALT"), m.altText, true);
+  start += QLatin1Char('>') + CrLf;
+  for (const QString& line : m.parameters) start += line + CrLf;
+  return {start, TagCase(program, QStringLiteral("</APPLET>")) + CrLf, QString()};
+}
+
+QString EmbedText(const Program& program, const EmbedMemory& m) {
+  QString text = TagCase(program, QStringLiteral("<EMBED")) + CrLf;
+  text += AttributeLine(program, QStringLiteral("SRC"), m.sourceUrl, true);
+  text += AttributeLine(program, QStringLiteral("NAME"), m.name, true);
+  text += AttributeLine(program, QStringLiteral("WIDTH"), m.width, false);
+  text += AttributeLine(program, QStringLiteral("HEIGHT"), m.height, false);
+  if (m.palette) {
+    const QString palette = TagCase(program, m.foreground ? QStringLiteral("FOREGROUND") : QStringLiteral("BACKGROUND"));
+    text += AttributeLine(program, QStringLiteral("PALETTE"), palette, false);
+  }
+  // The box may hold lone line feeds as well as CR LF pairs.
+  QString parameters = m.parameters;
+  parameters.replace(CrLf, QStringLiteral("\n"));
+  for (const QString& piece : parameters.split(QLatin1Char('\n'))) {
+    const QString line = TagCase(program, piece).trimmed();
+    if (!line.isEmpty()) text += QStringLiteral("    ") + line + CrLf;
+  }
+  return text + QLatin1Char('>') + CrLf;
+}
+
+TagPair ScriptTags(const Program& program, const ScriptMemory& m) {
+  QString start = TagCase(program, QStringLiteral("<SCRIPT"));
+  switch (m.choice) {
+    case 0: start += TagCase(program, QStringLiteral(" LANGUAGE=VBSCRIPT")); break;
+    case 1: start += TagCase(program, QStringLiteral(" LANGUAGE=JSCRIPT")); break;
+    case 2: start += TagCase(program, QStringLiteral(" LANGUAGE=LIVESCRIPT")); break;
+    default:
+      if (!m.language.trimmed().isEmpty()) start += TagCase(program, QStringLiteral(" LANGUAGE=") + m.language);
+  }
+  start += QLatin1Char('>') + CrLf;
+  QString end;
+  if (m.includeComments) {
+    start += QStringLiteral("<!-- Script starts here ----") + CrLf;
+    end = QStringLiteral("---- Script ends here -->") + CrLf;
+  }
+  end += TagCase(program, QStringLiteral("</SCRIPT>")) + CrLf;
+  return {start, end, CrLf};
+}
+
+ClassIdList ParseClassIdList(const QString& text) {
+  struct Row {
+    QString id, name;
+    bool control, insertable;
+  };
+  QVector<Row> rows;
+  for (const QString& raw : text.split(QLatin1Char('\n'))) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    const QStringList parts = line.split(QLatin1Char('|'));
+    if (parts.size() != 3) continue;
+    QString id = parts[0].trimmed();
+    if (id.startsWith(QLatin1Char('{')) && id.endsWith(QLatin1Char('}'))) id = id.mid(1, id.size() - 2);
+    const QString name = parts[2].trimmed();
+    if (id.isEmpty() || name.isEmpty()) continue;
+    const QStringList kinds = parts[1].split(QLatin1Char(','));
+    auto has = [&kinds](const char* kind) {
+      for (const QString& k : kinds)
+        if (k.trimmed().compare(QLatin1String(kind), Qt::CaseInsensitive) == 0) return true;
+      return false;
+    };
+    rows.append({id, name, has("Control"), has("Insertable")});
+  }
+  ClassIdList list;
+  for (bool controls : {true, false}) {
+    for (const Row& r : rows) {
+      if (controls ? !r.control : !r.insertable) continue;
+      list.names << r.name;
+      list.ids << r.id;
+    }
+  }
+  return list;
+}
+
+}  // namespace vt

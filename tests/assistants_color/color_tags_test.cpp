@@ -1,0 +1,121 @@
+// The BODY tag and the colour values of the Background Assistant.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "assistants/color/color_tags.h"
+#include "support/test_home.h"
+
+namespace vt {
+namespace {
+
+ColorSelectRecord Defaults() {
+  ColorSelectRecord r;
+  r.items[BackgroundItem] = {192, 192, 192};
+  return r;
+}
+
+struct BodyCase {
+  const char* name;
+  bool lowerCase;
+  bool fullPath;
+  std::function<void(ColorSelectRecord&)> setUp;
+  const char* expected;
+};
+
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
+
+class BodyTag : public ::testing::TestWithParam<BodyCase> {};
+
+TEST_P(BodyTag, WritesTheExactText) {
+  const BodyCase& c = GetParam();
+  test::TestProgram tp;
+  tp->Options.LowerCaseFlag = c.lowerCase;
+  ColorSelectRecord r = Defaults();
+  if (c.setUp) c.setUp(r);
+  EXPECT_EQ(BodyTagText(tp.program(), r, c.fullPath).toStdString(), c.expected);
+}
+
+const BodyCase BodyCases[] = {
+    {"Defaults", false, false, nullptr,
+     R"(<BODY BGCOLOR="#C0C0C0" TEXT="#000000" LINK="#000000" VLINK="#000000" ALINK="#000000" >)"},
+    {"DefaultsLowerCaseKeepsCapitalCodes", true, false,
+     [](ColorSelectRecord& r) { r.items[LinkItem] = {0xAB, 0xCD, 0xEF}; },
+     R"(<body bgcolor="#C0C0C0" text="#000000" link="#ABCDEF" vlink="#000000" alink="#000000" >)"},
+    {"ImageNameOnly", false, false,
+     [](ColorSelectRecord& r) { r.image = QStringLiteral("C:\\Pics\\Tile.gif"); },
+     R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND="Tile.gif" TEXT="#000000" LINK="#000000" VLINK="#000000" ALINK="#000000" >)"},
+    {"ImageFullWindowsPath", false, true,
+     [](ColorSelectRecord& r) { r.image = QStringLiteral("C:\\Pics\\Tile.gif"); },
+     R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND="FILE://C:/Pics/Tile.gif" TEXT="#000000" LINK="#000000" VLINK="#000000" ALINK="#000000" >)"},
+    {"ImageFullNativePathLowerCase", true, true,
+     [](ColorSelectRecord& r) {
+       r.image = QStringLiteral("/home/Ann/Tile.GIF");
+       r.mode = BackgroundMode::Color;  // an image chosen earlier is written in either mode
+     },
+     R"(<body bgcolor="#C0C0C0" background="file:///home/Ann/Tile.GIF" text="#000000" link="#000000" vlink="#000000" alink="#000000" >)"},
+    {"EachItemInItsPlace", false, false,
+     [](ColorSelectRecord& r) {
+       r.items[BackgroundItem] = {255, 0, 128};
+       r.items[TextItem] = {1, 2, 3};
+       r.items[LinkItem] = {16, 32, 48};
+       r.items[VisitedLinkItem] = {255, 255, 255};
+       r.items[ActiveLinkItem] = {0, 0, 15};
+     },
+     R"(<BODY BGCOLOR="#FF0080" TEXT="#010203" LINK="#102030" VLINK="#FFFFFF" ALINK="#00000F" >)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BodyTag, ::testing::ValuesIn(BodyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColorValues, CodesLabelsAndBoxes) {
+  const ColorItem pink{255, 0, 128};
+  EXPECT_EQ(ColorCode(pink), QStringLiteral("FF0080"));
+  EXPECT_EQ(ColorLabel(pink, ColorBase::Hex), QStringLiteral("[FF0080]"));
+  EXPECT_EQ(ColorLabel(pink, ColorBase::Decimal), QStringLiteral("[255,000,128]"));
+  EXPECT_EQ(ComponentText(10, ColorBase::Hex), QStringLiteral("0A"));
+  EXPECT_EQ(ComponentText(10, ColorBase::Decimal), QStringLiteral("010"));
+}
+
+TEST(ColorValues, BoxesReadWhenLeft) {
+  struct Case {
+    const char* text;
+    ColorBase base;
+    int value;
+  } cases[] = {
+      {"1", ColorBase::Hex, 1},        {"FF", ColorBase::Hex, 255},     {"0a", ColorBase::Hex, 10},
+      {"G1", ColorBase::Hex, 1},       {"", ColorBase::Hex, 0},         {"128", ColorBase::Decimal, 128},
+      {"999", ColorBase::Decimal, 255}, {"", ColorBase::Decimal, 0},     {"7x", ColorBase::Decimal, 7},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ComponentValue(QString::fromLatin1(c.text), c.base), c.value) << c.text;
+}
+
+TEST(ColorValues, HexBoxesTakeOnlyHexDigits) {
+  // "1G" typed: the 1 stays, the G does not.
+  EXPECT_TRUE(ComponentKeyAccepted(QLatin1Char('1'), ColorBase::Hex));
+  EXPECT_FALSE(ComponentKeyAccepted(QLatin1Char('G'), ColorBase::Hex));
+  EXPECT_TRUE(ComponentKeyAccepted(QLatin1Char('F'), ColorBase::Hex));
+  EXPECT_FALSE(ComponentKeyAccepted(QLatin1Char('F'), ColorBase::Decimal));
+  EXPECT_TRUE(ComponentKeyAccepted(QLatin1Char('9'), ColorBase::Decimal));
+}
+
+TEST(ColorValues, InsertedTagAndImageKinds) {
+  EXPECT_EQ(BodyTagForInsertion(QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\" >")),
+            QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">"));
+  EXPECT_EQ(BodyTagForInsertion(QStringLiteral("<BODY>")), QStringLiteral("<BODY>"));
+  EXPECT_TRUE(IsBackgroundImageType(QStringLiteral("/a/b.gif")));
+  EXPECT_TRUE(IsBackgroundImageType(QStringLiteral("/a/b.JpG")));
+  EXPECT_FALSE(IsBackgroundImageType(QStringLiteral("/a/back.bmp")));
+  EXPECT_FALSE(IsBackgroundImageType(QStringLiteral("/a/b.jpeg")));
+  EXPECT_FALSE(IsBackgroundImageType(QStringLiteral("/a/gif")));
+  EXPECT_EQ(WrongImageTypeQuestion(QStringLiteral("/p/back.bmp")).toStdString(),
+            "The image file you selected, \"/p/back.bmp\" is the wrong type for use as a background.\r\n\r\n"
+            "Most browsers will accept \".gif\" format files for graphics operations. Some may also accept "
+            "\".jpg\" files.\r\n\r\nVeltrane Pro can convert the file to an appropriate format.\r\n\r\n"
+            "Would you like an opportunity to to save a copy of your file as a \".gif\" image?");
+}
+
+}  // namespace
+}  // namespace vt
