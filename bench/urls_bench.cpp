@@ -1,0 +1,90 @@
+// URL files and the URL Assistant with 50 000 lines.
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "urls/url_assistant_model.h"
+#include "urls/url_files.h"
+#include "urls/url_search.h"
+
+namespace {
+
+constexpr int Lines = 50000;
+
+const QStringList& URLLines() {
+  static const QStringList lines = [] {
+    QStringList out;
+    out.reserve(Lines);
+    for (int i = 0; i < Lines; ++i)
+      out << QStringLiteral("http://www.example%1.com/dir/page%2.html,Page number %2 of site %1")
+                 .arg(i % 97)
+                 .arg(i);
+    return out;
+  }();
+  return lines;
+}
+
+void BM_ReadURLFile_50k(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("big.url"));
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) {
+    state.SkipWithError("cannot write the file");
+    return;
+  }
+  f.write((URLLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")).toUtf8());
+  f.close();
+  for (auto _ : state) {
+    const QVector<vt::URLEntry> entries = vt::ReadURLFile(path);
+    benchmark::DoNotOptimize(entries.size());
+  }
+}
+BENCHMARK(BM_ReadURLFile_50k)->Unit(benchmark::kMillisecond);
+
+// Load, select all, build the transfer text and remove the transferred items.
+void BM_URLAssistantTransfer_50k(benchmark::State& state) {
+  for (auto _ : state) {
+    vt::URLAssistantLists lists;
+    QItemSelectionModel selection(&lists);
+    lists.load(URLLines(), true);
+    selection.select(QItemSelection(lists.index(0), lists.index(lists.rowCount() - 1)),
+                     QItemSelectionModel::Select);
+    const auto mask = vt::SelectionMask(selection.selection(), lists.rowCount());
+    const QString text = lists.transferText(mask, vt::URLAssistantOptions{}, QString());
+    lists.removeRows(mask);
+    benchmark::DoNotOptimize(text.size());
+    if (lists.rowCount() != 0) state.SkipWithError("items left");
+  }
+}
+BENCHMARK(BM_URLAssistantTransfer_50k)->Unit(benchmark::kMillisecond);
+
+// Removing every other item: the worst case of scattered selections.
+void BM_URLAssistantDeleteScattered_50k(benchmark::State& state) {
+  for (auto _ : state) {
+    vt::URLAssistantLists lists;
+    lists.load(URLLines(), true);
+    std::vector<bool> mask(static_cast<size_t>(Lines), false);
+    for (int i = 0; i < Lines; i += 2) mask[size_t(i)] = true;
+    lists.removeRows(mask);
+    benchmark::DoNotOptimize(lists.rowCount());
+  }
+}
+BENCHMARK(BM_URLAssistantDeleteScattered_50k)->Unit(benchmark::kMillisecond);
+
+void BM_URLSearch_50k(benchmark::State& state) {
+  vt::URLSearchOptions o;
+  o.field = vt::URLSearchField::Comments;
+  o.text1 = QStringLiteral("site 1");
+  o.join = state.range(0) == 0 ? vt::URLSearchJoin::And : vt::URLSearchJoin::Or;
+  o.text2 = QStringLiteral("NUMBER 4");
+  o.containing2 = state.range(0) == 0;
+  for (auto _ : state) {
+    const vt::URLSearchResult r = vt::URLSearch(URLLines(), o);
+    benchmark::DoNotOptimize(r.lines.size());
+  }
+}
+BENCHMARK(BM_URLSearch_50k)->Arg(0)->Arg(1)->ArgNames({"or"})->Unit(benchmark::kMillisecond);
+
+}  // namespace
