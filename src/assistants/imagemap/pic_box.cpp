@@ -1,0 +1,179 @@
+#include "assistants/imagemap/pic_box.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace vt {
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+}  // namespace
+
+QSize PictureFileSize(const QString& path) {
+  QImageReader reader(path);
+  return reader.size();
+}
+
+bool LoadPictureFile(const QString& path, QImage* image, QString* error) {
+  if (!QFileInfo(path).isFile()) {
+    if (error) *error = QStringLiteral("File not found: ") + path;
+    return false;
+  }
+  QImageReader reader(path);
+  reader.setAllocationLimit(PictureAllocationLimitMB);
+  reader.setAutoTransform(true);
+  QImage loaded = reader.read();
+  if (loaded.isNull()) {
+    if (error) *error = reader.errorString();
+    return false;
+  }
+  *image = std::move(loaded);
+  return true;
+}
+
+QRect PlaceView(const ViewPlacement& p, QSize picture) {
+  const int w = picture.width() * TwipsPerPixel, h = picture.height() * TwipsPerPixel;
+  int left, width, top, height;
+  if (w < p.maxWidth) {
+    width = w;
+    left = p.centreX - w / 2;
+  } else {
+    width = p.maxWidth;
+    left = p.left;
+  }
+  if (h < p.maxHeight) {
+    height = h;
+    top = p.centreY - h / 2;
+  } else {
+    height = p.maxHeight;
+    top = p.top;
+  }
+  return QRect(left / TwipsPerPixel, top / TwipsPerPixel, std::max(1, width / TwipsPerPixel),
+               std::max(1, height / TwipsPerPixel));
+}
+
+cPicBox::cPicBox(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("picImage"));
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setCursor(Qt::CrossCursor);
+}
+
+void cPicBox::attach(QScrollBar* hScroll, QScrollBar* vScroll) {
+  m_h = hScroll;
+  m_v = vScroll;
+  for (QScrollBar* bar : {hScroll, vScroll}) {
+    bar->setRange(0, 100);
+    bar->setSingleStep(2);
+    bar->setPageStep(10);
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      Refresh();
+      Q_EMIT scrolled();
+    });
+  }
+  updateScrollBars();
+}
+
+bool cPicBox::Load(const QString& file, QString* error) {
+  QImage image;
+  if (!LoadPictureFile(file, &image, error)) return false;
+  m_image = std::move(image);
+  PicFileName = file;
+  if (m_h) m_h->setValue(0);
+  if (m_v) m_v->setValue(0);
+  updateScrollBars();
+  Refresh();
+  return true;
+}
+
+void cPicBox::clearPicture() {
+  m_image = QImage();
+  PicFileName.clear();
+  updateScrollBars();
+  Refresh();
+}
+
+int cPicBox::Left() const {
+  if (ViewMode != 0 || !m_h || m_image.width() <= width()) return 0;
+  return int(qint64(m_h->value()) * (m_image.width() - width()) / 100);
+}
+
+int cPicBox::Top() const {
+  if (ViewMode != 0 || !m_v || m_image.height() <= height()) return 0;
+  return int(qint64(m_v->value()) * (m_image.height() - height()) / 100);
+}
+
+void cPicBox::placeView(const QRect& geometry) {
+  setGeometry(geometry);
+  if (m_h) {
+    const int extent = m_h->sizeHint().height();
+    m_h->setGeometry(geometry.left(), geometry.bottom() + 1, geometry.width(), extent);
+  }
+  if (m_v) {
+    const int extent = m_v->sizeHint().width();
+    m_v->setGeometry(geometry.right() + 1, geometry.top(), extent, geometry.height());
+  }
+  updateScrollBars();
+  Refresh();
+}
+
+void cPicBox::updateScrollBars() {
+  const bool scrolls = ViewMode == 0 && !m_image.isNull();
+  if (m_h) m_h->setVisible(scrolls && m_image.width() > width());
+  if (m_v) m_v->setVisible(scrolls && m_image.height() > height());
+}
+
+void cPicBox::Refresh() { update(); }
+
+QPoint cPicBox::toPicture(QPoint viewPosition) const {
+  if (m_image.isNull()) return QPoint(0, 0);
+  QPoint p;
+  if (ViewMode == 1) {
+    p = QPoint(int(qint64(viewPosition.x()) * m_image.width() / std::max(1, width())),
+               int(qint64(viewPosition.y()) * m_image.height() / std::max(1, height())));
+  } else {
+    p = viewPosition + QPoint(Left(), Top());
+  }
+  return QPoint(std::clamp(p.x(), 0, m_image.width()), std::clamp(p.y(), 0, m_image.height()));
+}
+
+void cPicBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  if (m_image.isNull()) return;
+  if (ViewMode == 1) {
+    painter.drawImage(rect(), m_image);
+    painter.scale(double(width()) / m_image.width(), double(height()) / m_image.height());
+  } else {
+    const int left = Left(), top = Top();
+    const QRect source(left, top, std::min(width(), m_image.width()),
+                       std::min(height(), m_image.height()));
+    painter.drawImage(QPoint(0, 0), m_image, source);
+    painter.translate(-left, -top);
+  }
+  if (overlay) overlay(painter);
+}
+
+void cPicBox::mousePressEvent(QMouseEvent* event) {
+  Q_EMIT pressed(toPicture(event->position().toPoint()), event->button());
+}
+
+void cPicBox::mouseMoveEvent(QMouseEvent* event) {
+  Q_EMIT moved(toPicture(event->position().toPoint()));
+}
+
+void cPicBox::mouseReleaseEvent(QMouseEvent* event) {
+  Q_EMIT released(toPicture(event->position().toPoint()), event->button());
+}
+
+void cPicBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  Q_EMIT doubleClicked(toPicture(event->position().toPoint()));
+}
+
+}  // namespace vt

@@ -1,0 +1,239 @@
+// The Image Mapper driven with mouse events on a generated picture.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "assistants/common/collapse_button.h"
+#include "assistants/imagemap/image_map_dialog.h"
+#include "assistants/imagemap/pic_box.h"
+#include "assistants_table/fake_host.h"
+#include "support/test_home.h"
+
+namespace vt {
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+struct MapperFixture {
+  test::TestProgram tp;
+  test::FakeHost host;
+  QString picture;
+
+  explicit MapperFixture(QSize size = QSize(400, 300)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 220, 180));
+    picture = tp.home().path(QStringLiteral("Map.PNG"));
+    image.save(picture, "PNG");
+  }
+  Program& program() { return tp.program(); }
+  test::ScriptedPrompter& prompter() { return tp.prompter(); }
+
+  // "&Load Picture..." with the file chosen in the file dialog.
+  void load(frmQMAP& d, const QString& file) {
+    prompter().answer(file);
+    d.cmdLoad->click();
+  }
+};
+
+void Drag(cPicBox* view, QPoint from, QPoint to) {
+  QTest::mousePress(view, Qt::LeftButton, {}, from);
+  QTest::mouseMove(view, (from + to) / 2);
+  QTest::mouseMove(view, to);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+}
+
+void Click(cPicBox* view, QPoint at) {
+  QTest::mousePress(view, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, at);
+}
+
+// A real double click: press, release, the double click, release.
+void DoubleClick(cPicBox* view, QPoint at) {
+  Click(view, at);
+  QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, at);
+}
+
+TEST(ImageMapDialog, DrawsNamesAndInsertsTheMap) {
+  MapperFixture f;
+  frmQMAP d(f.program(), f.host);
+  d.show();
+  EXPECT_EQ(d.windowTitle(), "Image Mapper");
+  EXPECT_EQ(d.lblHint->text(), "To start, click on \"Load Picture\"");
+  EXPECT_FALSE(d.cmdDelete[0]->isEnabled());
+
+  f.load(d, f.picture);
+  EXPECT_EQ(f.prompter().last().title, "Select an image file");
+  EXPECT_EQ(d.lblHint->text(), "Click & drag to draw a rectangle; release mouse to end drawing");
+  // A picture larger than the view scrolls; the view is at most 268 x 215 pixels.
+  EXPECT_EQ(d.picImage->size(), QSize(268, 215));
+  EXPECT_FALSE(d.HScroll1->isHidden());
+
+  Drag(d.picImage, QPoint(50, 40), QPoint(10, 10));
+  ASSERT_EQ(d.lstHotSpots->count(), 1);
+  EXPECT_EQ(d.lstHotSpots->item(0)->text(), "1 R -- <no target defined>");
+  EXPECT_EQ(d.lblHint->text(),
+            "Double-click on an object to select it; click & drag to move it; drag a handle to resize it");
+  EXPECT_TRUE(d.cmdDelete[1]->isEnabled());
+  EXPECT_EQ(d.txtHotSpot->selectedText(), "<no target defined>");
+  QTest::keyClicks(d.txtHotSpot, QStringLiteral("a.html"));
+  EXPECT_EQ(d.lstHotSpots->item(0)->text(), "1 R -- a.html");
+
+  d.btnTool[1]->click();
+  EXPECT_EQ(d.lblHint->text(), "Click & drag to draw a circle; release mouse to end drawing");
+  Drag(d.picImage, QPoint(80, 40), QPoint(120, 70));
+  QTest::keyClicks(d.txtHotSpot, QStringLiteral("b.html"));
+
+  // The third region is drawn after scrolling right to the end: picture x = view x + 132.
+  d.btnTool[2]->click();
+  d.HScroll1->setValue(100);
+  Click(d.picImage, QPoint(10, 110));
+  Click(d.picImage, QPoint(60, 110));
+  QTest::mouseMove(d.picImage, QPoint(40, 140));
+  DoubleClick(d.picImage, QPoint(35, 150));
+  ASSERT_EQ(d.lstHotSpots->count(), 3);
+  EXPECT_EQ(d.lstHotSpots->item(2)->text(), "3 P -- <no target defined>");
+
+  // Enter moves to the next region, after the last to the first.
+  QTest::keyClick(d.txtHotSpot, Qt::Key_Return);
+  EXPECT_EQ(d.model().selected(), 0);
+  EXPECT_EQ(d.txtHotSpot->text(), "a.html");
+
+  d.createMap();
+  EXPECT_EQ(f.prompter().messages().last(), "You must specify a name for this map");
+  EXPECT_TRUE(f.host.text.isEmpty());
+
+  d.optFullPath[0]->setChecked(true);
+  d.txtMapName->setText(QStringLiteral("nav"));
+  d.cmdCreateMap->click();
+  EXPECT_EQ(f.host.text,
+            QStringLiteral("<IMG SRC=\"FILE://") + f.picture.toLower() +
+                QStringLiteral("\" WIDTH=400 HEIGHT=300 USEMAP=\"#nav\">") + CrLf +
+                QStringLiteral("<MAP NAME=\"nav\">") + CrLf +
+                QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"10,10,50,40\" HREF=\"a.html\">") + CrLf +
+                QStringLiteral("<AREA SHAPE=\"CIRCLE\" COORDS=\"100,60,20\" HREF=\"b.html\">") + CrLf +
+                QStringLiteral("<AREA SHAPE=\"POLY\" COORDS=\"142,110,192,110,167,150\" HREF=\"<no target defined>\">") +
+                CrLf + QStringLiteral("</MAP>") + CrLf);
+  EXPECT_EQ(f.host.paintingOffDepth, 0);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+
+  // Everything is there again when the mapper opens next in the run.
+  frmQMAP again(f.program(), f.host);
+  EXPECT_EQ(again.lstHotSpots->count(), 3);
+  EXPECT_EQ(again.txtMapName->text(), "nav");
+  EXPECT_TRUE(again.optFullPath[0]->isChecked());
+  EXPECT_EQ(again.lblHint->text(), "Click & drag to draw a rectangle; release mouse to end drawing");
+  EXPECT_EQ(again.picImage->pictureSize(), QSize(400, 300));
+}
+
+TEST(ImageMapDialog, ListButtonsAndMessages) {
+  MapperFixture f(QSize(120, 90));
+  frmQMAP d(f.program(), f.host);
+  d.show();
+
+  // Without a picture a click warns once.
+  Click(d.picImage, QPoint(5, 5));
+  EXPECT_EQ(f.prompter().messages(), QStringList{"You must load a picture first"});
+  EXPECT_EQ(f.prompter().last().title, "Image Mapper");
+
+  f.load(d, f.picture);
+  // A small picture gets a view of its own size and no scroll bars.
+  EXPECT_EQ(d.picImage->size(), QSize(120, 90));
+  EXPECT_TRUE(d.HScroll1->isHidden());
+  EXPECT_TRUE(d.VScroll1->isHidden());
+
+  // Enter with no regions, Delete and Browse without a selection.
+  QTest::keyClick(d.txtHotSpot, Qt::Key_Return);
+  EXPECT_EQ(d.model().selected(), -1);
+  for (int i = 0; i < 3; ++i) Drag(d.picImage, QPoint(10 + 30 * i, 10), QPoint(30 + 30 * i, 40));
+  ASSERT_EQ(d.lstHotSpots->count(), 3);
+  d.selectRegion(-1);
+  f.prompter().clear();
+  d.cmdDelete[0]->click();
+  EXPECT_EQ(f.prompter().messages(), QStringList{"No item selected"});
+
+  // Deleting the last of three selects the new last; moving keeps the selection.
+  d.selectRegion(2);
+  d.cmdDelete[1]->click();
+  EXPECT_EQ(d.lstHotSpots->count(), 2);
+  EXPECT_EQ(d.model().selected(), 1);
+  EXPECT_EQ(d.lstHotSpots->currentRow(), 1);
+  d.cmdMoveUp->click();
+  EXPECT_EQ(d.model().selected(), 0);
+  EXPECT_EQ(d.lstHotSpots->item(0)->text(), "1 R -- <no target defined>");
+
+  // A prefix goes in at the cursor and becomes part of the target.
+  d.txtHotSpot->setText(QString());
+  d.lstURLPrefixes->activated(1);
+  EXPECT_EQ(d.lstHotSpots->item(0)->text(), "1 R -- HTTP://");
+
+  // Browse takes the file name as the options say.
+  f.prompter().answer(QStringLiteral("/web/Pages/Index.HTML"));
+  d.cmdBrowse->click();
+  EXPECT_EQ(f.prompter().last().title, "Select an HTML file");
+  EXPECT_EQ(d.txtHotSpot->text(), "index.html");
+  EXPECT_EQ(d.lstHotSpots->item(0)->text(), "1 R -- index.html");
+
+  d.cmdDelete[0]->click();
+  d.cmdDelete[0]->click();
+  EXPECT_EQ(d.model().count(), 0);
+  EXPECT_FALSE(d.cmdDelete[0]->isEnabled());
+  EXPECT_FALSE(d.cmdDelete[1]->isEnabled());
+  EXPECT_FALSE(d.cmdBrowse->isEnabled());
+
+  // A click without a drag makes nothing.
+  Click(d.picImage, QPoint(50, 50));
+  EXPECT_EQ(d.model().count(), 0);
+}
+
+TEST(ImageMapDialog, AFailedLoadChangesNothing) {
+  MapperFixture f(QSize(120, 90));
+  frmQMAP d(f.program(), f.host);
+  f.load(d, f.picture);
+  Drag(d.picImage, QPoint(10, 10), QPoint(50, 40));
+  const QString broken = f.tp.home().writeFile(QStringLiteral("broken.gif"), "GIF89a not really");
+  f.prompter().clear();
+  f.load(d, broken);
+  const QStringList messages = f.prompter().messages();
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_TRUE(messages[0].startsWith("Error: "));
+  EXPECT_EQ(messages[1], broken + " is not a valid format.");
+  EXPECT_EQ(d.picImage->PicFileName, f.picture);
+  EXPECT_EQ(d.model().count(), 1);
+
+  // A cancelled file dialog does nothing at all.
+  f.prompter().clear();
+  d.cmdLoad->click();
+  EXPECT_EQ(f.prompter().messages(), QStringList());
+  EXPECT_EQ(d.model().count(), 1);
+}
+
+TEST(ImageMapDialog, FoldKeepsItsState) {
+  MapperFixture f;
+  {
+    frmQMAP d(f.program(), f.host);
+    d.show();
+    const int open = d.height();
+    d.cmdResize->click();
+    EXPECT_TRUE(d.cmdResize->collapsed());
+    EXPECT_LT(d.height(), open);
+    EXPECT_FALSE(d.lstURLPrefixes->isVisible());
+    d.cmdOK->click();
+  }
+  frmQMAP again(f.program(), f.host);
+  EXPECT_TRUE(again.cmdResize->collapsed());
+}
+
+}  // namespace
+}  // namespace vt
