@@ -172,10 +172,14 @@ int ReplaceInFileBytes(const QByteArray& bytes, const ReplaceOptions& options, Q
       !TextFinder(options.find, options.matchCase).containsBytes(bytes))
     return 0;
   const TextEncoding encoding = detectEncoding(bytes);
-  const QString text = decodeText(bytes, encoding);
+  // The decoder drops a byte order mark; the edit control keeps it, and so does this.
+  const QByteArray bom = encoding == TextEncoding::Utf8 && bytes.startsWith("\xef\xbb\xbf")
+                             ? QByteArray("\xef\xbb\xbf")
+                             : QByteArray();
+  const QString text = decodeText(bom.isEmpty() ? bytes : bytes.mid(bom.size()), encoding);
   QString replaced;
   const int count = ReplaceAllInText(text, options, &replaced);
-  if (count > 0) *out = encodeText(replaced, encoding);
+  if (count > 0) *out = bom + encodeText(replaced, encoding);
   return count;
 }
 
