@@ -1,0 +1,146 @@
+#include "publish/sites.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include "publish/local_files.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int NameWidth = 30;
+constexpr int AddressWidth = 40;
+constexpr int UserWidth = 20;
+constexpr int PasswordWidth = 20;
+constexpr int WebRootWidth = 40;
+
+// The text as UTF-8 cut at a character boundary and padded to width bytes.
+QByteArray field(const QString& text, int width) {
+  QByteArray out;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QByteArray bytes = text.mid(i, n).toUtf8();
+    if (out.size() + bytes.size() > width) break;
+    out += bytes;
+    i += n;
+  }
+  out.append(width - out.size(), ' ');
+  return out;
+}
+
+QString readField(const QByteArray& record, int offset, int width) {
+  return QString::fromUtf8(record.mid(offset, width)).trimmed();
+}
+
+}  // namespace
+
+QString SessionPasswordKey(const SiteDefinition& site) {
+  return site.address.trimmed() + QLatin1Char('\n') + site.userName.trimmed();
+}
+
+QString ScramblePassword(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    const ushort u = c.unicode();
+    if (u >= 0x20 && u <= 0x7F) c = QChar(ushort(0x9F - u));
+  }
+  return out;
+}
+
+QByteArray EncodeSiteRecord(const SiteDefinition& site) {
+  QByteArray record;
+  record.reserve(SiteRecordSize);
+  record += field(site.name, NameWidth);
+  record += field(site.address, AddressWidth);
+  record += field(site.userName, UserWidth);
+  record += field(site.savePassword ? ScramblePassword(site.password) : QString(), PasswordWidth);
+  char flag[2];
+  qToLittleEndian<qint16>(site.savePassword ? -1 : 0, flag);
+  record.append(flag, 2);
+  record += field(site.webRoot, WebRootWidth);
+  return record;
+}
+
+SiteDefinition DecodeSiteRecord(const QByteArray& record) {
+  SiteDefinition site;
+  site.name = readField(record, 0, NameWidth);
+  site.address = readField(record, 30, AddressWidth);
+  site.userName = readField(record, 70, UserWidth);
+  // Only the padding is removed: a scrambled password holds no blank.
+  QString password = QString::fromUtf8(record.mid(90, PasswordWidth));
+  while (password.endsWith(QLatin1Char(' '))) password.chop(1);
+  site.password = ScramblePassword(password);
+  site.savePassword = qFromLittleEndian<qint16>(record.constData() + 110) != 0;
+  site.webRoot = readField(record, 112, WebRootWidth);
+  return site;
+}
+
+QString SitesFilePath(const Program& program) {
+  return program.ProgramDirectory + QStringLiteral("sites.def");
+}
+
+void ReadSites(Program& program) {
+  PublishState& state = program.state<PublishState>();
+  QFile file(SitesFilePath(program));
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  state.sites.clear();
+  if (bytes.size() < SiteRecordSize) {
+    state.sites.append(SiteDefinition{});
+    WriteSites(program);
+    return;
+  }
+  for (qsizetype at = 0; at + SiteRecordSize <= bytes.size(); at += SiteRecordSize) {
+    SiteDefinition site = DecodeSiteRecord(bytes.mid(at, SiteRecordSize));
+    if (!site.savePassword) site.password = state.sessionPasswords.value(SessionPasswordKey(site));
+    state.sites.append(site);
+  }
+  CurrentSiteIndex(state);
+}
+
+bool WriteSites(Program& program, QString* error) {
+  PublishState& state = program.state<PublishState>();
+  QByteArray bytes;
+  for (const SiteDefinition& site : state.sites) {
+    if (!site.savePassword && !site.password.isEmpty())
+      state.sessionPasswords.insert(SessionPasswordKey(site), site.password);
+    bytes += EncodeSiteRecord(site);
+  }
+  const QString path = SitesFilePath(program);
+  if (!WriteLocalFile(path, bytes, error)) return false;
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  return true;
+}
+
+bool IsNumericAddress(const QString& text) {
+  auto isPart = [](const QString& part) {
+    if (part.isEmpty() || part.size() > 3) return false;
+    for (QChar c : part)
+      if (c < u'0' || c > u'9') return false;
+    const int value = part.toInt();
+    return value <= 255 && QString::number(value) == part;
+  };
+  QString rest = text.trimmed();
+  for (int i = 0; i < 3; ++i) {
+    const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+    if (dot < 0 || !isPart(rest.left(dot))) return false;
+    rest = rest.mid(dot + 1);
+  }
+  return isPart(rest);
+}
+
+QString SiteWebRootPrefix(const QString& webRoot) {
+  QString root = webRoot.trimmed();
+  if (!root.isEmpty() && !root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
+  return root;
+}
+
+int CurrentSiteIndex(PublishState& state) {
+  if (state.currentSite < 0 || state.currentSite >= state.sites.size()) state.currentSite = 0;
+  return state.currentSite;
+}
+
+}  // namespace vt

@@ -1,0 +1,94 @@
+#pragma once
+// The remote sites: their records, the file sites.def that keeps them, the
+// address test and the run-wide publishing state (current site, options,
+// passwords typed for the run).
+//
+// sites.def: fixed 152-byte records without header, in site order.
+//
+//   offset size field
+//        0   30 site name
+//       30   40 site address
+//       70   20 user name
+//       90   20 password, scrambled (blank when "Save password" is off)
+//      110    2 save-password flag, signed 16-bit little-endian, -1 on, 0 off
+//      112   40 web root
+//
+// Text fields are UTF-8, cut at a character boundary and padded with blanks.
+// The file is written whole through a temporary file, mode 0600.
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+namespace vt {
+
+class Program;
+
+inline constexpr int SiteRecordSize = 152;
+
+struct SiteDefinition {
+  QString name = QStringLiteral("<Unnamed>");
+  QString address;
+  QString userName;
+  QString password;
+  bool savePassword = true;
+  QString webRoot;
+  bool operator==(const SiteDefinition&) const = default;
+};
+
+// The transfer type choice of the publishing windows.
+enum class PublishMode { Text = 0, Binary = 1, Auto = 2 };
+
+// The options of Quick Publish, kept for the run.
+struct QuickPublishOptions {
+  bool stripWebRoot = true;
+  bool lowerCase = true;
+  bool fullPath = true;
+  PublishMode mode = PublishMode::Auto;
+  bool expanded = false;
+};
+
+// The run-wide record of publishing (Program::state<PublishState>()).
+struct PublishState {
+  QVector<SiteDefinition> sites;
+  int currentSite = 0;
+  QuickPublishOptions quickPublish;
+  // Passwords of sites whose password is not saved, kept for the run only,
+  // keyed by SessionPasswordKey.
+  QHash<QString, QString> sessionPasswords;
+};
+
+QString SessionPasswordKey(const SiteDefinition& site);
+
+// The password scrambling of sites.def; its own inverse. Printable ASCII is
+// reflected within itself and the blank is exchanged with DEL, so a scrambled
+// password never holds a blank that the padding could swallow; other
+// characters are kept.
+QString ScramblePassword(const QString& text);
+
+// One record, and the record read back (fields trimmed, password unscrambled).
+QByteArray EncodeSiteRecord(const SiteDefinition& site);
+SiteDefinition DecodeSiteRecord(const QByteArray& record);
+
+// The path of sites.def in the program directory.
+QString SitesFilePath(const Program& program);
+// Reads sites.def into the publishing state. A missing file, or one shorter
+// than a record, gives one "<Unnamed>" site and is written at once. Passwords
+// of sites that do not save them come from the run's session passwords.
+void ReadSites(Program& program);
+// Writes the state's sites; false (after nothing else) when the file could
+// not be written. Passwords of sites that do not save them are kept for the run.
+bool WriteSites(Program& program, QString* error = nullptr);
+
+// True for a dotted IPv4 address whose four parts are numbers 0-255 written
+// without leading zeros, signs or blanks (the text itself is trimmed first).
+bool IsNumericAddress(const QString& text);
+
+// The site's web root as a remote prefix: trimmed, "/" appended when it is not
+// empty and lacks one.
+QString SiteWebRootPrefix(const QString& webRoot);
+
+// The current site, reset to 0 when out of range.
+int CurrentSiteIndex(PublishState& state);
+
+}  // namespace vt
