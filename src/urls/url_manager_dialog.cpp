@@ -1,0 +1,471 @@
+#include "urls/url_manager_dialog.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+#include "filters/filter_progress_window.h"
+#include "filters/link_extraction.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/window_helpers.h"
+#include "urls/url_files.h"
+
+namespace vt {
+
+namespace {
+
+const QString ManagerTitle = QStringLiteral("Veltrane Pro - URL Manager");
+const QString URLFilesFilter =
+    QStringLiteral("URL Files (*.url)|*.url|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
+const QString SaveFilter = QStringLiteral("URL Files (*.url)|*.url|All Files (*.*)|*.*");
+
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QListView* MakeList(QWidget* parent, QStringListModel* model, const char* name) {
+  auto* list = new QListView(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setModel(model);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setUniformItemSizes(true);
+  list->setMinimumHeight(120);
+  return list;
+}
+
+}  // namespace
+
+frmURLData::frmURLData(Program& program, QWidget* parent, std::function<void(const QString&)> status)
+    : QDialog(parent), m_program(program), m_status(std::move(status)) {
+  setObjectName(QStringLiteral("frmURLData"));
+  setModal(true);
+  setSizeGripEnabled(true);
+
+  m_urlModel = new QStringListModel(this);
+  m_commentModel = new QStringListModel(this);
+
+  auto* title = new QLabel(QStringLiteral("Edit / Build URL Files"), this);
+  QFont titleFont = title->font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+  title->setFont(titleFont);
+  title->setAlignment(Qt::AlignCenter);
+
+  auto* urlPanel = new QGroupBox(QStringLiteral("URL Text"), this);
+  txtURL = new QLineEdit(urlPanel);
+  txtURL->setObjectName(QStringLiteral("txtURL"));
+  lstURLs = MakeList(urlPanel, m_urlModel, "lstURLs");
+  auto* urlLayout = new QVBoxLayout(urlPanel);
+  urlLayout->addWidget(txtURL);
+  urlLayout->addWidget(lstURLs, 1);
+
+  auto* modeFrame = new QGroupBox(this);
+  optClearLists = new QRadioButton(QStringLiteral("&Clear before loading new file"), modeFrame);
+  optClearLists->setObjectName(QStringLiteral("optClearLists"));
+  optAppend = new QRadioButton(QStringLiteral("A&ppend new file"), modeFrame);
+  optAppend->setObjectName(QStringLiteral("optAppend"));
+  optClearLists->setChecked(true);
+  auto* modeLayout = new QHBoxLayout(modeFrame);
+  modeLayout->addWidget(optClearLists);
+  modeLayout->addWidget(optAppend);
+  modeLayout->addStretch();
+
+  auto* commentPanel = new QGroupBox(QStringLiteral("Comment / Description"), this);
+  txtComment = new QLineEdit(commentPanel);
+  txtComment->setObjectName(QStringLiteral("txtComment"));
+  lstComments = MakeList(commentPanel, m_commentModel, "lstComments");
+  auto* commentLayout = new QVBoxLayout(commentPanel);
+  commentLayout->addWidget(txtComment);
+  commentLayout->addWidget(lstComments, 1);
+
+  auto button = [this](const QString& caption, const char* name) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdDelete = button(QStringLiteral("&Delete URL"), "cmdDelete");
+  cmdCancel = button(QStringLiteral("&Go To Edit Mode"), "cmdCancel");
+  cmdOK = button(QStringLiteral("&Accept New URL"), "cmdOK");
+  cmdModify = button(QStringLiteral("Accept &Edited Text"), "cmdModify");
+  cmdNew = button(QStringLiteral("Add &New URL"), "cmdNew");
+  cmdExit = button(QStringLiteral("&Close"), "cmdExit");
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {cmdDelete, cmdCancel, cmdOK, cmdModify, cmdNew, cmdExit}) buttons->addWidget(b);
+
+  buildMenu();
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(title);
+  layout->addWidget(urlPanel, 1);
+  layout->addWidget(modeFrame);
+  layout->addWidget(commentPanel, 1);
+  layout->addLayout(buttons);
+
+  connect(cmdDelete, &QPushButton::clicked, this, &frmURLData::DeleteURL);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmURLData::GoToEditMode);
+  connect(cmdOK, &QPushButton::clicked, this, &frmURLData::AcceptNewURL);
+  connect(cmdModify, &QPushButton::clicked, this, &frmURLData::AcceptEditedText);
+  connect(cmdNew, &QPushButton::clicked, this, &frmURLData::AddNewURL);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
+
+  // The two lists move together: the same current item and the same top row.
+  auto follow = [this](QListView* from, QListView* to) {
+    connect(from->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, to](const QModelIndex& current) {
+              if (m_syncing || !current.isValid()) return;
+              m_syncing = true;
+              to->setCurrentIndex(to->model()->index(current.row(), 0));
+              m_syncing = false;
+              if (m_mode == Mode::Edit) showEntry(current.row());
+            });
+    connect(from->verticalScrollBar(), &QScrollBar::valueChanged, to->verticalScrollBar(),
+            [to](int value) { to->verticalScrollBar()->setValue(value); });
+  };
+  follow(lstURLs, lstComments);
+  follow(lstComments, lstURLs);
+
+  for (QLineEdit* box : {txtURL, txtComment}) box->installEventFilter(this);
+
+  setMode(Mode::NewEntry);
+  updateCaption();
+  resize(620, 560);
+  CenterOnScreen(this);
+  txtURL->setFocus();
+}
+
+void frmURLData::buildMenu() {
+  menuBar = new QMenuBar(this);
+  QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  auto add = [this, file](const QString& caption, const char* name, void (frmURLData::*slot)(),
+                          const QKeySequence& key = {}) {
+    QAction* a = file->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  add(QStringLiteral("&New"), "mnuNew", &frmURLData::NewList);
+  add(QStringLiteral("Open &Veltrane URL File..."), "mnuOpen", &frmURLData::OpenURLFile,
+      QKeySequence(Qt::CTRL | Qt::Key_A));
+  add(QStringLiteral("Extract URLs from &HTML file..."), "mnuExtract", &frmURLData::ExtractFromHTMLFile,
+      QKeySequence(Qt::CTRL | Qt::Key_H));
+  add(QStringLiteral("&Save"), "mnuSave", &frmURLData::Save);
+  add(QStringLiteral("Save &as..."), "mnuSaveAs", &frmURLData::SaveAs);
+  QAction* exit = file->addAction(QStringLiteral("E&xit"));
+  exit->setObjectName(QStringLiteral("mnuExit"));
+  connect(exit, &QAction::triggered, this, &QDialog::close);
+}
+
+bool frmURLData::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtURL || watched == txtComment) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // The menu's Ctrl+A and Ctrl+H win over the text boxes' own meaning.
+    if (event->type() == QEvent::ShortcutOverride &&
+        (key->matches(QKeySequence::SelectAll) ||
+         (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_H))) {
+      event->ignore();
+      return true;
+    }
+    // Enter never reaches the boxes; in new-entry mode it presses the default button.
+    if (event->type() == QEvent::KeyPress &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      if (m_mode == Mode::NewEntry) AcceptNewURL();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+int frmURLData::currentIndex() const {
+  const QModelIndex i = lstURLs->currentIndex();
+  return i.isValid() ? i.row() : -1;
+}
+
+void frmURLData::selectIndex(int i) {
+  if (i < 0 || i >= m_data.count()) return;
+  lstURLs->setCurrentIndex(m_urlModel->index(i));
+  lstURLs->scrollTo(m_urlModel->index(i));
+  if (m_mode == Mode::Edit) showEntry(i);
+}
+
+void frmURLData::showEntry(int i) {
+  if (i < 0 || i >= m_data.count()) return;
+  txtURL->setText(m_data.urls()[i]);
+  txtComment->setText(m_data.descriptions()[i]);
+}
+
+void frmURLData::refreshLists(int select) {
+  m_syncing = true;
+  m_urlModel->setStringList(m_data.urls());
+  m_commentModel->setStringList(m_data.descriptions());
+  m_syncing = false;
+  if (select >= 0) selectIndex(select);
+  updateButtons();
+}
+
+void frmURLData::setMode(Mode mode) {
+  m_mode = mode;
+  const bool edit = mode == Mode::Edit;
+  cmdCancel->setVisible(!edit);
+  cmdOK->setVisible(!edit);
+  cmdOK->setDefault(!edit);
+  cmdModify->setVisible(edit);
+  cmdNew->setVisible(edit);
+  if (edit) {
+    lstURLs->setFocus();
+    if (currentIndex() < 0 && !m_data.isEmpty()) selectIndex(0);
+    showEntry(currentIndex());
+  } else {
+    txtURL->clear();
+    txtComment->clear();
+    txtURL->setFocus();
+  }
+  updateButtons();
+}
+
+void frmURLData::updateButtons() {
+  cmdDelete->setEnabled(m_mode == Mode::Edit && !m_data.isEmpty());
+  cmdCancel->setEnabled(!m_data.isEmpty());
+}
+
+void frmURLData::updateCaption() {
+  setWindowTitle(QStringLiteral("URL Manager - [") +
+                 (m_data.filePath.isEmpty() ? QStringLiteral("New File") : m_data.filePath) +
+                 QLatin1Char(']'));
+}
+
+QString frmURLData::chooseFile(const QString& title, const QString& filter) {
+  if (m_openDirectory.isEmpty()) m_openDirectory = m_program.DialogDirectory;
+  const QString chosen = OpenFileDialog(m_program, title, filter, m_openDirectory);
+  if (chosen.isEmpty()) return chosen;
+  m_openDirectory = SplitPath(chosen).directory;
+  m_program.DialogDirectory = m_openDirectory;
+  return chosen;
+}
+
+bool frmURLData::askToSaveChanges() {
+  if (!m_data.modified) return true;
+  const MsgResult answer =
+      m_program.prompter().message(QStringLiteral("Data has changed.  Do you want to save your file?"),
+                                   ManagerTitle, MsgIcon::Question, MsgButtons::YesNoCancel);
+  if (answer == MsgResult::No) return true;
+  if (answer != MsgResult::Yes) return false;
+  if (!m_data.filePath.isEmpty()) {
+    const QString path = m_data.filePath;
+    if (m_program.prompter().message(
+            QStringLiteral("Please confirm save of Veltrane URL file as ") + path + QLatin1Char('?'),
+            QStringLiteral("VELTRANE - ") + path, MsgIcon::Information,
+            MsgButtons::OKCancel) != MsgResult::OK)
+      return false;
+    return SaveURLFile(path);
+  }
+  const QString chosen =
+      SaveFileDialog(m_program, QStringLiteral("Enter Name For Saved Veltrane URL File"), SaveFilter);
+  if (chosen.isEmpty()) return false;
+  return SaveURLFile(chosen);
+}
+
+void frmURLData::NewList() {
+  if (!m_data.isEmpty() &&
+      m_program.prompter().message(
+          QStringLiteral("This will clear all text from the list boxes.  Do you want to continue?"),
+          ManagerTitle, MsgIcon::Question, MsgButtons::OKCancel) != MsgResult::OK)
+    return;
+  m_data.clear();
+  refreshLists(-1);
+  setMode(Mode::NewEntry);
+  updateCaption();
+}
+
+void frmURLData::OpenURLFile() {
+  const bool clear = optClearLists->isChecked();
+  if (clear && !askToSaveChanges()) return;
+  const QString path = chooseFile(QStringLiteral("Select Veltrane URL File"), URLFilesFilter);
+  if (path.isEmpty()) return;
+  QVector<URLEntry> entries;
+  {
+    BusyCursor busy;
+    entries = ReadURLFile(path);
+  }
+  if (entries.isEmpty()) {
+    m_program.prompter().message(QStringLiteral("No URLs found in file, ") + path + QLatin1Char('.'),
+                                 QStringLiteral("VELTRANE"), MsgIcon::Exclamation, MsgButtons::OK);
+    return;
+  }
+  m_data.load(entries, clear);
+  if (clear) {
+    m_data.filePath = path;
+    m_data.modified = false;
+    updateCaption();
+  } else {
+    m_data.modified = true;
+  }
+  refreshLists(-1);
+  if (!m_data.isEmpty()) {
+    setMode(Mode::Edit);
+    selectIndex(0);
+  }
+}
+
+void frmURLData::ExtractFromHTMLFile() {
+  const bool clear = optClearLists->isChecked();
+  if (clear && !askToSaveChanges()) return;
+  const QString path = chooseFile(
+      QStringLiteral("Select HTML File"),
+      QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|Text Files (*.txt)|*.txt|All files (*.*)|*.*"));
+  if (path.isEmpty()) return;
+  QStringList scratch;
+  {
+    frmFilterProgress progress(m_program, this);
+    if (m_status) progress.setStatusHandler(m_status);
+    ExtractLinksFromFile(m_program, path, scratch, progress);
+  }
+  if (scratch.isEmpty()) return;
+  QVector<URLEntry> entries;
+  entries.reserve(scratch.size());
+  for (const QString& line : scratch) entries.append(SplitURLLine(line));
+  scratch.clear();
+  m_data.load(entries, clear);
+  if (clear) {
+    m_data.filePath.clear();
+    updateCaption();
+  }
+  m_data.modified = true;
+  refreshLists(-1);
+  setMode(Mode::Edit);
+  selectIndex(0);
+}
+
+bool frmURLData::SaveURLFile(const QString& path) {
+  if (m_data.isEmpty() &&
+      m_program.prompter().message(QStringLiteral("There are no URLs to save.  Save the empty file?"),
+                                   QStringLiteral("VELTRANE - ") + path, MsgIcon::Question,
+                                   MsgButtons::OKCancel) != MsgResult::OK)
+    return false;
+  QString error;
+  bool ok;
+  {
+    BusyCursor busy;
+    ok = vt::SaveURLFile(path, m_data.entries(), &error);
+  }
+  if (!ok) {
+    ShowErrorObject(m_program, error);
+    return false;
+  }
+  m_data.filePath = path;
+  m_data.modified = false;
+  updateCaption();
+  return true;
+}
+
+void frmURLData::Save() {
+  if (m_data.isEmpty()) return;
+  if (m_data.filePath.isEmpty()) {
+    SaveAs();
+    return;
+  }
+  const QString path = m_data.filePath;
+  if (m_program.prompter().message(
+          QStringLiteral("Please confirm save of Veltrane URL file as ") + path + QLatin1Char('?'),
+          QStringLiteral("VELTRANE - ") + path, MsgIcon::Information, MsgButtons::OKCancel) == MsgResult::OK)
+    SaveURLFile(path);
+}
+
+void frmURLData::SaveAs() {
+  if (m_data.isEmpty()) return;
+  const QString chosen = SaveFileDialog(m_program, QStringLiteral("Enter Name For Saved URL File"), SaveFilter);
+  if (!chosen.isEmpty()) SaveURLFile(chosen);
+}
+
+void frmURLData::AcceptNewURL() {
+  const int i = m_data.append(txtURL->text(), txtComment->text());
+  if (i < 0) {
+    txtURL->setFocus();
+    return;
+  }
+  refreshLists(i);
+  setMode(Mode::NewEntry);
+}
+
+void frmURLData::AcceptEditedText() {
+  const int i = currentIndex();
+  if (!m_data.modify(i, txtURL->text(), txtComment->text())) return;
+  refreshLists(i);
+}
+
+void frmURLData::DeleteURL() {
+  const int i = currentIndex();
+  if (m_data.isEmpty() || i < 0) return;
+  m_data.remove(i);
+  refreshLists(-1);
+  if (m_data.isEmpty()) {
+    setMode(Mode::NewEntry);
+  } else {
+    selectIndex(0);
+  }
+  txtURL->setFocus();
+}
+
+void frmURLData::GoToEditMode() {
+  if (m_data.isEmpty()) return;
+  setMode(Mode::Edit);
+}
+
+void frmURLData::AddNewURL() { setMode(Mode::NewEntry); }
+
+bool frmURLData::handOver() {
+  if (!m_pageCreatorOpen || m_data.isEmpty() || m_data.filePath.isEmpty()) return true;
+  m_handOverAsked = true;
+  const QString path = m_data.filePath;
+  const MsgResult answer = m_program.prompter().message(
+      QStringLiteral("Do you want to use URLs in file \"") + path +
+          QStringLiteral("\" in your automatically created URL page?"),
+      QStringLiteral("VELTRANE - AUTO CREATE MODULE"), MsgIcon::Question, MsgButtons::YesNo);
+  m_handedOver = answer == MsgResult::Yes ? path : QString();
+  return true;
+}
+
+void frmURLData::closeEvent(QCloseEvent* event) {
+  if (!askToSaveChanges()) {
+    event->ignore();
+    return;
+  }
+  handOver();
+  event->accept();
+  QDialog::done(QDialog::Accepted);
+}
+
+void frmURLData::reject() {
+  // Esc is the "Go To Edit Mode" button while it is there; it never closes.
+  if (m_mode == Mode::NewEntry && cmdCancel->isEnabled()) GoToEditMode();
+}
+
+std::optional<QString> RunURLManager(Program& program, QWidget* parent, bool pageCreatorOpen,
+                                     std::function<void(const QString&)> status) {
+  frmURLData dialog(program, parent, std::move(status));
+  dialog.setPageCreatorOpen(pageCreatorOpen);
+  dialog.exec();
+  if (!dialog.handOverAsked()) return std::nullopt;
+  return dialog.handedOver();
+}
+
+}  // namespace vt
