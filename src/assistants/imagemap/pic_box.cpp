@@ -8,12 +8,9 @@
 
 #include <algorithm>
 
+#include "settings/program_options.h"
+
 namespace vt {
-namespace {
-
-constexpr int TwipsPerPixel = 15;
-
-}  // namespace
 
 QSize PictureFileSize(const QString& path) {
   QImageReader reader(path);
@@ -33,6 +30,9 @@ bool LoadPictureFile(const QString& path, QImage* image, QString* error) {
     if (error) *error = reader.errorString();
     return false;
   }
+  // Painted often while regions are dragged: keep it in the screen's format.
+  if (loaded.format() != QImage::Format_RGB32 && loaded.format() != QImage::Format_ARGB32_Premultiplied)
+    loaded.convertTo(loaded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   *image = std::move(loaded);
   return true;
 }

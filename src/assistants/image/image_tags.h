@@ -1,0 +1,57 @@
+#pragma once
+// The inline-image tag and the anchor start tag: the record of the image
+// dialog, its alignment table and the texts built from them.
+
+#include <QString>
+#include <array>
+
+namespace vt {
+
+class Program;
+
+// What "Repeat last command" records for the image and anchor commands.
+inline constexpr int LastCommandAnchor = 3;
+inline constexpr int LastCommandImage = 4;
+
+struct ImageAttributes {
+  QString url;
+  QString alt;
+  QString align = QStringLiteral("BOTTOM");
+  bool fullPath = false;
+  bool forwardSlashes = true;
+  bool lowerCase = true;
+  qint16 width = 0;
+  qint16 height = 0;
+  qint16 hspace = 0;
+  qint16 vspace = 0;
+  bool zeroBorder = false;
+  qint16 border = 0;
+  bool ismap = false;
+  QString mapName;
+};
+
+struct ImageAlignment {
+  const char* keyword;   // as written in the tag (upper case)
+  const char* caption;   // of the option button
+  const char* pageWord;  // the alignment the page creator writes
+};
+// The nine alignments, in the order of the option buttons.
+const std::array<ImageAlignment, 9>& ImageAlignments();
+// A keyword in the case of the tags (lower case with LowerCaseFlag).
+QString AlignmentKeyword(const Program& program, int index);
+// The option index of a stored keyword (any case); Bottom when unknown.
+int AlignmentIndex(const QString& keyword);
+
+// The tag as the dialog's record gives it, ending in CR LF.
+QString ImageTagText(const Program& program, const ImageAttributes& attributes);
+
+// Reads the Border box into the record: its number, and whether a border of 0
+// is written ("0" typed: yes; an empty box: no; anything else: as it was).
+void ReadBorderBox(const QString& text, ImageAttributes& attributes);
+// What the Border box shows for a record.
+QString BorderBoxText(const ImageAttributes& attributes);
+
+// <A NAME="name">, the fixed parts through the tag case.
+QString AnchorStartTagText(const Program& program, const QString& name);
+
+}  // namespace vt
