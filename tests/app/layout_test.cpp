@@ -1,0 +1,108 @@
+// The whole command layout as the user sees it: both menu bars, the pop-ups, the
+// tool bars, the palette and an edit window's button bar, compared line by line
+// with a kept copy. Features place their own rows; this catches a row that lands
+// in the wrong place, loses its shortcut or changes its caption.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFrame>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "app/popup_menus.h"
+#include "app/tag_palette.h"
+#include "editor/documents.h"
+#include "editor_fixture.h"
+
+using namespace vt;
+using vt::test::EditorFixture;
+
+namespace {
+
+QString Flags(const QAction* a) {
+  QString out;
+  if (!a->isEnabled()) out += QStringLiteral(" disabled");
+  if (!a->isVisible()) out += QStringLiteral(" hidden");
+  if (a->isCheckable()) out += QStringLiteral(" checkable");
+  return out;
+}
+
+void DumpMenu(const QMenu* menu, const QString& indent, QStringList& out) {
+  for (QAction* a : menu->actions()) {
+    if (a->property("vtWindowEntry").toBool()) continue;
+    if (a->isSeparator()) {
+      out << indent + QStringLiteral("----") + (a->isVisible() ? QString() : QStringLiteral(" hidden"));
+    } else if (QMenu* sub = a->menu()) {
+      out << indent + QStringLiteral("> ") + a->text() + QStringLiteral(" [") + sub->objectName() +
+                 QLatin1Char(']');
+      DumpMenu(sub, indent + QStringLiteral("  "), out);
+    } else {
+      out << indent + a->objectName() + QStringLiteral(" | ") + a->text() + QStringLiteral(" | ") +
+                 a->shortcut().toString() + Flags(a);
+    }
+  }
+}
+
+void DumpBar(const QMenuBar* bar, const QString& name, QStringList& out) {
+  out << QStringLiteral("menu bar ") + name;
+  for (QAction* a : bar->actions()) {
+    out << QStringLiteral("> ") + a->text();
+    if (a->menu()) DumpMenu(a->menu(), QStringLiteral("  "), out);
+  }
+}
+
+void DumpButtons(const QWidget* row, const QString& name, QStringList& out) {
+  out << QStringLiteral("buttons ") + name;
+  const QLayout* layout = row->layout();
+  for (int i = 0; layout && i < layout->count(); ++i) {
+    auto* b = qobject_cast<QToolButton*>(layout->itemAt(i)->widget());
+    if (!b || b->objectName().isEmpty()) continue;
+    out << QStringLiteral("  ") + b->objectName() + QStringLiteral(" | ") + b->text() + QStringLiteral(" | ") +
+               b->toolTip() + (b->isEnabled() ? QString() : QStringLiteral(" disabled"));
+  }
+}
+
+TEST(CommandLayout, MenusToolBarsAndButtonsStayWhereUsersKnowThem) {
+  EditorFixture f;
+  QStringList out;
+  DumpBar(f.window().mainMenuBar(), QStringLiteral("main"), out);
+  DumpBar(f.window().editMenuBar(), QStringLiteral("edit"), out);
+  out << QStringLiteral("pop-up styles");
+  DumpMenu(f.window().popups().mnuStyles(), QStringLiteral("  "), out);
+  out << QStringLiteral("pop-up right button");
+  DumpMenu(f.window().popups().mnuRightMouseButton(), QStringLiteral("  "), out);
+  for (int i = 0; i < 9; ++i) {
+    const QString name = QStringLiteral("p3d(%1)").arg(i);
+    DumpButtons(f.window().upperToolBar()->findChild<QFrame*>(name), name, out);
+  }
+  for (int i = 0; i < 2; ++i) {
+    const QString name = QStringLiteral("p3dTB2(%1)").arg(i);
+    DumpButtons(f.window().lowerToolBar()->findChild<QFrame*>(name), name, out);
+  }
+  f.window().setPaletteVisible(true);
+  DumpButtons(f.window().palette(), QStringLiteral("palette"), out);
+  f.program().Options.InsertStartTemplate = false;
+  NewDocument(f.program());
+  ASSERT_NE(f.active(), nullptr);
+  DumpButtons(f.active()->buttonBar(), QStringLiteral("edit window"), out);
+
+  const QString expectedPath = QStringLiteral(VELTRANE_TESTS_DIR "/app/command_layout.txt");
+  QFile expected(expectedPath);
+  const QString actual = out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  if (qEnvironmentVariableIsSet("VT_WRITE_LAYOUT")) {
+    ASSERT_TRUE(expected.open(QIODevice::WriteOnly));
+    expected.write(actual.toUtf8());
+    return;
+  }
+  ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << qPrintable(expectedPath);
+  const QStringList want = QString::fromUtf8(expected.readAll()).split(QLatin1Char('\n'));
+  const QStringList got = actual.split(QLatin1Char('\n'));
+  for (int i = 0; i < std::max(want.size(), got.size()); ++i) {
+    ASSERT_EQ(i < got.size() ? got[i] : QString(), i < want.size() ? want[i] : QString())
+        << "line " << i + 1;
+  }
+}
+
+}  // namespace
