@@ -216,7 +216,7 @@ QStringList DirectoriesToMake(const QString& remotePath, const QString& sitePref
   QString base;
   QString rest = directory;
   if (startsWithNoCase(directory, sitePrefix)) {
-    base = sitePrefix;
+    base = directory.left(sitePrefix.size());
     rest = directory.mid(sitePrefix.size());
   }
   QStringList dirs;
