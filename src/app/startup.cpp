@@ -13,6 +13,7 @@
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "settings/qt_prompter.h"
+#include "spell/spell_cli.h"
 
 namespace vt {
 
@@ -27,6 +28,7 @@ void printUsage() {
       "Usage: veltrane [FILE]\n"
       "       veltrane --filter NAME [FILE]\n"
       "       veltrane --extract-links FILE\n"
+      "       veltrane --spell-list FILE\n"
       "       veltrane --version | --help\n"
       "\n"
       "Veltrane Pro: an editor for people who write web pages as HTML source.\n"
@@ -36,10 +38,10 @@ void printUsage() {
       "  --version    print the program title and version, then exit\n"
       "  --help       print this text, then exit\n"
       "\n"
-      "%s\n"
+      "%s%s\n"
       "Settings are kept in $VELTRANE_HOME, or $XDG_CONFIG_HOME/veltrane/\n"
       "(normally ~/.config/veltrane/).\n",
-      qPrintable(FilterCommandLineUsage()));
+      qPrintable(FilterCommandLineUsage()), qPrintable(SpellCommandLineUsage()));
 }
 
 qint32 toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
@@ -64,6 +66,7 @@ void LoadProgramState(Program& program) {
 int RunProgram(int argc, char** argv) {
   // The filter commands for scripts: no window, no settings.
   if (std::optional<int> code = RunFilterCommandLine(argc, argv)) return *code;
+  if (std::optional<int> code = RunSpellCommandLine(argc, argv)) return *code;
   // Options that need no window and touch no settings come first.
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);

@@ -7,7 +7,10 @@
 
 #include <deque>
 
+#include <QBuffer>
+
 #include "spell/spell_check.h"
+#include "spell/spell_cli.h"
 #include "spell/spell_engine.h"
 
 namespace vt {
@@ -152,6 +155,25 @@ TEST(SpellEngineEnchant, ChecksSuggestsAndAdds) {
   EXPECT_EQ(DictionaryTagForLocale("de_DE.UTF-8"), "de_DE");
   EXPECT_EQ(DictionaryTagForLocale("sr_RS@latin"), "sr_RS");
   EXPECT_EQ(DictionaryTagForLocale("C.UTF-8"), "");
+}
+
+TEST(SpellCommandLine, ListsMisspeltWordsOutsideMarkup) {
+  QTemporaryDir dir;
+  qputenv("ENCHANT_CONFIG_DIR", dir.path().toUtf8());
+  qputenv("LC_ALL", "en_US.UTF-8");
+  const QString page = dir.filePath("page.html");
+  QFile f(page);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<P TITLE=\"wrng\">teh cat</P> &amp; wrld teh\r\n<!-- xqz -->");
+  f.close();
+  QBuffer out, err;
+  out.open(QIODevice::WriteOnly);
+  err.open(QIODevice::WriteOnly);
+  EXPECT_EQ(RunSpellCommandLine({"--spell-list", page}, out, err), 0) << err.data().toStdString();
+  EXPECT_EQ(out.data(), "teh\nwrld\nteh\n");
+  EXPECT_EQ(RunSpellCommandLine({"--spell-list"}, out, err), 2);
+  EXPECT_EQ(RunSpellCommandLine({"--spell-list", dir.filePath("missing.html")}, out, err), 1);
+  EXPECT_FALSE(RunSpellCommandLine({"--filter", "x"}, out, err).has_value());
 }
 
 }  // namespace
