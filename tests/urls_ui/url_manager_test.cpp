@@ -1,0 +1,260 @@
+// The URL Manager: entering, editing and deleting entries, loading, extracting,
+// saving, and the questions before changes are lost.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QTest>
+
+#include "support/test_home.h"
+#include "urls/url_manager_dialog.h"
+#include "urls_ui/modal.h"
+
+namespace vt {
+namespace {
+
+using test::WhenModal;
+
+QStringList Shown(QListView* list) {
+  return static_cast<QStringListModel*>(list->model())->stringList();
+}
+
+void Enter(frmURLData& d, const QString& url, const QString& comment) {
+  d.txtURL->setText(url);
+  d.txtComment->setText(comment);
+  QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+}
+
+TEST(URLManager, StartsEmptyInNewEntryMode) {
+  test::TestProgram tp;
+  frmURLData d(tp.program());
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("URL Manager - [New File]"));
+  EXPECT_EQ(d.mode(), frmURLData::Mode::NewEntry);
+  EXPECT_TRUE(d.optClearLists->isChecked());
+  EXPECT_FALSE(d.cmdDelete->isEnabled());
+  EXPECT_FALSE(d.cmdCancel->isEnabled());
+  EXPECT_FALSE(d.data().modified);
+}
+
+TEST(URLManager, EntriesAreAcceptedEditedAndDeleted) {
+  test::TestProgram tp;
+  frmURLData d(tp.program());
+  Enter(d, QStringLiteral("   "), QStringLiteral("no url"));
+  EXPECT_TRUE(d.data().isEmpty());
+  Enter(d, QStringLiteral(" u1.html"), QStringLiteral("First "));
+  Enter(d, QStringLiteral("u2.html"), QString());
+  EXPECT_EQ(Shown(d.lstURLs), (QStringList{" u1.html", "u2.html"}));
+  EXPECT_EQ(Shown(d.lstComments), (QStringList{"First ", ""}));
+  EXPECT_TRUE(d.data().modified);
+  EXPECT_EQ(d.currentIndex(), 1);
+  EXPECT_TRUE(d.txtURL->text().isEmpty());
+  EXPECT_TRUE(d.cmdCancel->isEnabled());
+
+  QTest::mouseClick(d.cmdCancel, Qt::LeftButton);  // Go To Edit Mode
+  ASSERT_EQ(d.mode(), frmURLData::Mode::Edit);
+  EXPECT_FALSE(d.cmdModify->isHidden());
+  EXPECT_TRUE(d.cmdOK->isHidden());
+  EXPECT_EQ(d.txtURL->text(), QStringLiteral("u2.html"));
+  // Choosing in the description list selects the same row in the url list.
+  d.lstComments->setCurrentIndex(d.lstComments->model()->index(0, 0));
+  EXPECT_EQ(d.currentIndex(), 0);
+  EXPECT_EQ(d.txtURL->text(), QStringLiteral(" u1.html"));
+  EXPECT_EQ(d.txtComment->text(), QStringLiteral("First "));
+
+  d.txtURL->setText(QStringLiteral("one.html"));
+  QTest::mouseClick(d.cmdModify, Qt::LeftButton);
+  EXPECT_EQ(Shown(d.lstURLs), (QStringList{"one.html", "u2.html"}));
+  d.txtURL->setText(QStringLiteral("  "));
+  QTest::mouseClick(d.cmdModify, Qt::LeftButton);
+  EXPECT_EQ(Shown(d.lstURLs), (QStringList{"one.html", "u2.html"}));
+
+  d.selectIndex(1);
+  QTest::mouseClick(d.cmdDelete, Qt::LeftButton);
+  EXPECT_EQ(Shown(d.lstURLs), QStringList{"one.html"});
+  EXPECT_EQ(d.currentIndex(), 0);
+  QTest::mouseClick(d.cmdDelete, Qt::LeftButton);
+  EXPECT_TRUE(d.data().isEmpty());
+  EXPECT_EQ(d.mode(), frmURLData::Mode::NewEntry);
+  EXPECT_TRUE(d.txtURL->text().isEmpty());
+}
+
+TEST(URLManager, SaveWritesTheListsAndConfirmsAKnownFile) {
+  test::TestProgram tp;
+  frmURLData d(tp.program());
+  const QString path = tp.home().path(QStringLiteral("links.url"));
+  d.Save();  // empty: nothing
+  EXPECT_EQ(tp.prompter().count(), 0);
+  Enter(d, QStringLiteral("u1"), QStringLiteral("d1"));
+  Enter(d, QStringLiteral("u2"), QStringLiteral("d2"));
+  tp.prompter().answer(path);
+  d.Save();  // no file yet: Save as
+  EXPECT_EQ(tp.prompter().last().file.title, QStringLiteral("Enter Name For Saved URL File"));
+  EXPECT_EQ(tp.prompter().last().file.filter, QStringLiteral("URL Files (*.url)|*.url|All Files (*.*)|*.*"));
+  EXPECT_EQ(tp.home().readFile(QStringLiteral("links.url")), QByteArray("u1,d1\r\nu2,d2\r\n\r\n"));
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("URL Manager - [") + path + QStringLiteral("]"));
+  EXPECT_FALSE(d.data().modified);
+
+  Enter(d, QStringLiteral("u3"), QString());
+  tp.prompter().answer(MsgResult::Cancel);
+  d.Save();
+  EXPECT_EQ(tp.prompter().last().text, QStringLiteral("Please confirm save of Veltrane URL file as ") + path + "?");
+  EXPECT_EQ(tp.prompter().last().title, QStringLiteral("VELTRANE - ") + path);
+  EXPECT_TRUE(d.data().modified);
+  tp.prompter().answer(MsgResult::OK);
+  d.Save();
+  EXPECT_EQ(tp.home().readFile(QStringLiteral("links.url")), QByteArray("u1,d1\r\nu2,d2\r\nu3,\r\n\r\n"));
+}
+
+TEST(URLManager, OpenReadsTheFileAndAsksBeforeDroppingEdits) {
+  test::TestProgram tp;
+  const QString path = tp.home().writeFile(QStringLiteral("in.url"),
+                                           " index.html , Home page \r\npage.html\r\nu,\r\n\r\n");
+  frmURLData d(tp.program());
+  Enter(d, QStringLiteral("typed.html"), QStringLiteral("unsaved"));
+
+  // Cancel at the question: nothing is opened.
+  tp.prompter().answer(MsgResult::Cancel);
+  d.OpenURLFile();
+  ASSERT_EQ(tp.prompter().count(), 1);
+  EXPECT_EQ(tp.prompter().last().text, QStringLiteral("Data has changed.  Do you want to save your file?"));
+  EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Veltrane Pro - URL Manager"));
+  EXPECT_EQ(tp.prompter().last().buttons, MsgButtons::YesNoCancel);
+  EXPECT_EQ(Shown(d.lstURLs), QStringList{"typed.html"});
+
+  // No: the edits go, the file is read.
+  tp.prompter().answer(MsgResult::No);
+  tp.prompter().answer(path);
+  d.OpenURLFile();
+  EXPECT_EQ(tp.prompter().last().file.title, QStringLiteral("Select Veltrane URL File"));
+  EXPECT_EQ(tp.prompter().last().file.filter,
+            QStringLiteral("URL Files (*.url)|*.url|Text Files (*.txt)|*.txt|All files (*.*)|*.*"));
+  EXPECT_EQ(Shown(d.lstURLs), (QStringList{"index.html", "page.html", "u"}));
+  EXPECT_EQ(Shown(d.lstComments), (QStringList{" Home page", "page.html", "u"}));
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("URL Manager - [") + path + "]");
+  EXPECT_FALSE(d.data().modified);
+  EXPECT_EQ(d.mode(), frmURLData::Mode::Edit);
+  EXPECT_EQ(d.currentIndex(), 0);
+  EXPECT_EQ(tp->DialogDirectory, tp.home().dir());
+
+  // Append mode keeps the lists, the file and the caption, and marks a change.
+  d.optAppend->setChecked(true);
+  const QString more = tp.home().writeFile(QStringLiteral("more.url"), "extra.html,Extra\r\n");
+  tp.prompter().answer(more);
+  d.OpenURLFile();
+  EXPECT_EQ(Shown(d.lstURLs), (QStringList{"index.html", "page.html", "u", "extra.html"}));
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("URL Manager - [") + path + "]");
+  EXPECT_TRUE(d.data().modified);
+
+  // A file without entries leaves everything as it was.
+  const QString empty = tp.home().writeFile(QStringLiteral("empty.url"), "");
+  tp.prompter().answer(empty);
+  d.OpenURLFile();
+  EXPECT_EQ(tp.prompter().last().text, QStringLiteral("No URLs found in file, ") + empty + ".");
+  EXPECT_EQ(tp.prompter().last().title, QStringLiteral("VELTRANE"));
+  EXPECT_EQ(d.data().count(), 4);
+}
+
+TEST(URLManager, ExtractTakesTheLinksOfAnHTMLFile) {
+  test::TestProgram tp;
+  const QString html = tp.home().writeFile(
+      QStringLiteral("page.html"), "<a href=\"x.html\">Home\r\npage</a> <A HREF=y.html></A>");
+  frmURLData d(tp.program());
+  tp.prompter().answer(html);
+  d.ExtractFromHTMLFile();
+  EXPECT_EQ(tp.prompter().shown().first().file.title, QStringLiteral("Select HTML File"));
+  EXPECT_EQ(Shown(d.lstURLs), (QStringList{"x.html", "y.html"}));
+  EXPECT_EQ(Shown(d.lstComments), (QStringList{"Homepage", "y.html"}));
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("URL Manager - [New File]"));
+  EXPECT_TRUE(d.data().modified);
+  EXPECT_EQ(d.mode(), frmURLData::Mode::Edit);
+}
+
+TEST(URLManager, CloseAsksToSaveAndAFailedSaveKeepsTheDialogOpen) {
+  test::TestProgram tp;
+  const QString dir = tp.home().path(QStringLiteral("locked/"));
+  ASSERT_TRUE(QDir().mkpath(dir));
+  const QString path = tp.home().writeFile(QStringLiteral("locked/list.url"), "old,file\r\n\r\n");
+  frmURLData d(tp.program());
+  tp.prompter().answer(path);
+  d.OpenURLFile();
+  d.AddNewURL();
+  Enter(d, QStringLiteral("new.html"), QStringLiteral("New"));
+  d.show();
+
+  tp.prompter().answer(MsgResult::Cancel);
+  EXPECT_FALSE(d.close());
+  EXPECT_TRUE(d.isVisible());
+
+  test::ReadOnlyDirectory locked(dir);
+  if (!locked.ok()) GTEST_SKIP() << "cannot make a directory read-only here";
+  tp.prompter().clear();
+  tp.prompter().answer(MsgResult::Yes);
+  tp.prompter().answer(MsgResult::OK);
+  EXPECT_FALSE(d.close());
+  EXPECT_TRUE(d.isVisible());
+  ASSERT_EQ(tp.prompter().count(), 3);
+  EXPECT_EQ(tp.prompter().shown()[1].text, QStringLiteral("Please confirm save of Veltrane URL file as ") + path + "?");
+  EXPECT_TRUE(tp.prompter().shown()[2].text.startsWith(QStringLiteral("Error: ")));
+  EXPECT_EQ(tp.home().readFile(QStringLiteral("locked/list.url")), QByteArray("old,file\r\n\r\n"));
+  EXPECT_TRUE(d.data().modified);
+
+  tp.prompter().answer(MsgResult::No);
+  EXPECT_TRUE(d.close());
+}
+
+TEST(URLManager, CloseWithoutAFileAsksForANameAndNewClearsAfterItsQuestion) {
+  test::TestProgram tp;
+  frmURLData d(tp.program());
+  Enter(d, QStringLiteral("a"), QStringLiteral("b"));
+  tp.prompter().answer(MsgResult::OK);  // New's question
+  d.NewList();
+  EXPECT_EQ(tp.prompter().last().text,
+            QStringLiteral("This will clear all text from the list boxes.  Do you want to continue?"));
+  EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Veltrane Pro - URL Manager"));
+  EXPECT_TRUE(d.data().isEmpty());
+  EXPECT_FALSE(d.data().modified);
+
+  Enter(d, QStringLiteral("a"), QStringLiteral("b"));
+  d.show();
+  tp.prompter().answer(MsgResult::Yes);
+  tp.prompter().answer(test::Cancel{});  // no name chosen
+  EXPECT_FALSE(d.close());
+  EXPECT_EQ(tp.prompter().last().file.title, QStringLiteral("Enter Name For Saved Veltrane URL File"));
+  tp.prompter().answer(MsgResult::Yes);
+  tp.prompter().answer(tp.home().path(QStringLiteral("saved.url")));
+  EXPECT_TRUE(d.close());
+  EXPECT_EQ(tp.home().readFile(QStringLiteral("saved.url")), QByteArray("a,b\r\n\r\n"));
+}
+
+TEST(URLManager, HandsTheFileOverToThePageCreator) {
+  for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+    test::TestProgram tp;
+    const QString path = tp.home().writeFile(QStringLiteral("in.url"), "a,b\r\n");
+    tp.prompter().answer(path);
+    WhenModal<frmURLData>([](frmURLData* d) {
+      d->OpenURLFile();
+      d->close();
+    });
+    tp.prompter().answer(answer);
+    const std::optional<QString> handed = RunURLManager(tp.program(), nullptr, true);
+    EXPECT_EQ(tp.prompter().last().text,
+              QStringLiteral("Do you want to use URLs in file \"") + path +
+                  QStringLiteral("\" in your automatically created URL page?"));
+    EXPECT_EQ(tp.prompter().last().title, QStringLiteral("VELTRANE - AUTO CREATE MODULE"));
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(*handed, answer == MsgResult::Yes ? path : QString());
+  }
+  // Without a file nothing is asked or handed over.
+  test::TestProgram tp;
+  WhenModal<frmURLData>([](frmURLData* d) { d->close(); });
+  EXPECT_FALSE(RunURLManager(tp.program(), nullptr, true).has_value());
+  EXPECT_EQ(tp.prompter().count(), 0);
+}
+
+}  // namespace
+}  // namespace vt
