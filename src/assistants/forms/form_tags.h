@@ -82,6 +82,18 @@ struct FormTemplateChoices {
   std::array<bool, 5> inputs{};
 };
 
+// Every record of the form builder, kept for the run in program.state<>().
+struct FormRecords {
+  FormRecord form;
+  TextInputRecord text;
+  ChoiceRecord checkBox;
+  ChoiceRecord radio;
+  SelectionListRecord list;
+  ButtonRecord submit = ButtonDefaults(ButtonKind::Submit);
+  ButtonRecord reset = ButtonDefaults(ButtonKind::Reset);
+  FormTemplateChoices templateChoices;
+};
+
 // The texts the form element wraps around the selection.
 struct FormWrap {
   QString start;

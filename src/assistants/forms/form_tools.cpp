@@ -1,0 +1,252 @@
+#include "assistants/forms/form_tools.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include "assistants/common/assistant_host.h"
+#include "assistants/common/mouse_up_button.h"
+#include "assistants/forms/form_dialogs.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+
+// The button pictures: a small drawing of the element each button inserts.
+QPixmap buttonPicture(int index) {
+  constexpr int size = 24;
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor ink(0, 0, 0), blue(0, 0, 160), white(255, 255, 255), grey(192, 192, 192);
+  p.setPen(ink);
+  switch (index) {
+    case 0: {  // a form: a page with two fields and a button
+      p.fillRect(QRect(3, 2, 18, 20), white);
+      p.drawRect(QRect(3, 2, 18, 20));
+      p.fillRect(QRect(6, 5, 12, 3), grey);
+      p.fillRect(QRect(6, 10, 12, 3), grey);
+      p.fillRect(QRect(10, 16, 8, 4), blue);
+      break;
+    }
+    case 1: {  // a text box with a caret
+      p.fillRect(QRect(2, 7, 20, 10), white);
+      p.drawRect(QRect(2, 7, 20, 10));
+      p.setPen(QPen(blue, 1.5));
+      p.drawLine(QPointF(6, 9.5), QPointF(6, 14.5));
+      break;
+    }
+    case 2: {  // a radio button, chosen
+      p.setBrush(white);
+      p.drawEllipse(QRectF(4, 4, 16, 16));
+      p.setBrush(ink);
+      p.drawEllipse(QRectF(9, 9, 6, 6));
+      break;
+    }
+    case 3: {  // a check box, checked
+      p.fillRect(QRect(4, 4, 16, 16), white);
+      p.drawRect(QRect(4, 4, 16, 16));
+      p.setPen(QPen(ink, 2));
+      p.drawPolyline(QPolygonF({QPointF(7, 12), QPointF(10.5, 16), QPointF(17, 8)}));
+      break;
+    }
+    case 4: {  // a selection list with its arrow
+      p.fillRect(QRect(2, 4, 20, 16), white);
+      p.drawRect(QRect(2, 4, 20, 16));
+      p.fillRect(QRect(15, 5, 6, 14), grey);
+      p.fillRect(QRect(4, 6, 10, 3), blue);
+      p.drawLine(5, 12, 13, 12);
+      p.drawLine(5, 16, 13, 16);
+      QPainterPath arrow;
+      arrow.addPolygon(QPolygonF({QPointF(16, 10), QPointF(20, 10), QPointF(18, 13)}));
+      p.fillPath(arrow, ink);
+      break;
+    }
+    default: {  // a push button: submit with a tick, reset with a turning arrow
+      p.setBrush(grey);
+      p.drawRoundedRect(QRectF(2, 6, 20, 12), 2, 2);
+      if (index == 5) {
+        p.setPen(QPen(blue, 2));
+        p.drawPolyline(QPolygonF({QPointF(8, 12), QPointF(11, 15), QPointF(16, 9)}));
+      } else {
+        p.setPen(QPen(QColor(160, 0, 0), 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(8, 8, 8, 8), 30 * 16, 280 * 16);
+        p.drawLine(QPointF(15.5, 8.5), QPointF(16, 11));
+      }
+      break;
+    }
+  }
+  return pixmap;
+}
+
+const char* const Tips[frmFormTools::ButtonCount] = {
+    "Apply form tags (Right button: Set form attributes)",
+    "Apply text box tags (Right button: set text box attributes)",
+    "Apply radio button tags (Right button: set radio button attributes)",
+    "Apply check box tags (Right button: set check box attributes)",
+    "Apply selection list tags (Right button: select selection list attributes)",
+    "Apply submit button tags (Right button: set submit button attributes)",
+    "Apply reset button tags (Right button: set reset button attributes)"};
+
+const char* const StatusTexts[frmFormTools::ButtonCount] = {
+    "Left Button: Insert form tags   Right Button: Open Form Tags dialog",
+    "Left Button: Insert tags for text box input   Right Button: Open Text Box dialog",
+    "Left Button: Insert tags for radio button input   Right Button: Open Radio Button dialog",
+    "Left Button: Insert tags for check box input   Right Button: Open Check Box dialog",
+    "Left Button: Insert tags for selection list input   Right Button: Open Selection List dialog",
+    "Left Button: Insert tags for button to submit form   Right Button: Open Submit Button dialog",
+    "Left Button: Insert tags for button to reset form to its initial values   Right Button: Open "
+    "Reset Button dialog"};
+
+frmFormTools* openToolBar(Program& program) {
+  frmFormTools* bar = program.state<FormWindows>().toolBar;
+  return bar && !bar->closed() ? bar : nullptr;
+}
+
+FormDialog* newDialog(Program& program, AssistantHost& host, int index) {
+  switch (index) {
+    case 0: return new frmFormInput(program, host);
+    case 1: return new frmTextInput(program, host);
+    case 2: return new frmChoiceTags(program, host, ChoiceKind::Radio);
+    case 3: return new frmChoiceTags(program, host, ChoiceKind::CheckBox);
+    case 4: return new frmSelectionListInput(program, host);
+    case 5: return new frmButtonTags(program, host, ButtonKind::Submit);
+    default: return new frmButtonTags(program, host, ButtonKind::Reset);
+  }
+}
+
+void applyDialog(FormDialog& dialog) {
+  if (auto* d = qobject_cast<frmFormInput*>(&dialog)) d->applyTags();
+  else if (auto* d = qobject_cast<frmTextInput*>(&dialog)) d->applyTags();
+  else if (auto* d = qobject_cast<frmChoiceTags*>(&dialog)) d->applyTags();
+  else if (auto* d = qobject_cast<frmSelectionListInput*>(&dialog)) d->applyTags();
+  else if (auto* d = qobject_cast<frmButtonTags*>(&dialog)) d->applyTags();
+}
+
+}  // namespace
+
+QIcon FormToolsIcon() { return QIcon(buttonPicture(0)); }
+
+FormWindows::~FormWindows() {
+  delete toolBar.data();
+  for (QPointer<FormDialog>& d : dialogs) delete d.data();
+}
+
+frmFormTools::frmFormTools(Program& program, AssistantHost& host)
+    : QWidget(host.mainWindow()), m_program(program), m_host(host) {
+  setObjectName(QStringLiteral("frmFormTools"));
+  setWindowTitle(QStringLiteral("Form Assistant"));
+  setWindowIcon(FormToolsIcon());
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(2, 2, 2, 2);
+  row->setSpacing(1);
+  for (int i = 0; i < ButtonCount; ++i) {
+    auto* b = new MouseUpButton(this);
+    b->setObjectName(QStringLiteral("cmdForm%1").arg(i));
+    b->setIcon(QIcon(buttonPicture(i)));
+    b->setIconSize(QSize(24, 24));
+    b->setFixedSize(32, 32);
+    connect(b, &MouseUpButton::mouseUp, this,
+            [this, i](Qt::MouseButton button) { buttonUp(i, button); });
+    connect(b, &MouseUpButton::hovered, this, [this, i] { m_host.setStatusText(statusText(i)); });
+    cmdForm[size_t(i)] = b;
+    row->addWidget(b);
+  }
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  applyToolTips(m_program.Options.ToolTips);
+}
+
+QString frmFormTools::tipText(int index) { return QString::fromLatin1(Tips[index]); }
+QString frmFormTools::statusText(int index) { return QString::fromLatin1(StatusTexts[index]); }
+
+void frmFormTools::applyToolTips(bool on) {
+  for (int i = 0; i < ButtonCount; ++i) cmdForm[size_t(i)]->setToolTip(on ? tipText(i) : QString());
+}
+
+void frmFormTools::rememberPosition() {
+  m_program.Options.FormToolsLeft = double(x()) * TwipsPerPixel;
+  m_program.Options.FormToolsTop = double(y()) * TwipsPerPixel;
+}
+
+void frmFormTools::buttonUp(int index, Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    ShowFormDialog(m_program, m_host, index);
+  else
+    ApplyFormDialog(m_program, m_host, index);
+}
+
+void frmFormTools::closeEvent(QCloseEvent* event) {
+  if (!m_closed) {
+    m_closed = true;
+    if (!isMinimized()) rememberPosition();
+    m_program.Options.FormToolsVisible = false;
+  }
+  event->accept();
+}
+
+void frmFormTools::changeEvent(QEvent* event) {
+  // Brought back from minimised: still a tool window of the main window.
+  if (event->type() == QEvent::WindowStateChange && !isMinimized() && m_host.mainWindow() &&
+      parentWidget() != m_host.mainWindow())
+    setParent(m_host.mainWindow(), windowFlags());
+  QWidget::changeEvent(event);
+}
+
+void ShowFormTools(Program& program, AssistantHost& host) {
+  QPointer<frmFormTools>& slot = program.state<FormWindows>().toolBar;
+  if (!openToolBar(program)) {
+    slot = new frmFormTools(program, host);
+    slot->move(int(program.Options.FormToolsLeft / TwipsPerPixel),
+               int(program.Options.FormToolsTop / TwipsPerPixel));
+    host.registerToolWindow(slot);
+  }
+  program.Options.FormToolsVisible = true;
+  slot->showNormal();
+  slot->raise();
+}
+
+void CloseFormTools(Program& program) {
+  if (frmFormTools* bar = openToolBar(program)) bar->close();
+}
+
+bool FormToolsIsOpen(Program& program) { return openToolBar(program) != nullptr; }
+
+void RememberFormToolsPosition(Program& program) {
+  frmFormTools* bar = openToolBar(program);
+  if (bar && !bar->isMinimized()) bar->rememberPosition();
+}
+
+void SetFormToolsToolTips(Program& program, bool on) {
+  if (frmFormTools* bar = openToolBar(program)) bar->applyToolTips(on);
+}
+
+FormDialog& LoadFormDialog(Program& program, AssistantHost& host, int index) {
+  QPointer<FormDialog>& slot = program.state<FormWindows>().dialogs.at(size_t(index));
+  // A dialog that has begun closing is as good as unloaded.
+  if (!slot || slot->unloaded()) slot = newDialog(program, host, index);
+  return *slot;
+}
+
+void ShowFormDialog(Program& program, AssistantHost& host, int index) {
+  LoadFormDialog(program, host, index).open();
+}
+
+void ApplyFormDialog(Program& program, AssistantHost& host, int index) {
+  if (!EditWindowReady(host)) return;
+  applyDialog(LoadFormDialog(program, host, index));
+}
+
+void CloseFormDialogs(Program& program) {
+  for (QPointer<FormDialog>& d : program.state<FormWindows>().dialogs)
+    if (d) d->close();
+}
+
+}  // namespace vt

@@ -1,0 +1,371 @@
+// The form element dialogs: their rules between controls, the validation
+// boxes, the list items, the template, the kept values and the three heights.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "assistants/forms/form_dialogs.h"
+#include "assistants/forms/form_small_dialogs.h"
+#include "assistants/forms/form_tools.h"
+#include "assistants_forms/when_modal.h"
+#include "assistants_table/fake_host.h"
+#include "support/test_home.h"
+
+namespace vt {
+namespace {
+
+using test::FakeHost;
+using test::WhenModal;
+
+template <class Dialog>
+Dialog* Open(Program& program, FakeHost& host, int index) {
+  ShowFormDialog(program, host, index);
+  auto* d = qobject_cast<Dialog*>(program.state<FormWindows>().dialogs.at(size_t(index)).data());
+  if (d) {
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+  }
+  return d;
+}
+
+// Moves the focus from one box to another as the Tab key does, and lets the
+// checks that follow a focus change run.
+void TabTo(QWidget* to) {
+  to->setFocus(Qt::TabFocusReason);
+  QTest::qWait(20);
+}
+
+TEST(TextBoxDialog, WidthAndHeightBelowOneAreRefusedOnce) {
+  test::TestProgram tp;
+  FakeHost host;
+  auto* d = Open<frmTextInput>(tp.program(), host, 1);
+  ASSERT_NE(d, nullptr);
+  d->setAdvanced(true);
+  for (const char* value : {"0", "-4", "abc"}) {
+    tp.prompter().clear();
+    d->txtInputWidth->setFocus(Qt::TabFocusReason);
+    d->txtInputWidth->setText(QString::fromLatin1(value));
+    TabTo(d->txtDefault);
+    ASSERT_EQ(tp.prompter().count(), 1) << value;
+    EXPECT_EQ(tp.prompter().last().text, QStringLiteral("Text width cannot be less than 1"));
+    EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Form Assistant"));
+    EXPECT_EQ(tp.prompter().last().icon, MsgIcon::Critical);
+    EXPECT_EQ(QApplication::focusWidget(), d->txtInputWidth) << value;
+  }
+  // The height is checked for text areas only.
+  d->txtInputWidth->setText(QStringLiteral("30"));
+  tp.prompter().clear();
+  d->txtInputHeight->setText(QStringLiteral("0"));
+  d->optTextInputType[1]->setChecked(true);
+  d->txtInputHeight->setFocus(Qt::TabFocusReason);
+  TabTo(d->txtDefault);
+  ASSERT_EQ(tp.prompter().count(), 1);
+  EXPECT_EQ(tp.prompter().last().text, QStringLiteral("Text height cannot be less than 1"));
+  // Apply refuses while a box is wrong, and inserts nothing.
+  tp.prompter().clear();
+  d->applyTags();
+  EXPECT_EQ(tp.prompter().messages(), QStringList{QStringLiteral("Text height cannot be less than 1")});
+  EXPECT_EQ(host.text, QString());
+  // Close is never held up: no box, and the record takes the default sizes.
+  tp.prompter().clear();
+  d->txtInputWidth->setText(QStringLiteral("0"));
+  QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+  QTest::qWait(20);
+  EXPECT_EQ(tp.prompter().count(), 0);
+  EXPECT_TRUE(d->unloaded());
+  const TextInputRecord& r = tp.program().state<FormRecords>().text;
+  EXPECT_EQ(r.width, 20);
+  EXPECT_EQ(r.height, 3);
+  EXPECT_EQ(r.style, 1);
+}
+
+TEST(TextBoxDialog, HiddenPasswordStyleAndCaptionAsName) {
+  test::TestProgram tp;
+  FakeHost host;
+  auto* d = Open<frmTextInput>(tp.program(), host, 1);
+  ASSERT_NE(d, nullptr);
+  d->setAdvanced(true);
+  d->optTextInputType[1]->setChecked(true);
+  EXPECT_FALSE(d->singleLineFrame->isVisible());
+  EXPECT_TRUE(d->multiLineFrame->isVisible());
+  d->chkPassword->setChecked(true);
+  EXPECT_TRUE(d->optTextInputType[0]->isChecked());
+  EXPECT_TRUE(d->singleLineFrame->isVisible());
+  EXPECT_FALSE(d->multiLineFrame->isVisible());
+  d->chkHidden->setChecked(true);
+  EXPECT_FALSE(d->chkPassword->isChecked());
+  d->chkPassword->setChecked(true);
+  EXPECT_FALSE(d->chkHidden->isChecked());
+
+  // Checking takes a non-blank caption; leaving the caption box copies it again.
+  d->txtCaption->setText(QStringLiteral("   "));
+  d->txtVariableName->setText(QStringLiteral("kept"));
+  d->chkVariableAsCaption->setChecked(true);
+  EXPECT_EQ(d->txtVariableName->text(), QStringLiteral("kept"));
+  d->txtCaption->setFocus(Qt::TabFocusReason);
+  d->txtCaption->setText(QStringLiteral("Email"));
+  TabTo(d->txtDefault);
+  EXPECT_EQ(d->txtVariableName->text(), QStringLiteral("Email"));
+
+  d->txtMaxLength->setText(QStringLiteral("40"));
+  d->optCaptionPosition[2]->setChecked(true);
+  d->optEndTag[2]->setChecked(true);
+  d->applyTags();
+  EXPECT_EQ(host.beforeCaret() + QLatin1Char('|') + host.afterCaret(),
+            QStringLiteral("Email<BR><INPUT TYPE=\"PASSWORD\" NAME=\"Email\" SIZE=\"20\" "
+                           "MAXLENGTH=\"40\">|<P>\r\n"));
+}
+
+TEST(ChoiceDialogs, CaptionAsValueAndKeptValues) {
+  test::TestProgram tp;
+  FakeHost host;
+  auto* d = Open<frmChoiceTags>(tp.program(), host, 3);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->kind(), ChoiceKind::CheckBox);
+  d->setAdvanced(true);
+  d->txtCaption->setText(QStringLiteral("Yes please"));
+  d->chkCaptionAsValue->setChecked(true);
+  EXPECT_EQ(d->txtValue->text(), QStringLiteral("Yes please"));
+  d->txtCaption->setFocus(Qt::TabFocusReason);
+  d->txtCaption->setText(QStringLiteral("No thanks"));
+  TabTo(d->txtName);
+  EXPECT_EQ(d->txtValue->text(), QStringLiteral("No thanks"));
+  d->txtName->setText(QStringLiteral("answer"));
+  d->optCaptionPosition[1]->setChecked(true);
+  d->chkDefault->setChecked(true);
+  QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+  EXPECT_EQ(host.text, QStringLiteral("No thanks<INPUT TYPE=\"CHECKBOX\" NAME=\"answer\" "
+                                      "VALUE=\"No thanks\" CHECKED><BR>\r\n"));
+  // Closed and opened again: the values are back, and the place is kept.
+  d->move(140, 120);
+  const QPoint place = d->pos();
+  QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+  auto* again = Open<frmChoiceTags>(tp.program(), host, 3);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, d);
+  EXPECT_EQ(again->txtName->text(), QStringLiteral("answer"));
+  EXPECT_TRUE(again->chkDefault->isChecked());
+  EXPECT_TRUE(again->advanced());
+  EXPECT_EQ(again->pos(), place);
+  // The radio button dialog has records of its own.
+  auto* radio = Open<frmChoiceTags>(tp.program(), host, 2);
+  ASSERT_NE(radio, nullptr);
+  EXPECT_EQ(radio->txtName->text(), QString());
+  EXPECT_EQ(radio->windowTitle(), QStringLiteral("Radio Button"));
+}
+
+TEST(SelectionListDialog, ItemsAddModifyRemoveClear) {
+  test::TestProgram tp;
+  FakeHost host;
+  auto* d = Open<frmSelectionListInput>(tp.program(), host, 4);
+  ASSERT_NE(d, nullptr);
+
+  // Add: a blank item is refused and the dialog stays; then "Apple", selected.
+  WhenModal(QStringLiteral("frmAddListItem"), [&](QDialog* dialog) {
+    auto* item = static_cast<frmListItem*>(dialog);
+    EXPECT_EQ(item->windowTitle(), QStringLiteral("Add New List Item"));
+    item->txtListItem->setText(QStringLiteral("  "));
+    QTest::mouseClick(item->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(item->isVisible());
+    item->txtListItem->setText(QStringLiteral("Apple"));
+    item->chkDefault->setChecked(true);
+    QTest::mouseClick(item->cmdOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(d->cmdNew, Qt::LeftButton);
+  EXPECT_EQ(tp.prompter().messages(), QStringList{QStringLiteral("List Item field must not be blank.")});
+  EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Form Assistant"));
+  EXPECT_EQ(tp.prompter().last().icon, MsgIcon::Critical);
+  WhenModal(QStringLiteral("frmAddListItem"), [](QDialog* dialog) {
+    static_cast<frmListItem*>(dialog)->txtListItem->setText(QStringLiteral("Pear"));
+    static_cast<frmListItem*>(dialog)->ok();
+  });
+  QTest::mouseClick(d->cmdNew, Qt::LeftButton);
+  ASSERT_EQ(d->lstButtons->count(), 2);
+  EXPECT_EQ(d->lstButtons->item(0)->text(), QStringLiteral("Apple  [selected]"));
+  EXPECT_EQ(d->lstButtons->item(1)->text(), QStringLiteral("Pear"));
+
+  // Modify and Remove do nothing without a selected item (no dialog opens).
+  d->lstButtons->clearSelection();
+  d->lstButtons->setCurrentRow(-1);
+  d->modifyItem();
+  d->removeItem();
+  EXPECT_EQ(d->items().size(), 2);
+
+  // Modify the first item in place.
+  d->lstButtons->setCurrentRow(0);
+  WhenModal(QStringLiteral("frmModifyListItem"), [](QDialog* dialog) {
+    auto* item = static_cast<frmListItem*>(dialog);
+    EXPECT_EQ(item->windowTitle(), QStringLiteral("Modify List Item"));
+    EXPECT_EQ(item->txtListItem->text(), QStringLiteral("Apple"));
+    EXPECT_TRUE(item->chkDefault->isChecked());
+    item->txtListItem->setText(QStringLiteral("Plum"));
+    item->chkDefault->setChecked(false);
+    item->ok();
+  });
+  QTest::mouseClick(d->cmdModify, Qt::LeftButton);
+  EXPECT_EQ(d->items(), (QVector<ListItem>{{QStringLiteral("Plum"), false}, {QStringLiteral("Pear"), false}}));
+
+  // Height below one becomes 1 when the box is left.
+  d->setAdvanced(true);
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  for (const char* value : {"0", "-3"}) {
+    d->txtNumberOfLines->setFocus(Qt::TabFocusReason);
+    d->txtNumberOfLines->setText(QString::fromLatin1(value));
+    TabTo(d->txtCaption);
+    EXPECT_EQ(d->txtNumberOfLines->text(), QStringLiteral("1")) << value;
+  }
+
+  d->txtVariableName->setText(QStringLiteral("fruit"));
+  QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+  EXPECT_EQ(host.text, QStringLiteral("<SELECT NAME=\"fruit\" SIZE=\"1\">\r\n    <OPTION>Plum\r\n"
+                                      "    <OPTION>Pear\r\n</SELECT><P>\r\n"));
+
+  // Remove the selected item; Clear asks, Cancel keeps, OK empties.
+  d->lstButtons->setCurrentRow(1);
+  QTest::mouseClick(d->cmdDelete, Qt::LeftButton);
+  EXPECT_EQ(d->items().size(), 1);
+  tp.prompter().clear();
+  tp.prompter().answer(MsgResult::Cancel);
+  QTest::mouseClick(d->cmdClear, Qt::LeftButton);
+  EXPECT_EQ(d->items().size(), 1);
+  EXPECT_EQ(tp.prompter().last().text, QStringLiteral("Delete all items from list?"));
+  EXPECT_EQ(tp.prompter().last().buttons, MsgButtons::OKCancel);
+  EXPECT_EQ(tp.prompter().last().icon, MsgIcon::Question);
+  tp.prompter().answer(MsgResult::OK);
+  QTest::mouseClick(d->cmdClear, Qt::LeftButton);
+  EXPECT_EQ(d->items().size(), 0);
+  // An empty list is cleared without a question.
+  tp.prompter().clear();
+  QTest::mouseClick(d->cmdClear, Qt::LeftButton);
+  EXPECT_EQ(tp.prompter().count(), 0);
+}
+
+TEST(SelectionListDialog, CloseButtonForgetsTheItemsOnly) {
+  test::TestProgram tp;
+  FakeHost host;
+  SelectionListRecord& r = tp.program().state<FormRecords>().list;
+  r.items = {{QStringLiteral("One"), false}};
+  auto* d = Open<frmSelectionListInput>(tp.program(), host, 4);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->lstButtons->count(), 1);
+  d->txtVariableName->setText(QStringLiteral("pick"));
+  // The close box keeps everything.
+  d->close();
+  EXPECT_EQ(r.items.size(), 1);
+  d = Open<frmSelectionListInput>(tp.program(), host, 4);
+  ASSERT_NE(d, nullptr);
+  QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+  EXPECT_TRUE(r.items.isEmpty());
+  EXPECT_EQ(r.name, QStringLiteral("pick"));
+}
+
+TEST(ButtonDialogs, SampleFollowsTheCaptionAndOnlyExplains) {
+  test::TestProgram tp;
+  FakeHost host;
+  auto* d = Open<frmButtonTags>(tp.program(), host, 5);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->cmdSampleButton->text(), QStringLiteral("Submit"));
+  const int width = d->cmdSampleButton->width();
+  QWidget* panel = d->cmdSampleButton->parentWidget();
+  d->txtCaption->setText(QStringLiteral("Send the whole order to the shop now"));
+  EXPECT_EQ(d->cmdSampleButton->text(), QStringLiteral("Send the whole order to the shop now"));
+  EXPECT_GT(d->cmdSampleButton->width(), width);
+  EXPECT_LE(d->cmdSampleButton->geometry().right(), panel->width());
+  EXPECT_NEAR(d->cmdSampleButton->x(), panel->width() - d->cmdSampleButton->geometry().right() - 1, 1);
+  d->txtCaption->setText(QString(200, QLatin1Char('W')));
+  EXPECT_LT(d->cmdSampleButton->width(), panel->width());
+  d->txtCaption->setText(QStringLiteral("Go"));
+  EXPECT_EQ(d->cmdSampleButton->width(), width);
+  QTest::mouseClick(d->cmdSampleButton, Qt::LeftButton);
+  ASSERT_EQ(tp.prompter().count(), 1);
+  EXPECT_EQ(tp.prompter().last().text,
+            QStringLiteral("This button is for display only.\nPlease use the 'Apply tags' button to "
+                           "insert tags."));
+  EXPECT_EQ(tp.prompter().last().icon, MsgIcon::Information);
+  EXPECT_EQ(host.text, QString());
+  EXPECT_EQ(d->lblTitle->text(), QStringLiteral("'Submit' Button"));
+}
+
+TEST(FormDialog, TemplateInsertsTheChosenSectionsAndClosesTheFormDialog) {
+  test::TestProgram tp;
+  FakeHost host;
+  auto* d = Open<frmFormInput>(tp.program(), host, 0);
+  ASSERT_NE(d, nullptr);
+  // Cancel: nothing inserted, the dialog stays.
+  WhenModal(QStringLiteral("frmFormTemplate"), [](QDialog* t) { t->reject(); });
+  QTest::mouseClick(d->cmdCreateFormTemplate, Qt::LeftButton);
+  EXPECT_EQ(host.text, QString());
+  EXPECT_FALSE(d->unloaded());
+
+  WhenModal(QStringLiteral("frmFormTemplate"), [](QDialog* dialog) {
+    auto* t = static_cast<frmFormTemplate*>(dialog);
+    t->chkInputs[2]->setChecked(true);
+    QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(d->cmdCreateFormTemplate, Qt::LeftButton);
+  EXPECT_TRUE(host.text.startsWith(QStringLiteral(
+      "<FORM METHOD=\"POST\" ACTION=\"mailto: yourname@example.com\">\r\n\r\nRadio Button Selection 1")));
+  EXPECT_TRUE(host.calls.contains(QStringLiteral("InsertTaggedText")));
+  EXPECT_TRUE(d->unloaded());
+  // The choices are kept for the next template.
+  WhenModal(QStringLiteral("frmFormTemplate"), [](QDialog* dialog) {
+    auto* t = static_cast<frmFormTemplate*>(dialog);
+    EXPECT_TRUE(t->chkInputs[2]->isChecked());
+    EXPECT_FALSE(t->chkInputs[0]->isChecked());
+    t->reject();
+  });
+  Open<frmFormInput>(tp.program(), host, 0)->createFormTemplate();
+}
+
+TEST(FormDialog, MethodAndActionAroundTheSelection) {
+  test::TestProgram tp;
+  FakeHost host;
+  host.setDocument(QStringLiteral("x<B>y</B>z"), 1, 9);
+  auto* d = Open<frmFormInput>(tp.program(), host, 0);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->txtMethod->text(), QStringLiteral("POST"));
+  d->txtMethod->setText(QStringLiteral("get"));
+  d->txtAction->setText(QStringLiteral("/cgi-bin/x"));
+  QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+  EXPECT_EQ(host.text, QStringLiteral("x<FORM METHOD=\"get\" ACTION=\"/cgi-bin/x\">\r\n<B>y</B></FORM>\r\nz"));
+  EXPECT_EQ(tp.program().state<FormRecords>().form.method, QStringLiteral("get"));
+}
+
+TEST(FormDialogs, FoldedNormalAndFullHeights) {
+  test::TestProgram tp;
+  FakeHost host;
+  for (int index : {1, 2, 3, 4, 5, 6}) {
+    FormDialog* d = &LoadFormDialog(tp.program(), host, index);
+    d->open();
+    QTest::qWait(10);
+    d->setAdvanced(false);
+    const int normal = d->height();
+    d->setAdvanced(true);
+    const int full = d->height();
+    d->setCollapsed(true);
+    const int folded = d->height();
+    EXPECT_LT(folded, normal) << index;
+    EXPECT_LT(normal, full) << index;
+    EXPECT_FALSE(d->normalPart->isVisible());
+    EXPECT_TRUE(d->cmdOK->isVisible());
+    d->setCollapsed(false);
+    EXPECT_EQ(d->height(), full) << index;
+    QTest::mouseClick(d->cmdResize, Qt::LeftButton);
+    EXPECT_TRUE(d->collapsed());
+  }
+  FormDialog* form = &LoadFormDialog(tp.program(), host, 0);
+  EXPECT_EQ(form->chkAdvanced, nullptr);
+}
+
+}  // namespace
+}  // namespace vt
