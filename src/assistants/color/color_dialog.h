@@ -1,0 +1,105 @@
+#pragma once
+// The Background Assistant: five page colours chosen with sliders or the
+// colour dialog, an optional background image, a preview of both, and the
+// BODY tag inserted at the selection.
+
+#include <QPixmap>
+#include <QPointer>
+#include <array>
+
+#include "assistants/color/color_tags.h"
+#include "assistants/common/assistant_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QCheckBox;
+class QSlider;
+
+namespace vt {
+
+class PictureView;
+class frmColorSelect;
+
+struct ColorSelectState {
+  ColorSelectRecord record;
+  QPointer<frmColorSelect> dialog;
+  ~ColorSelectState();
+};
+
+// The page preview: the background colour or the image tiled over it, with
+// the four text samples on top.
+class ColorPreviewArea : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ColorPreviewArea(QWidget* parent = nullptr);
+  void setBackground(const QColor& color);
+  void setTile(const QPixmap& tile);  // a null pixmap shows the colour
+  const QPixmap& tile() const { return m_tile; }
+  QColor background() const { return m_color; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor m_color;
+  QPixmap m_tile;
+};
+
+class frmColorSelect : public AssistantDialog {
+  Q_OBJECT
+ public:
+  frmColorSelect(Program& program, AssistantHost& host);
+
+  // The record follows every change at once; these show it and read the
+  // editable parts back.
+  void RememberSettings() override;
+  void SetDisplayFromVariables() override;
+
+  // The current item, as its option button shows it.
+  void selectItem(int index);
+  int currentItem() const;
+  void setBase(ColorBase base);
+  void setMode(BackgroundMode mode);
+  void colorPicker();
+  void loadImage();
+  void apply();
+  // Rebuilds the BODY text in its box.
+  void BodyTagText();
+
+  ColorPreviewArea* picPreview;
+  std::array<QLabel*, 4> lblSample{};  // text, link, visited, active
+  PictureView* picImage;
+  std::array<QRadioButton*, 2> optMode{};  // Color, Image
+  QPushButton* cmdLoadImage;
+  QCheckBox* chkFullPath;
+  std::array<QRadioButton*, ColorItemCount> optItem{};
+  std::array<QLabel*, ColorItemCount> lblItemColor{};
+  QPushButton* cmdPicker;
+  std::array<QRadioButton*, 2> optBase{};  // Hex, Decimal
+  std::array<QSlider*, 3> scrColor{};
+  std::array<QLineEdit*, 3> txtColor{};
+  QLineEdit* txtBody;
+  QPushButton* cmdClose;
+  QPushButton* cmdApply;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  ColorSelectRecord& record() const;
+  void sliderMoved(int component, int value);
+  void componentLeft(int component);
+  void showItem(int index);
+  void showImage();
+  bool setImageFile(const QString& path);
+  // Asks about an image browsers do not show and offers the GIF copy; false stops the apply.
+  bool checkImageType();
+  bool m_loading = false;
+};
+
+// "&Background Assistant" (F5): opens the window, or brings it to the front.
+void ShowColorSelect(Program& program, AssistantHost& host);
+
+}  // namespace vt
