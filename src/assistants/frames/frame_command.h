@@ -1,0 +1,22 @@
+#pragma once
+// The DizavIzadid command (Ctrl+F5, the second tool bar's button): the layout
+// picker and setup dialog, then the generated frame-set document in a new
+// edit window. No edit window needs to be open.
+
+class QString;
+class QWidget;
+
+namespace vt {
+
+class Program;
+class frmZideEditor;
+
+// Runs the picker modally over owner; returns the new edit window, or null
+// when nothing was generated.
+frmZideEditor* DizavIzadid(Program& program, QWidget* owner);
+
+// Opens a new edit window without the start template (the option is restored
+// however this ends) and writes text into it, marked modified.
+frmZideEditor* OpenGeneratedDocument(Program& program, const QString& text);
+
+}  // namespace vt
