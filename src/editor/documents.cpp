@@ -22,6 +22,7 @@
 #include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
+#include "settings/safe_write.h"
 
 namespace vt {
 
@@ -131,12 +132,17 @@ frmZideEditor* OpenDocument(Program& program, const QString& path, bool addToRec
     if (answer != MsgResult::Yes) return nullptr;
   } else if (program.Options.AutoBackup && QFileInfo(path).isFile()) {
     const QString backup = parts.directory + parts.name + QStringLiteral(".BAK");
-    if (QFileInfo::exists(backup)) QFile::remove(backup);
-    QFile source(path);
-    if (!source.copy(backup)) {
+    // The old backup is replaced only by a complete copy.
+    QByteArray bytes;
+    QString reason;
+    if (!ReadFileBytes(path, &bytes, &reason)) {
+      reason = QStringLiteral("Cannot read ") + path + QStringLiteral(": ") + reason;
+    } else if (WriteFileAtomically(backup, bytes, &reason)) {
+      reason.clear();
+    }
+    if (!reason.isEmpty()) {
       errorNumber = 75;
-      errorText = QStringLiteral("Path/File access error (backup ") + backup +
-                  QStringLiteral(": ") + source.errorString() + QLatin1Char(')');
+      errorText = QStringLiteral("Path/File access error (") + reason + QLatin1Char(')');
     }
   }
 
@@ -347,8 +353,9 @@ bool IsUnixFile(const QString& path) {
 
 bool ConvertUnixFileToDos(Program& program, const QString& inputPath, const QString& outputPath) {
   QFile in(inputPath);
-  QFile out(outputPath);
-  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QByteArray out;
+  out.reserve(in.size() + in.size() / 16);
   constexpr qint64 Block = 28000;
   bool previousEndedInCr = false;
   while (!in.atEnd()) {
@@ -368,9 +375,10 @@ bool ConvertUnixFileToDos(Program& program, const QString& inputPath, const QStr
           ApplyFilter(program, QStringLiteral("UNIXToDOS"), QString::fromLatin1(block)).toLatin1();
     }
     previousEndedInCr = block.endsWith('\r');
-    if (out.write(converted) != converted.size()) return false;
+    out += converted;
   }
-  return out.flush();
+  QString error;
+  return WriteFileAtomically(outputPath, out, &error);
 }
 
 QString ReadTextFile(Program& program, const QString& path, const QString& prefix, bool* ok) {
@@ -519,11 +527,8 @@ void pasteAsHtml(Program& program, EditControl* c) {
                                boxTitle(), MsgIcon::None, MsgButtons::OK);
     return;
   }
-  QFile f(rtfFile);
-  if (f.open(QIODevice::WriteOnly)) {
-    f.write(rtf);
-    f.close();
-  }
+  QString error;
+  WriteFileAtomically(rtfFile, rtf, &error);  // a failed write shows as a failed conversion
   const int problems =
       RtfHtm(rtfFile, htmlFile, program.Options.LowerCaseFlag ? 1 : 0, 0, 0, QString());
   if (problems > 0)

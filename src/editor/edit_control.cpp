@@ -1,5 +1,7 @@
 #include "editor/edit_control.h"
 
+#include "settings/safe_write.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessible>
@@ -9,7 +11,6 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -561,29 +562,19 @@ bool EditControl::FileOpen(const QString& path) {
     m_error = QStringLiteral("Path/File access error");
     return false;
   }
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (info.exists()) {
+  QByteArray bytes;
+  QString reason;
+  if (!ReadFileBytes(path, &bytes, &reason)) {
+    if (!info.exists()) {
+      m_errorNumber = 53;
+      m_error = QStringLiteral("File not found");
+    } else if (!info.isReadable()) {
       m_errorNumber = 70;
       m_error = QStringLiteral("Permission denied");
     } else {
-      m_errorNumber = 53;
-      m_error = QStringLiteral("File not found");
+      m_errorNumber = 57;
+      m_error = QStringLiteral("Device I/O error");
     }
-    return false;
-  }
-  // A large file is read through a mapping: no second copy of the page.
-  if (f.size() > (1 << 20)) {
-    if (uchar* mapped = f.map(0, f.size())) {
-      loadBytes(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), f.size()));
-      f.unmap(mapped);
-      return true;
-    }
-  }
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    m_errorNumber = 57;
-    m_error = QStringLiteral("Device I/O error");
     return false;
   }
   loadBytes(bytes);
@@ -606,25 +597,8 @@ bool EditControl::FileSave(const QString& path) {
       bytes = text.toUtf8();
     }
   }
-  const QFileInfo info(path);
-  const bool existed = info.exists();
-  const QFileDevice::Permissions permissions = info.permissions();
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
-    m_error = f.errorString();
-    return false;
-  }
-  if (f.write(bytes) != bytes.size()) {
-    m_error = f.errorString();
-    f.cancelWriting();
-    return false;
-  }
-  if (!f.commit()) {
-    m_error = f.errorString();
-    return false;
-  }
-  if (existed) QFile::setPermissions(path, permissions);
-  return true;
+  // Old text or new text on disk, never a mix or nothing (full disk, crash).
+  return WriteFileAtomically(path, bytes, &m_error);
 }
 
 bool EditControl::FileInsert(const QString& path) {

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "settings/program.h"
 #include "settings/program_info.h"
+#include "settings/safe_write.h"
 #include "settings/text_codec.h"
 
 namespace vt {
@@ -227,10 +227,8 @@ int SaveListToFile(Program& program, const QString& path, const QStringList& lis
   if (list.isEmpty()) return 0;
   QString text;
   for (const QString& item : list) text += item + QStringLiteral("\r\n");
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return 0;
-  f.write(text.toUtf8());
-  if (!f.commit()) return 0;
+  QString error;
+  if (!WriteFileAtomically(path, text.toUtf8(), &error)) return 0;
   return int(list.size());
 }
 
@@ -251,14 +249,9 @@ void RemoveAdjacentDuplicates(QStringList& list) {
 }
 
 bool WriteTextFile(Program& program, const QString& path, const QString& text) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
-    ShowErrorObject(program, f.errorString());
-    return false;
-  }
-  f.write((text + QStringLiteral("\r\n")).toUtf8());
-  if (!f.commit()) {
-    ShowErrorObject(program, f.errorString());
+  QString error;
+  if (!WriteFileAtomically(path, (text + QStringLiteral("\r\n")).toUtf8(), &error)) {
+    ShowErrorObject(program, error);
     return false;
   }
   return true;

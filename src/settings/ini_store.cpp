@@ -1,9 +1,10 @@
 #include "settings/ini_store.h"
 
+#include "settings/safe_write.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 #include <vector>
@@ -29,8 +30,24 @@ QByteArray readAll(const QString& file, bool* exists = nullptr) {
   return f.readAll();
 }
 
-std::vector<Line> splitLines(const QByteArray& data) {
+// A line is text when it has no control characters but tab (NUL is tolerated: values
+// padded with NULs are read with the padding removed) and is of sane length.
+// Anything else is damage: it is not a line for reading, and the next write drops
+// it, so reading and writing always see the same sections and keys.
+bool isTextLine(const QByteArray& line) {
+  if (line.size() > MaxKeptLine) return false;
+  for (char c : line) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 && u != '\t' && u != 0) return false;
+    if (u == 0x7f) return false;
+  }
+  return true;
+}
+
+// The text lines of the file; *damaged tells whether any other line was left out.
+std::vector<Line> splitLines(const QByteArray& data, bool* damaged = nullptr) {
   std::vector<Line> lines;
+  if (damaged) *damaged = false;
   qsizetype start = 0;
   const qsizetype n = data.size();
   while (start < n) {
@@ -38,7 +55,11 @@ std::vector<Line> splitLines(const QByteArray& data) {
     if (end < 0) end = n;
     qsizetype stop = end;
     if (stop > start && data[stop - 1] == '\r') --stop;
-    lines.push_back({data.mid(start, stop - start)});
+    QByteArray text = data.mid(start, stop - start);
+    if (isTextLine(text))
+      lines.push_back({std::move(text)});
+    else if (damaged)
+      *damaged = true;
     start = end + 1;
   }
   return lines;
@@ -120,35 +141,17 @@ int findKey(const std::vector<Line>& lines, const SectionRange& r, const QString
   return -1;
 }
 
-// A line is kept on rewriting when it is text: no control characters but tab, and of
-// sane length. Binary junk left in a damaged file goes away with the next write.
-bool isTextLine(const QByteArray& line) {
-  if (line.size() > MaxKeptLine) return false;
-  for (char c : line) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20 && u != '\t') return false;
-    if (u == 0x7f) return false;
-  }
-  return true;
-}
-
 bool writeLines(const QString& file, const std::vector<Line>& lines) {
   QByteArray out;
   qsizetype total = 0;
   for (const Line& l : lines) total += l.text.size() + 2;
   out.reserve(total);
   for (const Line& l : lines) {
-    if (!isTextLine(l.text)) continue;
     out += l.text;
     out += "\r\n";
   }
-  QSaveFile f(file);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(out) != out.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  QString error;
+  return WriteFileAtomically(file, out, &error);
 }
 
 }  // namespace
@@ -172,29 +175,36 @@ std::optional<QString> readValue(const QString& file, const QString& section, co
 
 bool writeValue(const QString& file, const QString& section, const QString& key,
                 const QString& value) {
+  // Refuse what could not be read back as written, rather than report success and lose it.
+  const QByteArray sectionLine = "[" + section.trimmed().toUtf8() + "]";
+  const QByteArray keyName = key.trimmed().toUtf8();
+  const QByteArray v = value.toUtf8();
+  if (!isTextLine(sectionLine) || sectionLine.count(']') != 1) return false;
+  if (keyName.isEmpty() || keyName.contains('=') || keyName.startsWith(';') ||
+      keyName.startsWith('['))
+    return false;
+  if (!isTextLine(keyName + "=" + v)) return false;
+
   bool exists = false;
   QByteArray data = readAll(file, &exists);
   if (!exists && QFileInfo::exists(file)) return false;  // there but unreadable
-  std::vector<Line> lines = splitLines(data);
-  const QByteArray v = value.toUtf8();
+  bool damaged = false;
+  std::vector<Line> lines = splitLines(data, &damaged);
   SectionRange r = findSection(lines, section);
   if (r.header < 0) {
-    lines.push_back({"[" + section.trimmed().toUtf8() + "]"});
-    lines.push_back({key.trimmed().toUtf8() + "=" + v});
+    lines.push_back({sectionLine});
+    lines.push_back({keyName + "=" + v});
     return writeLines(file, lines);
   }
   QByteArray old;
   int at = findKey(lines, r, key, &old);
   if (at >= 0) {
-    if (old == trimmedBytes(v)) {
-      // Same value: the file already says this (unless it holds damage to clean up).
-      bool clean = true;
-      for (const Line& l : lines) clean = clean && isTextLine(l.text);
-      if (clean) return true;
-    }
+    // Same value: the file already says this (unless it holds damage to clean up).
+    if (old == trimmedBytes(v) && !damaged) return true;
     QByteArray name;
     splitKeyLine(lines[at].text, &name, nullptr);
     lines[at].text = name + "=" + v;
+    if (!isTextLine(lines[at].text)) return false;
     return writeLines(file, lines);
   }
   // After the section's last key line, so blank lines and comments that lead into the
@@ -202,7 +212,7 @@ bool writeValue(const QString& file, const QString& section, const QString& key,
   int insertAt = r.first;
   for (int i = r.first; i < r.last; ++i)
     if (splitKeyLine(lines[i].text, nullptr, nullptr)) insertAt = i + 1;
-  lines.insert(lines.begin() + insertAt, Line{key.trimmed().toUtf8() + "=" + v});
+  lines.insert(lines.begin() + insertAt, Line{keyName + "=" + v});
   return writeLines(file, lines);
 }
 

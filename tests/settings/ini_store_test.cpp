@@ -82,7 +82,6 @@ TEST_F(IniStore, LengthLimitsOfTheTwoReads) {
 
 TEST_F(IniStore, TrailingNulCharactersAreRemoved) {
   write(QByteArray("[S]\r\nK=abc") + QByteArray(2, '\0') + " \r\n");
-  // NUL bytes make the line binary damage for rewriting, but reading still trims them.
   EXPECT_EQ(ReadSetting(file, "S", "K"), "abc");
 }
 
@@ -95,6 +94,50 @@ TEST_F(IniStore, DamagedFileReadsAsDefaultsAndIsCleanedByTheNextWrite) {
   EXPECT_EQ(ReadSetting(file, "Display", "ToolTips", "True"), "True");
   ASSERT_TRUE(WriteSetting(file, "Display", "WindowTop", "120"));
   EXPECT_EQ(content(), "key=without section\r\n[Display]\r\nWindowTop=120\r\n");
+}
+
+TEST_F(IniStore, ReadingAndRewritingAgreeOnDamagedLines) {
+  // A section line with a control character, or too long to be settings, is damage: its
+  // keys are not found under it when reading, and a rewrite keeps them where reading saw them.
+  const QByteArray longName(64 * 1024 + 1, 'n');
+  const QByteArray sectionLines[] = {"[Bad\x01Name]", "[" + longName + "]", "[Tab\x7f]"};
+  for (const QByteArray& bad : sectionLines) {
+    write("[Good]\r\nA=1\r\n" + bad + "\r\nB=2\r\n");
+    const QString badName = QString::fromUtf8(bad.mid(1, bad.size() - 2));
+    EXPECT_EQ(ReadSetting(file, badName, "B", "none"), "none");
+    EXPECT_EQ(ReadSetting(file, "Good", "B", "none"), "2");
+    ASSERT_TRUE(WriteSetting(file, "Good", "A", "3"));
+    EXPECT_EQ(content(), "[Good]\r\nA=3\r\nB=2\r\n");
+    EXPECT_EQ(ReadSetting(file, "Good", "B", "none"), "2");
+  }
+}
+
+TEST_F(IniStore, WritesThatCouldNotBeReadBackFailAndChangeNothing) {
+  write("[S]\r\nK=old\r\n");
+  const struct {
+    const char* section;
+    const char* key;
+    QString value;
+  } cases[] = {
+      {"S", "K", "line\r\nbreak"},
+      {"S", "K", QString("bell\x07")},
+      {"S", "K", QString(64 * 1024, QLatin1Char('v'))},
+      {"S\x01", "K", "v"},
+      {"A]B", "K", "v"},
+      {"S", "", "v"},
+      {"S", "a=b", "v"},
+      {"S", ";K", "v"},
+      {"S", "[K]", "v"},
+      {"New", "K\x01X", "v"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(WriteSetting(file, c.section, c.key, c.value)) << c.section << " " << c.key;
+    EXPECT_EQ(content(), "[S]\r\nK=old\r\n") << c.section << " " << c.key;
+  }
+  // Tabs and long but sane values are fine.
+  const QString sane = "a\tb" + QString(60 * 1024, QLatin1Char('x'));
+  ASSERT_TRUE(WriteSetting(file, "S", "K", sane));
+  EXPECT_EQ(IniFilesObject(file).GetValue("S", "K"), sane.left(4095));
 }
 
 TEST(IniFilesObjectTest, FileNameIgnoresBlankNamesAndTrims) {

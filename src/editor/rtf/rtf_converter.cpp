@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "settings/safe_write.h"
 #include "settings/text_codec.h"
 
 namespace vt {
@@ -773,11 +774,8 @@ int RtfHtm(const QString& inPath, const QString& outPath, int lowerCaseFlag, int
     if (in.error() != QFileDevice::NoError) ++problems;
     problems += RtfToHtml(rtf, lowerCaseFlag != 0, &html);
   }
-  QFile out(outPath);
-  const QByteArray bytes = html.toUtf8();
-  if (outPath.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      out.write(bytes) != bytes.size() || !out.flush())
-    ++problems;
+  QString error;
+  if (outPath.isEmpty() || !WriteFileAtomically(outPath, html.toUtf8(), &error)) ++problems;
   return problems;
 }
 

@@ -1,0 +1,217 @@
+#include "settings/safe_write.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vt {
+
+namespace {
+
+QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+void setError(QString* error, const QString& path, const QString& reason) {
+  if (error) *error = QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path) +
+                      QStringLiteral(": ") + reason;
+}
+
+// The file a write to path really changes: the end of a chain of links, so a link
+// is not replaced by a plain file.
+QString writeTarget(const QString& path) {
+  QFileInfo info(path);
+  if (!info.isSymLink()) return path;
+  const QString canonical = info.canonicalFilePath();
+  if (!canonical.isEmpty()) return canonical;
+  // A dangling link: create the file it names.
+  QString target = info.symLinkTarget();
+  return target.isEmpty() ? path : target;
+}
+
+bool writeAll(int fd, const char* data, qsizetype size, int* err) {
+  constexpr qsizetype Block = 1 << 20;
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size_t(std::min(size, Block)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *err = errno;
+      return false;
+    }
+    if (n == 0) {
+      *err = ENOSPC;
+      return false;
+    }
+    data += n;
+    size -= n;
+  }
+  return true;
+}
+
+mode_t currentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+mode_t toMode(QFileDevice::Permissions p) {
+  mode_t m = 0;
+  if (p & QFileDevice::ReadOwner) m |= S_IRUSR;
+  if (p & QFileDevice::WriteOwner) m |= S_IWUSR;
+  if (p & QFileDevice::ExeOwner) m |= S_IXUSR;
+  if (p & QFileDevice::ReadGroup) m |= S_IRGRP;
+  if (p & QFileDevice::WriteGroup) m |= S_IWGRP;
+  if (p & QFileDevice::ExeGroup) m |= S_IXGRP;
+  if (p & QFileDevice::ReadOther) m |= S_IROTH;
+  if (p & QFileDevice::WriteOther) m |= S_IWOTH;
+  if (p & QFileDevice::ExeOther) m |= S_IXOTH;
+  return m;
+}
+
+bool writeAtomically(const QString& path, const QByteArray& data, const mode_t* forcedMode,
+                     QString* error) {
+  if (error) error->clear();
+  if (path.isEmpty()) {
+    setError(error, path, QStringLiteral("no file name"));
+    return false;
+  }
+  const QString target = writeTarget(path);
+  const QByteArray targetName = QFile::encodeName(target);
+
+  struct stat old {};
+  const bool existed = ::stat(targetName.constData(), &old) == 0;
+  if (existed && S_ISDIR(old.st_mode)) {
+    setError(error, path, QStringLiteral("it is a directory"));
+    return false;
+  }
+  if (existed && !S_ISREG(old.st_mode)) {
+    // A device or pipe cannot be replaced by a renamed file.
+    setError(error, path, QStringLiteral("not a regular file"));
+    return false;
+  }
+  // A read-only file stays read-only: renaming over it would silently bypass that.
+  if (existed && ::access(targetName.constData(), W_OK) != 0) {
+    setError(error, path, systemReason(errno));
+    return false;
+  }
+
+  const QFileInfo targetInfo(target);
+  QByteArray temp = QFile::encodeName(targetInfo.absolutePath() + QLatin1String("/.") +
+                                      targetInfo.fileName() + QLatin1String(".vt-XXXXXX"));
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    setError(error, path, systemReason(errno));
+    return false;
+  }
+
+  int err = 0;
+  bool ok = writeAll(fd, data.constData(), data.size(), &err);
+  if (ok) {
+    mode_t mode;
+    if (forcedMode)
+      mode = *forcedMode;
+    else if (existed)
+      mode = old.st_mode & 07777;
+    else
+      mode = 0666 & ~currentUmask();
+    if (::fchmod(fd, mode) != 0) {
+      err = errno;
+      ok = false;
+    }
+  }
+  // Keep the owner of a file root edits for someone else; only root may do that.
+  if (ok && existed && ::geteuid() == 0 && (old.st_uid != 0 || old.st_gid != 0)) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      err = errno;
+      ok = false;
+    }
+  }
+  // A full disk may only show at this point (delayed allocation, network file systems).
+  if (ok && ::fsync(fd) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    err = errno;
+    ok = false;
+  }
+  if (ok && ::rename(temp.constData(), targetName.constData()) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temp.constData());
+    setError(error, path, systemReason(err));
+    return false;
+  }
+  // The rename itself survives a power cut only once the directory is synced too.
+  const int dirFd = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
+  return writeAtomically(path, data, nullptr, error);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& data,
+                         QFileDevice::Permissions mode, QString* error) {
+  const mode_t m = toMode(mode);
+  return writeAtomically(path, data, &m, error);
+}
+
+bool ReadFileBytes(const QString& path, QByteArray* data, QString* error) {
+  if (error) error->clear();
+  data->clear();
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = systemReason(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    if (error) *error = systemReason(errno);
+    ::close(fd);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    if (error) *error = systemReason(EISDIR);
+    ::close(fd);
+    return false;
+  }
+  // Room for the size seen now; the file may still grow or shrink while it is read.
+  constexpr qsizetype Block = 4 << 20;
+  qsizetype capacity = S_ISREG(st.st_mode) ? qsizetype(st.st_size) + 1 : Block;
+  QByteArray bytes(capacity, Qt::Uninitialized);
+  qsizetype used = 0;
+  for (;;) {
+    if (used == bytes.size()) bytes.resize(std::max<qsizetype>(bytes.size() * 2, Block));
+    const ssize_t n =
+        ::read(fd, bytes.data() + used, size_t(std::min(bytes.size() - used, Block)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (error) *error = systemReason(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    used += n;
+  }
+  ::close(fd);
+  bytes.truncate(used);
+  *data = std::move(bytes);
+  return true;
+}
+
+}  // namespace vt

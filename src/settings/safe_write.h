@@ -1,0 +1,39 @@
+#pragma once
+// The one way the program writes a file, and the one way it reads a whole file.
+//
+// WriteFileAtomically leaves the target either as it was or holding exactly the
+// new bytes: the data goes to a temporary file in the same directory, every
+// write and the final flush are checked, the data is synced to the disk, and
+// only then the temporary file is renamed over the target. On any failure
+// (full disk, quota, I/O error) the temporary file is removed, the old file is
+// untouched and false comes back with a readable reason in *error.
+//
+// A symbolic link is written through (the link stays, its target changes). An
+// existing file keeps its permissions (and, when the program may set it, its
+// owner); a new file gets the usual permissions for the user's umask, or the
+// mode given.
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+namespace vt {
+
+bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error);
+
+// As above, and the file ends up with exactly these permissions whether it
+// existed or not (0600 for files that hold passwords).
+bool WriteFileAtomically(const QString& path, const QByteArray& data,
+                         QFileDevice::Permissions mode, QString* error);
+
+// Owner read and write only.
+inline constexpr QFileDevice::Permissions PrivateFileMode =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Reads the whole file with plain reads in blocks, never through a mapping, so
+// a file that another program truncates or rewrites meanwhile gives the bytes
+// read up to that moment instead of a crash. False with a reason when the file
+// cannot be opened or a read fails.
+bool ReadFileBytes(const QString& path, QByteArray* data, QString* error);
+
+}  // namespace vt
