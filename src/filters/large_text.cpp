@@ -32,12 +32,13 @@ QString DecodeLargeText(QByteArrayView bytes, TextEncoding* encoding) {
   const QByteArray raw = QByteArray::fromRawData(bytes.data(), bytes.size());
   const TextEncoding detected = detectEncoding(raw);
   if (encoding) *encoding = detected;
-  if (detected != TextEncoding::Utf8 || bytes.size() * 2 < LargeBufferBytes)
-    return decodeText(raw, detected);
+  if (detected != TextEncoding::Utf8) return decodeText(raw, detected);
+  // A byte-order mark is part of the file: it stays in the text (and so in the result).
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  if (bytes.size() * 2 < LargeBufferBytes) return decoder(bytes);
   // Valid UTF-8 never needs more UTF-16 units than it has bytes.
   QString text(bytes.size(), Qt::Uninitialized);
   AdviseHugePages(text.constData(), bytes.size() * qsizetype(sizeof(QChar)));
-  QStringDecoder decoder(QStringDecoder::Utf8);
   const QChar* end = decoder.appendToBuffer(text.data(), bytes);
   text.truncate(end - text.constData());
   return text;

@@ -165,7 +165,8 @@ TEST_F(EditControlTest, FilesKeepTheirEncodingAndLineEndsByteForByte) {
       QByteArray("<p>caf\xe9 cr\xe8me \x80</p>\r\n<p>\x93quoted\x94 \x81</p>\r\n"),
       QByteArray("<p>unix</p>\n<p>lines</p>\n"),
       QByteArray(""),
-      QByteArray("bin\0ary\x01\x02\xff", 12),
+      QByteArray("bin\0ary\x01\x02\xff", 10),  // ten bytes, NUL included
+      QByteArray("\xef\xbb\xbf<p>marked</p>\r\n"),  // the byte-order mark stays
   };
   for (const QByteArray& bytes : samples) {
     const QString path = home.writeFile("page.htm", bytes);

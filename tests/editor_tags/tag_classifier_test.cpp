@@ -115,6 +115,26 @@ TEST(TagClassifier, EmptyAndNullInputsAreHarmless) {
   EXPECT_EQ(untouched, 9);
 }
 
+TEST(TagClassifier, NothingPastTheGivenLengthIsRead) {
+  // The text is handed over inside a larger buffer whose next character would finish an
+  // end tag: the classes must not depend on it.
+  const struct {
+    const char* text;
+    const char* next;
+  } cases[] = {{"<script></scrip", "t>"}, {"<style>x</styl", "e>"}, {"<script><", "/script>"},
+               {"<script></", "script>"}, {"<title></titl", "e>"}};
+  for (const auto& c : cases) {
+    const QString text = QString::fromLatin1(c.text);
+    const QString inside = text + QLatin1String(c.next);
+    const QString outside = text + QStringLiteral("#>");
+    QByteArray a(text.size(), '\xff'), b(text.size(), '\xff');
+    ClassifyTags(inside.constData(), text.size(), reinterpret_cast<quint8*>(a.data()), 0);
+    ClassifyTags(outside.constData(), text.size(), reinterpret_cast<quint8*>(b.data()), 0);
+    EXPECT_EQ(a, b) << text.toStdString();
+    EXPECT_EQ(a, ClassifyTags(text, 0)) << text.toStdString();
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Restarting before a line gives the classes of the whole-text classification.
 

@@ -85,6 +85,32 @@ TEST(FilterCommandLine, BigResultsComeOutWhole) {
   EXPECT_TRUE(o.out == latin);
 }
 
+// A byte-order mark is part of the file: it comes out as it went in, small or large.
+TEST(FilterCommandLine, AByteOrderMarkIsKept) {
+  test::TestHome home;
+  const QByteArray bom = "\xef\xbb\xbf";
+  const QByteArray large = QByteArray(3 << 20, 'x') + "\n";
+  const struct {
+    const char* filter;
+    QByteArray input;
+    QByteArray output;
+  } cases[] = {
+      {"UNIXToDOS", bom + "a\nb\n", bom + "a\r\nb\r\n"},
+      {"UNIXToDOS", bom + large, bom + QByteArray(3 << 20, 'x') + "\r\n"},
+      {"DOSToUNIX", bom + "<p>caf\xc3\xa9</p>\r\n", bom + "<p>caf\xc3\xa9</p>\n\n"},
+      {"UNIXToDOS", bom, bom},
+  };
+  for (const auto& c : cases) {
+    const QString file = home.writeFile("bom.html", c.input);
+    for (const Outcome& o : {RunCommand({"--filter", c.filter}, c.input),
+                             RunCommand({"--filter", c.filter, file})}) {
+      EXPECT_EQ(o.code, 0) << c.filter << " " << o.err.toStdString();
+      EXPECT_TRUE(o.out == c.output) << c.filter << " " << c.input.size() << " bytes in, "
+                                     << o.out.size() << " out: " << o.out.left(8).toHex().constData();
+    }
+  }
+}
+
 TEST(FilterCommandLine, WrongCommandLines) {
   test::TestHome home;
   struct Case {

@@ -394,7 +394,8 @@ class Classifier {
 
   // "</name" followed by a blank, "/", ">" or the line end, at i.
   bool endTagAt(const char16_t* name, qsizetype len) const {
-    if (i + 1 + len > n || s[i + 1] != u'/') return false;
+    // "</" and the whole name must lie inside the text: nothing past n is read.
+    if (i + 2 + len > n || s[i + 1] != u'/') return false;
     for (qsizetype k = 0; k < len; ++k)
       if ((s[i + 2 + k] | 0x20) != name[k]) return false;
     const qsizetype after = i + 2 + len;
