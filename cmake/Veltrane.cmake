@@ -4,9 +4,11 @@ include(GoogleTest)
 # vt_model_library(name sources...)  a library of model code: QtCore only, so a
 #                                   widget header cannot be included by mistake.
 # vt_ui_library(name sources...)     a library of window code (Widgets, QScintilla...).
-# vt_test(name LIBS libs... SOURCES sources...)
+# vt_test(name LIBS libs... SOURCES sources... [LABELS labels...])
 #                                   a GoogleTest executable; every test runs in its own
-#                                   process with QT_QPA_PLATFORM=offscreen.
+#                                   process with QT_QPA_PLATFORM=offscreen. The label
+#                                   no_sanitizer keeps tests that start Qt WebEngine or
+#                                   Chromium out of the sanitizer run (scripts/test.sh).
 
 function(vt_model_library name)
   add_library(${name} STATIC ${ARGN})
@@ -21,14 +23,15 @@ function(vt_ui_library name)
 endfunction()
 
 function(vt_test name)
-  cmake_parse_arguments(T "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} vt_testsupport GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELTRANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               TIMEOUT 120)
+               TIMEOUT 120
+               LABELS "${T_LABELS}")
 endfunction()
 
 # vt_bench_libs(libs...)  libraries the benchmark executable links (any folder may add).
