@@ -1,0 +1,485 @@
+#include "urls/url_assistant_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "assistants/common/assistant_dialog.h"
+#include "assistants/common/assistant_host.h"
+#include "filters/filter_progress_window.h"
+#include "filters/link_extraction.h"
+#include "filters/text_filters.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/text_codec.h"
+#include "settings/window_helpers.h"
+#include "urls/url_files.h"
+#include "urls/url_search_dialog.h"
+
+namespace vt {
+
+namespace {
+
+const QString AssistantTitle = QStringLiteral("URL Assistant");
+const QString HtmlFilter =
+    QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
+
+QString Plain(const QString& caption) {
+  QString s = caption;
+  return s.remove(QLatin1Char('&'));
+}
+
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+// --- frmShowText -------------------------------------------------------------------------------
+
+frmShowText::frmShowText(const QString& text, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmShowText"));
+  setWindowTitle(QStringLiteral("Text to be copied"));
+  setModal(true);
+  setSizeGripEnabled(true);
+  txtShow = new QPlainTextEdit(this);
+  txtShow->setObjectName(QStringLiteral("txtShow"));
+  txtShow->setPlainText(text);
+  txtShow->setLineWrapMode(QPlainTextEdit::NoWrap);
+  cmdTransfer = new QPushButton(QStringLiteral("&Transfer"), this);
+  cmdTransfer->setObjectName(QStringLiteral("cmdTransfer"));
+  cmdTransfer->setDefault(true);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdTransfer);
+  buttons->addWidget(cmdCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(txtShow, 1);
+  layout->addLayout(buttons);
+  connect(cmdTransfer, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  resize(560, 360);
+  CenterOnScreen(this);
+}
+
+// --- frmListBox --------------------------------------------------------------------------------
+
+QString frmListBox::statusText(const QString& objectName) {
+  static const QHash<QString, QString> texts = {
+      {QStringLiteral("chkPreview"), QStringLiteral("If checked, then before transfer, preview text to be transferred")},
+      {QStringLiteral("cmdhide"), QStringLiteral("Close URL Assistant")},
+      {QStringLiteral("cmdRestore"), QStringLiteral("Restore all links to list box, including deleted links")},
+      {QStringLiteral("cmdSelectAll"), QStringLiteral("Select all items in list")},
+      {QStringLiteral("cmdTransfer"), QStringLiteral("Transfer selected link(s) to edit window")},
+      {QStringLiteral("cmdDelete"), QStringLiteral("Delete selected items from list")},
+  };
+  return texts.value(objectName);
+}
+
+frmListBox::frmListBox(Program& program, AssistantHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_program(program), m_host(host) {
+  setObjectName(QStringLiteral("frmListBox"));
+  setWindowTitle(AssistantTitle);
+  m_lists = new URLAssistantLists(this);
+
+  auto button = [this](const QString& caption, const char* name) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->installEventFilter(this);
+    return b;
+  };
+  chkPreview = new QCheckBox(QStringLiteral("&Preview"), this);
+  chkPreview->setObjectName(QStringLiteral("chkPreview"));
+  chkPreview->installEventFilter(this);
+  cmdTransfer = button(QStringLiteral("&Transfer"), "cmdTransfer");
+  cmdDelete = button(QStringLiteral("&Delete"), "cmdDelete");
+  cmdSelectAll = button(QStringLiteral("Select &All"), "cmdSelectAll");
+  cmdRestore = button(QStringLiteral("&Restore"), "cmdRestore");
+  cmdhide = button(QStringLiteral("Cl&ose"), "cmdhide");
+  lblCount = new QLabel(this);
+  lblCount->setObjectName(QStringLiteral("lblCount"));
+  QPalette red = lblCount->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  lblCount->setPalette(red);
+  QFont bold = lblCount->font();
+  bold.setBold(true);
+  lblCount->setFont(bold);
+
+  auto* strip = new QHBoxLayout;
+  strip->addWidget(chkPreview);
+  for (QPushButton* b : {cmdTransfer, cmdDelete, cmdSelectAll, cmdRestore, cmdhide}) strip->addWidget(b);
+  strip->addStretch();
+  strip->addWidget(lblCount);
+
+  lstBox = new QListView(this);
+  lstBox->setObjectName(QStringLiteral("lstBox"));
+  lstBox->setModel(m_lists);
+  lstBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lstBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Every row the same height: the view never measures 50 000 items.
+  lstBox->setUniformItemSizes(true);
+  lstBox->setLayoutMode(QListView::Batched);
+  lstBox->setBatchSize(2000);
+
+  buildMenus();
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  layout->setContentsMargins(4, 2, 4, 4);
+  layout->setSpacing(3);
+  layout->addLayout(strip);
+  layout->addWidget(lstBox, 1);
+
+  connect(chkPreview, &QCheckBox::toggled, this, [this](bool on) { m_options.preview = on; });
+  connect(cmdTransfer, &QPushButton::clicked, this, &frmListBox::Transfer);
+  connect(cmdDelete, &QPushButton::clicked, this, &frmListBox::DeleteSelected);
+  connect(cmdSelectAll, &QPushButton::clicked, this, &frmListBox::SelectAll);
+  connect(cmdRestore, &QPushButton::clicked, this, &frmListBox::Restore);
+  connect(cmdhide, &QPushButton::clicked, this, &QWidget::hide);
+  connect(lstBox, &QListView::doubleClicked, this, [this] { Transfer(); });
+  connect(m_lists, &QAbstractItemModel::modelReset, this, &frmListBox::refresh);
+  connect(m_lists, &QAbstractItemModel::rowsRemoved, this, &frmListBox::refresh);
+  connect(m_lists, &QAbstractItemModel::rowsInserted, this, &frmListBox::refresh);
+
+  refresh();
+  // A strip of buttons over a few rows of the list.
+  resize(qMax(sizeHint().width(), 560), qMax(1800 / TwipsPerPixel, minimumSizeHint().height()) + 120);
+}
+
+QAction* frmListBox::action(const QString& name) const { return m_actions.value(name); }
+
+void frmListBox::buildMenus() {
+  menuBar = new QMenuBar(this);
+  auto add = [this](QMenu* menu, const QString& caption, auto slot, const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(caption);
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    m_actions.insert(Plain(caption), a);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  auto check = [this](QMenu* menu, const QString& caption, bool on) {
+    QAction* a = menu->addAction(caption);
+    a->setCheckable(true);
+    a->setChecked(on);
+    m_actions.insert(Plain(caption), a);
+    connect(a, &QAction::toggled, this, &frmListBox::readOptions);
+    return a;
+  };
+  auto group = [this](std::initializer_list<QAction*> actions) {
+    auto* g = new QActionGroup(this);
+    for (QAction* a : actions) g->addAction(a);
+  };
+
+  QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+  add(file, QStringLiteral("&Open Veltrane URL file..."), [this] { OpenURLFile(); });
+  add(file, QStringLiteral("&Extract URL links from HTML file..."), [this] { ExtractFromHTMLFile(); });
+  add(file, QStringLiteral("Save as &Veltrane URL file..."), [this] { SaveURLFile(); });
+  file->addSeparator();
+  group({check(file, QStringLiteral("C&lear list before loading file URLs"), true),
+         check(file, QStringLiteral("&Append file URLs to list"), false)});
+  file->addSeparator();
+  add(file, QStringLiteral("Clea&r the list now"), [this] { ClearListNow(); });
+  add(file, QStringLiteral("&Search..."), [this] { Search(); });
+  file->addSeparator();
+  add(file, QStringLiteral("Cl&ose"), [this] { hide(); }, QKeySequence(Qt::Key_F2));
+
+  QMenu* view = menuBar->addMenu(QStringLiteral("&View"));
+  group({check(view, QStringLiteral("&URLs"), false), check(view, QStringLiteral("&Comments"), false),
+         check(view, QStringLiteral("&Both"), true)});
+
+  QMenu* mode = menuBar->addMenu(QStringLiteral("&Transfer Mode"));
+  add(mode, QStringLiteral("&Transfer"), [this] { Transfer(); }, QKeySequence(Qt::Key_F3));
+  mode->addSeparator();
+  check(mode, QStringLiteral("&Convert to HTML"), true);
+  check(mode, QStringLiteral("Re&move from list"), false);
+  mode->addSeparator();
+  // One of these or none: turning one on turns the others off.
+  const QList<QAction*> newlines = {check(mode, QStringLiteral("Do no&t add newline"), false),
+                                    check(mode, QStringLiteral("Add newline &only"), false),
+                                    check(mode, QStringLiteral("Insert &<P> tag with newline"), false),
+                                    check(mode, QStringLiteral("Insert <BR&> tag with newline"), true)};
+  for (QAction* a : newlines)
+    connect(a, &QAction::toggled, this, [a, newlines](bool on) {
+      if (!on) return;
+      for (QAction* other : newlines)
+        if (other != a) other->setChecked(false);
+    });
+  mode->addSeparator();
+  group({check(mode, QStringLiteral("Transfer &URL only"), false),
+         check(mode, QStringLiteral("Transfer &comment only"), false),
+         check(mode, QStringLiteral("Transfer  &both"), true),
+         check(mode, QStringLiteral("User selected &text as comment"), false)});
+
+  // Opening a menu empties the main window's status panel.
+  for (QMenu* menu : {file, view, mode})
+    connect(menu, &QMenu::aboutToShow, this, [this] { m_host.setStatusText(QString()); });
+  readOptions();
+}
+
+void frmListBox::readOptions() {
+  auto on = [this](const char* name) {
+    QAction* a = m_actions.value(QString::fromUtf8(name));
+    return a && a->isChecked();
+  };
+  m_options.clearBeforeLoading = on("Clear list before loading file URLs");
+  m_options.view = on("URLs") ? URLViewPart::Urls : on("Comments") ? URLViewPart::Comments : URLViewPart::Both;
+  m_options.convertToHtml = on("Convert to HTML");
+  m_options.removeFromList = on("Remove from list");
+  m_options.newline = on("Do not add newline")             ? URLNewline::DoNotAdd
+                      : on("Add newline only")             ? URLNewline::NewlineOnly
+                      : on("Insert <P> tag with newline")  ? URLNewline::Paragraph
+                      : on("Insert <BR> tag with newline") ? URLNewline::Break
+                                                           : URLNewline::NotChecked;
+  m_options.part = on("Transfer URL only")                ? URLTransferPart::UrlOnly
+                   : on("Transfer comment only")          ? URLTransferPart::CommentOnly
+                   : on("User selected text as comment")  ? URLTransferPart::SelectedTextAsComment
+                                                          : URLTransferPart::Both;
+  if (m_lists) m_lists->setViewPart(m_options.view);
+}
+
+void frmListBox::refresh() {
+  const int n = m_lists->rowCount();
+  lblCount->setText(QStringLiteral(" ") + QString::number(n) + QStringLiteral("  "));
+  const bool items = n > 0;
+  for (QWidget* w : {static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdSelectAll),
+                     static_cast<QWidget*>(cmdTransfer)})
+    w->setEnabled(items);
+  for (const char* name : {"Transfer", "Search...", "Clear the list now"})
+    if (QAction* a = m_actions.value(QString::fromUtf8(name))) a->setEnabled(items);
+  cmdRestore->setEnabled(!m_lists->backupList().isEmpty());
+}
+
+bool frmListBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    const QString text = statusText(watched->objectName());
+    if (!text.isEmpty()) m_host.setStatusText(text);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmListBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    // Stops a selection or transfer loop that lets events run.
+    m_program.InterruptFlag = true;
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void frmListBox::closeEvent(QCloseEvent* event) {
+  // The window is only hidden: its lists last for the run.
+  event->ignore();
+  hide();
+}
+
+void frmListBox::OpenURLFile() {
+  const QString path = OpenFileDialog(
+      m_program, QStringLiteral("Select URL File"),
+      QStringLiteral("URL Files (*.url)|*.url|Text Files (*.txt)|*.txt|All files (*.*)|*.*"), m_openDirectory);
+  if (path.isEmpty()) return;
+  m_openDirectory = SplitPath(path).directory;
+  QString text;
+  QString error;
+  bool ok;
+  {
+    BusyCursor busy;
+    ok = readTextFile(path, &text, nullptr, &error);
+    // A file that cannot be read leaves the lists as they are.
+    if (ok) m_lists->load(SplitTextLines(text), m_options.clearBeforeLoading);
+  }
+  if (!ok) {
+    ShowErrorObject(m_program, error);
+    return;
+  }
+  setWindowTitle(path + QStringLiteral(": ") + QStringLiteral("URL File"));
+}
+
+void frmListBox::ExtractFromHTMLFile() {
+  if (m_extractDirectory.isEmpty()) m_extractDirectory = m_program.DialogDirectory;
+  const QString path = OpenFileDialog(m_program, QStringLiteral("Select HTML File"), HtmlFilter, m_extractDirectory);
+  if (path.isEmpty()) return;
+  m_extractDirectory = SplitPath(path).directory;
+  m_program.DialogDirectory = m_extractDirectory;
+  ExtractFrom(path);
+}
+
+void frmListBox::ExtractFrom(const QString& path) {
+  QStringList links;
+  {
+    frmFilterProgress progress(m_program, isVisible() ? this : m_host.mainWindow());
+    progress.setStatusHandler([this](const QString& text) { m_host.setStatusText(text); });
+    ExtractLinksFromFile(m_program, path, links, progress);
+  }
+  m_lists->load(links, m_options.clearBeforeLoading);
+  setWindowTitle(path + QStringLiteral(": ") + QStringLiteral("Extract URLS"));
+}
+
+void frmListBox::SaveURLFile() {
+  const QStringList& hold = m_lists->holdList();
+  if (hold.isEmpty()) {
+    m_program.prompter().message(QStringLiteral("List is empty. There is nothing to save."), AssistantTitle,
+                                 MsgIcon::Exclamation, MsgButtons::OK);
+    return;
+  }
+  if (m_saveDirectory.isEmpty()) m_saveDirectory = m_program.Options.SaveDirectory;
+  const QString path = SaveFileDialog(m_program, QStringLiteral("Save URL List"),
+                                      QStringLiteral("URL Files (*.url)|*.url|All files (*.*)|*.*"),
+                                      m_saveDirectory);
+  if (path.isEmpty()) return;
+  m_saveDirectory = SplitPath(path).directory;
+  m_program.Options.SaveDirectory = m_saveDirectory;
+  const QString crLf = QStringLiteral("\r\n");
+  QString error;
+  bool ok;
+  {
+    BusyCursor busy;
+    ok = WriteURLFileBytes(path, (hold.join(crLf) + crLf + crLf).toUtf8(), &error);
+  }
+  if (!ok) ShowErrorObject(m_program, error);
+}
+
+void frmListBox::ClearListNow() {
+  if (m_lists->rowCount() == 0) {
+    m_program.prompter().message(QStringLiteral("List is empty. Nothing to clear."), AssistantTitle,
+                                 MsgIcon::Information, MsgButtons::OK);
+    return;
+  }
+  if (m_program.prompter().message(QStringLiteral("Clear all links from the list box?"), AssistantTitle,
+                                   MsgIcon::Question, MsgButtons::OKCancel) == MsgResult::OK)
+    m_lists->clearHold();
+}
+
+void frmListBox::Search() {
+  if (m_lists->holdList().isEmpty()) return;
+  const bool wasVisible = isVisible();
+  hide();
+  frmURLSearch search(m_program, m_lists->holdList(), m_host.mainWindow());
+  if (search.exec() == QDialog::Accepted) m_lists->setHoldList(search.resultList());
+  if (wasVisible) show();
+}
+
+std::vector<bool> frmListBox::selectionMask() const {
+  return SelectionMask(lstBox->selectionModel()->selection(), m_lists->rowCount());
+}
+
+QString frmListBox::buildTransferText(bool* interrupted) {
+  m_program.InterruptFlag = false;
+  const QString selected =
+      m_options.part == URLTransferPart::SelectedTextAsComment ? m_host.selectedText() : QString();
+  const QString text = m_lists->transferText(
+      selectionMask(), m_options, selected,
+      [this] {
+        QCoreApplication::processEvents();
+        return !m_program.InterruptFlag;
+      },
+      interrupted);
+  m_program.InterruptFlag = false;
+  return text;
+}
+
+void frmListBox::nothingSelected() {
+  m_program.prompter().message(QStringLiteral("Nothing selected for transfer"), QStringLiteral("Veltrane Pro"),
+                               MsgIcon::Information, MsgButtons::OK);
+}
+
+void frmListBox::insert(const QString& text) {
+  PaintingOff off(m_host);
+  m_host.InsertTaggedText(text);
+}
+
+void frmListBox::Transfer() {
+  if (!m_host.hasActiveEditWindow()) return;
+  bool interrupted = false;
+  if (m_options.preview) {
+    const QString text = buildTransferText(&interrupted);
+    if (interrupted) return;
+    if (TrimBlanks(text).isEmpty()) {
+      nothingSelected();
+      return;
+    }
+    frmShowText preview(text, this);
+    if (preview.exec() != QDialog::Accepted || !m_host.hasActiveEditWindow()) return;
+    const auto mask = selectionMask();
+    insert(preview.txtShow->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    if (m_options.removeFromList) m_lists->removeRows(mask);
+    return;
+  }
+  if (m_lists->rowCount() == 0) {
+    nothingSelected();
+    return;
+  }
+  const QString text = buildTransferText(&interrupted);
+  if (interrupted) return;
+  if (TrimBlanks(text).isEmpty()) {
+    nothingSelected();
+    return;
+  }
+  if (m_options.removeFromList) m_lists->removeRows(selectionMask());
+  insert(text);
+}
+
+void frmListBox::DeleteSelected() {
+  if (!lstBox->currentIndex().isValid()) return;
+  m_lists->removeRows(selectionMask());
+}
+
+void frmListBox::Restore() { m_lists->restore(); }
+
+void frmListBox::SelectAll() { lstBox->selectAll(); }
+
+void frmListBox::selectRow(int row, bool add) {
+  const QModelIndex i = m_lists->index(row);
+  lstBox->selectionModel()->setCurrentIndex(
+      i, add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
+}
+
+// --- Entry points ------------------------------------------------------------------------------
+
+frmListBox* URLAssistant(Program& program, AssistantHost& host) {
+  URLAssistantState& state = program.state<URLAssistantState>();
+  if (!state.window) {
+    state.window = new frmListBox(program, host, host.mainWindow());
+    if (QWidget* main = host.mainWindow()) OwnToMainWindow(state.window, main);
+    host.registerToolWindow(state.window);
+  }
+  return state.window;
+}
+
+void ToggleURLAssistant(Program& program, AssistantHost& host) {
+  frmListBox* window = URLAssistant(program, host);
+  if (window->isVisible()) {
+    window->hide();
+    return;
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void ExtractLinksFromFileCommand(Program& program, AssistantHost& host) {
+  const QString path = OpenFileDialog(program, QStringLiteral("Extract links from file"),
+                                      QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|All files (*.*)|*.*"));
+  if (path.isEmpty()) return;
+  frmListBox* window = URLAssistant(program, host);
+  window->show();
+  window->raise();
+  window->ExtractFrom(path);
+}
+
+}  // namespace vt
