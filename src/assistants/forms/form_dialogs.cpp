@@ -103,8 +103,7 @@ void insertText(AssistantHost& host, const QString& text) { insertElement(host, 
 frmFormInput::frmFormInput(Program& program, AssistantHost& host)
     : FormDialog(program, host, QStringLiteral("frmFormInput"), QStringLiteral("Form"),
                  QStringLiteral("Insert FORM tags"),
-                 QStringLiteral("HTML form tags will bracket any selected text,  or be inserted "
-                                "at the cursor.")) {
+                 QStringLiteral("HTML form tags will bracket any selected text,  or be inserted at the cursor.")) {
   txtMethod = newBox(normalPart);
   txtAction = newBox(normalPart);
   txtAction->setMinimumWidth(240);
@@ -610,8 +609,8 @@ frmButtonTags::frmButtonTags(Program& program, AssistantHost& host, ButtonKind k
     fitSampleButton();
   });
   connect(cmdSampleButton, &QPushButton::clicked, this, [this] {
-    m_program.prompter().message(QStringLiteral("This button is for display only.\nPlease use the "
-                                                "'Apply tags' button to insert tags."),
+    m_program.prompter().message(QStringLiteral("This button is for display only.") + QLatin1Char('\n') +
+                                     QStringLiteral("Please use the 'Apply tags' button to insert tags."),
                                  boxTitle(), MsgIcon::Information, MsgButtons::OK);
   });
   SetDisplayFromVariables();

@@ -81,9 +81,9 @@ frmFormTemplate::frmFormTemplate(Program& program, QWidget* owner)
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.15);
   title->setFont(bold);
-  auto* note = new QLabel(QStringLiteral("Creates a sample form template that you can use as a "
-                                         "starting place for building your own form"),
-                          this);
+  auto* note = new QLabel(
+      QStringLiteral("Creates a sample form template that you can use as a starting place for building your own form"),
+      this);
   note->setWordWrap(true);
   auto* frame = new QGroupBox(QStringLiteral("Include Data Inputs"), this);
   auto* column = new QVBoxLayout(frame);

@@ -54,7 +54,7 @@ ElementText TextInputTags(TagStyle style, const TextInputRecord& input) {
               attribute(style, "ROWS", QString::number(rows)) +
               attribute(style, "COLS", QString::number(cols)) + QLatin1Char('>');
     if (!input.defaultText.isEmpty()) element += input.defaultText;
-    element += QStringLiteral("</") + style("TEXTAREA") + QLatin1Char('>');
+    element += style("</TEXTAREA>");
   } else {
     const char* type = input.hidden ? "HIDDEN" : input.password ? "PASSWORD" : "TEXT";
     element = QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") +
@@ -84,7 +84,7 @@ ElementText ChoiceTags(TagStyle style, const ChoiceRecord& choice, ChoiceKind ki
                     QLatin1Char('=') +
                     style(kind == ChoiceKind::Radio ? "\"RADIO\"" : "\"CHECKBOX\"") +
                     attribute(style, "NAME", choice.name) + attribute(style, "VALUE", choice.value);
-  if (choice.preselected) element += QLatin1Char(' ') + style("CHECKED");
+  if (choice.preselected) element += style(" CHECKED");
   element += QLatin1Char('>');
   QString text = element;
   if (!choice.caption.isEmpty())
@@ -100,14 +100,14 @@ QString SelectionListTags(TagStyle style, const SelectionListRecord& list) {
   const int lines = list.height >= 1 ? list.height : 1;
   text += QLatin1Char('<') + style("SELECT") + attribute(style, "NAME", list.name) +
           attribute(style, "SIZE", QString::number(lines));
-  if (list.multiple) text += QLatin1Char(' ') + style("MULTIPLE");
+  if (list.multiple) text += style(" MULTIPLE");
   text += QLatin1Char('>') + CrLf;
   for (const ListItem& item : list.items) {
-    text += QStringLiteral("    <") + style("OPTION");
-    if (item.selected) text += QLatin1Char(' ') + style("SELECTED");
+    text += QStringLiteral("    ") + style("<OPTION");
+    if (item.selected) text += style(" SELECTED");
     text += QLatin1Char('>') + item.text.trimmed() + CrLf;
   }
-  text += QStringLiteral("</") + style("SELECT") + QLatin1Char('>') + style("<P>") + CrLf;
+  text += style("</SELECT><P>") + CrLf;
   return text;
 }
 
@@ -124,7 +124,7 @@ QString FormTemplateText(TagStyle style, const FormTemplateChoices& choices) {
                 QLatin1Char('=') + quoted(style(type)) +
                 attribute(style, "NAME", QString::fromLatin1(name));
     if (value) t += attribute(style, "VALUE", QString::fromLatin1(value));
-    if (checked) t += QLatin1Char(' ') + style("CHECKED");
+    if (checked) t += style(" CHECKED");
     return t + QLatin1Char('>');
   };
   const QString br = style("<BR>");
@@ -141,24 +141,20 @@ QString FormTemplateText(TagStyle style, const FormTemplateChoices& choices) {
             style("TEXTAREA") + attribute(style, "NAME", QStringLiteral("TextArea1")) +
             attribute(style, "ROWS", QStringLiteral("4")) +
             attribute(style, "COLS", QStringLiteral("30")) + QLatin1Char('>') +
-            QStringLiteral("Text can be displayed here") + QStringLiteral("</") +
-            style("TEXTAREA") + QLatin1Char('>') + p + p + CrLf + CrLf;
+            QStringLiteral("Text can be displayed here") + style("</TEXTAREA>") + p + p + CrLf +
+            CrLf;
   if (choices.inputs[2]) {
-    for (int i = 1; i <= 3; ++i) {
-      const QByteArray value = "RadioButton" + QByteArray::number(i);
-      text += QStringLiteral("Radio Button Selection %1").arg(i) +
-              input("RADIO", "RadioButtonVariable1", value.constData(), i == 3) +
-              (i == 3 ? p : br) + CrLf;
-    }
+    const char* const values[3] = {"RadioButton1", "RadioButton2", "RadioButton3"};
+    for (int i = 0; i < 3; ++i)
+      text += QStringLiteral("Radio Button Selection %1").arg(i + 1) +
+              input("RADIO", "RadioButtonVariable1", values[i], i == 2) + (i == 2 ? p : br) + CrLf;
     text += CrLf;
   }
   if (choices.inputs[3]) {
-    for (int i = 1; i <= 3; ++i) {
-      const QByteArray value = "Checkbox" + QByteArray::number(i);
-      text += QStringLiteral("Checkbox Selection %1").arg(i) +
-              input("CHECKBOX", "CheckBoxVariable1", value.constData(), i == 2) +
-              (i == 3 ? p : br) + CrLf;
-    }
+    const char* const values[3] = {"Checkbox1", "Checkbox2", "Checkbox3"};
+    for (int i = 0; i < 3; ++i)
+      text += QStringLiteral("Checkbox Selection %1").arg(i + 1) +
+              input("CHECKBOX", "CheckBoxVariable1", values[i], i == 1) + (i == 2 ? p : br) + CrLf;
     text += CrLf;
   }
   if (choices.inputs[4]) {
@@ -166,7 +162,8 @@ QString FormTemplateText(TagStyle style, const FormTemplateChoices& choices) {
     list.instruction = QStringLiteral("Selection List Caption Goes Here");
     list.name = QStringLiteral("SelectionListVariable");
     list.height = 3;
-    for (int i = 1; i <= 5; ++i) list.items.append({QStringLiteral("Option %1").arg(i), i == 2});
+    for (const char* option : {"Option 1", "Option 2", "Option 3", "Option 4", "Option 5"})
+      list.items.append({QString::fromLatin1(option), list.items.size() == 1});
     text += SelectionListTags(style, list) + CrLf;
   }
   text += QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") + QLatin1Char('=') +
@@ -176,7 +173,7 @@ QString FormTemplateText(TagStyle style, const FormTemplateChoices& choices) {
           style("\"RESET\"") + attribute(style, "VALUE", QStringLiteral("Reset")) +
           QLatin1Char('>') + p + CrLf;
   text += CrLf;
-  text += style("</FORM>") + p + CrLf;
+  text += style("</FORM><P>") + CrLf;
   return text;
 }
 

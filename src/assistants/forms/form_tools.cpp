@@ -100,8 +100,7 @@ const char* const StatusTexts[frmFormTools::ButtonCount] = {
     "Left Button: Insert tags for check box input   Right Button: Open Check Box dialog",
     "Left Button: Insert tags for selection list input   Right Button: Open Selection List dialog",
     "Left Button: Insert tags for button to submit form   Right Button: Open Submit Button dialog",
-    "Left Button: Insert tags for button to reset form to its initial values   Right Button: Open "
-    "Reset Button dialog"};
+    "Left Button: Insert tags for button to reset form to its initial values   Right Button: Open Reset Button dialog"};
 
 frmFormTools* openToolBar(Program& program) {
   frmFormTools* bar = program.state<FormWindows>().toolBar;

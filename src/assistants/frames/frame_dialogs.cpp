@@ -240,7 +240,7 @@ frmFillFrames::frmFillFrames(Program& program, QWidget* owner)
   sourceRow->addWidget(cmdBrowse);
   auto* frameOptions = new QHBoxLayout;
   frameOptions->addWidget(scrollFrame);
-  frameOptions->addWidget(chkResizeable);
+  frameOptions->addWidget(chkResizeable, 0, Qt::AlignVCenter);
   frameOptions->addStretch(1);
   auto* left = new QVBoxLayout;
   left->addWidget(hint);

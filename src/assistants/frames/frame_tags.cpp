@@ -15,40 +15,41 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QString Step = QStringLiteral("    ");
 
-FrameSetShape rows(QVector<int> percents, QVector<int> members) {
-  return {true, std::move(percents), std::move(members)};
+// A frame set from its size list as written ("25%,75%").
+FrameSetShape shape(bool rows, const char* sizes, QVector<int> members) {
+  FrameSetShape set{rows, QString::fromLatin1(sizes), {}, std::move(members)};
+  for (const QString& part : set.sizes.split(QLatin1Char(',')))
+    set.percents << part.chopped(1).toInt();
+  return set;
 }
-FrameSetShape cols(QVector<int> percents, QVector<int> members) {
-  return {false, std::move(percents), std::move(members)};
-}
+FrameSetShape rows(const char* sizes, QVector<int> members) { return shape(true, sizes, std::move(members)); }
+FrameSetShape cols(const char* sizes, QVector<int> members) { return shape(false, sizes, std::move(members)); }
 
 const std::array<FrameLayout, LayoutCount>& layouts() {
   static const std::array<FrameLayout, LayoutCount> table = {{
-      {rows({50, 50}, {1, 2}), false, {}},
-      {rows({25, 50, 25}, {1, 2, 3}), false, {}},
-      {cols({25, 75}, {0, 1}), true, rows({33, 33, 33}, {2, 3, 4})},
-      {rows({33, 67}, {0, 1}), true, cols({33, 33, 33}, {2, 3, 4})},
-      {cols({50, 50}, {1, 2}), false, {}},
-      {cols({25, 50, 25}, {1, 2, 3}), false, {}},
-      {cols({25, 75}, {0, 1}), true, rows({50, 50}, {2, 3})},
-      {rows({67, 33}, {1, 0}), true, cols({50, 50}, {2, 3})},
-      {cols({25, 75}, {1, 2}), false, {}},
-      {rows({25, 75}, {1, 2}), false, {}},
-      {cols({25, 75}, {1, 0}), true, rows({50, 50}, {2, 3})},
-      {rows({25, 75}, {1, 0}), true, cols({50, 50}, {2, 3})},
-      {cols({75, 25}, {1, 2}), false, {}},
-      {rows({75, 25}, {1, 2}), false, {}},
-      {cols({75, 25}, {0, 1}), true, rows({50, 50}, {2, 3})},
-      {rows({75, 25}, {0, 1}), true, cols({50, 50}, {2, 3})},
+      {rows("50%,50%", {1, 2}), false, {}},
+      {rows("25%,50%,25%", {1, 2, 3}), false, {}},
+      {cols("25%,75%", {0, 1}), true, rows("33%,33%,33%", {2, 3, 4})},
+      {rows("33%,67%", {0, 1}), true, cols("33%,33%,33%", {2, 3, 4})},
+      {cols("50%,50%", {1, 2}), false, {}},
+      {cols("25%,50%,25%", {1, 2, 3}), false, {}},
+      {cols("25%,75%", {0, 1}), true, rows("50%,50%", {2, 3})},
+      {rows("67%,33%", {1, 0}), true, cols("50%,50%", {2, 3})},
+      {cols("25%,75%", {1, 2}), false, {}},
+      {rows("25%,75%", {1, 2}), false, {}},
+      {cols("25%,75%", {1, 0}), true, rows("50%,50%", {2, 3})},
+      {rows("25%,75%", {1, 0}), true, cols("50%,50%", {2, 3})},
+      {cols("75%,25%", {1, 2}), false, {}},
+      {rows("75%,25%", {1, 2}), false, {}},
+      {cols("75%,25%", {0, 1}), true, rows("50%,50%", {2, 3})},
+      {rows("75%,25%", {0, 1}), true, cols("50%,50%", {2, 3})},
   }};
   return table;
 }
 
 QString startTag(TagStyle style, const FrameSetShape& set) {
-  QStringList parts;
-  for (int p : set.percents) parts << QString::number(p) + QLatin1Char('%');
   return style(QStringLiteral("<FRAMESET ") + (set.rows ? QStringLiteral("ROWS") : QStringLiteral("COLS")) +
-               QStringLiteral("=\"") + parts.join(QLatin1Char(',')) + QStringLiteral("\">"));
+               QStringLiteral("=\"") + set.sizes + QStringLiteral("\">"));
 }
 
 // The parts of a rectangle a frame set divides it into (percentages taken as

@@ -54,6 +54,7 @@ inline constexpr int LayoutCount = 16;
 // member is a frame number, or 0 for the nested set.
 struct FrameSetShape {
   bool rows = true;
+  QString sizes;  // as written in the tag, "25%,75%"
   QVector<int> percents;
   QVector<int> members;
 };
