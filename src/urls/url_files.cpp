@@ -1,13 +1,11 @@
 #include "urls/url_files.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "filters/text_filters.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
+#include "settings/safe_write.h"
 #include "settings/text_codec.h"
 
 namespace vt {
@@ -18,17 +16,10 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // Reads the file's bytes; false (and error) when it cannot be read.
 bool ReadBytes(const QString& path, QByteArray* bytes, QString* error) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  *bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  return true;
+  QString reason;
+  if (ReadFileBytes(path, bytes, &reason)) return true;
+  if (error) *error = reason;
+  return false;
 }
 
 }  // namespace
@@ -112,21 +103,10 @@ QByteArray URLFileBytes(const QVector<URLEntry>& entries) {
 }
 
 bool WriteURLFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  if (f.write(bytes) != bytes.size()) {
-    if (error) *error = f.errorString();
-    f.cancelWriting();
-    return false;
-  }
-  if (!f.commit()) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  return true;
+  QString reason;
+  if (WriteFileAtomically(path, bytes, &reason)) return true;
+  if (error) *error = reason;
+  return false;
 }
 
 bool SaveURLFile(const QString& path, const QVector<URLEntry>& entries, QString* error) {

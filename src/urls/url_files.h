@@ -63,7 +63,7 @@ QByteArray URLFileBytes(const QVector<URLEntry>& entries);
 // when the file could not be written; the old file is then unchanged.
 bool SaveURLFile(const QString& path, const QVector<URLEntry>& entries, QString* error = nullptr);
 
-// Writes bytes to path through a temporary file renamed over it.
+// Writes bytes through the safe writer (temporary file renamed over the target).
 bool WriteURLFileBytes(const QString& path, const QByteArray& bytes, QString* error);
 
 // The program-wide URL list of the link and image dialogs, for one run:
