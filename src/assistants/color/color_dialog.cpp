@@ -80,6 +80,10 @@ frmColorSelect::frmColorSelect(Program& program, AssistantHost& host)
   picPreview->installEventFilter(this);
   picImage = new PictureView(false, QSize(96, 96), this);
   picImage->setFixedSize(96, 96);
+  // The preview keeps its place while the image view is hidden in Color mode.
+  QSizePolicy keep = picImage->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  picImage->setSizePolicy(keep);
   picImage->installEventFilter(this);
 
   auto* bgFrame = new QGroupBox(QStringLiteral("Background"), this);
@@ -143,7 +147,7 @@ frmColorSelect::frmColorSelect(Program& program, AssistantHost& host)
   colorsLayout->setColumnStretch(3, 1);
 
   txtBody = new QLineEdit(this);
-  txtBody->setMinimumWidth(560);
+  txtBody->setMinimumWidth(640);
   cmdClose = new QPushButton(QStringLiteral("&Close"), this);
   cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
   cmdApply->setDefault(true);
@@ -289,6 +293,7 @@ void frmColorSelect::showImage() {
 void frmColorSelect::BodyTagText() {
   if (m_loading) return;
   txtBody->setText(vt::BodyTagText(m_program, record(), chkFullPath->isChecked()));
+  txtBody->setCursorPosition(0);
 }
 
 void frmColorSelect::colorPicker() {
