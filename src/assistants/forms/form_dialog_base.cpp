@@ -137,6 +137,12 @@ void FormDialog::mouseMoveEvent(QMouseEvent* event) {
   AssistantDialog::mouseMoveEvent(event);
 }
 
+bool FormDialog::event(QEvent* event) {
+  // The tool bar's status text is about its buttons, not about this dialog.
+  if (event->type() == QEvent::Enter) m_host.setStatusText(QString());
+  return AssistantDialog::event(event);
+}
+
 void FormDialog::closeEvent(QCloseEvent* event) {
   if (!unloaded() && isVisible()) m_program.state<FormDialogPlaces>().places[objectName()] = pos();
   AssistantDialog::closeEvent(event);

@@ -65,6 +65,7 @@ class FormDialog : public AssistantDialog {
   void fitHeight();
 
   void mouseMoveEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -10,6 +10,7 @@
 #include "assistants/common/mouse_up_button.h"
 #include "assistants/forms/form_dialogs.h"
 #include "settings/program.h"
+#include "settings/window_helpers.h"
 
 namespace vt {
 
@@ -192,10 +193,9 @@ void frmFormTools::closeEvent(QCloseEvent* event) {
 }
 
 void frmFormTools::changeEvent(QEvent* event) {
-  // Brought back from minimised: still a tool window of the main window.
-  if (event->type() == QEvent::WindowStateChange && !isMinimized() && m_host.mainWindow() &&
-      parentWidget() != m_host.mainWindow())
-    setParent(m_host.mainWindow(), windowFlags());
+  // Brought back from a minimised state: still a tool window of the main window.
+  if (event->type() == QEvent::WindowStateChange && !isMinimized())
+    OwnToMainWindow(this, m_host.mainWindow());
   QWidget::changeEvent(event);
 }
 
