@@ -241,6 +241,7 @@ frmImageEntry::frmImageEntry(Program& program, QWidget* parent)
   auto* caseColumn = new QVBoxLayout(caseFrame);
   caseColumn->addWidget(chkConvertToLowerCase);
   caseColumn->addWidget(chkForwardSlashes);
+  caseColumn->addStretch();
   auto* sizeFrame = new QGroupBox;
   txtWidth = numberBox();
   txtHeight = numberBox();
@@ -263,6 +264,7 @@ frmImageEntry::frmImageEntry(Program& program, QWidget* parent)
   altGrid->addWidget(TxtAltText, 1, 0);
   altGrid->addWidget(new QLabel(QStringLiteral("Border:")), 0, 1);
   altGrid->addWidget(txtBorder, 1, 1);
+  altGrid->setRowStretch(2, 1);
   auto* alignFrame = new QGroupBox(QStringLiteral("Image alignment"));
   auto* alignGrid = new QGridLayout(alignFrame);
   auto* alignGroup = new QButtonGroup(this);
