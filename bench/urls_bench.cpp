@@ -1,13 +1,18 @@
 // URL files and the URL Assistant with 50 000 lines.
+#include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QListView>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "assistants/common/assistant_host.h"
 #include "urls/url_assistant_model.h"
+#include "urls/url_assistant_window.h"
 #include "urls/url_files.h"
 #include "urls/url_search.h"
+#include "settings/program.h"
 
 namespace {
 
@@ -86,5 +91,42 @@ void BM_URLSearch_50k(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_URLSearch_50k)->Arg(0)->Arg(1)->ArgNames({"or"})->Unit(benchmark::kMillisecond);
+
+// The shown window: load, paint, select all, transfer and delete, as a user does it.
+class QuietHost : public vt::AssistantHost {
+ public:
+  bool RequireEditWindow() override { return true; }
+  bool hasActiveEditWindow() const override { return true; }
+  QString selectedText() const override { return {}; }
+  void InsertTextBlock(const QString&, bool) override {}
+  void WrapSelection(const QString&, const QString&) override {}
+  void InsertTaggedText(const QString& text) override { inserted += text.size(); }
+  void setPainting(bool) override {}
+  void moveCaretBack(int) override {}
+  void focusEditControl() override {}
+  QWidget* mainWindow() const override { return nullptr; }
+  void setStatusText(const QString&) override {}
+  void registerToolWindow(QWidget*) override {}
+  qsizetype inserted = 0;
+};
+
+void BM_URLAssistantWindow_50k(benchmark::State& state) {
+  QTemporaryDir dir;
+  QuietHost host;
+  for (auto _ : state) {
+    vt::Program program(dir.path(), nullptr);
+    vt::frmListBox window(program, host);
+    window.show();
+    window.action(QStringLiteral("Remove from list"))->trigger();
+    window.lists().load(URLLines(), true);
+    QApplication::processEvents();
+    window.SelectAll();
+    window.Transfer();
+    QApplication::processEvents();
+    if (window.lists().rowCount() != 0) state.SkipWithError("items left");
+  }
+  benchmark::DoNotOptimize(host.inserted);
+}
+BENCHMARK(BM_URLAssistantWindow_50k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
