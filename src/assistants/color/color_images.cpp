@@ -2,12 +2,13 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
 #include <cstring>
 #include <vector>
+
+#include "settings/safe_write.h"
 
 namespace vt {
 
@@ -20,16 +21,6 @@ QImage LoadPicture(const QString& path, QString* error) {
 }
 
 namespace {
-// Temporary file beside the target, renamed over it only when every byte is written.
-bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
-}
-
 int WriteToArray(GifFileType* gif, const GifByteType* data, int length) {
   static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
   return length;
