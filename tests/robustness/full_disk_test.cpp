@@ -1,0 +1,87 @@
+// Writing on a file system with no room left: the old file stays as it was and
+// the failure is reported.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "editor/documents.h"
+#include "editor_fixture.h"
+#include "settings/ini_store.h"
+#include "settings/program_options.h"
+#include "tmpfs_mount.h"
+
+using namespace vt;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A page of about the given size, in lines as a user writes them.
+QByteArray page(int bytes) {
+  QByteArray text = "<HTML>\r\n<BODY>\r\n";
+  for (int i = 0; text.size() < bytes - 18; ++i)
+    text += "<P>Paragraph " + QByteArray::number(i) + " of the page.</P>\r\n";
+  text += "</BODY>\r\n</HTML>\r\n";
+  return text.left(bytes);
+}
+
+TEST(FullDisk, SettingsFileKeepsEverySettingWhenTheExitWriteFails) {
+  test::TmpfsMount disk(64);
+  if (!disk.ok()) GTEST_SKIP() << qPrintable(disk.why());
+  test::ScriptedPrompter prompter;
+  Program program(disk.dir(), &prompter);
+  ASSERT_TRUE(SaveAllSettings(program));
+  const QByteArray before = readBytes(program.SettingsPath);
+  ASSERT_GT(before.size(), 1000);
+  ASSERT_TRUE(disk.fill());
+
+  // Settings changed, as at exit after a session of work.
+  program.Options.FontName = QStringLiteral("A much longer font name than before");
+  program.Options.FontSize = QStringLiteral("31");
+  program.Options.LowerCaseFlag = !program.Options.LowerCaseFlag;
+  EXPECT_FALSE(SaveAllSettings(program));
+  EXPECT_FALSE(WriteSetting(program.SettingsPath, "Default Font", "FontName", "x"));
+  EXPECT_EQ(readBytes(program.SettingsPath), before);
+  EXPECT_EQ(QDir(disk.dir()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{"Orbent.ini", "fill"}));
+}
+
+TEST(FullDisk, SavingADocumentFailsLoudlyAndKeepsTheOldFile) {
+  test::TmpfsMount disk(64);
+  if (!disk.ok()) GTEST_SKIP() << qPrintable(disk.why());
+  test::EditorFixture f;
+  f.program().Options.AutoBackup = false;
+  // Small enough to sit whole in a write buffer, where a late failure went unseen.
+  const QString path = disk.dir() + "page.html";
+  const QByteArray old = page(12900);
+  writeBytes(path, old);
+  frmZideEditor* w = OpenDocument(f.program(), path, false);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(disk.fill());
+
+  w->text1()->setCaretOffset(w->text1()->TextLength());
+  w->text1()->setSelTextAll(QStringLiteral("<P>One more line.</P>\r\n"));
+  w->setModified(true);
+  EXPECT_FALSE(SaveDocument(f.program(), w));
+  EXPECT_EQ(f.prompter().last().text, "Error: Problem saving file " + path);
+  EXPECT_TRUE(w->modified());
+  EXPECT_EQ(readBytes(path), old);
+
+  // With room again the same save goes through.
+  ASSERT_TRUE(QFile::remove(disk.dir() + "fill"));
+  EXPECT_TRUE(SaveDocument(f.program(), w));
+  EXPECT_FALSE(w->modified());
+  EXPECT_EQ(readBytes(path), old + "<P>One more line.</P>\r\n");
+}
+
+}  // namespace

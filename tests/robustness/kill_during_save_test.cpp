@@ -1,0 +1,57 @@
+// The editor killed in the middle of saving a large page: the file holds the
+// old or the new text, never a mix and never nothing.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include "support/test_home.h"
+
+namespace {
+
+QByteArray page(char mark, qsizetype bytes) {
+  QByteArray line = "<P>Line of version " + QByteArray(1, mark) + " of a large page.</P>\r\n";
+  QByteArray text;
+  text.reserve(bytes + line.size());
+  while (text.size() < bytes) text += line;
+  return text;
+}
+
+TEST(KilledWhileSaving, TheFileIsTheOldOrTheNewTextNeverAMix) {
+  vt::test::TestHome home;
+  const QByteArray first = page('A', 30 << 20);
+  const QByteArray second = page('B', 31 << 20);
+  const QString a = home.writeFile("a.html", first);
+  const QString b = home.writeFile("b.html", second);
+  const QString target = home.writeFile("page.html", first);
+
+  for (int round = 0; round < 4; ++round) {
+    QProcess saver;
+    saver.start(QStringLiteral(SAVE_LOOP_PATH), {target, a, b});
+    ASSERT_TRUE(saver.waitForStarted(30000));
+    // Wait until a few saves have started, then kill at a random point of the next one.
+    const QByteArray wanted = "saving " + QByteArray::number(1 + round % 2) + "\n";
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains(wanted) && clock.elapsed() < 60000) {
+      saver.waitForReadyRead(1000);
+      out += saver.readAllStandardOutput();
+      ASSERT_EQ(saver.state(), QProcess::Running) << saver.readAllStandardError().constData();
+    }
+    ASSERT_TRUE(out.contains(wanted));
+    QThread::msleep(QRandomGenerator::global()->bounded(200));
+    saver.kill();
+    ASSERT_TRUE(saver.waitForFinished(30000));
+
+    const QByteArray now = home.readFile(target);
+    EXPECT_TRUE(now == first || now == second)
+        << "round " << round << ": " << now.size() << " bytes, neither version";
+  }
+}
+
+}  // namespace
