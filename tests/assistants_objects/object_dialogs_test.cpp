@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include <functional>
 
 #include "assistants/common/collapse_button.h"
+#include "assistants/image/image_dialogs.h"
 #include "assistants/objects/object_dialogs.h"
 #include "assistants_table/fake_host.h"
 #include "support/test_home.h"
@@ -128,6 +130,34 @@ TEST(ObjectDialog, BrowsesWriteFileReferences) {
   f.tp.prompter().answer(test::Cancel{});
   d->cmdBrowseForData->click();
   EXPECT_EQ(d->txtDataURL->text(), QStringLiteral("C:/Clips/Intro.AVI"));
+}
+
+TEST(ObjectDialog, ClassIdBrowseGoesThroughThePreview) {
+  Fixture f;
+  frmObjects* d = f.object();
+  EXPECT_TRUE(d->chkPreview->isChecked());
+  QImage picture(8, 6, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const QString file = f.tp.home().path(QStringLiteral("Clock.PNG"));
+  ASSERT_TRUE(picture.save(file, "PNG"));
+  f.tp.prompter().answer(file);
+  bool previewed = false;
+  WhenModal([&previewed](QWidget* w) {
+    auto* preview = qobject_cast<frmImagePreview*>(w);
+    ASSERT_TRUE(preview);
+    previewed = true;
+    preview->cmdOK->click();
+  });
+  d->cmdBrowseForClassID->click();
+  EXPECT_TRUE(previewed);
+  EXPECT_EQ(d->txtClassID->text(), QStringLiteral("clock.png"));
+
+  // Cancel in the preview ends the browse.
+  d->txtClassID->clear();
+  f.tp.prompter().answer(file);
+  WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+  d->cmdBrowseForClassID->click();
+  EXPECT_TRUE(d->txtClassID->text().isEmpty());
 }
 
 TEST(ClassIdChooser, ChoosesAGuidAndKeepsTheListWithoutDoubling) {

@@ -19,9 +19,9 @@
 
 #include "assistants/common/assistant_host.h"
 #include "assistants/common/assistant_values.h"
-#include "assistants/common/bg_selector.h"
 #include "assistants/common/collapse_button.h"
 #include "assistants/common/media_tables.h"
+#include "assistants/image/image_dialogs.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/window_helpers.h"
@@ -571,9 +571,11 @@ void frmObjects::browseClassId() {
   QString file = ChooseImageFile(m_program);
   if (file.isEmpty()) return;
   if (chkPreview->isChecked()) {
-    const std::optional<QString> previewed = frmTableBgSelector::choose(m_program, file, this);
-    if (!previewed) return;
-    file = *previewed;
+    // The preview's own Browse may replace the file.
+    ImageDialogStateOf(m_program).chosenPictureFile = file;
+    frmImagePreview preview(m_program, this);
+    if (!preview.run()) return;
+    file = ImageDialogStateOf(m_program).chosenPictureFile;
   }
   putReference(txtClassID, file);
 }
