@@ -83,6 +83,36 @@ TEST(URLManager, EntriesAreAcceptedEditedAndDeleted) {
   EXPECT_TRUE(d.txtURL->text().isEmpty());
 }
 
+TEST(URLManager, KeysOfTheTextBoxes) {
+  test::TestProgram tp;
+  frmURLData d(tp.program());
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  // Enter never reaches a box; in new-entry mode it accepts the entry.
+  d.txtURL->setFocus();
+  QTest::keyClicks(d.txtURL, QStringLiteral("a.html"));
+  QTest::keyClick(d.txtURL, Qt::Key_Return);
+  EXPECT_EQ(Shown(d.lstURLs), QStringList{"a.html"});
+  EXPECT_TRUE(d.txtURL->text().isEmpty());
+  // Esc is "Go To Edit Mode"; there Enter does nothing.
+  QTest::keyClick(d.txtURL, Qt::Key_Escape);
+  EXPECT_EQ(d.mode(), frmURLData::Mode::Edit);
+  EXPECT_TRUE(d.isVisible());
+  QTest::keyClick(d.txtURL, Qt::Key_Return);
+  EXPECT_EQ(d.data().count(), 1);
+  // Ctrl+A in a box is the menu's "Open Veltrane URL File...", not select-all.
+  d.txtURL->setFocus();
+  tp.prompter().answer(MsgResult::No);  // the unsaved entry
+  QTest::keyClick(d.txtURL, Qt::Key_A, Qt::ControlModifier);
+  ASSERT_EQ(tp.prompter().count(), 2);
+  EXPECT_EQ(tp.prompter().last().file.title, QStringLiteral("Select Veltrane URL File"));
+  tp.prompter().answer(MsgResult::No);
+  QTest::keyClick(d.txtComment, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(tp.prompter().last().file.title, QStringLiteral("Select HTML File"));
+  d.hide();
+}
+
 TEST(URLManager, SaveWritesTheListsAndConfirmsAKnownFile) {
   test::TestProgram tp;
   frmURLData d(tp.program());
