@@ -219,6 +219,38 @@ TEST(ImageMapDialog, AFailedLoadChangesNothing) {
   EXPECT_EQ(d.model().count(), 1);
 }
 
+// A BMP header that claims a picture of 16 000 x 16 000 pixels (1 GB decoded).
+QByteArray HugeBmp() {
+  QByteArray b;
+  auto u32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xff)); };
+  auto u16 = [&b](quint16 v) { b.append(char(v & 0xff)); b.append(char(v >> 8)); };
+  b.append("BM");
+  u32(54 + 16);
+  u32(0);
+  u32(54);
+  u32(40);
+  u32(16000);
+  u32(16000);
+  u16(1);
+  u16(24);
+  for (int i = 0; i < 6; ++i) u32(0);
+  b.append(QByteArray(16, '\0'));
+  return b;
+}
+
+TEST(ImageMapDialog, AHugePictureIsSizedButNotDecoded) {
+  MapperFixture f(QSize(120, 90));
+  const QString huge = f.tp.home().writeFile(QStringLiteral("huge.bmp"), HugeBmp());
+  EXPECT_EQ(PictureFileSize(huge), QSize(16000, 16000)) << "read from the header";
+  frmQMAP d(f.program(), f.host);
+  f.load(d, f.picture);
+  f.prompter().clear();
+  f.load(d, huge);
+  EXPECT_EQ(f.prompter().messages().size(), 2);
+  EXPECT_EQ(d.picImage->pictureSize(), QSize(120, 90));
+  EXPECT_EQ(d.model().bounds.width, 120);
+}
+
 TEST(ImageMapDialog, FoldKeepsItsState) {
   MapperFixture f;
   {
