@@ -8,8 +8,16 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include "publish/local_files.h"
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "settings/safe_write.h"
 
 namespace vt {
 
@@ -62,18 +70,39 @@ bool IsValidHost(const QString& host) {
 
 }  // namespace
 
+// The easy handle and the sockets it has open. A call runs on a worker
+// thread while the caller's thread keeps serving its window; Cancel shuts the
+// sockets down, which ends even the waits that libcurl makes without calling
+// back (the final reply after an upload).
 struct FtpClient::Curl {
-  CURLM* multi = nullptr;
   CURL* easy = nullptr;
   char error[CURL_ERROR_SIZE] = {};
+  std::mutex socketsLock;
+  std::set<curl_socket_t> sockets;
   Curl() {
     ensureCurl();
-    multi = curl_multi_init();
     easy = curl_easy_init();
   }
   ~Curl() {
     if (easy) curl_easy_cleanup(easy);
-    if (multi) curl_multi_cleanup(multi);
+  }
+  void shutdownSockets() {
+    std::lock_guard<std::mutex> lock(socketsLock);
+    for (curl_socket_t s : sockets) ::shutdown(s, SHUT_RDWR);
+  }
+  static curl_socket_t open(void* self, curlsocktype, curl_sockaddr* address) {
+    auto* curl = static_cast<Curl*>(self);
+    const curl_socket_t s = ::socket(address->family, address->socktype, address->protocol);
+    if (s == CURL_SOCKET_BAD) return s;
+    std::lock_guard<std::mutex> lock(curl->socketsLock);
+    curl->sockets.insert(s);
+    return s;
+  }
+  static int close(void* self, curl_socket_t s) {
+    auto* curl = static_cast<Curl*>(self);
+    std::lock_guard<std::mutex> lock(curl->socketsLock);
+    curl->sockets.erase(s);
+    return ::close(s);
   }
 };
 
@@ -162,24 +191,55 @@ void FtpClient::resetHandle() {
   curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
   curl_easy_setopt(h, CURLOPT_TCP_NODELAY, 1L);
   curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
+  // libcurl waits for the server's final reply without returning to us, once
+  // the last byte is in the socket buffer. A modest send buffer keeps that
+  // wait short, so the progress shown is what the server has and Cancel works.
+  curl_easy_setopt(h, CURLOPT_SOCKOPTFUNCTION,
+                   +[](void*, curl_socket_t socket, curlsocktype) -> int {
+                     const int size = 256 * 1024;  // the kernel doubles it
+                     setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+                     return CURL_SOCKOPT_OK;
+                   });
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(m_timeouts.connectSeconds));
   curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_timeouts.responseSeconds));
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(m_timeouts.stallSeconds));
   curl_easy_setopt(h, CURLOPT_USE_SSL, long(m_requireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &Curl::open);
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, m_curl.get());
+  curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &Curl::close);
+  curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, m_curl.get());
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &FtpClient::xferInfo);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
 }
 
 int FtpClient::xferInfo(void* self, qint64 dltotal, qint64 dlnow, qint64 ultotal, qint64 ulnow) {
+  // On the worker thread: only note the figures; the caller's thread shows them.
   auto* client = static_cast<FtpClient*>(self);
   Q_UNUSED(ultotal);
-  if (client->m_uploading)
-    client->progress(ulnow, client->m_uploadSize);
-  else
-    client->progress(dlnow, dltotal);
+  if (client->m_uploading) {
+    client->m_done = ulnow;
+    client->m_total = client->m_uploadSize;
+  } else {
+    client->m_done = dlnow;
+    client->m_total = dltotal;
+  }
   return client->m_cancel.load() ? 1 : 0;
+}
+
+void FtpClient::idle() {
+  if (!onIdle) return;
+  if (!m_idleClock.isValid() || m_idleClock.elapsed() >= 30) {
+    m_idleClock.start();
+    onIdle();
+  }
+}
+
+void FtpClient::deliverProgress() {
+  const qint64 done = m_done.load();
+  if (done < 0) return;
+  progress(done, m_total.load());
 }
 
 void FtpClient::progress(qint64 done, qint64 total) {
@@ -218,6 +278,8 @@ int FtpClient::perform(Request& r) {
   curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, r.text ? 1L : 0L);
   m_uploading = r.upload != nullptr;
   m_uploadSize = r.upload ? r.upload->size() : 0;
+  m_done = -1;
+  m_total = 0;
   if (r.upload) {
     curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(r.upload->size()));
@@ -240,49 +302,50 @@ int FtpClient::perform(Request& r) {
                      +[](char*, size_t size, size_t count, void*) -> size_t { return size * count; });
   }
 
-  CURLM* multi = m_curl->multi;
-  curl_multi_add_handle(multi, h);
-  QElapsedTimer idleClock;
-  idleClock.start();
   CURLcode result = CURLE_OK;
-  bool cancelled = false;
+  bool finished = false;
+  std::mutex lock;
+  std::condition_variable wake;
+  std::thread worker([&] {
+    const CURLcode code = curl_easy_perform(h);
+    std::lock_guard<std::mutex> guard(lock);
+    result = code;
+    finished = true;
+    wake.notify_all();
+  });
+  bool shut = false;
   for (;;) {
-    int running = 0;
-    if (curl_multi_perform(multi, &running) != CURLM_OK) {
-      result = CURLE_FAILED_INIT;
-      break;
+    {
+      std::unique_lock<std::mutex> guard(lock);
+      if (wake.wait_for(guard, std::chrono::milliseconds(20), [&] { return finished; })) break;
     }
-    if (running == 0) {
-      int queued = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
-        if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) result = msg->data.result;
-      break;
+    deliverProgress();
+    idle();
+    if (m_cancel.load() && !shut) {
+      // The connection cannot be trusted after this; the next call logs in anew.
+      m_curl->shutdownSockets();
+      shut = true;
     }
-    if (onIdle && idleClock.elapsed() >= 30) {
-      onIdle();
-      idleClock.restart();
-    }
-    if (m_cancel.load()) {
-      cancelled = true;
-      break;
-    }
-    curl_multi_poll(multi, nullptr, 0, 30, nullptr);
   }
-  // Removing a handle mid-transfer closes that connection; the next call opens
-  // a new one with the same login.
-  curl_multi_remove_handle(multi, h);
+  worker.join();
+  deliverProgress();
+  const bool cancelled = m_cancel.load() && result != CURLE_OK;
   curl_easy_setopt(h, CURLOPT_QUOTE, nullptr);
   curl_slist_free_all(quote);
   m_uploading = false;
   m_busy = false;
+  const QString curlError = QString::fromUtf8(m_curl->error);
+  if (m_disconnectPending) {
+    m_disconnectPending = false;
+    m_curl = std::make_unique<Curl>();
+  }
 
   if (cancelled || result == CURLE_ABORTED_BY_CALLBACK) {
     m_lastError = QStringLiteral("Cancelled");
     return FtpCancelled;
   }
   if (result != CURLE_OK) {
-    m_lastError = m_curl->error[0] ? QString::fromUtf8(m_curl->error)
-                                   : QString::fromUtf8(curl_easy_strerror(result));
+    m_lastError = !curlError.isEmpty() ? curlError : QString::fromUtf8(curl_easy_strerror(result));
     if (isConnectionLost(result)) m_connected = false;
     return FtpFailed;
   }
@@ -319,17 +382,20 @@ int FtpClient::connect() {
 }
 
 int FtpClient::disconnect() {
-  if (m_busy) cancel();
+  m_connected = false;
+  if (m_busy) {
+    // Called from a window while a call runs: that call ends first.
+    cancel();
+    m_disconnectPending = true;
+    return FtpOk;
+  }
   // A fresh handle: the old one says QUIT and closes its connection.
   m_curl = std::make_unique<Curl>();
   m_connected = false;
   return FtpOk;
 }
 
-void FtpClient::cancel() {
-  m_cancel = true;
-  if (m_curl && m_curl->multi) curl_multi_wakeup(m_curl->multi);
-}
+void FtpClient::cancel() { m_cancel = true; }
 
 int FtpClient::changeDirectory(const QString& path) {
   if (!m_connected) return FtpNotConnected;
@@ -397,7 +463,7 @@ int FtpClient::get(const QString& remotePath, const QString& localPath) {
   const int code = perform(r);
   if (code != FtpOk) return code;
   QString error;
-  if (!WriteLocalFile(localPath, data, &error)) {
+  if (!WriteFileAtomically(localPath, data, &error)) {
     m_lastError = error;
     return FtpLocalFile;
   }

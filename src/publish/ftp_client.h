@@ -128,6 +128,8 @@ class FtpClient {
   int runCommands(const QStringList& commands);
   void resetHandle();
   void progress(qint64 done, qint64 total);
+  void idle();
+  void deliverProgress();
   static int xferInfo(void* self, qint64 dltotal, qint64 dlnow, qint64 ultotal, qint64 ulnow);
 
   struct Curl;
@@ -141,6 +143,7 @@ class FtpClient {
   bool m_useEpsv = true;
   bool m_connected = false;
   bool m_busy = false;
+  bool m_disconnectPending = false;
   std::atomic<bool> m_cancel{false};
   QString m_cwd = QStringLiteral("/");
   FtpTransferType m_type = FtpTransferType::Binary;
@@ -150,8 +153,11 @@ class FtpClient {
   int m_lastPercent = -1;
   qint64 m_lastProgressMs = 0;
   QElapsedTimer m_progressClock;
+  QElapsedTimer m_idleClock;
   bool m_uploading = false;
   qint64 m_uploadSize = 0;
+  std::atomic<qint64> m_done{-1};  // set on the worker thread
+  std::atomic<qint64> m_total{0};
 };
 
 }  // namespace vt

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "publish/local_files.h"
+#include "settings/safe_write.h"
 #include "publish/publish_paths.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
@@ -27,7 +27,8 @@ QString makeStrippedCopy(Program& program, const QString& path, const QString& w
   if (!readTextFile(path, &text, &encoding)) return QString();
   const QString copy = MakeTempName(program);
   if (copy.isEmpty()) return QString();
-  if (!WriteLocalFile(copy, encodeText(StripWebRootText(text, webRoot), encoding))) return QString();
+  if (!WriteFileAtomically(copy, encodeText(StripWebRootText(text, webRoot), encoding), nullptr))
+    return QString();
   return copy;
 }
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include "publish/local_files.h"
+#include "settings/safe_write.h"
 #include "settings/program.h"
 
 namespace vt {
@@ -110,9 +110,7 @@ bool WriteSites(Program& program, QString* error) {
     bytes += EncodeSiteRecord(site);
   }
   const QString path = SitesFilePath(program);
-  if (!WriteLocalFile(path, bytes, error)) return false;
-  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  return true;
+  return WriteFileAtomically(path, bytes, PrivateFileMode, error);
 }
 
 bool IsNumericAddress(const QString& text) {

@@ -222,6 +222,14 @@ TEST_F(FtpClientTest, CancelStopsAThrottledUploadPromptly) {
   };
   EXPECT_EQ(client.put(file, "big2.bin"), FtpCancelled);
   client.onIdle = nullptr;
+
+  // After the last byte has left, while the server still reads: libcurl waits
+  // for the final reply inside the call, and Cancel must still be heard.
+  client.onProgress = [&](qint64 done, qint64 total, int) {
+    if (done == total) client.cancel();
+  };
+  EXPECT_EQ(client.put(writeLocal("mid.bin", QByteArray(512 * 1024, 'm')), "mid.bin"), FtpCancelled);
+  client.onProgress = nullptr;
   EXPECT_EQ(client.put(writeLocal("small.txt", "ok"), "small.txt"), FtpOk);
   EXPECT_EQ(server.read("small.txt"), QByteArray("ok"));
 }
