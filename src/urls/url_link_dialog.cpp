@@ -135,9 +135,9 @@ frmURLEntry::frmURLEntry(Program& program, QWidget* parent) : QDialog(parent), m
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addLayout(buttons);
   layout->addWidget(m_lower);
   layout->addStretch();
+  layout->addLayout(buttons);
 
   // Filling: prefixes, the shared list, then the remembered state.
   lstURLPrefixes->addItems(Prefixes(m_program.Options.LowerCaseFlag));
