@@ -109,6 +109,7 @@ TEST(ImageMapDialog, DrawsNamesAndInsertsTheMap) {
   QTest::keyClick(d.txtHotSpot, Qt::Key_Return);
   EXPECT_EQ(d.model().selected(), 0);
   EXPECT_EQ(d.txtHotSpot->text(), "a.html");
+  EXPECT_TRUE(d.isVisible()) << "Enter presses no button";
 
   d.createMap();
   EXPECT_EQ(f.prompter().messages().last(), "You must specify a name for this map");

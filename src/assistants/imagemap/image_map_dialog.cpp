@@ -270,6 +270,11 @@ frmQMAP::frmQMAP(Program& program, AssistantHost& host, QWidget* parent)
   });
   connect(chkForwardSlashes, &QCheckBox::clicked, this,
           [this](bool on) { m_program.Options.UseForwardSlashes = on; });
+  // Enter belongs to the URL box (next region), never to a button.
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
   txtMapName->installEventFilter(this);
   txtHotSpot->installEventFilter(this);
 
