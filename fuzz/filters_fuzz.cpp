@@ -1,0 +1,30 @@
+// Every named text filter; the first byte chooses the filter, the rest is the
+// text (UTF-8 when valid, else Windows-1252, as files are read).
+
+#include <cstdlib>
+
+#include "filters/filter_progress.h"
+#include "filters/text_filters.h"
+#include "fuzz_support.h"
+#include "settings/text_codec.h"
+
+using namespace vt;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::StartQt(argc, argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const QStringList& names = FilterNames();
+  const QString name = names.at(data[0] % names.size());
+  const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+  const QString text = decodeText(bytes, static_cast<TextEncoding*>(nullptr));
+  NullFilterProgress progress;
+  FilterEnd end = FilterEnd::Done;
+  const QString result = ApplyFilter(fuzz::SharedProgram(), name, text, progress, &end);
+  if (end == FilterEnd::Done && name == QLatin1String("UNIXTODOS") && result.size() < text.size())
+    std::abort();  // a conversion to CR LF never loses characters
+  return 0;
+}
