@@ -379,16 +379,22 @@ void ShowModal(AssistantDialog& dialog, bool modal) {
 }
 }  // namespace
 
-void ShowFontDialog(Program& program, AssistantHost& host) {
-  frmFonts& d = Loaded(program, host, FontsStateOf(program).fontDialog);
-  host.registerToolWindow(&d);
-  d.showDialog();
+// The font dialog is a tool window of the main window, entered in its register
+// once per loading.
+frmFonts& LoadFontDialog(Program& program, AssistantHost& host) {
+  QPointer<frmFonts>& slot = FontsStateOf(program).fontDialog;
+  const bool loaded = slot && !slot->unloaded();
+  frmFonts& d = Loaded(program, host, slot);
+  if (!loaded) host.registerToolWindow(&d);
+  return d;
 }
+
+void ShowFontDialog(Program& program, AssistantHost& host) { LoadFontDialog(program, host).showDialog(); }
 
 void ApplyFontTags(Program& program, AssistantHost& host) {
   if (!host.hasActiveEditWindow()) return;
   // The hidden dialog stays loaded, so its controls keep their values.
-  Loaded(program, host, FontsStateOf(program).fontDialog).sGetTaggedText();
+  LoadFontDialog(program, host).sGetTaggedText();
 }
 
 void ShowBaseFontDialog(Program& program, AssistantHost& host) {
