@@ -293,6 +293,9 @@ frmQMAP::frmQMAP(Program& program, AssistantHost& host, QWidget* parent)
   if (m_state.pictureLoaded) {
     QString error;
     if (picImage->Load(m_state.picFileName, &error)) {
+      // The file may have changed since: the regions keep to its present size.
+      m_state.model.bounds = PictureBounds{picImage->pictureSize().width(),
+                                           picImage->pictureSize().height()};
       layoutPicture();
       hint = 1;
     } else {
