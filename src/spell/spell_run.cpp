@@ -1,0 +1,107 @@
+#include "spell/spell_run.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+#include "editor/colored_tags.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor/editor_state.h"
+#include "filters/run_filter.h"
+#include "settings/program.h"
+#include "settings/program_info.h"
+#include "spell/spell_dialog.h"
+#include "spell/spell_engine.h"
+
+namespace vt {
+
+namespace {
+
+struct Place {
+  int line, column;
+};
+
+int offsetAt(EditControl* c, Place p) {
+  if (c->count() == 0) return 0;
+  const int line = std::clamp(p.line, 1, c->count());
+  const int column = std::clamp(p.column, 1, c->lineLength(line) + 1);
+  return c->offsetOf(line, column);
+}
+
+}  // namespace
+
+bool SpellCheckWindow(Program& program, frmZideEditor* window, QWidget* dialogParent) {
+  if (!window) return false;
+  EditControl* c = window->text1();
+  SpellCheckState& state = program.state<SpellCheckState>();
+
+  // Where the user was, to come back to it afterwards.
+  const Place caret{c->CaretY(), c->CaretX()};
+  const Place selStart{c->SelStartY(), c->SelStartX()};
+  const Place selEnd{c->SelEndY(), c->SelEndX()};
+  const int top = c->TopY();
+  auto restore = [&] {
+    const int a = offsetAt(c, selStart);
+    const int b = offsetAt(c, selEnd);
+    const int k = offsetAt(c, caret);
+    // The caret sits at the end the user left it at.
+    if (k == a && a != b)
+      c->setSelection(b, a);
+    else
+      c->setSelection(a, b);
+    c->setTopY(top);
+  };
+
+  QString error;
+  std::unique_ptr<SpellEngine> engine =
+      state.openEngine ? state.openEngine(&error) : OpenSystemSpellEngine(nullptr, &error);
+  if (!engine) {
+    program.prompter().message(error, QString::fromLatin1(ProductName), MsgIcon::Exclamation,
+                               MsgButtons::OK);
+    return false;
+  }
+
+  QString taken;
+  if (SelectedLinesToText(program, c, &taken) <= 0) {
+    restore();
+    return false;
+  }
+  // The lines as they stand in the document: nothing is added to them, so a
+  // run without corrections changes nothing.
+  const int from = std::min(c->SelStartOffset(), c->SelEndOffset());
+  const int to = std::max(c->SelStartOffset(), c->SelEndOffset());
+  const QString text = c->textRange(from, to);
+
+  SpellRunResult result;
+  {
+    std::unique_ptr<SpellDialog> dialog;
+    SpellPrompt* prompt = state.prompt;
+    if (!prompt) {
+      dialog = std::make_unique<SpellDialog>(window->caption(), dialogParent);
+      prompt = dialog.get();
+    }
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    result = CheckSpelling(text, *engine, *prompt);
+    QApplication::restoreOverrideCursor();
+  }
+
+  if (result.changed) {
+    PaintingOff off(c);
+    EditorState& editor = editorState(program);
+    // Written as one piece: no colouring of its own, one undo step.
+    editor.InProgress = true;
+    c->beginUndoAction();
+    c->replaceRange(from, to, result.text);
+    c->endUndoAction();
+    editor.InProgress = false;
+    if (window->coloredTags()) ColorAllText(program, c);
+  }
+  restore();
+  program.prompter().message(QStringLiteral("Spell check complete."),
+                             QString::fromLatin1(ProductName), MsgIcon::Exclamation,
+                             MsgButtons::OK);
+  return true;
+}
+
+}  // namespace vt

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+#include "editor/documents.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor_fixture.h"
+#include "spell/spell_dialog.h"
+#include "spell/spell_engine.h"
+#include "spell/spell_run.h"
+
+using namespace vt;
+using vt::test::EditorFixture;
+
+namespace {
+
+// Answers the questions from a queue and notes each word with its block.
+class QueuePrompt : public SpellPrompt {
+ public:
+  std::deque<SpellDecision> answers;
+  QStringList words;
+  SpellDecision ask(const SpellQuestion& q) override {
+    words << q.block.mid(q.word.start, q.word.length);
+    if (answers.empty()) return {};
+    SpellDecision d = answers.front();
+    answers.pop_front();
+    return d;
+  }
+};
+
+class SpellRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("ENCHANT_CONFIG_DIR", config.path().toUtf8());
+    f.program().Options.InsertStartTemplate = false;
+    window = NewDocument(f.program());
+    ASSERT_NE(window, nullptr);
+    c = window->text1();
+    f.settle();
+    SpellCheckState& s = f.program().state<SpellCheckState>();
+    s.openEngine = [](QString* error) { return OpenEnchantEngine("en_US", error); };
+    s.prompt = &prompt;
+  }
+  void setText(const QString& text) {
+    c->setTextAll(text);
+    c->clearUndo();
+    c->setCaretOffset(0);
+    window->setModified(false);
+    f.prompter().clear();
+  }
+  bool run() { return SpellCheckWindow(f.program(), window, &f.window()); }
+
+  QTemporaryDir config;
+  EditorFixture f;
+  QueuePrompt prompt;
+  frmZideEditor* window = nullptr;
+  EditControl* c = nullptr;
+};
+
+TEST_F(SpellRunTest, OneCorrectionIsOneUndoStep) {
+  setText("<P>The cat sat on teh mat.</P>");
+  prompt.answers = {{SpellAction::Replace, "the"}};
+  EXPECT_TRUE(run());
+  EXPECT_EQ(prompt.words, QStringList{"teh"});
+  EXPECT_EQ(c->TextAll(), "<P>The cat sat on the mat.</P>");  // no line end added
+  EXPECT_TRUE(window->modified());
+  EXPECT_EQ(f.prompter().messages(), QStringList{"Spell check complete."});
+  EXPECT_EQ(f.prompter().last().icon, MsgIcon::Exclamation);
+  EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
+  c->Action(6);  // undo
+  EXPECT_EQ(c->TextAll(), "<P>The cat sat on teh mat.</P>");
+}
+
+TEST_F(SpellRunTest, NoCorrectionLeavesTextAndModifiedAlone) {
+  setText("<a href=\"teh\">teh</a>\r\nplain wrds\r\n");
+  EXPECT_TRUE(run());
+  // Only text outside markup is offered; the value "teh" is not.
+  EXPECT_EQ(prompt.words, (QStringList{"teh", "wrds"}));
+  EXPECT_EQ(c->TextAll(), "<a href=\"teh\">teh</a>\r\nplain wrds\r\n");
+  EXPECT_FALSE(window->modified());
+  EXPECT_FALSE(c->canUndo());
+}
+
+TEST_F(SpellRunTest, SelectedLinesOnlyAndCancelOfThePartLineQuestion) {
+  setText("teh one\r\nteh two\r\nteh three\r\n");
+  // Lines 2 and 3 selected from column 1 of line 2 to the end of line 3.
+  c->setSelection(c->offsetOf(2, 1), c->offsetOf(3, 10));
+  prompt.answers = {{SpellAction::Replace, "the"}, {SpellAction::Replace, "the"}};
+  EXPECT_TRUE(run());
+  EXPECT_EQ(c->TextAll(), "teh one\r\nthe two\r\nthe three\r\n");
+
+  // A few characters inside one line: the whole-line question; Cancel ends the
+  // run with nothing changed and no completion box.
+  setText("teh one\r\n");
+  c->setSelection(1, 3);
+  f.prompter().answer(MsgResult::Cancel);
+  prompt.words.clear();
+  EXPECT_FALSE(run());
+  EXPECT_TRUE(prompt.words.isEmpty());
+  EXPECT_EQ(c->TextAll(), "teh one\r\n");
+  EXPECT_FALSE(f.prompter().messages().contains("Spell check complete."));
+}
+
+TEST_F(SpellRunTest, CancelKeepsTheCorrectionsMadeSoFar) {
+  const QString filler = QString("the cat sat ").repeated(1500) + "\r\n";  // 18002 characters
+  setText("teh\r\n" + filler + "wrds\r\n" + "mroe\r\n");
+  prompt.answers = {{SpellAction::Replace, "the"}, {SpellAction::Cancel, {}}};
+  EXPECT_TRUE(run());
+  EXPECT_EQ(prompt.words, (QStringList{"teh", "wrds"}));
+  EXPECT_EQ(c->TextAll(), "the\r\n" + filler + "wrds\r\n" + "mroe\r\n");
+  EXPECT_EQ(f.prompter().messages(), QStringList{"Spell check complete."});
+}
+
+TEST_F(SpellRunTest, NoDictionaryGivesAClearMessageAndNoChange) {
+  setText("teh\r\n");
+  f.program().state<SpellCheckState>().openEngine = [](QString* error) {
+    return OpenEnchantEngine("xx_NONE", error);
+  };
+  EXPECT_FALSE(run());
+  ASSERT_EQ(f.prompter().count(), 1);
+  EXPECT_TRUE(f.prompter().last().text.startsWith("No spelling dictionary"));
+  EXPECT_EQ(c->TextAll(), "teh\r\n");
+}
+
+// The real dialog, driven through its buttons: Add writes to the personal
+// word list in the temporary Enchant directory.
+TEST_F(SpellRunTest, TheDialogReplacesAndAdds) {
+  setText("teh veltranic\r\n");
+  f.program().state<SpellCheckState>().prompt = nullptr;
+  int step = 0;
+  std::function<void()> drive = [&] {
+    SpellDialog* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* s = qobject_cast<SpellDialog*>(w); s && s->isVisible()) d = s;
+    if (!d) {
+      QTimer::singleShot(10, drive);
+      return;
+    }
+    if (step == 0 && d->wordBox()->text() == "teh") {
+      EXPECT_TRUE(d->windowTitle().startsWith("Spell Check: Untitled"));
+      EXPECT_GT(d->suggestionList()->count(), 0);
+      d->changeBox()->setText("the");
+      ++step;
+      QTest::mouseClick(d->button(SpellAction::Replace), Qt::LeftButton);
+    } else if (step == 1 && d->wordBox()->text() == "veltranic") {
+      ++step;
+      QTest::mouseClick(d->button(SpellAction::Add), Qt::LeftButton);
+      return;
+    }
+    if (step < 2) QTimer::singleShot(10, drive);
+  };
+  QTimer::singleShot(0, drive);
+  EXPECT_TRUE(run());
+  EXPECT_EQ(step, 2);
+  EXPECT_EQ(c->TextAll(), "the veltranic\r\n");
+  QString error;
+  auto engine = OpenEnchantEngine("en_US", &error);
+  ASSERT_TRUE(engine);
+  EXPECT_TRUE(engine->check("veltranic"));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "editor/documents.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor_fixture.h"
+#include "tools/user_tools_windows.h"
+
+using namespace vt;
+using vt::test::EditorFixture;
+
+namespace {
+
+class UserToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.program().Options.InsertStartTemplate = false;
+    f.program().state<UserToolsState>().defaultFile = f.home().path("default.ut");
+    window = NewDocument(f.program());
+    ASSERT_NE(window, nullptr);
+    c = window->text1();
+    f.settle();
+  }
+  void setText(const QString& text) {
+    c->setTextAll(text);
+    c->setCaretOffset(0);
+    f.prompter().clear();
+  }
+  std::unique_ptr<UserToolsPalette> palette() {
+    auto p = std::make_unique<UserToolsPalette>(f.program(), f.window().assistantHost(), &f.window());
+    p->load();
+    return p;
+  }
+  void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+  EditorFixture f;
+  frmZideEditor* window = nullptr;
+  EditControl* c = nullptr;
+};
+
+TEST_F(UserToolsTest, ApplyingTheBoxes) {
+  auto p = palette();
+  struct Case {
+    const char* text;
+    int selFrom, selTo;
+    const char* start;
+    const char* end;
+    const char* result;
+  } cases[] = {
+      {"one word two", 4, 8, "<B>", "</B>", "one <B>word</B> two"},  // brackets the selection
+      {"xy", 1, 1, "<B>", "</B>", "x<B></B>y"},                      // back to back at the caret
+      {"xy", 1, 1, "<HR>", "", "x<HR>y"},                            // inserted at the caret
+      {"xy", 1, 1, "<P>\\n", "", "x<P>\\ny"},                        // typed \n stays as typed
+      {"xy", 0, 0, "<TABLE>", "</TABLE>", "<TABLE></TABLE>xy"},
+  };
+  f.program().Options.LowerCaseFlag = true;  // capitals stay capitals
+  for (const Case& k : cases) {
+    setText(k.text);
+    c->setSelection(k.selFrom, k.selTo);
+    p->startBox()->setText(k.start);
+    p->endBox()->setText(k.end);
+    click(p->applyButton());
+    EXPECT_EQ(c->TextAll(), k.result) << k.start;
+  }
+
+  // Blank boxes: the explanation, nothing inserted.
+  setText("xy");
+  p->startBox()->setText("  ");
+  p->endBox()->clear();
+  click(p->applyButton());
+  EXPECT_EQ(c->TextAll(), "xy");
+  ASSERT_EQ(f.prompter().count(), 1);
+  EXPECT_TRUE(f.prompter().last().text.startsWith("There is no User Tool text to apply.\r\n\r\n"));
+}
+
+TEST_F(UserToolsTest, ListItemsExpandLineBreaksAndKeepAnEmptyEnd) {
+  auto p = palette();
+  p->setItems({"<UL>\\n<LI>''\\n</UL>", "<I>''"});
+  setText("ab");
+  c->setSelection(1, 1);
+  p->applyItem(p->list()->item(0)->text());
+  EXPECT_EQ(c->TextAll(), "a<UL>\r\n<LI>\r\n</UL>b");
+  EXPECT_EQ(p->startBox()->text(), "<UL>\r\n<LI>");
+
+  // A click on the item (press and release on it) fills the boxes and applies
+  // them: the end box is blank, so the start text is inserted at the caret.
+  setText("one two");
+  c->setSelection(3, 3);
+  const QRect r = p->list()->visualItemRect(p->list()->item(1));
+  QTest::mouseClick(p->list()->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_EQ(p->startBox()->text(), "<I>");
+  EXPECT_EQ(p->endBox()->text(), "");
+  EXPECT_EQ(c->TextAll(), "one<I> two");
+
+  // A stored entry with the separator and an empty end (a user-defined
+  // button's text) brackets the selection with an empty end.
+  setText("one two");
+  c->setSelection(0, 3);
+  ApplyUserToolEntry(f.program(), f.window().assistantHost(), "<I>", "", true);
+  EXPECT_EQ(c->TextAll(), "<I>one two");
+}
+
+TEST_F(UserToolsTest, CapturingTagsFromTheSelection) {
+  auto p = palette();
+  setText("x <b>word</b> y");
+  c->setSelection(2, 13);
+  QTest::mouseDClick(p->startBox(), Qt::LeftButton);
+  EXPECT_EQ(p->startBox()->text(), "<b>");
+  EXPECT_EQ(p->endBox()->text(), "</b>");
+}
+
+TEST_F(UserToolsTest, TheDefaultFileIsWrittenOnlyWhenTheListChanged) {
+  const QString path = f.program().state<UserToolsState>().defaultFile;
+  f.home().writeFile("default.ut", "<B>''</B>\r\n<HR>\r\n");
+  {
+    auto p = palette();
+    EXPECT_EQ(p->items(), (QStringList{"<B>''</B>", "<HR>"}));
+    const QDateTime before = QFileInfo(path).lastModified();
+    p->saveList();  // unchanged: not written
+    EXPECT_EQ(QFileInfo(path).lastModified(), before);
+    p->setItems({});
+    p->saveList();  // an empty list never empties the file
+    EXPECT_EQ(f.home().readFile("default.ut"), "<B>''</B>\r\n<HR>\r\n");
+    p->setItems({"<EM>''</EM>"});
+    p->saveList();
+  }
+  EXPECT_EQ(f.home().readFile("default.ut"), "<EM>''</EM>\r\n");
+}
+
+TEST_F(UserToolsTest, TheEditorBuildsAndTransfersTheList) {
+  auto p = palette();
+  p->setItems({"<HR>"});
+  p->openEditor();
+  UserToolsEditor* e = p->editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->items(), QStringList{"<HR>"});
+
+  // Autoset: typing B copies it into the end box; Append stores the pair.
+  e->autoset()->setChecked(true);
+  e->startBox()->clear();
+  QTest::keyClicks(e->startBox(), "B");
+  EXPECT_EQ(e->endBox()->text(), "B");
+  click(e->button("cmdAppend"));
+  EXPECT_EQ(e->items(), (QStringList{"<HR>", "<B>''</B>"}));
+
+  // Insert needs a selected item when the list is not empty.
+  e->list()->setCurrentRow(-1);
+  click(e->button("cmdInsert"));
+  EXPECT_EQ(f.prompter().last().text,
+            "Please select a list item to indicate where the text should be inserted.");
+  e->list()->setCurrentRow(0);
+  e->autoset()->setChecked(false);
+  e->startBox()->setText("<BR>");
+  e->endBox()->clear();
+  click(e->button("cmdInsert"));
+  EXPECT_EQ(e->items(), (QStringList{"<BR>", "<HR>", "<B>''</B>"}));
+
+  // Delete asks; Cancel keeps the item, OK removes it.
+  e->list()->setCurrentRow(1);
+  f.prompter().answer(MsgResult::Cancel);
+  click(e->button("cmdDelete"));
+  EXPECT_EQ(f.prompter().last().text, "Delete list item?");
+  EXPECT_EQ(f.prompter().last().title, "User Tools");
+  EXPECT_EQ(e->items().size(), 3);
+  f.prompter().answer(MsgResult::OK);
+  click(e->button("cmdDelete"));
+  EXPECT_EQ(e->items(), (QStringList{"<BR>", "<B>''</B>"}));
+  EXPECT_EQ(e->list()->currentRow(), 1);
+
+  click(e->button("cmdOK"));
+  EXPECT_EQ(f.prompter().last().text, "2 User Tools transferred.");
+  EXPECT_EQ(f.prompter().last().title, "Edit User Tools");
+  EXPECT_EQ(p->items(), (QStringList{"<BR>", "<B>''</B>"}));
+}
+
+TEST_F(UserToolsTest, TheButtonDialogStoresADefinition) {
+  UserButtonDialog d(2, "<B>''</B>", "", f.window().assistantHost(), &f.window());
+  EXPECT_EQ(d.startBox()->text(), "<B>");
+  EXPECT_EQ(d.endBox()->text(), "</B>");
+  EXPECT_EQ(d.captionBox()->maxLength(), 8);
+  d.captionBox()->setText("   ");
+  d.accept();
+  EXPECT_EQ(d.definition().caption, "User 3");
+  EXPECT_EQ(d.definition().text, "<B>''</B>");
+  EXPECT_EQ(d.definition().tip, "<B>''</B>");
+}
+
+}  // namespace
