@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "editor/edit_window.h"
 #include "editor/insertion.h"
 #include "settings/program.h"
 
@@ -38,23 +39,47 @@ QStringList CommandTable::ids() const {
   return out;
 }
 
-bool CommandTable::run(const QString& id, Qt::MouseButton button) {
+void CommandTable::notePress(const QString& id) {
+  const Command* c = find(id);
+  if (c && (c->flags & cmd::PressGuarded)) m_pressGuard = true;
+}
+
+bool CommandTable::run(const QString& id, Qt::MouseButton button, Trigger trigger, frmZideEditor* window) {
   Command* c = find(id);
   if (!c || (c->flags & cmd::Unfinished)) return false;
+  if (trigger == Trigger::Button && (c->flags & cmd::PressGuarded)) {
+    // Only a click that began with a mouse press on a guarded button counts.
+    if (!m_pressGuard) return false;
+    m_pressGuard = false;
+  }
   if (c->isEnabled && !c->isEnabled()) return false;
+
+  if (window) {
+    // A window's own buttons act only while its text is shown.
+    if (!c->runOn || window->mode() != WindowMode::Edit) return false;
+    auto handler = c->runOn;  // the row may be replaced while it runs
+    handler(*window, button);
+    return true;
+  }
+
+  // The row may be replaced while it runs; work on a copy of the handler.
+  auto handler = button == Qt::RightButton ? c->runRight : c->run;
+  if (!handler) return false;
   if (c->flags & cmd::NeedsWindow) {
     if (!RequireEditWindow(m_program)) return false;
+  } else if (c->flags & cmd::OfferWindow) {
+    if (!ActiveEditWindow(m_program)) {
+      RequireEditWindow(m_program);
+      return false;
+    }
   } else if ((c->flags & cmd::WindowOnly) && !ActiveEditWindow(m_program)) {
     return false;
   }
-  // The row may be replaced while it runs; work on a copy of the handler.
-  auto handler = (button == Qt::RightButton && c->runRight) ? c->runRight : c->run;
-  if (!handler) return false;
   handler();
   return true;
 }
 
-QAction* CommandTable::addTo(QMenu* menu, const QString& id, int set) {
+QAction* CommandTable::addTo(QMenu* menu, const QString& id, MenuSet set) {
   Command* c = find(id);
   if (!c) {
     qWarning("command table: no command %s", qPrintable(id));
@@ -62,7 +87,6 @@ QAction* CommandTable::addTo(QMenu* menu, const QString& id, int set) {
   }
   auto* action = new QAction(c->caption, menu);
   action->setObjectName(id);
-  action->setProperty("vtShortcut", c->shortcut);
   action->setShortcut(c->shortcut);
   action->setShortcutContext(Qt::WidgetShortcut);
   action->setCheckable(c->flags & cmd::Checkable);
@@ -76,14 +100,14 @@ QAction* CommandTable::addTo(QMenu* menu, const QString& id, int set) {
   return action;
 }
 
-QVector<QAction*> CommandTable::actions(int set) const {
+QVector<QAction*> CommandTable::actions(MenuSet set) const {
   QVector<QAction*> out;
   for (const Entry& e : m_entries)
     if (e.set == set && e.action) out << e.action.data();
   return out;
 }
 
-void CommandTable::activateShortcuts(int set) {
+void CommandTable::activateShortcuts(MenuSet set) {
   // Every menu shows its shortcuts; only the shown menu bar's shortcuts act anywhere in
   // the window, the others only while their own menu is open.
   for (const Entry& e : m_entries) {
@@ -121,10 +145,6 @@ void CommandTable::setCaption(const QString& id, const QString& caption) {
   for (const Entry& e : m_entries)
     if (e.id == id && e.action) e.action->setText(caption);
 }
-
-}  // namespace vt
-
-namespace vt {
 
 QString CommandTable::statusOf(const QString& id) const {
   const Command* c = find(id);

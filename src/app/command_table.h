@@ -1,9 +1,14 @@
 #pragma once
-// The command table: every menu item, tool bar button, palette button and
-// pop-up entry is one row: its id (the control's name), caption, shortcut, tip
-// and status texts, whether it needs an edit window, whether it is press-guarded,
-// and its handlers. Menus and pop-ups are built from the rows; the routing rules
-// (needs window, press guard, left and right button) are applied here once.
+// The command table: every menu item, tool bar button, palette button, pop-up
+// entry and edit-window button is one row: its id (the control's name), caption,
+// shortcut, tip and status texts, flags and handlers. Rows are written with
+// designated initialisers:
+//
+//   table.add({.id = "mnuTableTable", .caption = "Table...", .run = [&] { ... }});
+//
+// The routing rules (needs a window, offer a window and insert nothing, press
+// guard, left and right button, edit mode of a window's own buttons) are applied
+// in run(), once, for every way a command is started.
 
 #include <QAction>
 #include <QHash>
@@ -17,11 +22,11 @@
 #include <functional>
 
 class QMenu;
-class QMenuBar;
 
 namespace vt {
 
 class Program;
+class frmZideEditor;
 
 namespace cmd {
 enum Flag : unsigned {
@@ -32,29 +37,32 @@ enum Flag : unsigned {
   Hidden = 1u << 4,        // present but not shown
   Unfinished = 1u << 5,    // present and disabled: its feature is not built yet
   WindowOnly = 1u << 6,    // needs an active edit window; does nothing without one
+  OfferWindow = 1u << 7,   // without an edit window: offer a new one, insert nothing
 };
 }
 
-struct Command {
-  Command() = default;
-  Command(QString id_, QString caption_, QKeySequence shortcut_ = {}, QString tip_ = {},
-          QString status_ = {}, unsigned flags_ = 0, std::function<void()> run_ = {},
-          std::function<void()> runRight_ = {})
-      : id(std::move(id_)), caption(std::move(caption_)), shortcut(std::move(shortcut_)),
-        tip(std::move(tip_)), status(std::move(status_)), flags(flags_), run(std::move(run_)),
-        runRight(std::move(runRight_)) {}
+// How a command was started: the press guard holds for buttons only.
+enum class Trigger { Menu, Button };
 
-  QString id;
-  QString caption;
-  QKeySequence shortcut;
-  QString tip;
-  QString status;
+// The menu sets: each has its own actions, so the shortcuts of one set can act
+// while the other's are asleep.
+enum class MenuSet { Main = 0, Edit = 1, Popup = 2 };
+
+// Every member has a default, so a row names only what it needs.
+struct Command {
+  QString id{};
+  QString caption{};
+  QKeySequence shortcut{};
+  QString tip{};
+  QString status{};
   unsigned flags = 0;
-  std::function<void()> run;        // left button, menu, keyboard
-  std::function<void()> runRight;   // right button (when it differs)
-  std::function<bool()> isChecked;  // the tick, read when a menu opens
-  std::function<bool()> isEnabled;  // read when a menu opens
-  std::function<QString()> statusText;  // a status that follows the state (else status)
+  std::function<void()> run{};       // left button, menu, keyboard
+  std::function<void()> runRight{};  // right button; without it the right button does nothing
+  // A button of an edit window's own bar: the window it sits on and the button.
+  std::function<void(frmZideEditor& window, Qt::MouseButton button)> runOn{};
+  std::function<bool()> isChecked{};      // the tick, read when a menu opens
+  std::function<bool()> isEnabled{};      // read when a menu opens
+  std::function<QString()> statusText{};  // a status that follows the state (else status)
 };
 
 class CommandTable : public QObject {
@@ -62,6 +70,8 @@ class CommandTable : public QObject {
  public:
   explicit CommandTable(Program& program, QObject* parent = nullptr);
 
+  // Adds a row; a row with the same id replaces the earlier one (a feature taking
+  // over a placeholder).
   Command& add(Command command);
   const Command* find(const QString& id) const;
   Command* find(const QString& id);
@@ -69,16 +79,19 @@ class CommandTable : public QObject {
   QStringList ids() const;
 
   // Runs a command by the routing rules. Returns false when it did not run.
-  bool run(const QString& id, Qt::MouseButton button = Qt::LeftButton);
+  // window: the edit window whose own button was used (runOn).
+  bool run(const QString& id, Qt::MouseButton button = Qt::LeftButton, Trigger trigger = Trigger::Menu,
+           frmZideEditor* window = nullptr);
+  // A mouse press on a button arms the press guard when the command is guarded.
+  void notePress(const QString& id);
+  void clearPressGuard() { m_pressGuard = false; }
 
-  // A menu entry for the command in one of the menu sets (0 main window, 1 edit
-  // window, 2 and up pop-ups). Each set has its own actions, so the shortcuts of
-  // one set can be switched off while the other is shown.
-  QAction* addTo(QMenu* menu, const QString& id, int set);
-  QVector<QAction*> actions(int set) const;
+  // A menu entry for the command in one of the menu sets.
+  QAction* addTo(QMenu* menu, const QString& id, MenuSet set);
+  QVector<QAction*> actions(MenuSet set) const;
   // Makes the shortcuts of this set act in the whole window (the others act only
   // while their menu is open).
-  void activateShortcuts(int set);
+  void activateShortcuts(MenuSet set);
   // Refreshes ticks, enabled states and captions of a menu's entries.
   void refresh(QMenu* menu);
   // Enables a command that was unfinished (its feature now exists) or disables it.
@@ -88,10 +101,6 @@ class CommandTable : public QObject {
   // The status text of a command as shown now.
   QString statusOf(const QString& id) const;
 
-  // The press guard of the main window's buttons: set by a mouse press on a guarded
-  // button, cleared by the click it lets through.
-  bool pressGuard = false;
-
  private:
   Program& m_program;
   std::deque<Command> m_commands;  // stable references as rows are added
@@ -99,9 +108,11 @@ class CommandTable : public QObject {
   struct Entry {
     QPointer<QAction> action;
     QString id;
-    int set;
+    MenuSet set;
   };
   QVector<Entry> m_entries;
+  // Set by a mouse press on a guarded button, cleared by the click it lets through.
+  bool m_pressGuard = false;
 };
 
 }  // namespace vt

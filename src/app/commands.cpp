@@ -1,4 +1,7 @@
-// The rows of the command table and the menu bars built from them.
+// The main window's own rows of the command table (files, editing, options,
+// markup commands, windows, help), where every menu, pop-up, tool bar and button
+// bar declares its groups, and the menus built from that layout. Subsystems add
+// their rows from their own folders (see feature.h).
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -8,34 +11,21 @@
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/menu_layout.h"
 #include "app/popup_menus.h"
-#include "app/tag_palette.h"
-#include "assistants/table/table_assistant.h"
-#include "editor/appearance/appearance_commands.h"
 #include "editor/colored_tags.h"
 #include "editor/documents.h"
 #include "editor/edit_control.h"
 #include "editor/edit_window.h"
 #include "editor/editor_state.h"
-#include "editor/find/find_dialogs.h"
 #include "editor/insertion.h"
-#include "filters/iso_list.h"
-#include "filters/run_filter.h"
+#include "editor/printing.h"
 #include "settings/help_window.h"
 #include "settings/program.h"
 
 namespace vt {
 
 namespace {
-
-// The ISO menu: each caption shows the character and its entity.
-const char* const IsoCaptions[] = {
-    "<  (&&lt;)",       ">  (&&gt;)",       "&&  (&&amp;)",     "\"  (&&quot;)",
-    "nbsp  (&&nbsp;)",  "\xc2\xa9  (&&copy;)",   "\xc2\xae  (&&reg;)",    "\xc3\xa0  (&&agrave;)",
-    "\xc3\xa1  (&&aacute;)", "\xc3\xa2  (&&acirc;)",  "\xc3\xa8  (&&egrave;)", "\xc3\xa9  (&&eacute;)",
-    "\xc3\xaa  (&&ecirc;)",  "\xc3\xa7  (&&ccedil;)", "\xc3\xa4  (&&auml;)",   "\xc3\xb6  (&&ouml;)",
-    "\xc3\xa5  (&&aring;)",
-};
 
 struct StyleItem {
   const char* id;
@@ -67,8 +57,46 @@ const StyleItem StyleItems[] = {
 
 }  // namespace
 
+void MDIfrmMainForm::declareLayout() {
+  MenuLayout& l = m_layout;
+  // The menu bar shown while no edit window is active.
+  l.declare("main/&File", {"new", "-", "import", "-", "delete", "-", "search", "-", "browsers", "-", "exit"});
+  l.declare("main/&Options", {"options", "-", "tools", "-", "bars", "-", "appearance"});
+  l.declare("main/&Special", {"frames"});
+  l.declare("main/&URL", {"urls", "-", "pages"});
+  l.declare("main/&Publish", {"publish"});
+  l.declare("main/&Help", {"help"}, QStringLiteral("mnuHelp"));
+  // The edit windows' menu bar.
+  l.declare("edit/&File", {"new", "-", "save", "-", "import", "-", "search", "-", "test", "-", "print", "-",
+                           "exit"});
+  l.declare("edit/&Edit", {"undo", "-", "clipboard", "-", "select", "-", "find", "-", "spell"});
+  l.declare("edit/&Options", {"options", "-", "bars", "-", "tags", "-", "tools", "-", "wrap", "-",
+                              "appearance"});
+  l.declare("edit/F&ilters", {"filters"});
+  l.declare("edit/&ISO", {"iso"});
+  l.declare("edit/&Command", {"mark", "-", "styles", "-", "lists", "-", "auto", "-", "repeat", "-", "rule"});
+  l.declare("edit/&Special", {"background", "-", "table", "-", "frames", "imagemap", "-", "forms", "-",
+                              "fonts", "-", "marquee", "-", "media"});
+  l.declare("edit/&URL", {"assistant", "-", "links", "-", "files", "-", "pages"});
+  l.declare("edit/O&bjects", {"objects"});
+  l.declare("edit/&Publish", {"publish", "-", "insert"});
+  l.declare("edit/&Window", {"arrange", "-", "windows"});
+  l.declare("edit/&Help", {"help"});
+  // Pop-ups.
+  l.declare("popup/mnuStyles", {"styles"});
+  l.declare("popup/mnuRightMouseButton",
+            {"clipboard", "-", "spell", "-", "tags", "-", "fonts", "div", "-", "styles", "-", "lists"});
+  // The tool bars: one group per panel, p3d(0..8) and p3dTB2(0..1).
+  l.declare("toolbar/upper",
+            {"file", "style", "lists", "links", "headings", "paragraph", "assistants", "tools", "end"});
+  l.declare("toolbar/lower", {"user", "tools"});
+  // Each edit window's own button bar.
+  l.declare("editbar", {"buttons"});
+}
+
 void MDIfrmMainForm::registerCommands() {
   CommandTable& t = *m_commands;
+  MenuLayout& l = m_layout;
   Program& p = m_program;
   auto active = [this] { return activeEditWindow(); };
   auto control = [this] { return activeEditWindow() ? activeEditWindow()->text1() : nullptr; };
@@ -78,14 +106,8 @@ void MDIfrmMainForm::registerCommands() {
   auto ticked = [&p](bool ProgramOptions::*field) { return [&p, field] { return p.Options.*field; }; };
   auto addToggle = [&](const char* id, const char* caption, bool ProgramOptions::*field,
                        unsigned flags = 0) {
-    Command c{id, caption, {}, {}, {}, cmd::Checkable | flags, toggle(field)};
-    c.isChecked = ticked(field);
-    t.add(c);
-  };
-  auto later = [&t](const char* id, const char* caption, QKeySequence shortcut = {},
-                    unsigned flags = 0) {
-    // A command whose feature is not built yet: present and disabled.
-    t.add({id, caption, shortcut, {}, {}, flags | cmd::Unfinished, [] {}});
+    t.add({.id = id, .caption = caption, .flags = cmd::Checkable | flags, .run = toggle(field),
+           .isChecked = ticked(field)});
   };
   auto wrap = [&p, control](const QString& tag) {
     return [&p, control, tag] { WrapWithTag(p, tag, control()); };
@@ -93,339 +115,241 @@ void MDIfrmMainForm::registerCommands() {
   auto block = [&p, control](const QString& tag) {
     return [&p, control, tag] { WrapBlock(p, tag, control()); };
   };
+  auto edit = [&p, active](EditCommandKind kind) {
+    return [&p, active, kind] { EditCommand(p, active(), kind); };
+  };
   const unsigned needs = cmd::NeedsWindow;
+  const unsigned windowOnly = cmd::WindowOnly;
 
   // --- File ------------------------------------------------------------------------
-  t.add({"mnuFnew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), {}, {}, 0, [&p] { NewDocument(p); }});
-  t.add({"mnuFopen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), {}, {}, 0,
-         [&p] { OpenDocumentDialog(p); }});
-  t.add({"mnuFileImportRTF", "Import a word processor (.rtf) file", {}, {}, {}, 0,
-         [&p] { ImportRtfFileDialog(p); }});
-  t.add({"mnuImportTextFile", "Import a text file...", {}, {}, {}, 0, [&p] { ImportTextFileDialog(p); }});
-  t.add({"mnuFileDelete", "&Delete file...", {}, {}, {}, 0, [&p] { DeleteFileCommand(p); }});
-  t.add({"mnuclearBackupDirectory", "Clear backup directory...", {}, {}, {}, cmd::Hidden,
-         [&p] { ClearBackupDirectory(p); }});
-  later("mnuMultiplefilereplace", "M&ultiple file replace...");
-  later("mnuFileUseTextSearch", "&Text search...");
-  later("mnufileusefilesearch", "&File search...");
-  later("mnfextractlinks", "Copy && display &link URLs from file...", {}, cmd::Hidden);
-  later("mnuEnterTestProgramName", "S&elect test browser(s)...");
-  t.add({"mnuFExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), {}, {}, 0, [this] { close(); }});
+  t.add({.id = "mnuFnew", .caption = "&New", .shortcut = Qt::CTRL | Qt::Key_N, .run = [&p] { NewDocument(p); }});
+  t.add({.id = "mnuFopen", .caption = "&Open...", .shortcut = Qt::CTRL | Qt::Key_O,
+         .run = [&p] { OpenDocumentDialog(p); }});
+  t.add({.id = "mnuFileImportRTF", .caption = "Import a word processor (.rtf) file",
+         .run = [&p] { ImportRtfFileDialog(p); }});
+  t.add({.id = "mnuImportTextFile", .caption = "Import a text file...", .run = [&p] { ImportTextFileDialog(p); }});
+  t.add({.id = "mnuFileDelete", .caption = "&Delete file...", .run = [&p] { DeleteFileCommand(p); }});
+  t.add({.id = "mnuclearBackupDirectory", .caption = "Clear backup directory...", .flags = cmd::Hidden,
+         .run = [&p] { ClearBackupDirectory(p); }});
+  t.add({.id = "mnuFExit", .caption = "E&xit", .shortcut = Qt::CTRL | Qt::Key_Q, .run = [this] { close(); }});
   for (int i = 1; i <= 4; ++i) {
-    t.add({QStringLiteral("mnuRecentFile(%1)").arg(i), QString(), {}, {}, {}, 0, [&p, i] {
+    t.add({.id = QStringLiteral("mnuRecentFile(%1)").arg(i), .run = [&p, i] {
              const RecentFileEntry& e = p.RecentFiles[size_t(i - 1)];
              if (e.visible) OpenDocument(p, e.caption);
            }});
   }
-  t.add({"mnuFInsertFile", "&Insert file at cursor...", QKeySequence(Qt::CTRL | Qt::Key_F2), {}, {},
-         cmd::WindowOnly, [&p, active] { InsertFileAtCursor(p, active()); }});
-  t.add({"mnuFClose", "&Close", {}, {}, {}, cmd::WindowOnly, [active] {
+  t.add({.id = "mnuFInsertFile", .caption = "&Insert file at cursor...", .shortcut = Qt::CTRL | Qt::Key_F2,
+         .flags = windowOnly, .run = [&p, active] { InsertFileAtCursor(p, active()); }});
+  t.add({.id = "mnuFClose", .caption = "&Close", .flags = windowOnly, .run = [active] {
            if (frmZideEditor* w = active())
              if (QWidget* sub = w->parentWidget()) sub->close();
          }});
-  t.add({"mnuFSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), {}, {}, cmd::WindowOnly,
-         [&p, active] { SaveDocument(p, active()); }});
-  t.add({"mnuFSaveAs", "Save &as...", {}, {}, {}, cmd::WindowOnly,
-         [&p, active] { SaveDocumentAs(p, active()); }});
-  later("mnuFTest", "&Test", {}, cmd::Hidden);
-  later("mnuFPrintSetup", "Print Setup...", {}, cmd::Hidden);
-  t.add({"mnuFPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), {}, {}, cmd::WindowOnly,
-         [&p, active] { PrintDocument(p, active()); }});
+  t.add({.id = "mnuFSave", .caption = "&Save", .shortcut = Qt::CTRL | Qt::Key_S, .flags = windowOnly,
+         .run = [&p, active] { SaveDocument(p, active()); }});
+  t.add({.id = "mnuFSaveAs", .caption = "Save &as...", .flags = windowOnly,
+         .run = [&p, active] { SaveDocumentAs(p, active()); }});
+  // Qt's print dialog holds the printer set-up; the entry stays hidden.
+  t.add({.id = "mnuFPrintSetup", .caption = "Print Setup...", .flags = cmd::Hidden | cmd::Unfinished});
+  t.add({.id = "mnuFPrint", .caption = "&Print...", .shortcut = Qt::CTRL | Qt::Key_P, .flags = windowOnly,
+         .run = [&p, active] { PrintDocument(p, active()); }});
+  auto recentFiles = [this](QMenu* menu, int set) { buildRecentFileEntries(menu, MenuSet(set)); };
+  l.add("main/&File", "new", {"mnuFnew", "mnuFopen"});
+  l.add("main/&File", "import", {"mnuFileImportRTF", "mnuImportTextFile"});
+  l.add("main/&File", "delete", {"mnuFileDelete", "mnuclearBackupDirectory"});
+  l.add("main/&File", "exit", {"mnuFExit"});
+  l.addCustom("main/&File", "exit", recentFiles);
+  l.add("edit/&File", "new", {"mnuFnew", "mnuFopen", "mnuFInsertFile", "mnuFClose"});
+  l.add("edit/&File", "save", {"mnuFSave", "mnuFSaveAs"});
+  l.add("edit/&File", "import", {"mnuFileDelete", "mnuFileImportRTF", "mnuImportTextFile"});
+  l.add("edit/&File", "print", {"mnuFPrintSetup", "mnuFPrint"});
+  l.addCustom("edit/&File", "print", recentFiles);
+  l.add("edit/&File", "exit", {"mnuFExit"});
 
   // --- Edit --------------------------------------------------------------------------
-  auto edit = [&p, active](EditCommandKind kind) {
-    return [&p, active, kind] { EditCommand(p, active(), kind); };
-  };
-  t.add({"mnuEUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), {}, {}, cmd::WindowOnly,
-         edit(EditCommandKind::Undo)});
-  t.add({"mnuERedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), {}, {}, cmd::WindowOnly,
-         edit(EditCommandKind::Redo)});
-  t.add({"mnuECut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), {}, {}, cmd::WindowOnly,
-         edit(EditCommandKind::Cut)});
-  t.add({"mnuECopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), {}, {}, cmd::WindowOnly,
-         edit(EditCommandKind::Copy)});
-  t.add({"mnuEPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), {}, {}, cmd::WindowOnly,
-         edit(EditCommandKind::Paste)});
-  t.add({"mnuEDelete", "&Delete", {}, {}, {}, cmd::WindowOnly, edit(EditCommandKind::Delete)});
-  t.add({"mnuESelectAll", "Select &all", QKeySequence(Qt::CTRL | Qt::Key_A), {}, {}, cmd::WindowOnly,
-         edit(EditCommandKind::SelectAll)});
-  {
-    Command c{"mnuEPasteAsHTML", "Paste as HTML", {}, {}, {}, cmd::WindowOnly,
-              edit(EditCommandKind::PasteAsHtml)};
-    c.isEnabled = [] { return ClipboardHasRichText(); };
-    t.add(c);
-  }
-  // Find and Replace are tool windows of the main window, entered in its register.
-  t.add({"mnuEFind", "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F), {}, {}, cmd::WindowOnly,
-         [this, &p] { m_toolWindows.add(ShowFindDialog(p, this)); }});
-  t.add({"mnuEReplace", "&Replace...", QKeySequence(Qt::CTRL | Qt::Key_H), {}, {}, cmd::WindowOnly,
-         [this, &p] { m_toolWindows.add(ShowReplaceDialog(p, this)); }});
-  later("mnuESpell", "&Spell checker", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
+  t.add({.id = "mnuEUndo", .caption = "&Undo", .shortcut = Qt::CTRL | Qt::Key_Z, .flags = windowOnly,
+         .run = edit(EditCommandKind::Undo)});
+  t.add({.id = "mnuERedo", .caption = "&Redo", .shortcut = Qt::CTRL | Qt::Key_Y, .flags = windowOnly,
+         .run = edit(EditCommandKind::Redo)});
+  t.add({.id = "mnuECut", .caption = "Cu&t", .shortcut = Qt::CTRL | Qt::Key_X, .flags = windowOnly,
+         .run = edit(EditCommandKind::Cut)});
+  t.add({.id = "mnuECopy", .caption = "&Copy", .shortcut = Qt::CTRL | Qt::Key_C, .flags = windowOnly,
+         .run = edit(EditCommandKind::Copy)});
+  t.add({.id = "mnuEPaste", .caption = "&Paste", .shortcut = Qt::CTRL | Qt::Key_V, .flags = windowOnly,
+         .run = edit(EditCommandKind::Paste)});
+  t.add({.id = "mnuEDelete", .caption = "&Delete", .flags = windowOnly, .run = edit(EditCommandKind::Delete)});
+  t.add({.id = "mnuESelectAll", .caption = "Select &all", .shortcut = Qt::CTRL | Qt::Key_A, .flags = windowOnly,
+         .run = edit(EditCommandKind::SelectAll)});
+  t.add({.id = "mnuEPasteAsHTML", .caption = "Paste as HTML", .flags = windowOnly,
+         .run = edit(EditCommandKind::PasteAsHtml), .isEnabled = [] { return ClipboardHasRichText(); }});
+  l.add("edit/&Edit", "undo", {"mnuEUndo", "mnuERedo"});
+  l.add("edit/&Edit", "clipboard", {"mnuECut", "mnuECopy", "mnuEPaste", "mnuEDelete"});
+  l.add("edit/&Edit", "select", {"mnuESelectAll", "mnuEPasteAsHTML"});
 
   // --- Options -------------------------------------------------------------------------
   addToggle("mnuInsertStartTemplateonOpen", "Insert start template in ne&w document",
             &ProgramOptions::InsertStartTemplate);
   addToggle("mnuAutosave", "&Autosave file before test", &ProgramOptions::AutoSaveFlag);
-  addToggle("mnuFileBackup", "Create backup (.bak file) when file is opened",
-            &ProgramOptions::AutoBackup);
-  addToggle("mnuSaveOnClose", "Save on close", &ProgramOptions::SaveOnClose,
-            cmd::Hidden | cmd::Unfinished);
+  addToggle("mnuFileBackup", "Create backup (.bak file) when file is opened", &ProgramOptions::AutoBackup);
+  addToggle("mnuSaveOnClose", "Save on close", &ProgramOptions::SaveOnClose, cmd::Hidden | cmd::Unfinished);
   addToggle("mnuSaveEveryFive", "Save every five minutes", &ProgramOptions::SaveEveryFive,
             cmd::Hidden | cmd::Unfinished);
   addToggle("mnuOptAutoConvert", "Autoco&nvert UNIX files to DOS", &ProgramOptions::ConvertUnixFlag);
   addToggle("mnuOptUseLowerCase", "Use l&ower case HTML", &ProgramOptions::LowerCaseFlag);
-  {
-    Command c{"mnuOptUseColoredTags", "Use &Colored Tags", QKeySequence(Qt::Key_F12), {}, {},
-              cmd::Checkable, toggle(&ProgramOptions::UseColoredTags)};
-    c.isChecked = ticked(&ProgramOptions::UseColoredTags);
-    t.add(c);
-  }
-  later("mnuoptEditUserTools", "Edit &User Tools...");
-  later("mnuoptDefToolsDirectory", "Select default User Tools directory...");
-  {
-    Command c{"MnuOptHideToolBar", "Hide &upper tool bar", {}, {}, {}, cmd::Checkable | cmd::Hidden,
-              [this] { setUpperToolBarVisible(!upperToolBarVisible()); }};
-    c.isChecked = [this] { return !upperToolBarVisible(); };
-    t.add(c);
-  }
-  {
-    Command c{"mnuOptHideLowerToolBar", "&Hide tag tools palette", {}, {}, {}, cmd::Checkable,
-              [this] { setPaletteVisible(!paletteVisible()); }};
-    c.isChecked = [this] { return !paletteVisible(); };
-    t.add(c);
-  }
-  {
-    Command c{"mnuOptToolTips", "Display 'Tool Ti&ps'", {}, {}, {}, cmd::Checkable, [this, &p] {
-                p.Options.ToolTips = !p.Options.ToolTips;
-                applyToolTips(p.Options.ToolTips);
-              }};
-    c.isChecked = ticked(&ProgramOptions::ToolTips);
-    t.add(c);
-  }
-  t.add({"mnuDefaultfont", "Default &font...", {}, {}, {}, 0,
-         [&p, active] { DefaultFontCommand(p, active()); }});
-  t.add({"mnuBackgroundColor", "Back&ground color...", {}, {}, {}, 0,
-         [&p, active] { BackgroundColorCommand(p, active()); }});
+  t.add({.id = "mnuOptUseColoredTags", .caption = "Use &Colored Tags", .shortcut = Qt::Key_F12,
+         .flags = cmd::Checkable, .run = toggle(&ProgramOptions::UseColoredTags),
+         .isChecked = ticked(&ProgramOptions::UseColoredTags)});
+  t.add({.id = "MnuOptHideToolBar", .caption = "Hide &upper tool bar", .flags = cmd::Checkable | cmd::Hidden,
+         .run = [this] { setUpperToolBarVisible(!upperToolBarVisible()); },
+         .isChecked = [this] { return !upperToolBarVisible(); }});
+  t.add({.id = "mnuOptHideLowerToolBar", .caption = "&Hide tag tools palette", .flags = cmd::Checkable,
+         .run = [this] { setPaletteVisible(!paletteVisible()); },
+         .isChecked = [this] { return !paletteVisible(); }});
+  t.add({.id = "mnuOptToolTips", .caption = "Display 'Tool Ti&ps'", .flags = cmd::Checkable,
+         .run =
+             [this, &p] {
+               p.Options.ToolTips = !p.Options.ToolTips;
+               applyToolTips(p.Options.ToolTips);
+             },
+         .isChecked = ticked(&ProgramOptions::ToolTips)});
   // The edit window's own entries.
   addToggle("mnuAltBrowseMode", "Use alternate browser access mode", &ProgramOptions::AlternateBrowseMode);
   {
     auto choice = [&t, &p](const char* id, const char* caption, bool ProgramOptions::*field, bool value) {
-      Command c{id, caption, {}, {}, {}, cmd::Checkable, [&p, field, value] { p.Options.*field = value; }};
-      c.isChecked = [&p, field, value] { return p.Options.*field == value; };
-      t.add(c);
+      t.add({.id = id, .caption = caption, .flags = cmd::Checkable,
+             .run = [&p, field, value] { p.Options.*field = value; },
+             .isChecked = [&p, field, value] { return p.Options.*field == value; }});
     };
     choice("mnuStartupName", "Pass file NAME to browser at startup", &ProgramOptions::StartupUseURL, false);
     choice("mnuStartupURL", "Pass file URL to browser at startup", &ProgramOptions::StartupUseURL, true);
     choice("mnuDDEName", "Pass file NAME to browser for DDE", &ProgramOptions::DDEUseURL, false);
     choice("mnuDDEURL", "Pass file URL to browser for DDE", &ProgramOptions::DDEUseURL, true);
   }
-  {
-    Command c{"mnuOptLowerCaseTags", "Use &lower case tags", QKeySequence(Qt::Key_F12), {}, {},
-              cmd::Checkable | cmd::WindowOnly, [this] { toggleLowerCase(); }};
-    c.isChecked = ticked(&ProgramOptions::LowerCaseFlag);
-    t.add(c);
-  }
-  t.add({"mnuOptConvertCase", "Convert tags to preferred case", QKeySequence(Qt::CTRL | Qt::Key_F12),
-         {}, {}, cmd::WindowOnly, [&p, active] {
+  t.add({.id = "mnuOptLowerCaseTags", .caption = "Use &lower case tags", .shortcut = Qt::Key_F12,
+         .flags = cmd::Checkable | windowOnly, .run = [this] { toggleLowerCase(); },
+         .isChecked = ticked(&ProgramOptions::LowerCaseFlag)});
+  t.add({.id = "mnuOptConvertCase", .caption = "Convert tags to preferred case",
+         .shortcut = Qt::CTRL | Qt::Key_F12, .flags = windowOnly, .run = [&p, active] {
            if (frmZideEditor* w = active()) ConvertTagCase(p, w->text1(), w->coloredTags());
          }});
-  {
-    Command c{"mnuOptColoredDefault", "Use colored tags as default", {}, {}, {},
-              cmd::Checkable | cmd::WindowOnly, [this, &p, active] {
-                p.Options.UseColoredTags = !p.Options.UseColoredTags;
-                if (frmZideEditor* w = active()) switchColoredTags(w, p.Options.UseColoredTags);
-              }};
-    c.isChecked = ticked(&ProgramOptions::UseColoredTags);
-    t.add(c);
-  }
-  t.add({"mnuOptRefreshColors", "Refresh Colors", QKeySequence(Qt::Key_F6), {}, {}, cmd::WindowOnly,
-         [this, active] {
+  t.add({.id = "mnuOptColoredDefault", .caption = "Use colored tags as default",
+         .flags = cmd::Checkable | windowOnly,
+         .run =
+             [this, &p, active] {
+               p.Options.UseColoredTags = !p.Options.UseColoredTags;
+               if (frmZideEditor* w = active()) switchColoredTags(w, p.Options.UseColoredTags);
+             },
+         .isChecked = ticked(&ProgramOptions::UseColoredTags)});
+  t.add({.id = "mnuOptRefreshColors", .caption = "Refresh Colors", .shortcut = Qt::Key_F6, .flags = windowOnly,
+         .run = [this, active] {
            if (frmZideEditor* w = active()) refreshColors(w);
          }});
-  later("mnuEditUserTools", "Edit User &Tools...");
-  later("mnuDefToolsDirectory", "Select default User Tools &directory...");
-  {
-    Command c{"mnuWordWrap", "&Word wrap on", {}, {}, {}, cmd::Checkable | cmd::WindowOnly,
-              [&p, active] { ToggleWordWrap(p, active()); }};
-    c.isChecked = [active] { return active() && active()->wordWrap(); };
-    t.add(c);
-  }
+  t.add({.id = "mnuWordWrap", .caption = "&Word wrap on", .flags = cmd::Checkable | windowOnly,
+         .run = [&p, active] { ToggleWordWrap(p, active()); },
+         .isChecked = [active] { return active() && active()->wordWrap(); }});
 
   // Paragraph button sub-menu.
-  static const char* const lineBreakCaptions[] = {"&No newline", "Newline be&fore <P>",
-                                                  "Newline &after <P>",
+  static const char* const lineBreakCaptions[] = {"&No newline", "Newline be&fore <P>", "Newline &after <P>",
                                                   "Newline b&oth before and after <P>"};
-  for (int i = 0; i < 4; ++i) {
-    Command c{QStringLiteral("mnulinebreaks(%1)").arg(i), lineBreakCaptions[i], {}, {}, {},
-              cmd::Checkable, [&p, i] { p.Options.LineBreaks = i; }};
-    c.isChecked = [&p, i] { return p.Options.LineBreaks == i; };
-    t.add(c);
+  for (int i = 0; i < 4; ++i)
+    t.add({.id = QStringLiteral("mnulinebreaks(%1)").arg(i), .caption = lineBreakCaptions[i],
+           .flags = cmd::Checkable, .run = [&p, i] { p.Options.LineBreaks = i; },
+           .isChecked = [&p, i] { return p.Options.LineBreaks == i; }});
+  t.add({.id = "mnuParagraphTagOnly", .caption = "&Insert <P> tag only", .flags = cmd::Checkable,
+         .run = [&p] { p.Options.BracketParagraphs = false; },
+         .isChecked = [&p] { return !p.Options.BracketParagraphs; }});
+  static const char* const bracketCaptions[] = {"&Bracket with <P></P>", "Bracket with <P ALIGN=&LEFT></P>",
+                                                "Bracket with <P ALIGN=&CENTER></P>",
+                                                "Bracket with <P ALIGN=&RIGHT></P>"};
+  for (int i = 0; i < 4; ++i)
+    t.add({.id = QStringLiteral("mnuBracketParagraphs(%1)").arg(i), .caption = bracketCaptions[i],
+           .flags = cmd::Checkable,
+           .run =
+               [&p, i] {
+                 // The style already in force switches bracketing off again.
+                 p.Options.BracketParagraphs =
+                     !(p.Options.BracketParagraphs && p.Options.BracketParagraphsStyle == i);
+                 p.Options.BracketParagraphsStyle = i;
+                 Q_EMIT p.optionsChanged();
+               },
+           .isChecked = [&p, i] {
+             return p.Options.BracketParagraphs && p.Options.BracketParagraphsStyle == i;
+           }});
+  const QString paragraph = QStringLiteral(">Configure &paragraph button");
+  for (const char* bar : {"main", "edit"}) {
+    const QString path = QString::fromLatin1(bar) + QStringLiteral("/&Options/Configure &paragraph button");
+    l.declare(path, {""}, QStringLiteral("mnuConfigureParaBut"));
+    l.add(path, "", {"mnulinebreaks(0)", "mnulinebreaks(1)", "mnulinebreaks(2)", "mnulinebreaks(3)", "-",
+                     "mnuParagraphTagOnly", "mnuBracketParagraphs(0)", "mnuBracketParagraphs(1)",
+                     "mnuBracketParagraphs(2)", "mnuBracketParagraphs(3)"});
   }
-  {
-    Command c{"mnuParagraphTagOnly", "&Insert <P> tag only", {}, {}, {}, cmd::Checkable,
-              [&p] { p.Options.BracketParagraphs = false; }};
-    c.isChecked = [&p] { return !p.Options.BracketParagraphs; };
-    t.add(c);
-  }
-  static const char* const bracketCaptions[] = {
-      "&Bracket with <P></P>", "Bracket with <P ALIGN=&LEFT></P>",
-      "Bracket with <P ALIGN=&CENTER></P>", "Bracket with <P ALIGN=&RIGHT></P>"};
-  for (int i = 0; i < 4; ++i) {
-    Command c{QStringLiteral("mnuBracketParagraphs(%1)").arg(i), bracketCaptions[i], {}, {}, {},
-              cmd::Checkable, [&p, i] {
-                // The style already in force switches bracketing off again.
-                if (p.Options.BracketParagraphs && p.Options.BracketParagraphsStyle == i)
-                  p.Options.BracketParagraphs = false;
-                else
-                  p.Options.BracketParagraphs = true;
-                p.Options.BracketParagraphsStyle = i;
-                Q_EMIT p.optionsChanged();
-              }};
-    c.isChecked = [&p, i] { return p.Options.BracketParagraphs && p.Options.BracketParagraphsStyle == i; };
-    t.add(c);
-  }
-
-  // --- Filters (text filters come with their own feature) -----------------------------------
-  {
-    struct FilterEntry {
-      const char* id;
-      const char* caption;
-      FilterMenu which;
-    };
-    static const FilterEntry filters[] = {
-        {"mnuFilterUnixToDos", "Convert &UNIX text to DOS text", FilterMenu::UnixToDos},
-        {"mnuFilterDosToUnix", "Con&vert DOS text to UNIX text", FilterMenu::DosToUnix},
-        {"mnuFilterIso", "Convert &ISO ASCII codes to HTML", FilterMenu::ConvertToIso},
-        {"mnuFilterSpurious", "Remove &spurious characters", FilterMenu::SpuriousCharacters},
-        {"mnuFilterStripHtml", "Stri&p HTML", FilterMenu::StripHtml},
-        {"mnuFilterReformat", "Reformat para&graphs", FilterMenu::ReformatParagraphs},
-        {"mnuFilterNewlines", "Strip e&xtra newlines", FilterMenu::ExtraNewlines},
-        {"mnuFilterLinks", "Extract && display link &URLs", FilterMenu::ExtractLinks},
-    };
-    for (const FilterEntry& e : filters) {
-      const FilterMenu which = e.which;
-      t.add({e.id, e.caption, {}, {}, {}, cmd::WindowOnly,
-             [&p, active, which] { FilterMenuCommand(p, active(), which); }});
-    }
-  }
-
-  // --- ISO ------------------------------------------------------------------------------------
-  {
-    Command c{"mnuISOList", "Show ISO Characters l&ist", {}, {}, {}, cmd::Checkable, [this, &p] {
-                if (frmISOList* open = OpenIsoList(p)) {
-                  open->close();
-                  return;
-                }
-                frmISOList* list = ShowIsoList(p, this, upperToolBar());
-                m_toolWindows.add(list);
-              }};
-    c.isChecked = [&p] { return OpenIsoList(p) != nullptr; };
-    t.add(c);
-  }
-  for (int i = 0; i < int(std::size(IsoCaptions)); ++i) {
-    const QString caption = QString::fromUtf8(IsoCaptions[i]);
-    const QString entity = EntityOfIsoCaption(caption);
-    t.add({QStringLiteral("mnuISO(%1)").arg(i), caption, {}, {}, {}, needs,
-           [&p, control, entity] { InsertIsoEntity(p, entity, control()); }});
-  }
+  l.add("main/&Options", "options",
+        {"mnuInsertStartTemplateonOpen", "mnuAutosave", "mnuFileBackup", "mnuSaveOnClose", "mnuSaveEveryFive",
+         paragraph, "mnuOptAutoConvert", "mnuOptUseLowerCase", "mnuOptUseColoredTags"});
+  l.add("main/&Options", "bars", {"MnuOptHideToolBar", "mnuOptHideLowerToolBar", "mnuOptToolTips"});
+  l.add("edit/&Options", "options",
+        {"mnuInsertStartTemplateonOpen", "mnuAutosave", "mnuFileBackup", "mnuOptAutoConvert", "mnuSaveOnClose",
+         "mnuSaveEveryFive"});
+  l.add("edit/&Options", "bars",
+        {"MnuOptHideToolBar", "mnuOptHideLowerToolBar", "mnuOptToolTips", paragraph, ">Advanc&ed"});
+  l.add("edit/&Options/Advanc&ed", "",
+        {"mnuAltBrowseMode", "-", "mnuStartupName", "mnuStartupURL", "-", "mnuDDEName", "mnuDDEURL"});
+  l.add("edit/&Options", "tags",
+        {"mnuOptLowerCaseTags", "mnuOptConvertCase", "mnuOptColoredDefault", "mnuOptRefreshColors"});
+  l.add("edit/&Options", "wrap", {"mnuWordWrap"});
 
   // --- Command ------------------------------------------------------------------------------
-  t.add({"mnuCmdTitle", "Mark selected text as &TITLE", {}, {}, {}, needs, wrap("TITLE")});
-  t.add({"mnuCmdHead", "Mark selected text as &HEAD", {}, {}, {}, needs, block("HEAD")});
-  t.add({"mnuCmdBody", "Mark selected text as &BODY", {}, {}, {}, needs, block("BODY")});
-  t.add({"mnuCmdHtml", "Mark selected text as HT&ML", {}, {}, {}, needs, block("HTML")});
+  t.add({.id = "mnuCmdTitle", .caption = "Mark selected text as &TITLE", .flags = needs, .run = wrap("TITLE")});
+  t.add({.id = "mnuCmdHead", .caption = "Mark selected text as &HEAD", .flags = needs, .run = block("HEAD")});
+  t.add({.id = "mnuCmdBody", .caption = "Mark selected text as &BODY", .flags = needs, .run = block("BODY")});
+  t.add({.id = "mnuCmdHtml", .caption = "Mark selected text as HT&ML", .flags = needs, .run = block("HTML")});
   for (int level = 1; level <= 6; ++level)
-    t.add({QStringLiteral("mnuCmdHeading(%1)").arg(level), QStringLiteral("Heading &%1").arg(level),
-           {}, {}, {}, needs, wrap(QStringLiteral("H%1").arg(level))});
-  t.add({"mnuCmdComment", "Co&mment", {}, {}, {}, needs, [&p, control] { WrapComment(p, control()); }});
-  t.add({"mnuCmdDefinitionList", "&Definition list", {}, {}, {}, needs, block("DL")});
-  t.add({"mnuCmdNumberedList", "&Numbered list", {}, {}, {}, needs,
-         [&p] { ListFromSelection(p, QStringLiteral("OL")); }});
-  t.add({"mnuCmdBulletedList", "B&ulleted list", {}, {}, {}, needs,
-         [&p] { ListFromSelection(p, QStringLiteral("UL")); }});
-  t.add({"mnuCmdParagraph", "&Paragraph", {}, {}, {}, needs, [&p, control] { ParagraphButton(p, control()); }});
-  t.add({"mnuCmdLineBreaks", "Autoinsert &line breaks", {}, {}, {}, needs, [&p, active] {
+    t.add({.id = QStringLiteral("mnuCmdHeading(%1)").arg(level), .caption = QStringLiteral("Heading &%1").arg(level),
+           .flags = needs, .run = wrap(QStringLiteral("H%1").arg(level))});
+  auto comment = [&p, control] { WrapComment(p, control()); };
+  t.add({.id = "mnuCmdComment", .caption = "Co&mment", .flags = needs, .run = comment});
+  t.add({.id = "mnuCmdDefinitionList", .caption = "&Definition list", .flags = needs, .run = block("DL")});
+  auto numbered = [&p] { ListFromSelection(p, QStringLiteral("OL")); };
+  auto bulleted = [&p] { ListFromSelection(p, QStringLiteral("UL")); };
+  t.add({.id = "mnuCmdNumberedList", .caption = "&Numbered list", .flags = needs, .run = numbered});
+  t.add({.id = "mnuCmdBulletedList", .caption = "B&ulleted list", .flags = needs, .run = bulleted});
+  t.add({.id = "mnuCmdParagraph", .caption = "&Paragraph", .flags = needs,
+         .run = [&p, control] { ParagraphButton(p, control()); }});
+  t.add({.id = "mnuCmdLineBreaks", .caption = "Autoinsert &line breaks", .flags = needs, .run = [&p, active] {
            if (frmZideEditor* w = active()) AutoinsertLineBreaks(p, w->text1(), w->coloredTags());
          }});
-  t.add({"mnuCmdParagraphMarkings", "Autoinsert &paragraph markings", {}, {}, {}, needs, [&p, active] {
+  t.add({.id = "mnuCmdParagraphMarkings", .caption = "Autoinsert &paragraph markings", .flags = needs,
+         .run = [&p, active] {
            if (frmZideEditor* w = active()) AutoinsertParagraphMarkings(p, w->text1(), w->coloredTags());
          }});
-  t.add({"mnuCmdTemplate", "Display &standard document template", {}, {}, {}, needs, [&p, active] {
+  t.add({.id = "mnuCmdTemplate", .caption = "Display &standard document template", .flags = needs,
+         .run = [&p, active] {
            if (frmZideEditor* w = active()) InsertStartTemplate(p, w);
          }});
-  t.add({"mnuCmdRepeat", "Repeat last command", QKeySequence(Qt::CTRL | Qt::Key_R), {}, {}, needs,
-         [&p, control] { RepeatLastCommand(p, control()); }});
-  later("mnuCmdHorizontalLine", "Insert &horizontal line", QKeySequence(Qt::CTRL | Qt::Key_L));
-  for (const StyleItem& s : StyleItems)
-    t.add({s.id, s.caption, QKeySequence(s.key), {}, {}, needs,
-           wrap(QString::fromLatin1(s.tag))});
-  t.add({"mnuStyleComment", "Co&mment", {}, {}, {}, needs, [&p, control] { WrapComment(p, control()); }});
-
-  // --- Special --------------------------------------------------------------------------------
-  later("mnuBackgroundAssistant", "&Background Assistant", QKeySequence(Qt::Key_F5));
-  t.add({"mnuTableToolBar", "&Table tool bar", QKeySequence(Qt::Key_F11), {}, {}, 0,
-         [this, &p] { ShowTableAssistant(p, assistantHost()); }});
-  t.add({"mnuTableTable", "Table...", {}, {}, {}, 0, [this, &p] { ShowTableTagsDialog(p, assistantHost()); }});
-  t.add({"mnuTableRow", "Row...", {}, {}, {}, 0, [this, &p] { ShowTableRowDialog(p, assistantHost()); }});
-  t.add({"mnuTableHeader", "Header...", {}, {}, {}, 0,
-         [this, &p] { ShowTableHeaderDialog(p, assistantHost()); }});
-  t.add({"mnuTableData", "Data...", {}, {}, {}, 0, [this, &p] { ShowTableDataDialog(p, assistantHost()); }});
-  later("mnuDizavIzadid", "&DizavIzadid...", QKeySequence(Qt::CTRL | Qt::Key_F5));
-  later("mnuImageMap", "Image &Map...", QKeySequence(Qt::SHIFT | Qt::Key_F6));
-  later("mnuFormToolBar", "Form tool &bar", QKeySequence(Qt::Key_F8));
-  later("mnuFormForm", "Form...");
-  later("mnuFormText", "Text box...");
-  later("mnuFormRadio", "Radio button...");
-  later("mnuFormCheck", "Check box...");
-  later("mnuFormSelection", "Selection list...");
-  later("mnuFormSubmit", "Submit button...");
-  later("mnuFormReset", "Reset button...");
-  later("mnuFontTags", "Apply font ta&gs", QKeySequence(Qt::CTRL | Qt::Key_F8));
-  later("mnuFontAttributes", "Font attributes...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
-  later("mnuBaseFont", "Set base font...", QKeySequence(Qt::SHIFT | Qt::Key_F8));
-  later("mnuMarqueeTags", "Apply mar&quee tags", QKeySequence(Qt::CTRL | Qt::Key_F7));
-  later("mnuMarqueeAttributes", "Marquee attributes...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7));
-  later("mnuSoundTags", "Apply s&ound tags", QKeySequence(Qt::CTRL | Qt::Key_F9));
-  later("mnuSoundAttributes", "Sound attributes", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
-  later("mnuVideoClip", "Video clip");
-
-  // --- URL --------------------------------------------------------------------------------------
-  later("mnuURLAssistant", "&URL Assistant", QKeySequence(Qt::Key_F2));
-  t.add({"mnuLocalFileReference", "Create local &file reference...", {}, {}, {}, needs,
-         [&p, control] { LocalFileReference(p, control()); }});
-  later("mnuCreateURLLink", "Create URL link...");
-  later("mnuFormattedLink", "Create formatted lin&k", QKeySequence(Qt::CTRL | Qt::Key_K));
-  later("mnuEditURLFiles", "&Edit/Build Veltrane URL files...");
-  later("mnuConvertURLFile", "&Autoconvert Veltrane URL file to HTML...");
-  later("mnucmdConverttHTML", "Autoconvert Veltrane URL file to HTML...");
-  later("mnucmdConvertBookmarkfile", "Convert bookmark file...", {}, cmd::Hidden);
-  later("mnucmdConvertMosaicIniFile", "Convert Mosaic INI file...", {}, cmd::Hidden);
-  later("cmdURLEditBuildURLFiles", "&Edit/build URL files...");
-  later("mnuUrlAutoCreateBrowserPage", "Automatically create a browser &page...", QKeySequence(Qt::Key_F4));
-  later("mnuUrlAutoCreateBrowserPageEdit", "Automatically create a browser &page...");
-
-  // --- Objects ------------------------------------------------------------------------------------
-  later("mnuObjectActiveX", "Active&X Object...");
-  later("mnuObjectApplet", "&Applet tag...");
-  later("mnuObjectEmbed", "&Embed tag...");
-  later("mnuObjectScript", "&Script tag...");
-
-  // --- Publish ------------------------------------------------------------------------------------
-  later("mnuQuickPublish", "&Quick Publish");
-  later("mnuSiteAssistant", "Site &Assistant...");
-  later("mnuQuickPublishEdit", "Quick &Publish...", QKeySequence(Qt::Key_F4));
-  later("mnuSiteAssistantEdit", "Site &Assistant...", QKeySequence(Qt::CTRL | Qt::Key_F4));
-  later("mnuSetWebRoot", "Set local &web root...");
-  later("mnuDefineRemoteSites", "Define &remote sites...");
-  t.add({"mnuInsertWebRoot", "Insert &web root", QKeySequence(Qt::CTRL | Qt::Key_W), {}, {}, needs,
-         [&p, control] { InsertWebRoot(p, control()); }});
-  t.add({"mnuCreatedWith", "Insert \"Created with ... \" link ", {}, {}, {}, needs,
-         [&p, control] { InsertCreatedWithLink(p, control()); }});
+  t.add({.id = "mnuCmdRepeat", .caption = "Repeat last command", .shortcut = Qt::CTRL | Qt::Key_R,
+         .flags = needs, .run = [&p, control] { RepeatLastCommand(p, control()); }});
+  QStringList styles;
+  for (const StyleItem& s : StyleItems) {
+    t.add({.id = s.id, .caption = s.caption, .shortcut = QKeySequence(s.key), .flags = needs,
+           .run = wrap(QString::fromLatin1(s.tag))});
+    styles << QString::fromLatin1(s.id);
+  }
+  t.add({.id = "mnuStyleComment", .caption = "Co&mment", .flags = needs, .run = comment});
+  l.add("edit/&Command", "mark", {"mnuCmdTitle", "mnuCmdHead", "mnuCmdBody", "mnuCmdHtml"});
+  l.add("edit/&Command", "styles", {">&Headings", ">S&tyles", "mnuCmdComment"});
+  l.add("edit/&Command/&Headings", "",
+        {"mnuCmdHeading(1)", "mnuCmdHeading(2)", "mnuCmdHeading(3)", "mnuCmdHeading(4)", "mnuCmdHeading(5)",
+         "mnuCmdHeading(6)"});
+  l.add("edit/&Command/S&tyles", "", styles);
+  l.add("edit/&Command", "lists",
+        {"mnuCmdParagraph", "mnuCmdNumberedList", "mnuCmdBulletedList", "mnuCmdDefinitionList"});
+  l.add("edit/&Command", "auto", {"mnuCmdLineBreaks", "mnuCmdParagraphMarkings"});
+  l.add("edit/&Command", "repeat", {"mnuCmdTemplate", "mnuCmdRepeat"});
+  l.add("popup/mnuStyles", "styles", styles + QStringList{"mnuStyleComment"});
 
   // --- Window and Help ------------------------------------------------------------------------------
-  t.add({"mnuWCascade", "&Cascade", {}, {}, {}, 0, [this] { m_mdi->cascadeSubWindows(); }});
-  t.add({"mnuWTile", "&Tile", {}, {}, {}, 0, [this] { m_mdi->tileSubWindows(); }});
-  t.add({"mnuWArrange", "&Arrange icons", {}, {}, {}, 0, [this] {
+  t.add({.id = "mnuWCascade", .caption = "&Cascade", .run = [this] { m_mdi->cascadeSubWindows(); }});
+  t.add({.id = "mnuWTile", .caption = "&Tile", .run = [this] { m_mdi->tileSubWindows(); }});
+  t.add({.id = "mnuWArrange", .caption = "&Arrange icons", .run = [this] {
            // Minimized windows line up along the bottom of the area.
            int x = 0;
            for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
@@ -434,41 +358,46 @@ void MDIfrmMainForm::registerCommands() {
              x += sub->width();
            }
          }});
-  t.add({"HTMLHelp", "&Help", {}, {}, {}, 0, [&p] { ShowHelp(p); }});
-  t.add({"mnuAboutVeltrane", "&About Veltrane Pro", {}, {}, {}, 0,
-         [this, &p] { ShowAboutBox(p, this); }});
+  t.add({.id = "HTMLHelp", .caption = "&Help", .run = [&p] { ShowHelp(p); }});
+  t.add({.id = "mnuAboutVeltrane", .caption = "&About Veltrane Pro", .run = [this, &p] { ShowAboutBox(p, this); }});
+  l.add("edit/&Window", "arrange", {"mnuWCascade", "mnuWTile", "mnuWArrange"});
+  l.addCustom("edit/&Window", "windows", [this](QMenu* window, int) { buildWindowList(window); });
+  l.add("main/&Help", "help", {"HTMLHelp", "-", "mnuAboutVeltrane"});
+  l.add("edit/&Help", "help", {"HTMLHelp", "-", "mnuAboutVeltrane"});
 
-  // --- Tool bars, palette and pop-up entries -------------------------------------------------------
-  registerToolBarCommands();
-  registerPaletteCommands();
-
-  // Right Mouse Button pop-up entries that are not menu entries elsewhere.
-  t.add({"rmbCut", "Cut", {}, {}, {}, cmd::WindowOnly, edit(EditCommandKind::Cut)});
-  t.add({"rmbCopy", "Copy", {}, {}, {}, cmd::WindowOnly, edit(EditCommandKind::Copy)});
-  t.add({"rmbPaste", "Paste", {}, {}, {}, cmd::WindowOnly, edit(EditCommandKind::Paste)});
-  later("rmbSpellCheck", "Spell Check");
-  static const char* const literalTags[] = {"<P>", "</P>", "<BR>", "<HR>", "<LI>",
-                                           "<UL>", "</UL>", "<OL>", "</OL>"};
+  // --- Right Mouse Button pop-up entries that are not menu entries elsewhere -------------------------
+  t.add({.id = "rmbCut", .caption = "Cut", .flags = windowOnly, .run = edit(EditCommandKind::Cut)});
+  t.add({.id = "rmbCopy", .caption = "Copy", .flags = windowOnly, .run = edit(EditCommandKind::Copy)});
+  t.add({.id = "rmbPaste", .caption = "Paste", .flags = windowOnly, .run = edit(EditCommandKind::Paste)});
+  static const char* const literalTags[] = {"<P>", "</P>", "<BR>", "<HR>", "<LI>", "<UL>", "</UL>", "<OL>", "</OL>"};
+  QStringList literals;
   for (int i = 0; i < 9; ++i) {
     const QString tag = QString::fromLatin1(literalTags[i]);
-    t.add({QStringLiteral("rmb(%1)").arg(i), tag, {}, {}, {}, needs,
-           [&p, control, tag] { InsertTextBlock(p, tag, control()); }});
+    t.add({.id = QStringLiteral("rmb(%1)").arg(i), .caption = tag, .flags = needs,
+           .run = [&p, control, tag] { InsertTextBlock(p, tag, control()); }});
+    literals << QStringLiteral("rmb(%1)").arg(i);
   }
-  later("rmbFontTags", "&Font tags");
-  later("rmbFontAttributes", "Font attri&butes...");
-  t.add({"rmbDiv", "&Div Tags", {}, {}, {}, needs, wrap("DIV")});
-  t.add({"rmbPre", "&Preformatted text", {}, {}, {}, needs, wrap("PRE")});
-  t.add({"rmbStrong", "&Strong", {}, {}, {}, needs, wrap("strong")});
-  t.add({"rmbAddress", "&Address", {}, {}, {}, needs, wrap("ADDRESS")});
-  t.add({"rmbCenter", "&Center", {}, {}, {}, needs, wrap("CENTER")});
-  t.add({"rmbComment", "Comm&ent", {}, {}, {}, needs, [&p, control] { WrapComment(p, control()); }});
-  t.add({"rmbNumbered", "&Numbered list", {}, {}, {}, needs,
-         [&p] { ListFromSelection(p, QStringLiteral("OL")); }});
-  t.add({"rmbBulleted", "&Bulleted list", {}, {}, {}, needs,
-         [&p] { ListFromSelection(p, QStringLiteral("UL")); }});
+  t.add({.id = "rmbDiv", .caption = "&Div Tags", .flags = needs, .run = wrap("DIV")});
+  t.add({.id = "rmbPre", .caption = "&Preformatted text", .flags = needs, .run = wrap("PRE")});
+  t.add({.id = "rmbStrong", .caption = "&Strong", .flags = needs, .run = wrap("strong")});
+  t.add({.id = "rmbAddress", .caption = "&Address", .flags = needs, .run = wrap("ADDRESS")});
+  t.add({.id = "rmbCenter", .caption = "&Center", .flags = needs, .run = wrap("CENTER")});
+  t.add({.id = "rmbComment", .caption = "Comm&ent", .flags = needs, .run = comment});
+  t.add({.id = "rmbNumbered", .caption = "&Numbered list", .flags = needs, .run = numbered});
+  t.add({.id = "rmbBulleted", .caption = "&Bulleted list", .flags = needs, .run = bulleted});
+  const QString rmb = QStringLiteral("popup/mnuRightMouseButton");
+  l.add(rmb, "clipboard", {"rmbCut", "rmbCopy", "rmbPaste"});
+  l.add(rmb, "tags", literals);
+  l.add(rmb, "div", {"rmbDiv"});
+  l.add(rmb, "styles", {"rmbPre", "rmbStrong", "rmbAddress", "rmbCenter", "rmbComment"});
+  l.add(rmb, "lists", {"rmbNumbered", "rmbBulleted"});
+
+  registerToolBarCommands();
+  registerPaletteCommands();
+  registerEditBarCommands();
 }
 
-void MDIfrmMainForm::buildRecentFileEntries(QMenu* menu, int set) {
+void MDIfrmMainForm::buildRecentFileEntries(QMenu* menu, MenuSet set) {
   RecentEntries entries;
   entries.separator = menu->addSeparator();
   entries.separator->setObjectName(QStringLiteral("mnuRecentFile(0)"));
@@ -491,30 +420,42 @@ void MDIfrmMainForm::updateRecentFileEntries() {
   }
 }
 
-QMenu* MDIfrmMainForm::addMenu(QWidget* parent, const QString& title, int set,
-                               std::initializer_list<const char*> ids) {
-  QMenu* m = nullptr;
-  if (auto* bar = qobject_cast<QMenuBar*>(parent))
-    m = bar->addMenu(title);
-  else if (auto* menu = qobject_cast<QMenu*>(parent))
-    m = menu->addMenu(title);
-  CommandTable* t = m_commands;
-  connect(m, &QMenu::aboutToShow, m, [t, m] { t->refresh(m); });
-  for (const char* id : ids) {
-    if (qstrcmp(id, "-") == 0)
-      m->addSeparator();
-    else
-      t->addTo(m, QString::fromLatin1(id), set);
-  }
-  return m;
+void MDIfrmMainForm::buildWindowList(QMenu* window) {
+  connect(window, &QMenu::aboutToShow, this, [this, window] {
+    // The list of open windows follows the entries, the active one ticked.
+    for (QAction* a : window->actions())
+      if (a->property("vtWindowEntry").toBool()) {
+        window->removeAction(a);
+        a->deleteLater();
+      }
+    int n = 0;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+      QAction* a = window->addAction(QStringLiteral("&%1 ").arg(++n) + sub->windowTitle());
+      a->setProperty("vtWindowEntry", true);
+      a->setCheckable(true);
+      a->setChecked(sub == m_mdi->activeSubWindow());
+      connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+    }
+  });
 }
 
-void MDIfrmMainForm::buildParagraphMenu(QMenu* parent, int set, const QString& title) {
-  QMenu* m = addMenu(parent, title, set,
-                     {"mnulinebreaks(0)", "mnulinebreaks(1)", "mnulinebreaks(2)", "mnulinebreaks(3)",
-                      "-", "mnuParagraphTagOnly", "mnuBracketParagraphs(0)", "mnuBracketParagraphs(1)",
-                      "mnuBracketParagraphs(2)", "mnuBracketParagraphs(3)"});
-  m->setObjectName(QStringLiteral("mnuConfigureParaBut"));
+void MDIfrmMainForm::fillMenu(QMenu* menu, const QString& path, MenuSet set) {
+  CommandTable* t = m_commands;
+  connect(menu, &QMenu::aboutToShow, menu, [t, menu] { t->refresh(menu); });
+  for (const MenuEntry& e : m_layout.entries(path)) {
+    switch (e.kind) {
+      case MenuEntry::Kind::Command: t->addTo(menu, e.id, set); break;
+      case MenuEntry::Kind::Separator: menu->addSeparator(); break;
+      case MenuEntry::Kind::Custom: e.build(menu, int(set)); break;
+      case MenuEntry::Kind::Submenu: {
+        const QString subPath = path + QLatin1Char('/') + e.id;
+        QMenu* sub = menu->addMenu(e.id);
+        sub->setObjectName(m_layout.objectName(subPath));
+        fillMenu(sub, subPath, set);
+        break;
+      }
+    }
+  }
 }
 
 void MDIfrmMainForm::buildMenus() {
@@ -528,158 +469,28 @@ void MDIfrmMainForm::buildMenus() {
   m_menuStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   setMenuWidget(m_menuStack);
 
-  // --- Main window (set 0) -------------------------------------------------------------------
-  {
-    QMenu* file = addMenu(m_mainMenuBar, QStringLiteral("&File"), 0,
-                          {"mnuFnew", "mnuFopen", "-", "mnuFileImportRTF", "mnuImportTextFile", "-",
-                           "mnuFileDelete", "mnuclearBackupDirectory", "-", "mnuMultiplefilereplace",
-                           "mnuFileUseTextSearch", "mnufileusefilesearch", "mnfextractlinks", "-",
-                           "mnuEnterTestProgramName", "-", "mnuFExit"});
-    buildRecentFileEntries(file, 0);
-    QMenu* options = addMenu(m_mainMenuBar, QStringLiteral("&Options"), 0,
-                             {"mnuInsertStartTemplateonOpen", "mnuAutosave", "mnuFileBackup",
-                              "mnuSaveOnClose", "mnuSaveEveryFive"});
-    buildParagraphMenu(options, 0, QStringLiteral("Configure &paragraph button"));
-    for (const char* id :
-         {"mnuOptAutoConvert", "mnuOptUseLowerCase", "mnuOptUseColoredTags", "-", "mnuoptEditUserTools",
-          "mnuoptDefToolsDirectory", "-", "MnuOptHideToolBar", "mnuOptHideLowerToolBar", "mnuOptToolTips",
-          "-", "mnuDefaultfont", "mnuBackgroundColor"}) {
-      if (qstrcmp(id, "-") == 0)
-        options->addSeparator();
-      else
-        m_commands->addTo(options, QString::fromLatin1(id), 0);
+  const struct {
+    const char* name;
+    QMenuBar* bar;
+    MenuSet set;
+  } bars[] = {{"main", m_mainMenuBar, MenuSet::Main}, {"edit", m_editMenuBar, MenuSet::Edit}};
+  for (const auto& b : bars) {
+    for (const QString& title : m_layout.menusOf(QString::fromLatin1(b.name))) {
+      const QString path = QString::fromLatin1(b.name) + QLatin1Char('/') + title;
+      QMenu* menu = b.bar->addMenu(title);
+      menu->setObjectName(m_layout.objectName(path));
+      fillMenu(menu, path, b.set);
     }
-    addMenu(m_mainMenuBar, QStringLiteral("&Special"), 0, {"mnuDizavIzadid"});
-    addMenu(m_mainMenuBar, QStringLiteral("&URL"), 0,
-            {"mnucmdConverttHTML", "mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile",
-             "cmdURLEditBuildURLFiles", "-", "mnuUrlAutoCreateBrowserPage"});
-    QMenu* publish = addMenu(m_mainMenuBar, QStringLiteral("&Publish"), 0,
-                             {"mnuQuickPublish", "mnuSiteAssistant"});
-    addMenu(publish, QStringLiteral("&Setup"), 0, {"mnuSetWebRoot", "mnuDefineRemoteSites"});
-    QMenu* help = addMenu(m_mainMenuBar, QStringLiteral("&Help"), 0, {"HTMLHelp", "-", "mnuAboutVeltrane"});
-    help->setObjectName(QStringLiteral("mnuHelp"));
-  }
-
-  // --- Edit window (set 1) -------------------------------------------------------------------
-  {
-    QMenu* file = addMenu(m_editMenuBar, QStringLiteral("&File"), 1,
-                          {"mnuFnew", "mnuFopen", "mnuFInsertFile", "mnuFClose", "-", "mnuFSave",
-                           "mnuFSaveAs", "-", "mnuFileDelete", "mnuFileImportRTF", "mnuImportTextFile",
-                           "-", "mnuMultiplefilereplace", "mnuFileUseTextSearch", "mnufileusefilesearch",
-                           "mnfextractlinks", "-", "mnuFTest", "mnuEnterTestProgramName", "-",
-                           "mnuFPrintSetup", "mnuFPrint"});
-    buildRecentFileEntries(file, 1);
-    file->addSeparator();
-    m_commands->addTo(file, QStringLiteral("mnuFExit"), 1);
-
-    addMenu(m_editMenuBar, QStringLiteral("&Edit"), 1,
-            {"mnuEUndo", "mnuERedo", "-", "mnuECut", "mnuECopy", "mnuEPaste", "mnuEDelete", "-",
-             "mnuESelectAll", "mnuEPasteAsHTML", "-", "mnuEFind", "mnuEReplace", "-", "mnuESpell"});
-
-    QMenu* options = addMenu(m_editMenuBar, QStringLiteral("&Options"), 1,
-                             {"mnuInsertStartTemplateonOpen", "mnuAutosave", "mnuFileBackup",
-                              "mnuOptAutoConvert", "mnuSaveOnClose", "mnuSaveEveryFive", "-",
-                              "MnuOptHideToolBar", "mnuOptHideLowerToolBar", "mnuOptToolTips"});
-    buildParagraphMenu(options, 1, QStringLiteral("Configure &paragraph button"));
-    addMenu(options, QStringLiteral("Advanc&ed"), 1,
-            {"mnuAltBrowseMode", "-", "mnuStartupName", "mnuStartupURL", "-", "mnuDDEName", "mnuDDEURL"});
-    for (const char* id :
-         {"-", "mnuOptLowerCaseTags", "mnuOptConvertCase", "mnuOptColoredDefault", "mnuOptRefreshColors",
-          "-", "mnuEditUserTools", "mnuDefToolsDirectory", "-", "mnuWordWrap", "-", "mnuDefaultfont",
-          "mnuBackgroundColor"}) {
-      if (qstrcmp(id, "-") == 0)
-        options->addSeparator();
-      else
-        m_commands->addTo(options, QString::fromLatin1(id), 1);
-    }
-
-    addMenu(m_editMenuBar, QStringLiteral("F&ilters"), 1,
-            {"mnuFilterUnixToDos", "mnuFilterDosToUnix", "mnuFilterIso", "mnuFilterSpurious", "-",
-             "mnuFilterStripHtml", "mnuFilterReformat", "mnuFilterNewlines", "-", "mnuFilterLinks"});
-
-    QMenu* iso = addMenu(m_editMenuBar, QStringLiteral("&ISO"), 1, {"mnuISOList", "-"});
-    for (int i = 0; i < int(std::size(IsoCaptions)); ++i)
-      m_commands->addTo(iso, QStringLiteral("mnuISO(%1)").arg(i), 1);
-
-    QMenu* command = addMenu(m_editMenuBar, QStringLiteral("&Command"), 1,
-                             {"mnuCmdTitle", "mnuCmdHead", "mnuCmdBody", "mnuCmdHtml", "-"});
-    addMenu(command, QStringLiteral("&Headings"), 1,
-            {"mnuCmdHeading(1)", "mnuCmdHeading(2)", "mnuCmdHeading(3)", "mnuCmdHeading(4)",
-             "mnuCmdHeading(5)", "mnuCmdHeading(6)"});
-    addMenu(command, QStringLiteral("S&tyles"), 1,
-            {"mnuStyleBold", "mnuStyleItalic", "mnuStyleUnderline", "mnuStyleCenter", "mnuStyleAddress",
-             "mnuStyleCite", "mnuStyleCode", "mnuStyleDirectory", "mnuStyleFixed", "mnuStyleKeyboard",
-             "mnuStylePre", "mnuStyleQuote", "mnuStyleSample", "mnuStyleStrong", "mnuStyleVariable",
-             "mnuStyleSub", "mnuStyleSup"});
-    for (const char* id :
-         {"mnuCmdComment", "-", "mnuCmdParagraph", "mnuCmdNumberedList", "mnuCmdBulletedList",
-          "mnuCmdDefinitionList", "-", "mnuCmdLineBreaks", "mnuCmdParagraphMarkings", "-",
-          "mnuCmdTemplate", "mnuCmdRepeat", "-", "mnuCmdHorizontalLine"}) {
-      if (qstrcmp(id, "-") == 0)
-        command->addSeparator();
-      else
-        m_commands->addTo(command, QString::fromLatin1(id), 1);
-    }
-
-    QMenu* special = addMenu(m_editMenuBar, QStringLiteral("&Special"), 1,
-                             {"mnuBackgroundAssistant", "-", "mnuTableToolBar"});
-    addMenu(special, QStringLiteral("Table components"), 1,
-            {"mnuTableTable", "mnuTableRow", "mnuTableHeader", "mnuTableData"});
-    for (const char* id : {"-", "mnuDizavIzadid", "mnuImageMap", "-", "mnuFormToolBar"})
-      if (qstrcmp(id, "-") == 0)
-        special->addSeparator();
-      else
-        m_commands->addTo(special, QString::fromLatin1(id), 1);
-    addMenu(special, QStringLiteral("Form components"), 1,
-            {"mnuFormForm", "mnuFormText", "mnuFormRadio", "mnuFormCheck", "mnuFormSelection",
-             "mnuFormSubmit", "mnuFormReset"});
-    for (const char* id :
-         {"-", "mnuFontTags", "mnuFontAttributes", "mnuBaseFont", "-", "mnuMarqueeTags",
-          "mnuMarqueeAttributes", "-", "mnuSoundTags", "mnuSoundAttributes", "mnuVideoClip"})
-      if (qstrcmp(id, "-") == 0)
-        special->addSeparator();
-      else
-        m_commands->addTo(special, QString::fromLatin1(id), 1);
-
-    addMenu(m_editMenuBar, QStringLiteral("&URL"), 1,
-            {"mnuURLAssistant", "-", "mnuLocalFileReference", "mnuCreateURLLink", "mnuFormattedLink", "-",
-             "mnuEditURLFiles", "mnuConvertURLFile", "mnucmdConvertBookmarkfile",
-             "mnucmdConvertMosaicIniFile", "-", "mnuUrlAutoCreateBrowserPageEdit"});
-    addMenu(m_editMenuBar, QStringLiteral("O&bjects"), 1,
-            {"mnuObjectActiveX", "mnuObjectApplet", "mnuObjectEmbed", "mnuObjectScript"});
-    QMenu* publish = addMenu(m_editMenuBar, QStringLiteral("&Publish"), 1,
-                             {"mnuQuickPublishEdit", "mnuSiteAssistantEdit"});
-    addMenu(publish, QStringLiteral("&Setup"), 1, {"mnuSetWebRoot", "mnuDefineRemoteSites"});
-    publish->addSeparator();
-    m_commands->addTo(publish, QStringLiteral("mnuInsertWebRoot"), 1);
-    m_commands->addTo(publish, QStringLiteral("mnuCreatedWith"), 1);
-
-    QMenu* window = addMenu(m_editMenuBar, QStringLiteral("&Window"), 1,
-                            {"mnuWCascade", "mnuWTile", "mnuWArrange"});
-    window->addSeparator();
-    connect(window, &QMenu::aboutToShow, this, [this, window] {
-      // The list of open windows follows the entries, the active one ticked.
-      for (QAction* a : window->actions())
-        if (a->property("vtWindowEntry").toBool()) {
-          window->removeAction(a);
-          a->deleteLater();
-        }
-      int n = 0;
-      for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
-        QAction* a = window->addAction(QStringLiteral("&%1 ").arg(++n) + sub->windowTitle());
-        a->setProperty("vtWindowEntry", true);
-        a->setCheckable(true);
-        a->setChecked(sub == m_mdi->activeSubWindow());
-        connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
-      }
-    });
-
-    addMenu(m_editMenuBar, QStringLiteral("&Help"), 1, {"HTMLHelp", "-", "mnuAboutVeltrane"});
   }
 
   m_popups = new frmPopUpMenus(*this, *m_commands);
+  for (const QString& name : m_layout.menusOf(QStringLiteral("popup"))) {
+    auto* menu = new QMenu(this);
+    m_popups->add(name, menu);
+    fillMenu(menu, QStringLiteral("popup/") + name, MenuSet::Popup);
+  }
   m_menuStack->setCurrentWidget(m_mainMenuBar);
-  m_commands->activateShortcuts(0);
+  m_commands->activateShortcuts(MenuSet::Main);
 }
 
 }  // namespace vt

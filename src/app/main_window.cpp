@@ -23,10 +23,9 @@
 #include <QVBoxLayout>
 
 #include "app/assistant_host.h"
+#include "app/feature_list.h"
 #include "app/popup_menus.h"
-#include "assistants/table/table_assistant.h"
 #include "app/tag_palette.h"
-#include "app/tool_bars.h"
 #include "editor/colored_tags.h"
 #include "editor/documents.h"
 #include "editor/edit_control.h"
@@ -45,17 +44,40 @@ const char* const HideLowerTip = "Hide lower tool bar";
 const char* const ShowLowerTip = "Display lower tool bar";
 const char* const ColoredOffTip = "Turn colored tags off; Right button: refresh colors";
 const char* const ColoredOnTip = "Turn colored tags on";
-const char* const LowerTip = "Preferred case is lower case; Right button: change all tags to lower case";
-const char* const UpperTip = "Preferred case is upper case; Right button: change all tags to upper case";
 }  // namespace
+
+// What the features see of the main window.
+class MainFeatureHost : public FeatureHost {
+ public:
+  explicit MainFeatureHost(MDIfrmMainForm& window) : m_window(window) {}
+  Program& program() override { return m_window.program(); }
+  CommandTable& commands() override { return m_window.commands(); }
+  MenuLayout& layout() override { return m_window.layout(); }
+  AssistantHost& assistantHost() override { return m_window.assistantHost(); }
+  QWidget* mainWindow() override { return &m_window; }
+  frmZideEditor* activeEditWindow() const override { return m_window.activeEditWindow(); }
+  void registerToolWindow(QWidget* window) override { m_window.toolWindows().add(window); }
+  QWidget* toolButton(const QString& id) const override { return m_window.toolButton(id); }
+  QWidget* upperToolBar() const override { return m_window.upperToolBar(); }
+  void showPopup(const QString& name, const QPoint& at) override { m_window.popups().show(name, at); }
+  void setStatusText(const QString& text) override { m_window.setStatusText(text); }
+  bool toolTipsOn() const override { return m_window.toolTipsOn(); }
+
+ private:
+  MDIfrmMainForm& m_window;
+};
 
 MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
     : QMainWindow(parent), m_program(program) {
   setObjectName(QStringLiteral("MDIfrmMainForm"));
   editorState(program).host = this;
   m_assistantHost = std::make_unique<MainAssistantHost>(*this);
+  m_featureHost = std::make_unique<MainFeatureHost>(*this);
   m_commands = new CommandTable(program, this);
+  declareLayout();
   registerCommands();
+  m_features = MakeFeatures();
+  for (const auto& feature : m_features) feature->registerCommands(*m_featureHost);
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -118,7 +140,7 @@ bool MDIfrmMainForm::paletteVisible() const { return m_palette && m_palette->isV
 
 void MDIfrmMainForm::applyToolTips(bool on) {
   m_toolTips = on;
-  SetTableAssistantToolTips(m_program, on);
+  for (const auto& feature : m_features) feature->applyToolTips(on);
 }
 
 void MDIfrmMainForm::start() {
@@ -144,7 +166,7 @@ void MDIfrmMainForm::start() {
   m_palette = new frmToolBar2(*this, *m_commands);
   m_toolWindows.add(m_palette);
   m_palette->setVisible(o.BasicToolsVisible);
-  if (o.TableAssistantVisible) ShowTableAssistant(m_program, *m_assistantHost);
+  for (const auto& feature : m_features) feature->start(*m_featureHost);
   applyToolTips(o.ToolTips);
   qApp->installEventFilter(this);
   QApplication::restoreOverrideCursor();
@@ -184,9 +206,7 @@ void MDIfrmMainForm::rememberWindowState() {
     o.BasicToolsLeft = m_palette->leftTwips();
     o.BasicToolsVisible = m_palette->isVisible();
   }
-  // The table tool bar: its place while open, and whether it is open at the save.
-  if (TableAssistantIsOpen(m_program)) RememberTableAssistantPosition(m_program);
-  o.TableAssistantVisible = TableAssistantIsOpen(m_program);
+  for (const auto& feature : m_features) feature->rememberState(*m_featureHost);
   o.ToolTips = m_toolTips;
 }
 
@@ -196,6 +216,7 @@ bool MDIfrmMainForm::runShutdown() {
   SaveAllSettings(m_program);
   // 2. Tool windows.
   m_toolWindows.closeAll();
+  for (const auto& feature : m_features) feature->shutdown(*m_featureHost);
   // 3. Windows that may refuse (the link list window).
   bool cancel = false;
   Q_EMIT shutdownRequested(&cancel);
@@ -319,7 +340,7 @@ QMenuBar* MDIfrmMainForm::currentMenuBar() const {
 void MDIfrmMainForm::openCommandLineFile(const QString& path) { OpenDocument(m_program, path, false); }
 
 void MDIfrmMainForm::addEditWindow(frmZideEditor* window) {
-  wireEditWindow(window);
+  updateWindowTips(window);
   QMdiSubWindow* sub = m_mdi->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(window->caption());
@@ -372,44 +393,12 @@ void MDIfrmMainForm::onSubWindowActivated(QMdiSubWindow* sub) {
   if (!m_menuStack) return;
   frmZideEditor* w = sub ? qobject_cast<frmZideEditor*>(sub->widget()) : activeEditWindow();
   m_menuStack->setCurrentWidget(w ? m_editMenuBar : m_mainMenuBar);
-  m_commands->activateShortcuts(w ? 1 : 0);
+  m_commands->activateShortcuts(w ? MenuSet::Edit : MenuSet::Main);
   if (w) updateWindowTips(w);
 }
 
-void MDIfrmMainForm::updateWindowTips(frmZideEditor* window) {
-  if (QToolButton* b = window->button(QStringLiteral("cmdUseLowerCase"))) {
-    b->setChecked(m_program.Options.LowerCaseFlag);
-    b->setToolTip(QString::fromLatin1(m_program.Options.LowerCaseFlag ? LowerTip : UpperTip));
-  }
-}
-
-void MDIfrmMainForm::wireEditWindow(frmZideEditor* window) {
-  Program& p = m_program;
-  QPointer<frmZideEditor> w(window);
-  window->setButtonAction(QStringLiteral("cmdRepeat"), [&p, w](Qt::MouseButton b) {
-    if (w && b == Qt::LeftButton) RepeatLastCommand(p, w->text1());
-  });
-  window->setButtonAction(QStringLiteral("cmdUseColoredTags"), [this, w](Qt::MouseButton b) {
-    if (!w) return;
-    if (b == Qt::LeftButton)
-      switchColoredTags(w, w->coloredTags());  // the button has already changed state
-    else
-      refreshColors(w);
-  });
-  window->setButtonAction(QStringLiteral("cmdUseLowerCase"), [this, &p, w](Qt::MouseButton b) {
-    if (!w) return;
-    if (b == Qt::LeftButton) {
-      toggleLowerCase();
-    } else {
-      ConvertTagCase(p, w->text1(), w->coloredTags());
-      updateWindowTips(w);
-    }
-  });
-  updateWindowTips(window);
-}
-
 void MDIfrmMainForm::switchColoredTags(frmZideEditor* window, bool on) {
-  if (!window || window->mode() != QLatin1String("edit")) return;
+  if (!window || window->mode() != WindowMode::Edit) return;
   const bool modified = window->modified();
   EditControl* c = window->text1();
   c->setRedraw(false);
@@ -435,7 +424,7 @@ void MDIfrmMainForm::refreshColors(frmZideEditor* window) {
 
 void MDIfrmMainForm::toggleLowerCase() {
   frmZideEditor* w = activeEditWindow();
-  if (w && w->mode() != QLatin1String("edit")) return;
+  if (w && w->mode() != WindowMode::Edit) return;
   m_program.Options.LowerCaseFlag = !m_program.Options.LowerCaseFlag;
   for (frmZideEditor* each : editWindows()) updateWindowTips(each);
   if (w) ConvertTagCase(m_program, w->text1(), w->coloredTags());

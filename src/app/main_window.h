@@ -6,10 +6,13 @@
 #include <QPointer>
 #include <QVector>
 
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
+#include "app/tool_bars.h"
 #include "app/command_table.h"
+#include "app/feature.h"
+#include "app/menu_layout.h"
 #include "app/tool_windows.h"
 #include "assistants/common/assistant_host.h"
 #include "editor/editor_host.h"
@@ -29,8 +32,8 @@ namespace vt {
 class Program;
 class frmPopUpMenus;
 class frmToolBar2;
-class CommandButton;
 class MainAssistantHost;
+class MainFeatureHost;
 
 class MDIfrmMainForm : public QMainWindow, public EditorHost {
   Q_OBJECT
@@ -42,6 +45,7 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
   QMdiArea* mdiArea() const { return m_mdi; }
   ToolWindowRegister& toolWindows() { return m_toolWindows; }
   CommandTable& commands() { return *m_commands; }
+  MenuLayout& layout() { return m_layout; }
   frmPopUpMenus& popups() { return *m_popups; }
   // What the assistants use to reach the active edit window.
   AssistantHost& assistantHost();
@@ -65,6 +69,7 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
 
   // Tool tips on or off for the whole program.
   void applyToolTips(bool on);
+  bool toolTipsOn() const { return m_toolTips; }
 
   // Runs the start steps of the window and shows it.
   void start();
@@ -98,6 +103,7 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
   void setStatusText(const QString& text) override;
   void editWindowClosing(frmZideEditor* window) override;
   void showRightButtonMenu(frmZideEditor* window) override;
+  void fillButtonBar(frmZideEditor* window) override;
   QString hostCaption() const override { return windowTitle(); }
 
  Q_SIGNALS:
@@ -114,17 +120,18 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void declareLayout();
   void buildMenus();
   void buildToolBars();
   void registerCommands();
   void registerToolBarCommands();
   void registerPaletteCommands();
-  QMenu* addMenu(QWidget* parent, const QString& title, int set, std::initializer_list<const char*> ids);
-  void buildParagraphMenu(QMenu* parent, int set, const QString& title);
-  void buildRecentFileEntries(QMenu* menu, int set);
+  void registerEditBarCommands();
+  void fillMenu(QMenu* menu, const QString& path, MenuSet set);
+  void buildWindowList(QMenu* window);
+  void buildRecentFileEntries(QMenu* menu, MenuSet set);
   void updateRecentFileEntries();
   void onSubWindowActivated(QMdiSubWindow* sub);
-  void wireEditWindow(frmZideEditor* window);
   void updateWindowTips(frmZideEditor* window);
   void layoutToolBarPanels();
   bool handleTabKey(QObject* watched, QEvent* event);
@@ -140,6 +147,9 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
   QLabel* m_status = nullptr;
   QToolButton* m_cmdResize = nullptr;
   CommandTable* m_commands = nullptr;
+  MenuLayout m_layout;
+  std::unique_ptr<MainFeatureHost> m_featureHost;
+  std::vector<std::unique_ptr<Feature>> m_features;
   frmPopUpMenus* m_popups = nullptr;
   std::unique_ptr<MainAssistantHost> m_assistantHost;
   QPointer<frmToolBar2> m_palette;

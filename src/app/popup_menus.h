@@ -1,7 +1,8 @@
 #pragma once
-// The pop-up menus: Styles, Right Mouse Button and Browsers. Built at start from
-// the command table and never shown as a window.
+// The pop-up menus (Styles, Right Mouse Button, those features declare, and
+// Browsers), built at start from the command layout and never shown as a window.
 
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 
@@ -18,22 +19,26 @@ class frmPopUpMenus : public QObject {
   frmPopUpMenus(MDIfrmMainForm& window, CommandTable& table);
   ~frmPopUpMenus() override;
 
-  QMenu* mnuStyles() const { return m_styles; }
-  QMenu* mnuRightMouseButton() const { return m_rightButton; }
+  // Enters a pop-up built from the layout under its name (the menu's object name).
+  void add(const QString& name, QMenu* menu);
+  QMenu* menu(const QString& name) const { return m_menus.value(name); }
+  void show(const QString& name, const QPoint& at);
+
+  QMenu* mnuStyles() const { return menu(QStringLiteral("mnuStyles")); }
+  QMenu* mnuRightMouseButton() const { return menu(QStringLiteral("mnuRightMouseButton")); }
   QMenu* mnuBrowsers() const { return m_browsers; }
 
-  void showStyles(const QPoint& at);
-  void showRightMouseButton(const QPoint& at);
+  void showStyles(const QPoint& at) { show(QStringLiteral("mnuStyles"), at); }
+  void showRightMouseButton(const QPoint& at) { show(QStringLiteral("mnuRightMouseButton"), at); }
   // Fills the browser entries from the browsers list.
   void rebuildBrowsers();
 
  private:
-  void recaseLiteralTags();
+  void recaseLiteralTags(QMenu* menu);
 
   MDIfrmMainForm& m_window;
   CommandTable& m_table;
-  QMenu* m_styles;
-  QMenu* m_rightButton;
+  QHash<QString, QMenu*> m_menus;
   QMenu* m_browsers;
 };
 

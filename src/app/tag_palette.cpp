@@ -73,36 +73,27 @@ constexpr int CloseMarkPixels = 90 / TwipsPerPixel;
 void MDIfrmMainForm::registerPaletteCommands() {
   CommandTable& t = *m_commands;
   Program& p = m_program;
+  // With no edit window a palette button only offers one and inserts nothing.
+  const unsigned flags = cmd::MouseUp | cmd::OfferWindow;
   for (int i = 0; i < 13; ++i) {
     const TagButton& b = TagButtons[i];
     const QString caption = QString::fromLatin1(b.caption);
-    Command c{QStringLiteral("cmdTag(%1)").arg(i), caption, {}, QString::fromLatin1(b.tip),
-              QString::fromLatin1(b.status), cmd::MouseUp, nullptr};
-    // With no edit window a palette button only offers one and inserts nothing.
-    auto ready = [this, &p] {
-      if (activeEditWindow()) return true;
-      RequireEditWindow(p);
-      return false;
-    };
+    Command c{.id = QStringLiteral("cmdTag(%1)").arg(i), .caption = caption, .tip = QString::fromLatin1(b.tip),
+              .status = QString::fromLatin1(b.status), .flags = flags};
     if (i == 0) {
-      c.run = [this, &p, ready] {
-        if (!ready()) return;
+      c.run = [this, &p] {
         EditControl* control = activeEditWindow()->text1();
         auto& rule = p.state<RuleMemory>();
         InsertTaggedText(p, control, RuleTagText(p, rule, control->CaretX() == 1));
         control->SetFocus();
       };
-      // The rule dialog comes with the font and rule assistants.
-      c.runRight = [ready] { ready(); };
+      // The rule dialog belongs to the font and rule feature, which takes this over.
+      c.runRight = [] {};
     } else {
       const QString text = i == 1 ? caption + QStringLiteral("\r\n") : caption;
-      c.run = [this, &p, ready, text] {
-        if (!ready()) return;
-        InsertTextBlock(p, text, activeEditWindow()->text1());
-      };
-      c.runRight = [] {};
+      c.run = [this, &p, text] { InsertTextBlock(p, text, activeEditWindow()->text1()); };
     }
-    t.add(c);
+    t.add(std::move(c));
   }
 }
 

@@ -1,17 +1,25 @@
-// The upper tool bar picToolBar (nine panels) and the lower tool bar picToolBar2.
+// The upper tool bar picToolBar (nine panels), the lower tool bar picToolBar2 and
+// each edit window's button bar: the main window's own buttons and the bars built
+// from the layout.
 #include "app/tool_bars.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 
+#include "app/command_table.h"
 #include "app/main_window.h"
+#include "app/menu_layout.h"
 #include "app/popup_menus.h"
-#include "assistants/table/table_assistant.h"
+#include "editor/colored_tags.h"
 #include "editor/documents.h"
+#include "editor/editor_host.h"
+#include "editor/edit_control.h"
 #include "editor/edit_window.h"
 #include "editor/insertion.h"
+#include "editor/printing.h"
 #include "settings/program.h"
 
 namespace vt {
@@ -44,16 +52,20 @@ class ClippingBar : public QFrame {
   QWidget* m_strip;
 };
 
+const char* const LowerTip = "Preferred case is lower case; Right button: change all tags to lower case";
+const char* const UpperTip = "Preferred case is upper case; Right button: change all tags to upper case";
+
 }  // namespace
 
-CommandButton::CommandButton(CommandTable& table, const QString& id, MDIfrmMainForm& window,
-                             QWidget* parent)
-    : QToolButton(parent), m_table(table), m_id(id), m_window(window) {
+
+CommandButton::CommandButton(CommandTable& table, const QString& id, EditorHost& host, QWidget* parent,
+                             frmZideEditor* window)
+    : QToolButton(parent), m_table(table), m_id(id), m_host(host), m_window(window) {
   setObjectName(id);
   setAutoRaise(true);
   setFocusPolicy(Qt::NoFocus);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
-  connect(this, &QToolButton::clicked, this, &CommandButton::onClicked);
+  connect(this, &QToolButton::clicked, this, [this] { act(Qt::LeftButton); });
   refresh();
 }
 
@@ -62,18 +74,17 @@ void CommandButton::refresh() {
   if (!c) return;
   if (text().isEmpty()) setText(c->caption);
   setToolTip(c->tip);
+  setCheckable(c->flags & cmd::Checkable);
   setEnabled(!(c->flags & cmd::Unfinished));
 }
 
 void CommandButton::enterEvent(QEnterEvent* event) {
   QToolButton::enterEvent(event);
-  const QString status = m_table.statusOf(m_id);
-  if (!status.isEmpty() || m_table.find(m_id)) m_window.setStatusText(status);
+  if (m_table.find(m_id)) m_host.setStatusText(m_table.statusOf(m_id));
 }
 
 void CommandButton::mousePressEvent(QMouseEvent* event) {
-  const Command* c = m_table.find(m_id);
-  if (c && (c->flags & cmd::PressGuarded)) m_table.pressGuard = true;
+  m_table.notePress(m_id);
   m_pressed = true;
   if (event->button() == Qt::RightButton) {
     setDown(true);
@@ -84,20 +95,15 @@ void CommandButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void CommandButton::mouseReleaseEvent(QMouseEvent* event) {
-  const Command* c = m_table.find(m_id);
-  const bool mouseUp = c && (c->flags & cmd::MouseUp);
-  const bool inside = rect().contains(event->position().toPoint());
   if (event->button() == Qt::RightButton) {
+    const Command* c = m_table.find(m_id);
+    const bool mouseUp = c && (c->flags & cmd::MouseUp);
     setDown(false);
     const bool pressed = m_pressed;
     m_pressed = false;
-    if (mouseUp && pressed && inside && isEnabled()) {
-      if (c->flags & cmd::PressGuarded) {
-        if (!m_table.pressGuard) return;
-        m_table.pressGuard = false;
-      }
-      m_table.run(m_id, Qt::RightButton);
-    }
+    // The right button acts on mouse-up, after a press on this button.
+    if (mouseUp && pressed && rect().contains(event->position().toPoint()) && isEnabled())
+      act(Qt::RightButton);
     event->accept();
     return;
   }
@@ -105,114 +111,155 @@ void CommandButton::mouseReleaseEvent(QMouseEvent* event) {
   QToolButton::mouseReleaseEvent(event);  // a left click arrives as clicked()
 }
 
-void CommandButton::onClicked() {
-  const Command* c = m_table.find(m_id);
-  if (!c) return;
-  if (c->flags & cmd::PressGuarded) {
-    // Only a click that began with a mouse press on a guarded button counts.
-    if (!m_table.pressGuard) return;
-    m_table.pressGuard = false;
-  }
-  m_table.run(m_id, Qt::LeftButton);
+void CommandButton::act(Qt::MouseButton button) {
+  QPointer<frmZideEditor> window(m_window);
+  const bool ran = m_table.run(m_id, button, Trigger::Button, m_window);
+  // A window's button gives the keyboard back to its text.
+  if (ran && window) window->text1()->SetFocus();
 }
+
 
 void MDIfrmMainForm::registerToolBarCommands() {
   CommandTable& t = *m_commands;
+  MenuLayout& l = m_layout;
   Program& p = m_program;
   auto control = [this] { return activeEditWindow() ? activeEditWindow()->text1() : nullptr; };
   auto wrap = [&p, control](const QString& tag) {
     return [&p, control, tag] { WrapWithTag(p, tag, control()); };
   };
-  auto later = [&t](const QString& id, const QString& caption, const QString& tip,
-                    const QString& status, unsigned flags = 0) {
-    t.add({id, caption, {}, tip, status, flags | cmd::Unfinished, [] {}});
-  };
   using namespace cmd;
 
-  t.add({"cmdNew", "New", {}, "Open a new, empty edit window", "Open a new text window", PressGuarded,
-         [&p] { NewDocument(p); }});
-  t.add({"cmdOpen", "Open", {}, "Load a file for editing", "Open a file and display it in an edit window",
-         PressGuarded, [&p] { OpenDocumentDialog(p); }});
-  t.add({"cmdBold", "B", {}, "Mark text as bold", "Selected text will be displayed as BOLD",
-         PressGuarded | NeedsWindow, wrap("B")});
-  t.add({"cmdItalic", "I", {}, "Mark text as italic", "Selected text will be displayed as ITALIC",
-         PressGuarded | NeedsWindow, wrap("I")});
-  t.add({"cmdUnderline", "U", {}, "Mark text as underlined", "Selected text will be displayed as UNDERLINED",
-         PressGuarded | NeedsWindow, wrap("U")});
-  {
-    auto styles = [this] {
-      if (CommandButton* b = toolButton(QStringLiteral("cmdStyles")))
-        m_popups->showStyles(b->mapToGlobal(QPoint(0, b->height())));
-    };
-    t.add({"cmdStyles", "Styles", {}, "Display a menu of style tags",
-           "Choose a style for selected text: bold, strong, italic, fixed space, etc.",
-           PressGuarded | MouseUp, styles, styles});
-  }
-  t.add({"cmdNumberedList", "OL", {}, "Make selected lines a numbered list",
-         "Make selected lines an indented, numbered list", NeedsWindow,
-         [&p] { ListFromSelection(p, QStringLiteral("OL")); }});
-  t.add({"cmdUnnumberedList", "UL", {}, "Make selected lines a bulleted (unnumbered)list",
-         "Make selected lines an indented (but unnumbered) list", NeedsWindow,
-         [&p] { ListFromSelection(p, QStringLiteral("UL")); }});
-  later("cmdLink", "Link", "Create a 'clickable' link",
-        "Selected text will be marked as linked to another document or anchor", NeedsWindow);
-  later("cmdAnchor", "Anchor", "Mark current location for internal linking",
-        "Mark selected text as a named \"Anchor\" so that other objects may create a link to it.",
-        NeedsWindow);
-  later("cmdImage", "Image", "Create a link to an image, image map or video",
-        "Create marking for display of an image, image map, or video", NeedsWindow);
+  t.add({.id = "cmdNew", .caption = "New", .tip = "Open a new, empty edit window",
+         .status = "Open a new text window", .flags = PressGuarded, .run = [&p] { NewDocument(p); }});
+  t.add({.id = "cmdOpen", .caption = "Open", .tip = "Load a file for editing",
+         .status = "Open a file and display it in an edit window", .flags = PressGuarded,
+         .run = [&p] { OpenDocumentDialog(p); }});
+  t.add({.id = "cmdBold", .caption = "B", .tip = "Mark text as bold", .status = "Selected text will be displayed as BOLD",
+         .flags = PressGuarded | NeedsWindow, .run = wrap("B")});
+  t.add({.id = "cmdItalic", .caption = "I", .tip = "Mark text as italic",
+         .status = "Selected text will be displayed as ITALIC", .flags = PressGuarded | NeedsWindow,
+         .run = wrap("I")});
+  t.add({.id = "cmdUnderline", .caption = "U", .tip = "Mark text as underlined",
+         .status = "Selected text will be displayed as UNDERLINED", .flags = PressGuarded | NeedsWindow,
+         .run = wrap("U")});
+  auto styles = [this] {
+    if (QWidget* b = toolButton(QStringLiteral("cmdStyles")))
+      m_popups->showStyles(b->mapToGlobal(QPoint(0, b->height())));
+  };
+  t.add({.id = "cmdStyles", .caption = "Styles", .tip = "Display a menu of style tags",
+         .status = "Choose a style for selected text: bold, strong, italic, fixed space, etc.",
+         .flags = PressGuarded | MouseUp, .run = styles, .runRight = styles});
+  t.add({.id = "cmdNumberedList", .caption = "OL", .tip = "Make selected lines a numbered list",
+         .status = "Make selected lines an indented, numbered list", .flags = NeedsWindow,
+         .run = [&p] { ListFromSelection(p, QStringLiteral("OL")); }});
+  t.add({.id = "cmdUnnumberedList", .caption = "UL", .tip = "Make selected lines a bulleted (unnumbered)list",
+         .status = "Make selected lines an indented (but unnumbered) list", .flags = NeedsWindow,
+         .run = [&p] { ListFromSelection(p, QStringLiteral("UL")); }});
   static const char* const headerTips[] = {
       "Mark text as heading level 1 (highest level)", "Mark text as heading level 2",
       "Mark text as heading level 3", "Mark text as heading level 4", "Mark text a heading level 5",
       "Mark text as heading level 6 (lowest level)"};
-  for (int i = 0; i < 6; ++i)
-    t.add({QStringLiteral("cmdHeader(%1)").arg(i), QString::number(i + 1), {}, headerTips[i],
-           QStringLiteral("Set text as heading style %1").arg(i + 1), NeedsWindow,
-           wrap(QStringLiteral("H%1").arg(i + 1))});
-  {
-    Command c{"cmdParagraph", "P", {}, "Insert, or bracket text with, paragraph marking", {}, NeedsWindow,
-              [&p, control] { ParagraphButton(p, control()); }};
-    c.statusText = [&p] {
-      return p.Options.BracketParagraphs
-                 ? QStringLiteral("Bracket selected text with paragraph (<P></P>) tags")
-                 : QStringLiteral("Insert 'Begin new paragraph' (<P>) tag at cursor");
-    };
-    t.add(c);
+  QStringList headers;
+  for (int i = 0; i < 6; ++i) {
+    t.add({.id = QStringLiteral("cmdHeader(%1)").arg(i), .caption = QString::number(i + 1), .tip = headerTips[i],
+           .status = QStringLiteral("Set text as heading style %1").arg(i + 1), .flags = NeedsWindow,
+           .run = wrap(QStringLiteral("H%1").arg(i + 1))});
+    headers << QStringLiteral("cmdHeader(%1)").arg(i);
   }
-  later("cmdForms", "Forms", "Display form toolbar", "Display Form Assistant");
-  t.add({"cmdTables", "Tables", {}, "Display table toolbar", "Display Table Assistant", 0,
-         [this, &p] { ShowTableAssistant(p, assistantHost()); }});
-  later("cmdUserTools", "Tools", "Display user tools (Right button: edit user tools)",
-        "Left button: display User Tools   Right button: edit User Tools", PressGuarded | MouseUp);
-  later("cmdAutoCreateBrowserPage", "Page", "Display 'Automatic Page Creator'",
-        "Invoke Automatic Page Creator");
-  t.add({"cmdQuit", "Quit", {}, "End the program", "End the program", 0, [this] { close(); }});
-  t.add({"cmdToggleToolBar2", "Tags", {}, "Toggle display of Tag Tools palette",
-         "Toggle display of tag tools palette", 0, [this] { setPaletteVisible(!paletteVisible()); }});
+  t.add({.id = "cmdParagraph", .caption = "P", .tip = "Insert, or bracket text with, paragraph marking",
+         .flags = NeedsWindow, .run = [&p, control] { ParagraphButton(p, control()); },
+         .statusText = [&p] {
+           return p.Options.BracketParagraphs
+                      ? QStringLiteral("Bracket selected text with paragraph (<P></P>) tags")
+                      : QStringLiteral("Insert 'Begin new paragraph' (<P>) tag at cursor");
+         }});
+  t.add({.id = "cmdQuit", .caption = "Quit", .tip = "End the program", .status = "End the program",
+         .run = [this] { close(); }});
+  t.add({.id = "cmdToggleToolBar2", .caption = "Tags", .tip = "Toggle display of Tag Tools palette",
+         .status = "Toggle display of tag tools palette", .run = [this] { setPaletteVisible(!paletteVisible()); }});
+  auto misc = [this] {
+    if (!activeEditWindow()) return;
+    if (QWidget* b = toolButton(QStringLiteral("cmdTB2(2)")))
+      m_popups->showRightMouseButton(b->mapToGlobal(QPoint(0, b->height())));
+  };
+  t.add({.id = "cmdTB2(2)", .caption = "Misc", .tip = "Menu of miscellaneous commands",
+         .flags = PressGuarded | MouseUp | NeedsWindow, .run = misc, .runRight = misc});
 
-  // The lower tool bar.
-  for (int i = 0; i < 5; ++i)
-    later(QStringLiteral("cmdUser(%1)").arg(i), QStringLiteral("User %1").arg(i + 1), QString(), QString(),
-          PressGuarded | MouseUp);
-  later("cmdTB2(0)", "Publish", "Quick Publish (Right-button: Site Assistant)", QString(),
-        PressGuarded | MouseUp);
-  later("cmdTB2(1)", "Font", "Apply font tags (Right button: set font attributes)", QString(),
-        PressGuarded | MouseUp | NeedsWindow);
-  {
-    auto misc = [this] {
-      if (frmZideEditor* w = activeEditWindow()) {
-        Q_UNUSED(w);
-        if (CommandButton* b = toolButton(QStringLiteral("cmdTB2(2)")))
-          m_popups->showRightMouseButton(b->mapToGlobal(QPoint(0, b->height())));
-      }
+  l.add("toolbar/upper", "file", {"cmdNew", "cmdOpen"});
+  l.add("toolbar/upper", "style", {"cmdBold", "cmdItalic", "cmdUnderline", "cmdStyles"});
+  l.add("toolbar/upper", "lists", {"cmdNumberedList", "cmdUnnumberedList"});
+  l.add("toolbar/upper", "headings", headers);
+  l.add("toolbar/upper", "paragraph", {"cmdParagraph"});
+  l.add("toolbar/upper", "end", {"cmdQuit", "cmdToggleToolBar2"});
+  l.add("toolbar/lower", "tools", {"cmdTB2(2)"}, 2);
+}
+
+void MDIfrmMainForm::registerEditBarCommands() {
+  CommandTable& t = *m_commands;
+  Program& p = m_program;
+  // The buttons act on the window they sit on; right button only where it says so.
+  auto left = [&p](EditCommandKind kind) {
+    return [&p, kind](frmZideEditor& w, Qt::MouseButton b) {
+      if (b == Qt::LeftButton) EditCommand(p, &w, kind);
     };
-    t.add({"cmdTB2(2)", "Misc", {}, "Menu of miscellaneous commands", {},
-           PressGuarded | MouseUp | NeedsWindow, misc, misc});
-  }
-  later("cmdTB2(3)", "Background", "Display Background Assistant", QString(),
-        PressGuarded | MouseUp | NeedsWindow);
-  later("cmdTB2(4)", "Frame", "Create a frame set", QString(), PressGuarded | MouseUp);
-  later("cmdTB2(5)", "Map", "Create an image map", QString(), PressGuarded | MouseUp | NeedsWindow);
+  };
+  const unsigned mouseUp = cmd::MouseUp;
+  t.add({.id = "cmdPrint", .caption = "Print", .tip = "Print", .status = "Print file to current printer",
+         .flags = mouseUp, .runOn = [&p](frmZideEditor& w, Qt::MouseButton b) {
+           if (b == Qt::LeftButton) PrintDocument(p, &w);
+         }});
+  t.add({.id = "cmdCut", .caption = "Cut", .tip = "Cut selected text",
+         .status = "Cut selected text and copy it to the clipboard", .flags = mouseUp,
+         .runOn = left(EditCommandKind::Cut)});
+  t.add({.id = "cmdCopy", .caption = "Copy", .tip = "Copy selected text", .status = "Copy selected text to the clipboard",
+         .flags = mouseUp, .runOn = left(EditCommandKind::Copy)});
+  t.add({.id = "cmdPaste", .caption = "Paste", .tip = "Paste clipboard contents",
+         .status = "Paste clipboard text at the cursor", .flags = mouseUp, .runOn = left(EditCommandKind::Paste)});
+  t.add({.id = "cmdUndo", .caption = "Undo", .tip = "Undo", .status = "Undo last command", .flags = mouseUp,
+         .runOn = left(EditCommandKind::Undo)});
+  t.add({.id = "cmdRedo", .caption = "Redo", .tip = "Redo", .status = "Redo last command", .flags = mouseUp,
+         .runOn = left(EditCommandKind::Redo)});
+  t.add({.id = "cmdRepeat", .caption = "Repeat", .tip = "Repeat last markup command",
+         .status = "Repeat last markup command", .flags = mouseUp,
+         .runOn = [&p](frmZideEditor& w, Qt::MouseButton b) {
+           if (b == Qt::LeftButton) RepeatLastCommand(p, w.text1());
+         }});
+  t.add({.id = "cmdUseColoredTags", .caption = "Colors", .tip = "Turn colored tags on; Right button: refresh colors",
+         .status = "Toggle between colored/uncolored tags; Right button: Refresh colors",
+         .flags = mouseUp | cmd::Checkable, .runOn = [this](frmZideEditor& w, Qt::MouseButton b) {
+           if (b == Qt::LeftButton)
+             switchColoredTags(&w, !w.coloredTags());
+           else
+             refreshColors(&w);
+         }});
+  t.add({.id = "cmdUseLowerCase", .caption = "ABC", .tip = UpperTip,
+         .status = "Set preferred case for tags as they are inserted; Right button: convert all tags to current "
+                   "preferred case",
+         .flags = mouseUp | cmd::Checkable, .runOn = [this, &p](frmZideEditor& w, Qt::MouseButton b) {
+           if (b == Qt::LeftButton) {
+             toggleLowerCase();
+           } else {
+             ConvertTagCase(p, w.text1(), w.coloredTags());
+             updateWindowTips(&w);
+           }
+         }});
+  t.add({.id = "cmdSave", .caption = "Save", .tip = "Save file", .status = "Save text to a file", .flags = mouseUp,
+         .runOn = [&p](frmZideEditor& w, Qt::MouseButton b) {
+           if (b == Qt::LeftButton) SaveDocument(p, &w);
+         }});
+  m_layout.add("editbar", "buttons", {"cmdPrint"}, 0);
+  m_layout.add("editbar", "buttons",
+               {"cmdCut", "cmdCopy", "cmdPaste", "cmdUndo", "cmdRedo", "cmdRepeat", "cmdUseColoredTags",
+                "cmdUseLowerCase", "cmdSave"},
+               2);
+}
+
+void MDIfrmMainForm::fillButtonBar(frmZideEditor* window) {
+  QFrame* bar = window->buttonBar();
+  auto* row = static_cast<QHBoxLayout*>(bar->layout());
+  for (const QStringList& group : m_layout.panels(QStringLiteral("editbar")))
+    for (const QString& id : group) row->addWidget(new CommandButton(*m_commands, id, *this, bar, window));
+  row->addStretch(1);
 }
 
 CommandButton* MDIfrmMainForm::toolButton(const QString& name) const {
@@ -244,17 +291,7 @@ void MDIfrmMainForm::buildToolBars() {
   auto* upperBar = new ClippingBar(this, QStringLiteral("picToolBar"));
   m_picToolBar = upperBar;
   QHBoxLayout* upper = upperBar->row();
-  const QList<QStringList> groups = {
-      {"cmdNew", "cmdOpen"},
-      {"cmdBold", "cmdItalic", "cmdUnderline", "cmdStyles"},
-      {"cmdNumberedList", "cmdUnnumberedList"},
-      {"cmdLink", "cmdAnchor", "cmdImage"},
-      {"cmdHeader(0)", "cmdHeader(1)", "cmdHeader(2)", "cmdHeader(3)", "cmdHeader(4)", "cmdHeader(5)"},
-      {"cmdParagraph"},
-      {"cmdForms", "cmdTables"},
-      {"cmdUserTools", "cmdAutoCreateBrowserPage"},
-      {"cmdQuit", "cmdToggleToolBar2"},
-  };
+  const QVector<QStringList> groups = m_layout.panels(QStringLiteral("toolbar/upper"));
   for (int i = 0; i < groups.size(); ++i) {
     QFrame* p = panel(upper->parentWidget(), QStringLiteral("p3d(%1)").arg(i));
     for (const QString& id : groups[i]) {
@@ -278,24 +315,22 @@ void MDIfrmMainForm::buildToolBars() {
   m_cmdResize->setAutoRaise(true);
   m_cmdResize->setFocusPolicy(Qt::NoFocus);
   static_cast<QHBoxLayout*>(m_panels.last()->layout())->addWidget(m_cmdResize);
-  connect(m_cmdResize, &QToolButton::clicked, this,
-          [this] { setLowerToolBarVisible(!lowerToolBarVisible()); });
+  connect(m_cmdResize, &QToolButton::clicked, this, [this] { setLowerToolBarVisible(!lowerToolBarVisible()); });
   m_picToolBar->installEventFilter(this);
   upperBar->setFixedHeight(upperBar->sizeHint().height());
 
   auto* lowerBar = new ClippingBar(this, QStringLiteral("picToolBar2"));
   m_picToolBar2 = lowerBar;
   QHBoxLayout* lower = lowerBar->row();
-  QFrame* users = panel(lower->parentWidget(), QStringLiteral("p3dTB2(0)"));
-  for (int i = 0; i < 5; ++i) addButton(users, QStringLiteral("cmdUser(%1)").arg(i));
-  QFrame* tools = panel(lower->parentWidget(), QStringLiteral("p3dTB2(1)"));
-  for (int i = 0; i < 6; ++i) addButton(tools, QStringLiteral("cmdTB2(%1)").arg(i));
-  m_panels2 << users << tools;
-  lower->addWidget(users);
-  lower->addWidget(tools);
+  const QVector<QStringList> lowerGroups = m_layout.panels(QStringLiteral("toolbar/lower"));
+  for (int i = 0; i < lowerGroups.size(); ++i) {
+    QFrame* p = panel(lower->parentWidget(), QStringLiteral("p3dTB2(%1)").arg(i));
+    for (const QString& id : lowerGroups[i]) addButton(p, id);
+    m_panels2 << p;
+    lower->addWidget(p);
+    p->installEventFilter(this);
+  }
   lower->addStretch(1);
-  users->installEventFilter(this);
-  tools->installEventFilter(this);
   m_picToolBar2->installEventFilter(this);
   lowerBar->setFixedHeight(lowerBar->sizeHint().height());
 }
@@ -310,5 +345,12 @@ void MDIfrmMainForm::layoutToolBarPanels() {
 
 void MDIfrmMainForm::setUpperToolBarVisible(bool visible) { m_picToolBar->setVisible(visible); }
 bool MDIfrmMainForm::upperToolBarVisible() const { return !m_picToolBar->isHidden(); }
+
+void MDIfrmMainForm::updateWindowTips(frmZideEditor* window) {
+  if (QToolButton* b = window->button(QStringLiteral("cmdUseLowerCase"))) {
+    b->setChecked(m_program.Options.LowerCaseFlag);
+    b->setToolTip(QString::fromLatin1(m_program.Options.LowerCaseFlag ? LowerTip : UpperTip));
+  }
+}
 
 }  // namespace vt

@@ -1,19 +1,23 @@
 #pragma once
-// A button of the main window's tool bars and palette, bound to a row of the
-// command table: its tip, its status text while the mouse is over it, the press
-// guard, and the left and right mouse buttons on mouse-up.
+// A button bound to a row of the command table: the main window's tool bars, the
+// palette and each edit window's own bar. It shows the row's caption and tip, its
+// status text while the mouse is over it, and hands presses and left and right
+// mouse-ups to the table, which applies the routing rules.
 
 #include <QToolButton>
 
 namespace vt {
 
 class CommandTable;
-class MDIfrmMainForm;
+class EditorHost;
+class frmZideEditor;
 
 class CommandButton : public QToolButton {
   Q_OBJECT
  public:
-  CommandButton(CommandTable& table, const QString& id, MDIfrmMainForm& window, QWidget* parent);
+  // window: the edit window the button sits on (its bar), else null.
+  CommandButton(CommandTable& table, const QString& id, EditorHost& host, QWidget* parent,
+                frmZideEditor* window = nullptr);
   QString commandId() const { return m_id; }
   // Shows the command's tip and enabled state again.
   void refresh();
@@ -22,13 +26,16 @@ class CommandButton : public QToolButton {
   void enterEvent(QEnterEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A checkable button shows the state its command sets, not a toggle of its own.
+  void nextCheckState() override {}
 
  private:
-  void onClicked();
+  void act(Qt::MouseButton button);
 
   CommandTable& m_table;
   QString m_id;
-  MDIfrmMainForm& m_window;
+  EditorHost& m_host;
+  frmZideEditor* m_window;
   bool m_pressed = false;
 };
 

@@ -23,33 +23,6 @@ namespace {
 
 const char* const RightButtonStatus = "Click the right mousebutton to see a menu";
 
-struct ButtonSpec {
-  const char* name;
-  const char* caption;
-  const char* tip;
-  const char* status;
-};
-
-// Left to right. Tips of the colour, case and test buttons change with their state.
-const ButtonSpec Buttons[] = {
-    {"cmdPrint", "Print", "Print", "Print file to current printer"},
-    {"cmdSpellCheck", "Spell", "Spell check", "Run the spell checker"},
-    {"cmdCut", "Cut", "Cut selected text", "Cut selected text and copy it to the clipboard"},
-    {"cmdCopy", "Copy", "Copy selected text", "Copy selected text to the clipboard"},
-    {"cmdPaste", "Paste", "Paste clipboard contents", "Paste clipboard text at the cursor"},
-    {"cmdUndo", "Undo", "Undo", "Undo last command"},
-    {"cmdRedo", "Redo", "Redo", "Redo last command"},
-    {"cmdRepeat", "Repeat", "Repeat last markup command", "Repeat last markup command"},
-    {"cmdUseColoredTags", "Colors", "Turn colored tags on; Right button: refresh colors",
-     "Toggle between colored/uncolored tags; Right button: Refresh colors"},
-    {"cmdUseLowerCase", "ABC", "Preferred case is upper case; Right button: change all tags to upper case",
-     "Set preferred case for tags as they are inserted; Right button: convert all tags to current "
-     "preferred case"},
-    {"cmdSave", "Save", "Save file", "Save text to a file"},
-    {"cmdTest", "Test", "", ""},
-    {"cmdQuickView", "&Quick View", "", ""},
-};
-
 }  // namespace
 
 EditorState& editorState(Program& program) { return program.state<EditorState>(); }
@@ -104,61 +77,14 @@ void frmZideEditor::buildButtons() {
   auto* row = new QHBoxLayout(m_buttonBar);
   row->setContentsMargins(2, 1, 2, 1);
   row->setSpacing(1);
-  for (const ButtonSpec& spec : Buttons) {
-    auto* b = new QToolButton(m_buttonBar);
-    b->setObjectName(QString::fromLatin1(spec.name));
-    b->setText(QString::fromLatin1(spec.caption));
-    b->setToolTip(QString::fromLatin1(spec.tip));
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setEnabled(false);
-    b->installEventFilter(this);
-    row->addWidget(b);
-    m_buttons.push_back({b, QString::fromLatin1(spec.status), nullptr, false});
-    if (QLatin1String(spec.name) == QLatin1String("cmdUseColoredTags")) b->setCheckable(true);
-    if (QLatin1String(spec.name) == QLatin1String("cmdUseLowerCase")) b->setCheckable(true);
-  }
-  row->addStretch(1);
   m_buttonBar->installEventFilter(this);
   m_buttonBar->setContextMenuPolicy(Qt::PreventContextMenu);
-
-  // The plain editing buttons; the others are wired by the features that own them.
-  setButtonAction(QStringLiteral("cmdPrint"), [this](Qt::MouseButton b) {
-    if (b == Qt::LeftButton) PrintDocument(m_program, this);
-  });
-  setButtonAction(QStringLiteral("cmdCut"), [this](Qt::MouseButton b) {
-    if (b == Qt::LeftButton) EditCommand(m_program, this, EditCommandKind::Cut);
-  });
-  setButtonAction(QStringLiteral("cmdCopy"), [this](Qt::MouseButton b) {
-    if (b == Qt::LeftButton) EditCommand(m_program, this, EditCommandKind::Copy);
-  });
-  setButtonAction(QStringLiteral("cmdPaste"), [this](Qt::MouseButton b) {
-    if (b == Qt::LeftButton) EditCommand(m_program, this, EditCommandKind::Paste);
-  });
-  setButtonAction(QStringLiteral("cmdUndo"), [this](Qt::MouseButton b) {
-    if (b == Qt::LeftButton) EditCommand(m_program, this, EditCommandKind::Undo);
-  });
-  setButtonAction(QStringLiteral("cmdRedo"), [this](Qt::MouseButton b) {
-    if (b == Qt::LeftButton) EditCommand(m_program, this, EditCommandKind::Redo);
-  });
-  setButtonAction(QStringLiteral("cmdSave"), [this](Qt::MouseButton b) {
-    if (b == Qt::LeftButton) SaveDocument(m_program, this);
-  });
+  // The buttons are rows of the main window's command table.
+  if (EditorHost* host = editorState(m_program).host) host->fillButtonBar(this);
 }
 
 QToolButton* frmZideEditor::button(const QString& name) const {
-  for (const ButtonInfo& info : m_buttons)
-    if (info.button->objectName() == name) return info.button;
-  return nullptr;
-}
-
-void frmZideEditor::setButtonAction(const QString& name,
-                                    std::function<void(Qt::MouseButton)> action, bool enabled) {
-  for (ButtonInfo& info : m_buttons) {
-    if (info.button->objectName() != name) continue;
-    info.action = std::move(action);
-    info.button->setEnabled(enabled && info.action != nullptr);
-  }
+  return m_buttonBar->findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void frmZideEditor::takeSlot() {
@@ -196,23 +122,13 @@ void frmZideEditor::setWordWrap(bool on) {
 
 bool frmZideEditor::wordWrap() const { return m_text1->WrapAutomatically(); }
 
-bool frmZideEditor::coloredTags() const {
-  QToolButton* b = button(QStringLiteral("cmdUseColoredTags"));
-  return b && b->isChecked();
-}
+bool frmZideEditor::coloredTags() const { return m_coloredTags; }
 
 void frmZideEditor::setColoredTags(bool on, const QString& tip) {
+  m_coloredTags = on;
   if (QToolButton* b = button(QStringLiteral("cmdUseColoredTags"))) {
     b->setChecked(on);
     b->setToolTip(tip);
-  }
-}
-
-void frmZideEditor::enableTest() {
-  // The test button is wired by the preview feature; until then it stays off.
-  if (QToolButton* b = button(QStringLiteral("cmdTest"))) {
-    for (const ButtonInfo& info : m_buttons)
-      if (info.button == b) b->setEnabled(info.action != nullptr);
   }
 }
 
@@ -256,7 +172,7 @@ void frmZideEditor::closeEvent(QCloseEvent* event) {
   // The window goes: its display copy, its slot, and the main window's tool bars.
   if (!m_displayFile.isEmpty() && QFile::exists(m_displayFile)) QFile::remove(m_displayFile);
   m_displayFile.clear();
-  m_mode = QStringLiteral("edit");
+  m_mode = WindowMode::Edit;
   Q_EMIT closing(this);
   if (EditorHost* host = editorState(m_program).host) host->editWindowClosing(this);
   freeSlot();
@@ -264,36 +180,6 @@ void frmZideEditor::closeEvent(QCloseEvent* event) {
 }
 
 bool frmZideEditor::eventFilter(QObject* watched, QEvent* event) {
-  for (ButtonInfo& info : m_buttons) {
-    if (watched != info.button) continue;
-    switch (event->type()) {
-      case QEvent::Enter: setStatus(info.status); break;
-      case QEvent::MouseButtonPress:
-        info.pressed = true;
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) return true;
-        break;
-      case QEvent::MouseButtonRelease: {
-        auto* m = static_cast<QMouseEvent*>(event);
-        const bool wasPressed = info.pressed;
-        info.pressed = false;
-        // Buttons act on mouse-up, only after a press on the button itself, and only
-        // while the edit control is shown.
-        if (wasPressed && info.action && info.button->isEnabled() &&
-            info.button->rect().contains(m->position().toPoint()) && m_mode == QLatin1String("edit")) {
-          if (info.button->isCheckable() && m->button() == Qt::LeftButton)
-            info.button->setChecked(!info.button->isChecked());
-          auto action = info.action;
-          action(m->button());
-          if (m_text1) m_text1->SetFocus();
-          return true;
-        }
-        if (m->button() == Qt::RightButton) return true;
-        break;
-      }
-      default: break;
-    }
-    return QWidget::eventFilter(watched, event);
-  }
   if (event->type() == QEvent::Enter &&
       (watched == m_buttonBar || watched == m_text1 || watched == m_text1->surface()))
     setStatus(QString::fromLatin1(RightButtonStatus));
@@ -307,7 +193,7 @@ bool frmZideEditor::eventFilter(QObject* watched, QEvent* event) {
 
 void frmZideEditor::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (m_mode == QLatin1String("edit") && m_text1) m_text1->setVisible(true);
+  if (m_mode == WindowMode::Edit && m_text1) m_text1->setVisible(true);
 }
 
 void frmZideEditor::showEvent(QShowEvent* event) {

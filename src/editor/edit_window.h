@@ -16,6 +16,9 @@ namespace vt {
 class EditControl;
 class Program;
 
+// What an edit window shows: its text, or a display of the document.
+enum class WindowMode { Edit, Display };
+
 class frmZideEditor : public QWidget {
   Q_OBJECT
  public:
@@ -36,9 +39,9 @@ class frmZideEditor : public QWidget {
   void setCaption(const QString& caption);
   bool isUntitled() const { return m_caption.startsWith(QLatin1String("Untitled")); }
 
-  // "edit" while the edit control is shown.
-  QString mode() const { return m_mode; }
-  void setMode(const QString& mode) { m_mode = mode; }
+  // Edit while the edit control is shown.
+  WindowMode mode() const { return m_mode; }
+  void setMode(WindowMode mode) { m_mode = mode; }
   QString displayFile() const { return m_displayFile; }
   void setDisplayFile(const QString& path) { m_displayFile = path; }
   bool saveCancelled() const { return m_saveCancelled; }
@@ -57,14 +60,13 @@ class frmZideEditor : public QWidget {
   bool coloredTags() const;
   void setColoredTags(bool on, const QString& tip);
   // The test menu and button become usable once the document has a file or text.
-  void enableTest();
+  void enableTest() { m_testReady = true; }
+  bool testReady() const { return m_testReady; }
 
-  // Tool buttons by name (cmdPrint ... cmdQuickView).
+  // Tool buttons by name (cmdPrint ... cmdQuickView); the main window fills the
+  // bar from its command table.
   QToolButton* button(const QString& name) const;
   QFrame* buttonBar() const { return m_buttonBar; }
-  // A button the window's owner wires up later (tests press it).
-  void setButtonAction(const QString& name, std::function<void(Qt::MouseButton)> action,
-                       bool enabled = true);
 
   // Asks about unsaved changes; true when the window may close.
   bool queryClose();
@@ -94,19 +96,14 @@ class frmZideEditor : public QWidget {
   QFrame* m_buttonBar = nullptr;
   int m_slot = 0;
   QString m_caption;
-  QString m_mode = QStringLiteral("edit");
+  WindowMode m_mode = WindowMode::Edit;
   QString m_displayFile;
   bool m_saveCancelled = false;
   bool m_askOnClose = true;
   bool m_firstShow = true;
+  bool m_testReady = false;
+  bool m_coloredTags = false;
   FileNameObject m_fileNames;
-  struct ButtonInfo {
-    QToolButton* button;
-    QString status;
-    std::function<void(Qt::MouseButton)> action;
-    bool pressed = false;
-  };
-  QList<ButtonInfo> m_buttons;
 };
 
 }  // namespace vt

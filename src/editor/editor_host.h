@@ -25,6 +25,8 @@ class EditorHost {
   virtual void editWindowClosing(frmZideEditor* window) = 0;
   // The window's right-button menu.
   virtual void showRightButtonMenu(frmZideEditor* window) = 0;
+  // Puts the buttons into a new window's button bar (called while it is built).
+  virtual void fillButtonBar(frmZideEditor* window) = 0;
   // The main window's caption (title of the close question).
   virtual QString hostCaption() const = 0;
 };

@@ -1,0 +1,213 @@
+// Commands of subsystems that are not built yet: present and disabled where users
+// will find them. Each block belongs to one subsystem; when it is built, its
+// feature moves the block into its own folder (rows and places unchanged, the
+// Unfinished flag dropped) and deletes it here.
+#include "app/command_table.h"
+#include "app/feature.h"
+#include "app/feature_list.h"
+#include "app/menu_layout.h"
+#include "editor/edit_window.h"
+#include "editor/insertion.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+
+class PendingFeature : public Feature {
+ public:
+  void registerCommands(FeatureHost& host) override;
+};
+
+void PendingFeature::registerCommands(FeatureHost& host) {
+  CommandTable& t = host.commands();
+  MenuLayout& l = host.layout();
+  Program& p = host.program();
+  auto later = [&t](Command c) {
+    c.flags |= cmd::Unfinished;
+    t.add(std::move(c));
+  };
+  auto control = [&host] { return host.activeEditWindow() ? host.activeEditWindow()->text1() : nullptr; };
+  using namespace cmd;
+
+  // --- Multiple-file search and replace (src/filters/multifile) ---------------------------
+  later({.id = "mnuMultiplefilereplace", .caption = "M&ultiple file replace..."});
+  later({.id = "mnuFileUseTextSearch", .caption = "&Text search..."});
+  later({.id = "mnufileusefilesearch", .caption = "&File search..."});
+  later({.id = "mnfextractlinks", .caption = "Copy && display &link URLs from file...", .flags = Hidden});
+  for (const char* file : {"main/&File", "edit/&File"})
+    l.add(file, "search",
+          {"mnuMultiplefilereplace", "mnuFileUseTextSearch", "mnufileusefilesearch", "mnfextractlinks"});
+
+  // --- Preview: test browsers (src/preview) -----------------------------------------------------
+  later({.id = "mnuEnterTestProgramName", .caption = "S&elect test browser(s)..."});
+  later({.id = "mnuFTest", .caption = "&Test", .flags = Hidden});
+  later({.id = "cmdTest", .caption = "Test", .flags = MouseUp});
+  later({.id = "cmdQuickView", .caption = "&Quick View", .flags = MouseUp});
+  l.add("main/&File", "browsers", {"mnuEnterTestProgramName"});
+  l.add("edit/&File", "test", {"mnuFTest", "mnuEnterTestProgramName"});
+  l.add("editbar", "buttons", {"cmdTest", "cmdQuickView"}, 3);
+
+  // --- Spelling (src/spell) ---------------------------------------------------------------------
+  later({.id = "mnuESpell", .caption = "&Spell checker", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F11});
+  later({.id = "rmbSpellCheck", .caption = "Spell Check"});
+  later({.id = "cmdSpellCheck", .caption = "Spell", .tip = "Spell check", .status = "Run the spell checker",
+         .flags = MouseUp});
+  l.add("edit/&Edit", "spell", {"mnuESpell"});
+  l.add("popup/mnuRightMouseButton", "spell", {"rmbSpellCheck"});
+  l.add("editbar", "buttons", {"cmdSpellCheck"}, 1);
+
+  // --- User tools (src/tools) -------------------------------------------------------------------
+  later({.id = "mnuoptEditUserTools", .caption = "Edit &User Tools..."});
+  later({.id = "mnuoptDefToolsDirectory", .caption = "Select default User Tools directory..."});
+  later({.id = "mnuEditUserTools", .caption = "Edit User &Tools..."});
+  later({.id = "mnuDefToolsDirectory", .caption = "Select default User Tools &directory..."});
+  later({.id = "cmdUserTools", .caption = "Tools", .tip = "Display user tools (Right button: edit user tools)",
+         .status = "Left button: display User Tools   Right button: edit User Tools", .flags = PressGuarded | MouseUp});
+  QStringList users;
+  for (int i = 0; i < 5; ++i) {
+    later({.id = QStringLiteral("cmdUser(%1)").arg(i), .caption = QStringLiteral("User %1").arg(i + 1),
+           .flags = PressGuarded | MouseUp});
+    users << QStringLiteral("cmdUser(%1)").arg(i);
+  }
+  l.add("main/&Options", "tools", {"mnuoptEditUserTools", "mnuoptDefToolsDirectory"});
+  l.add("edit/&Options", "tools", {"mnuEditUserTools", "mnuDefToolsDirectory"});
+  l.add("toolbar/upper", "tools", {"cmdUserTools"}, 0);
+  l.add("toolbar/lower", "user", users);
+
+  // --- Fonts and rules (src/assistants/fonts) ------------------------------------------------------
+  later({.id = "mnuCmdHorizontalLine", .caption = "Insert &horizontal line", .shortcut = Qt::CTRL | Qt::Key_L});
+  later({.id = "mnuFontTags", .caption = "Apply font ta&gs", .shortcut = Qt::CTRL | Qt::Key_F8});
+  later({.id = "mnuFontAttributes", .caption = "Font attributes...", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F8});
+  later({.id = "mnuBaseFont", .caption = "Set base font...", .shortcut = Qt::SHIFT | Qt::Key_F8});
+  later({.id = "rmbFontTags", .caption = "&Font tags"});
+  later({.id = "rmbFontAttributes", .caption = "Font attri&butes..."});
+  later({.id = "cmdTB2(1)", .caption = "Font", .tip = "Apply font tags (Right button: set font attributes)",
+         .flags = PressGuarded | MouseUp | NeedsWindow});
+  l.add("edit/&Command", "rule", {"mnuCmdHorizontalLine"});
+  l.add("edit/&Special", "fonts", {"mnuFontTags", "mnuFontAttributes", "mnuBaseFont"});
+  l.add("popup/mnuRightMouseButton", "fonts", {"rmbFontTags", "rmbFontAttributes"});
+  l.add("toolbar/lower", "tools", {"cmdTB2(1)"}, 1);
+
+  // --- Background assistant (src/assistants/color) ------------------------------------------------
+  later({.id = "mnuBackgroundAssistant", .caption = "&Background Assistant", .shortcut = Qt::Key_F5});
+  later({.id = "cmdTB2(3)", .caption = "Background", .tip = "Display Background Assistant",
+         .flags = PressGuarded | MouseUp | NeedsWindow});
+  l.add("edit/&Special", "background", {"mnuBackgroundAssistant"});
+  l.add("toolbar/lower", "tools", {"cmdTB2(3)"}, 3);
+
+  // --- Frames (src/assistants/frames) -------------------------------------------------------------
+  later({.id = "mnuDizavIzadid", .caption = "&DizavIzadid...", .shortcut = Qt::CTRL | Qt::Key_F5});
+  later({.id = "cmdTB2(4)", .caption = "Frame", .tip = "Create a frame set", .flags = PressGuarded | MouseUp});
+  l.add("main/&Special", "frames", {"mnuDizavIzadid"});
+  l.add("edit/&Special", "frames", {"mnuDizavIzadid"});
+  l.add("toolbar/lower", "tools", {"cmdTB2(4)"}, 4);
+
+  // --- Image map (src/assistants/imagemap) --------------------------------------------------------
+  later({.id = "mnuImageMap", .caption = "Image &Map...", .shortcut = Qt::SHIFT | Qt::Key_F6});
+  later({.id = "cmdTB2(5)", .caption = "Map", .tip = "Create an image map",
+         .flags = PressGuarded | MouseUp | NeedsWindow});
+  l.add("edit/&Special", "imagemap", {"mnuImageMap"});
+  l.add("toolbar/lower", "tools", {"cmdTB2(5)"}, 5);
+
+  // --- Forms (src/assistants/forms) ----------------------------------------------------------------
+  later({.id = "mnuFormToolBar", .caption = "Form tool &bar", .shortcut = Qt::Key_F8});
+  later({.id = "mnuFormForm", .caption = "Form..."});
+  later({.id = "mnuFormText", .caption = "Text box..."});
+  later({.id = "mnuFormRadio", .caption = "Radio button..."});
+  later({.id = "mnuFormCheck", .caption = "Check box..."});
+  later({.id = "mnuFormSelection", .caption = "Selection list..."});
+  later({.id = "mnuFormSubmit", .caption = "Submit button..."});
+  later({.id = "mnuFormReset", .caption = "Reset button..."});
+  later({.id = "cmdForms", .caption = "Forms", .tip = "Display form toolbar", .status = "Display Form Assistant"});
+  l.add("edit/&Special", "forms", {"mnuFormToolBar", ">Form components"});
+  l.add("edit/&Special/Form components", "",
+        {"mnuFormForm", "mnuFormText", "mnuFormRadio", "mnuFormCheck", "mnuFormSelection", "mnuFormSubmit",
+         "mnuFormReset"});
+  l.add("toolbar/upper", "assistants", {"cmdForms"}, 0);
+
+  // --- Marquee (src/assistants/marquee) -------------------------------------------------------------
+  later({.id = "mnuMarqueeTags", .caption = "Apply mar&quee tags", .shortcut = Qt::CTRL | Qt::Key_F7});
+  later({.id = "mnuMarqueeAttributes", .caption = "Marquee attributes...",
+         .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F7});
+  l.add("edit/&Special", "marquee", {"mnuMarqueeTags", "mnuMarqueeAttributes"});
+
+  // --- Sound and video (src/assistants/media) -------------------------------------------------------
+  later({.id = "mnuSoundTags", .caption = "Apply s&ound tags", .shortcut = Qt::CTRL | Qt::Key_F9});
+  later({.id = "mnuSoundAttributes", .caption = "Sound attributes", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F9});
+  later({.id = "mnuVideoClip", .caption = "Video clip"});
+  l.add("edit/&Special", "media", {"mnuSoundTags", "mnuSoundAttributes", "mnuVideoClip"});
+
+  // --- URLs (src/urls) -------------------------------------------------------------------------------
+  later({.id = "mnuURLAssistant", .caption = "&URL Assistant", .shortcut = Qt::Key_F2});
+  t.add({.id = "mnuLocalFileReference", .caption = "Create local &file reference...", .flags = NeedsWindow,
+         .run = [&p, control] { LocalFileReference(p, control()); }});
+  later({.id = "mnuCreateURLLink", .caption = "Create URL link..."});
+  later({.id = "mnuFormattedLink", .caption = "Create formatted lin&k", .shortcut = Qt::CTRL | Qt::Key_K});
+  later({.id = "mnuEditURLFiles", .caption = "&Edit/Build Veltrane URL files..."});
+  later({.id = "mnuConvertURLFile", .caption = "&Autoconvert Veltrane URL file to HTML..."});
+  later({.id = "mnucmdConverttHTML", .caption = "Autoconvert Veltrane URL file to HTML..."});
+  later({.id = "mnucmdConvertBookmarkfile", .caption = "Convert bookmark file...", .flags = Hidden});
+  later({.id = "mnucmdConvertMosaicIniFile", .caption = "Convert Mosaic INI file...", .flags = Hidden});
+  later({.id = "cmdURLEditBuildURLFiles", .caption = "&Edit/build URL files..."});
+  later({.id = "cmdLink", .caption = "Link", .tip = "Create a 'clickable' link",
+         .status = "Selected text will be marked as linked to another document or anchor", .flags = NeedsWindow});
+  later({.id = "cmdAnchor", .caption = "Anchor", .tip = "Mark current location for internal linking",
+         .status = "Mark selected text as a named \"Anchor\" so that other objects may create a link to it.",
+         .flags = NeedsWindow});
+  l.add("main/&URL", "urls",
+        {"mnucmdConverttHTML", "mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile", "cmdURLEditBuildURLFiles"});
+  l.add("edit/&URL", "assistant", {"mnuURLAssistant"});
+  l.add("edit/&URL", "links", {"mnuLocalFileReference", "mnuCreateURLLink", "mnuFormattedLink"});
+  l.add("edit/&URL", "files",
+        {"mnuEditURLFiles", "mnuConvertURLFile", "mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"});
+  l.add("toolbar/upper", "links", {"cmdLink", "cmdAnchor"}, 0);
+
+  // --- Images (src/assistants/image) ---------------------------------------------------------------
+  later({.id = "cmdImage", .caption = "Image", .tip = "Create a link to an image, image map or video",
+         .status = "Create marking for display of an image, image map, or video", .flags = NeedsWindow});
+  l.add("toolbar/upper", "links", {"cmdImage"}, 2);
+
+  // --- Page creator (src/pages) ----------------------------------------------------------------------
+  later({.id = "mnuUrlAutoCreateBrowserPage", .caption = "Automatically create a browser &page...",
+         .shortcut = Qt::Key_F4});
+  later({.id = "mnuUrlAutoCreateBrowserPageEdit", .caption = "Automatically create a browser &page..."});
+  later({.id = "cmdAutoCreateBrowserPage", .caption = "Page", .tip = "Display 'Automatic Page Creator'",
+         .status = "Invoke Automatic Page Creator"});
+  l.add("main/&URL", "pages", {"mnuUrlAutoCreateBrowserPage"});
+  l.add("edit/&URL", "pages", {"mnuUrlAutoCreateBrowserPageEdit"});
+  l.add("toolbar/upper", "tools", {"cmdAutoCreateBrowserPage"}, 1);
+
+  // --- Objects (src/assistants/objects) ------------------------------------------------------------
+  later({.id = "mnuObjectActiveX", .caption = "Active&X Object..."});
+  later({.id = "mnuObjectApplet", .caption = "&Applet tag..."});
+  later({.id = "mnuObjectEmbed", .caption = "&Embed tag..."});
+  later({.id = "mnuObjectScript", .caption = "&Script tag..."});
+  l.add("edit/O&bjects", "objects", {"mnuObjectActiveX", "mnuObjectApplet", "mnuObjectEmbed", "mnuObjectScript"});
+
+  // --- Publishing (src/publish) ----------------------------------------------------------------------
+  later({.id = "mnuQuickPublish", .caption = "&Quick Publish"});
+  later({.id = "mnuSiteAssistant", .caption = "Site &Assistant..."});
+  later({.id = "mnuQuickPublishEdit", .caption = "Quick &Publish...", .shortcut = Qt::Key_F4});
+  later({.id = "mnuSiteAssistantEdit", .caption = "Site &Assistant...", .shortcut = Qt::CTRL | Qt::Key_F4});
+  later({.id = "mnuSetWebRoot", .caption = "Set local &web root..."});
+  later({.id = "mnuDefineRemoteSites", .caption = "Define &remote sites..."});
+  t.add({.id = "mnuInsertWebRoot", .caption = "Insert &web root", .shortcut = Qt::CTRL | Qt::Key_W,
+         .flags = NeedsWindow, .run = [&p, control] { InsertWebRoot(p, control()); }});
+  t.add({.id = "mnuCreatedWith", .caption = "Insert \"Created with ... \" link ", .flags = NeedsWindow,
+         .run = [&p, control] { InsertCreatedWithLink(p, control()); }});
+  later({.id = "cmdTB2(0)", .caption = "Publish", .tip = "Quick Publish (Right-button: Site Assistant)",
+         .flags = PressGuarded | MouseUp});
+  l.add("main/&Publish", "publish", {"mnuQuickPublish", "mnuSiteAssistant", ">&Setup"});
+  l.add("main/&Publish/&Setup", "", {"mnuSetWebRoot", "mnuDefineRemoteSites"});
+  l.add("edit/&Publish", "publish", {"mnuQuickPublishEdit", "mnuSiteAssistantEdit", ">&Setup"});
+  l.add("edit/&Publish/&Setup", "", {"mnuSetWebRoot", "mnuDefineRemoteSites"});
+  l.add("edit/&Publish", "insert", {"mnuInsertWebRoot", "mnuCreatedWith"});
+  l.add("toolbar/lower", "tools", {"cmdTB2(0)"}, 0);
+}
+
+}  // namespace
+
+std::unique_ptr<Feature> MakePendingFeature() { return std::make_unique<PendingFeature>(); }
+
+}  // namespace vt
