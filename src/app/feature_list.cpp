@@ -10,6 +10,7 @@
   X(Appearance)        \
   X(Filters)           \
   X(Table)             \
+  X(URL)               \
   X(Pending)
 
 namespace vt {

@@ -34,7 +34,6 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   later({.id = "mnuMultiplefilereplace", .caption = "M&ultiple file replace..."});
   later({.id = "mnuFileUseTextSearch", .caption = "&Text search..."});
   later({.id = "mnufileusefilesearch", .caption = "&File search..."});
-  later({.id = "mnfextractlinks", .caption = "Copy && display &link URLs from file...", .flags = Hidden});
   for (const char* file : {"main/&File", "edit/&File"})
     l.add(file, "search",
           {"mnuMultiplefilereplace", "mnuFileUseTextSearch", "mnufileusefilesearch", "mnfextractlinks"});
@@ -138,30 +137,18 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   later({.id = "mnuVideoClip", .caption = "Video clip"});
   l.add("edit/&Special", "media", {"mnuSoundTags", "mnuSoundAttributes", "mnuVideoClip"});
 
-  // --- URLs (src/urls) -------------------------------------------------------------------------------
-  later({.id = "mnuURLAssistant", .caption = "&URL Assistant", .shortcut = Qt::Key_F2});
+  // --- URLs (src/urls): what is left of the block ----------------------------------------------------
   t.add({.id = "mnuLocalFileReference", .caption = "Create local &file reference...", .flags = NeedsWindow,
          .run = [&p, control] { LocalFileReference(p, control()); }});
-  later({.id = "mnuCreateURLLink", .caption = "Create URL link..."});
-  later({.id = "mnuFormattedLink", .caption = "Create formatted lin&k", .shortcut = Qt::CTRL | Qt::Key_K});
-  later({.id = "mnuEditURLFiles", .caption = "&Edit/Build Veltrane URL files..."});
-  later({.id = "mnuConvertURLFile", .caption = "&Autoconvert Veltrane URL file to HTML..."});
-  later({.id = "mnucmdConverttHTML", .caption = "Autoconvert Veltrane URL file to HTML..."});
   later({.id = "mnucmdConvertBookmarkfile", .caption = "Convert bookmark file...", .flags = Hidden});
   later({.id = "mnucmdConvertMosaicIniFile", .caption = "Convert Mosaic INI file...", .flags = Hidden});
-  later({.id = "cmdURLEditBuildURLFiles", .caption = "&Edit/build URL files..."});
-  later({.id = "cmdLink", .caption = "Link", .tip = "Create a 'clickable' link",
-         .status = "Selected text will be marked as linked to another document or anchor", .flags = NeedsWindow});
   later({.id = "cmdAnchor", .caption = "Anchor", .tip = "Mark current location for internal linking",
          .status = "Mark selected text as a named \"Anchor\" so that other objects may create a link to it.",
          .flags = NeedsWindow});
-  l.add("main/&URL", "urls",
-        {"mnucmdConverttHTML", "mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile", "cmdURLEditBuildURLFiles"});
-  l.add("edit/&URL", "assistant", {"mnuURLAssistant"});
-  l.add("edit/&URL", "links", {"mnuLocalFileReference", "mnuCreateURLLink", "mnuFormattedLink"});
-  l.add("edit/&URL", "files",
-        {"mnuEditURLFiles", "mnuConvertURLFile", "mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"});
-  l.add("toolbar/upper", "links", {"cmdLink", "cmdAnchor"}, 0);
+  l.add("main/&URL", "urls", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
+  l.add("edit/&URL", "links", {"mnuLocalFileReference"}, 0);
+  l.add("edit/&URL", "files", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
+  l.add("toolbar/upper", "links", {"cmdAnchor"}, 1);
 
   // --- Images (src/assistants/image) ---------------------------------------------------------------
   later({.id = "cmdImage", .caption = "Image", .tip = "Create a link to an image, image map or video",

@@ -1,0 +1,79 @@
+// URL management in the main window: the URL menus, the link button, the
+// hidden link extraction entry, and the URL Assistant window kept for the run.
+#include "app/command_table.h"
+#include "app/feature.h"
+#include "app/menu_layout.h"
+#include "editor/documents.h"
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "settings/program.h"
+#include "urls/url_assistant_window.h"
+#include "urls/url_commands.h"
+#include "urls/url_link_dialog.h"
+#include "urls/url_manager_dialog.h"
+
+namespace vt {
+
+namespace {
+
+class URLFeature : public Feature {
+ public:
+  void registerCommands(FeatureHost& host) override {
+    CommandTable& t = host.commands();
+    MenuLayout& l = host.layout();
+    Program& p = host.program();
+    AssistantHost& a = host.assistantHost();
+    m_program = &p;
+    using namespace cmd;
+
+    auto manager = [&p, &host] {
+      RunURLManager(p, host.mainWindow(), false, [&host](const QString& text) { host.setStatusText(text); });
+    };
+    auto convert = [&p] {
+      ConvertURLFileToHTML(p, [&p](const QString& text) {
+        if (frmZideEditor* window = NewDocument(p)) window->text1()->setTextAll(text);
+      });
+    };
+
+    t.add({.id = "mnuURLAssistant", .caption = "&URL Assistant", .shortcut = Qt::Key_F2,
+           .run = [&p, &a] { ToggleURLAssistant(p, a); }});
+    t.add({.id = "mnuCreateURLLink", .caption = "Create URL link...", .flags = NeedsWindow,
+           .run = [&p, &a] { CreateURLLink(p, a); }});
+    t.add({.id = "mnuFormattedLink", .caption = "Create formatted lin&k", .shortcut = Qt::CTRL | Qt::Key_K,
+           .flags = NeedsWindow, .run = [&p, &a] { CreateFormattedLink(p, a); }});
+    t.add({.id = "mnuEditURLFiles", .caption = "&Edit/Build Veltrane URL files...", .run = manager});
+    t.add({.id = "cmdURLEditBuildURLFiles", .caption = "&Edit/build URL files...", .run = manager});
+    t.add({.id = "mnuConvertURLFile", .caption = "&Autoconvert Veltrane URL file to HTML...", .run = convert});
+    t.add({.id = "mnucmdConverttHTML", .caption = "Autoconvert Veltrane URL file to HTML...", .run = convert});
+    t.add({.id = "cmdLink", .caption = "Link", .tip = "Create a 'clickable' link",
+           .status = "Selected text will be marked as linked to another document or anchor",
+           .flags = NeedsWindow | PressGuarded, .run = [&p, &a] { LinkCommand(p, a); }});
+    t.add({.id = "mnfextractlinks", .caption = "Copy && display &link URLs from file...", .flags = Hidden,
+           .run = [&p, &a] { ExtractLinksFromFileCommand(p, a); }});
+
+    // Orders leave room for the entries of the same groups that live elsewhere
+    // (local file reference, the bookmark conversions, the anchor button).
+    l.add("main/&URL", "urls", {"mnucmdConverttHTML"}, 0);
+    l.add("main/&URL", "urls", {"cmdURLEditBuildURLFiles"}, 2);
+    l.add("edit/&URL", "assistant", {"mnuURLAssistant"});
+    l.add("edit/&URL", "links", {"mnuCreateURLLink", "mnuFormattedLink"}, 1);
+    l.add("edit/&URL", "files", {"mnuEditURLFiles", "mnuConvertURLFile"}, 0);
+    l.add("toolbar/upper", "links", {"cmdLink"}, 0);
+  }
+
+  void shutdown(FeatureHost& host) override {
+    (void)host;
+    if (!m_program) return;
+    URLAssistantState& state = m_program->state<URLAssistantState>();
+    delete state.window.data();
+  }
+
+ private:
+  Program* m_program = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Feature> MakeURLFeature() { return std::make_unique<URLFeature>(); }
+
+}  // namespace vt
