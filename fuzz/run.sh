@@ -12,18 +12,27 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD="${VELTRANE_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
-TARGETS=(settings_store rtf tag_classifier link_extraction filters)
 
 usage() { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 
+configure() {
+  [ -n "${CONFIGURED:-}" ] && return 0
+  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DVT_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+    >/dev/null
+  CONFIGURED=1
+}
+
+# The targets this tree builds (a parser's target exists once its library does).
+targets() {
+  configure
+  ninja -C "$BUILD" -t targets all | sed -n 's/^fuzz_\([a-z_]*\): phony$/\1/p' | sort -u
+}
+
 build() {
-  if [ ! -f "$BUILD/build.ninja" ]; then
-    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DVT_FUZZ=ON \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-      >/dev/null
-  fi
+  configure
   local names=()
   for t in "$@"; do names+=("fuzz_$t"); done
   cmake --build "$BUILD" --target "${names[@]}"
@@ -44,11 +53,11 @@ run_one() {  # name, then libFuzzer options
 }
 
 case "${1:-}" in
-  --list) printf '%s\n' "${TARGETS[@]}" ;;
+  --list) targets ;;
   --runs)
     [ $# -ge 2 ] || usage
     runs=$2; shift 2
-    names=("$@"); [ ${#names[@]} -gt 0 ] || names=("${TARGETS[@]}")
+    names=("$@"); [ ${#names[@]} -gt 0 ] || mapfile -t names < <(targets)
     build "${names[@]}"
     status=0
     for n in "${names[@]}"; do run_one "$n" -runs="$runs" || status=1; done

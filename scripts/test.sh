@@ -1,11 +1,65 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Widget tests run with
-# QT_QPA_PLATFORM=offscreen (set per test); the whole run is inside xvfb-run so
+# QT_QPA_PLATFORM=offscreen (set per test); the runs are inside xvfb-run so
 # that tests needing a real display have one.
+#
+# Then, unless VELTRANE_QUICK=1:
+#  - the whole test suite again, built with AddressSanitizer and
+#    UndefinedBehaviorSanitizer in build-asan (only the test executables and
+#    what they need); any sanitizer report fails the run. Tests labelled
+#    no_sanitizer (those that start Qt WebEngine or Chromium) are left out there;
+#  - every fuzz target of fuzz/ for a short fixed number of executions
+#    (VELTRANE_FUZZ_RUNS, default 20000).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+ROOT=$PWD
 ./scripts/install-deps.sh
 ./scripts/build.sh
 BUILD_DIR="${VELTRANE_BUILD_DIR:-build}"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+
+section() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
+
+if [ -x scripts/check-odr.sh ]; then
+  section "one definition rule"
+  ./scripts/check-odr.sh
+fi
+
+section "tests"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+
+[ "${VELTRANE_QUICK:-0}" = 1 ] && exit 0
+
+section "tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+ASAN_DIR="${VELTRANE_ASAN_BUILD_DIR:-build-asan}"
+SANITIZE="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS="$SANITIZE" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+# The test executables only (their own dependencies, such as programs they start, come along).
+mapfile -t TEST_TARGETS < <(ninja -C "$ASAN_DIR" -t targets all |
+  sed -n 's/^\([A-Za-z0-9_]*_tests\): phony$/\1/p' | grep -v '^cmake_' | sort -u)
+cmake --build "$ASAN_DIR" --parallel "$(nproc)" --target "${TEST_TARGETS[@]}"
+REPORTS="$ROOT/$ASAN_DIR/sanitizer-reports"
+rm -rf "$REPORTS" && mkdir -p "$REPORTS"
+# Reports also go to files, so that one from a child process that a test does
+# not look at still fails the run. Leaks are not checked: Qt keeps allocations
+# for the life of the process.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$REPORTS/asan:log_exe_name=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$REPORTS/ubsan:log_exe_name=1"
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --test-dir "$ASAN_DIR" --label-exclude no_sanitizer --output-on-failure \
+        --parallel "$(nproc)" || status=1
+unset ASAN_OPTIONS UBSAN_OPTIONS
+if [ -n "$(ls -A "$REPORTS")" ]; then
+  echo "Sanitizer reports:"
+  for f in "$REPORTS"/*; do echo "--- $f"; head -80 "$f"; done
+  status=1
+fi
+[ $status -eq 0 ] || { echo "sanitizer test run FAILED"; exit 1; }
+
+section "fuzzing"
+./fuzz/run.sh --runs "${VELTRANE_FUZZ_RUNS:-20000}"
+section "done"
