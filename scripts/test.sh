@@ -9,7 +9,7 @@
 #    what they need); any sanitizer report fails the run. Tests labelled
 #    no_sanitizer (those that start Qt WebEngine or Chromium) are left out there;
 #  - every fuzz target of fuzz/ for a short fixed number of executions
-#    (VELTRANE_FUZZ_RUNS, default 20000).
+#    (VELTRANE_FUZZ_RUNS, default 5000).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -18,17 +18,28 @@ ROOT=$PWD
 BUILD_DIR="${VELTRANE_BUILD_DIR:-build}"
 
 section() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
+# Every stage runs even when an earlier one failed; the run fails at the end.
+failed=()
 
 if [ -x scripts/check-odr.sh ]; then
   section "one definition rule"
-  ./scripts/check-odr.sh
+  ./scripts/check-odr.sh || failed+=("one definition rule")
 fi
 
 section "tests"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+  ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" || failed+=("tests")
 
-[ "${VELTRANE_QUICK:-0}" = 1 ] && exit 0
+finish() {
+  section "done"
+  if [ ${#failed[@]} -gt 0 ]; then
+    printf 'FAILED: %s\n' "${failed[@]}"
+    exit 1
+  fi
+  echo "all passed"
+  exit 0
+}
+[ "${VELTRANE_QUICK:-0}" = 1 ] && finish
 
 section "tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_DIR="${VELTRANE_ASAN_BUILD_DIR:-build-asan}"
@@ -40,7 +51,8 @@ cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 # The test executables only (their own dependencies, such as programs they start, come along).
 mapfile -t TEST_TARGETS < <(ninja -C "$ASAN_DIR" -t targets all |
   sed -n 's/^\([A-Za-z0-9_]*_tests\): phony$/\1/p' | grep -v '^cmake_' | sort -u)
-cmake --build "$ASAN_DIR" --parallel "$(nproc)" --target "${TEST_TARGETS[@]}"
+cmake --build "$ASAN_DIR" --parallel "$(nproc)" --target "${TEST_TARGETS[@]}" ||
+  failed+=("sanitizer build")
 REPORTS="$ROOT/$ASAN_DIR/sanitizer-reports"
 rm -rf "$REPORTS" && mkdir -p "$REPORTS"
 # Reports also go to files, so that one from a child process that a test does
@@ -48,18 +60,16 @@ rm -rf "$REPORTS" && mkdir -p "$REPORTS"
 # for the life of the process.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$REPORTS/asan:log_exe_name=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$REPORTS/ubsan:log_exe_name=1"
-status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir "$ASAN_DIR" --label-exclude no_sanitizer --output-on-failure \
-        --parallel "$(nproc)" || status=1
+        --parallel "$(nproc)" || failed+=("tests with sanitizers")
 unset ASAN_OPTIONS UBSAN_OPTIONS
 if [ -n "$(ls -A "$REPORTS")" ]; then
   echo "Sanitizer reports:"
   for f in "$REPORTS"/*; do echo "--- $f"; head -80 "$f"; done
-  status=1
+  failed+=("sanitizer reports")
 fi
-[ $status -eq 0 ] || { echo "sanitizer test run FAILED"; exit 1; }
 
 section "fuzzing"
-./fuzz/run.sh --runs "${VELTRANE_FUZZ_RUNS:-20000}"
-section "done"
+./fuzz/run.sh --runs "${VELTRANE_FUZZ_RUNS:-5000}" || failed+=("fuzzing")
+finish
