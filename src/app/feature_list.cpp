@@ -11,6 +11,9 @@
   X(Filters)           \
   X(Table)             \
   X(URL)               \
+  X(ImageMap)          \
+  X(Image)             \
+  X(Pages)             \
   X(Pending)
 
 namespace vt {

@@ -102,13 +102,6 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   l.add("edit/&Special", "frames", {"mnuDizavIzadid"});
   l.add("toolbar/lower", "tools", {"cmdTB2(4)"}, 4);
 
-  // --- Image map (src/assistants/imagemap) --------------------------------------------------------
-  later({.id = "mnuImageMap", .caption = "Image &Map...", .shortcut = Qt::SHIFT | Qt::Key_F6});
-  later({.id = "cmdTB2(5)", .caption = "Map", .tip = "Create an image map",
-         .flags = PressGuarded | MouseUp | NeedsWindow});
-  l.add("edit/&Special", "imagemap", {"mnuImageMap"});
-  l.add("toolbar/lower", "tools", {"cmdTB2(5)"}, 5);
-
   // --- Forms (src/assistants/forms) ----------------------------------------------------------------
   later({.id = "mnuFormToolBar", .caption = "Form tool &bar", .shortcut = Qt::Key_F8});
   later({.id = "mnuFormForm", .caption = "Form..."});
@@ -142,28 +135,9 @@ void PendingFeature::registerCommands(FeatureHost& host) {
          .run = [&p, control] { LocalFileReference(p, control()); }});
   later({.id = "mnucmdConvertBookmarkfile", .caption = "Convert bookmark file...", .flags = Hidden});
   later({.id = "mnucmdConvertMosaicIniFile", .caption = "Convert Mosaic INI file...", .flags = Hidden});
-  later({.id = "cmdAnchor", .caption = "Anchor", .tip = "Mark current location for internal linking",
-         .status = "Mark selected text as a named \"Anchor\" so that other objects may create a link to it.",
-         .flags = NeedsWindow});
   l.add("main/&URL", "urls", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
   l.add("edit/&URL", "links", {"mnuLocalFileReference"}, 0);
   l.add("edit/&URL", "files", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
-  l.add("toolbar/upper", "links", {"cmdAnchor"}, 1);
-
-  // --- Images (src/assistants/image) ---------------------------------------------------------------
-  later({.id = "cmdImage", .caption = "Image", .tip = "Create a link to an image, image map or video",
-         .status = "Create marking for display of an image, image map, or video", .flags = NeedsWindow});
-  l.add("toolbar/upper", "links", {"cmdImage"}, 2);
-
-  // --- Page creator (src/pages) ----------------------------------------------------------------------
-  later({.id = "mnuUrlAutoCreateBrowserPage", .caption = "Automatically create a browser &page...",
-         .shortcut = Qt::Key_F4});
-  later({.id = "mnuUrlAutoCreateBrowserPageEdit", .caption = "Automatically create a browser &page..."});
-  later({.id = "cmdAutoCreateBrowserPage", .caption = "Page", .tip = "Display 'Automatic Page Creator'",
-         .status = "Invoke Automatic Page Creator"});
-  l.add("main/&URL", "pages", {"mnuUrlAutoCreateBrowserPage"});
-  l.add("edit/&URL", "pages", {"mnuUrlAutoCreateBrowserPageEdit"});
-  l.add("toolbar/upper", "tools", {"cmdAutoCreateBrowserPage"}, 1);
 
   // --- Objects (src/assistants/objects) ------------------------------------------------------------
   later({.id = "mnuObjectActiveX", .caption = "Active&X Object..."});
