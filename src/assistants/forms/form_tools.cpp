@@ -230,7 +230,10 @@ void SetFormToolsToolTips(Program& program, bool on) {
 FormDialog& LoadFormDialog(Program& program, AssistantHost& host, int index) {
   QPointer<FormDialog>& slot = program.state<FormWindows>().dialogs.at(size_t(index));
   // A dialog that has begun closing is as good as unloaded.
-  if (!slot || slot->unloaded()) slot = newDialog(program, host, index);
+  if (!slot || slot->unloaded()) {
+    slot = newDialog(program, host, index);
+    host.registerToolWindow(slot);
+  }
   return *slot;
 }
 

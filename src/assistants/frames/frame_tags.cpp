@@ -72,6 +72,14 @@ QVector<QRectF> split(const QRectF& r, const FrameSetShape& set) {
   return parts;
 }
 
+// The leading number of a text ("12px" 12, "abc" 0): margins and spacing are
+// written only when it is above 0.
+double leadingNumber(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+  const QRegularExpressionMatch m = number.match(text);
+  return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
 }  // namespace
 
 const FrameLayout& FrameLayoutOf(int layout) {
@@ -86,12 +94,6 @@ int FrameCount(int layout) {
   return n;
 }
 
-double LeadingNumber(const QString& text) {
-  static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-  const QRegularExpressionMatch m = number.match(text);
-  return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
-
 QString FrameTag(TagStyle style, const FrameRecord& record, int depth) {
   QString indent;
   for (int i = 0; i < depth; ++i) indent += Step;
@@ -102,9 +104,9 @@ QString FrameTag(TagStyle style, const FrameRecord& record, int depth) {
   };
   valued("SRC", record.source.isEmpty() ? QStringLiteral("Insert URL for this frame") : record.source);
   if (!record.name.isEmpty()) valued("NAME", record.name);
-  if (LeadingNumber(record.marginWidth) > 0) valued("MARGINWIDTH", record.marginWidth);
-  if (LeadingNumber(record.marginHeight) > 0) valued("MARGINHEIGHT", record.marginHeight);
-  if (LeadingNumber(record.frameSpacing) > 0) valued("FRAMESPACING", record.frameSpacing);
+  if (leadingNumber(record.marginWidth) > 0) valued("MARGINWIDTH", record.marginWidth);
+  if (leadingNumber(record.marginHeight) > 0) valued("MARGINHEIGHT", record.marginHeight);
+  if (leadingNumber(record.frameSpacing) > 0) valued("FRAMESPACING", record.frameSpacing);
   if (!record.border.isEmpty())
     valued("FRAMEBORDER", record.border);
   else

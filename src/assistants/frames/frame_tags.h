@@ -96,8 +96,4 @@ int ThumbnailAt(QPointF point);
 // prefix (the lower-case HTML option).
 QString FrameSourceReference(const QString& path, const SourceOptions& options, bool lowerCaseHtml);
 
-// The leading number of a text ("12px" 12, "abc" 0): margins and spacing are
-// written only when it is above 0.
-double LeadingNumber(const QString& text);
-
 }  // namespace vt

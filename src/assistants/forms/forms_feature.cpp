@@ -1,0 +1,69 @@
+// The form builder in the main window: its menu entries, its tool bar button,
+// the form tool bar opened at start, its tool tips and its remembered place.
+#include "app/command_table.h"
+#include "app/feature.h"
+#include "app/menu_layout.h"
+#include "assistants/forms/form_tools.h"
+#include "settings/program.h"
+
+namespace vt {
+
+namespace {
+
+class FormsFeature : public Feature {
+ public:
+  void registerCommands(FeatureHost& host) override {
+    CommandTable& t = host.commands();
+    MenuLayout& l = host.layout();
+    Program& p = host.program();
+    AssistantHost& a = host.assistantHost();
+    m_program = &p;
+    t.add({.id = "mnuFormToolBar", .caption = "Form tool &bar", .shortcut = Qt::Key_F8,
+           .run = [&p, &a] { ShowFormTools(p, a); }});
+    // The dialogs in the order of the tool bar's buttons.
+    const struct {
+      const char* id;
+      const char* caption;
+      int dialog;
+    } entries[] = {{"mnuFormForm", "Form...", 0},           {"mnuFormText", "Text box...", 1},
+                   {"mnuFormRadio", "Radio button...", 2},  {"mnuFormCheck", "Check box...", 3},
+                   {"mnuFormSelection", "Selection list...", 4}, {"mnuFormSubmit", "Submit button...", 5},
+                   {"mnuFormReset", "Reset button...", 6}};
+    for (const auto& e : entries) {
+      const int dialog = e.dialog;
+      t.add({.id = QString::fromLatin1(e.id), .caption = QString::fromLatin1(e.caption),
+             .run = [&p, &a, dialog] { ShowFormDialog(p, a, dialog); }});
+    }
+    t.add({.id = "cmdForms", .caption = "Forms", .tip = "Display form toolbar", .status = "Display Form Assistant",
+           .run = [&p, &a] { ShowFormTools(p, a); }});
+    l.add("edit/&Special", "forms", {"mnuFormToolBar", ">Form components"});
+    l.add("edit/&Special/Form components", "",
+          {"mnuFormForm", "mnuFormText", "mnuFormRadio", "mnuFormCheck", "mnuFormSelection", "mnuFormSubmit",
+           "mnuFormReset"});
+    l.add("toolbar/upper", "assistants", {"cmdForms"}, 0);
+  }
+
+  void start(FeatureHost& host) override {
+    if (host.program().Options.FormToolsVisible) ShowFormTools(host.program(), host.assistantHost());
+  }
+
+  void applyToolTips(bool on) override {
+    if (m_program) SetFormToolsToolTips(*m_program, on);
+  }
+
+  void rememberState(FeatureHost& host) override {
+    Program& p = host.program();
+    // Its place while open, and whether it is open at the save.
+    if (FormToolsIsOpen(p)) RememberFormToolsPosition(p);
+    p.Options.FormToolsVisible = FormToolsIsOpen(p);
+  }
+
+ private:
+  Program* m_program = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Feature> MakeFormsFeature() { return std::make_unique<FormsFeature>(); }
+
+}  // namespace vt
