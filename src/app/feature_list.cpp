@@ -10,6 +10,8 @@
   X(Appearance)        \
   X(Filters)           \
   X(Table)             \
+  X(Forms)             \
+  X(Frames)            \
   X(URL)               \
   X(ImageMap)          \
   X(Image)             \

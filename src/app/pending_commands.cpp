@@ -95,29 +95,6 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   l.add("edit/&Special", "background", {"mnuBackgroundAssistant"});
   l.add("toolbar/lower", "tools", {"cmdTB2(3)"}, 3);
 
-  // --- Frames (src/assistants/frames) -------------------------------------------------------------
-  later({.id = "mnuDizavIzadid", .caption = "&DizavIzadid...", .shortcut = Qt::CTRL | Qt::Key_F5});
-  later({.id = "cmdTB2(4)", .caption = "Frame", .tip = "Create a frame set", .flags = PressGuarded | MouseUp});
-  l.add("main/&Special", "frames", {"mnuDizavIzadid"});
-  l.add("edit/&Special", "frames", {"mnuDizavIzadid"});
-  l.add("toolbar/lower", "tools", {"cmdTB2(4)"}, 4);
-
-  // --- Forms (src/assistants/forms) ----------------------------------------------------------------
-  later({.id = "mnuFormToolBar", .caption = "Form tool &bar", .shortcut = Qt::Key_F8});
-  later({.id = "mnuFormForm", .caption = "Form..."});
-  later({.id = "mnuFormText", .caption = "Text box..."});
-  later({.id = "mnuFormRadio", .caption = "Radio button..."});
-  later({.id = "mnuFormCheck", .caption = "Check box..."});
-  later({.id = "mnuFormSelection", .caption = "Selection list..."});
-  later({.id = "mnuFormSubmit", .caption = "Submit button..."});
-  later({.id = "mnuFormReset", .caption = "Reset button..."});
-  later({.id = "cmdForms", .caption = "Forms", .tip = "Display form toolbar", .status = "Display Form Assistant"});
-  l.add("edit/&Special", "forms", {"mnuFormToolBar", ">Form components"});
-  l.add("edit/&Special/Form components", "",
-        {"mnuFormForm", "mnuFormText", "mnuFormRadio", "mnuFormCheck", "mnuFormSelection", "mnuFormSubmit",
-         "mnuFormReset"});
-  l.add("toolbar/upper", "assistants", {"cmdForms"}, 0);
-
   // --- Marquee (src/assistants/marquee) -------------------------------------------------------------
   later({.id = "mnuMarqueeTags", .caption = "Apply mar&quee tags", .shortcut = Qt::CTRL | Qt::Key_F7});
   later({.id = "mnuMarqueeAttributes", .caption = "Marquee attributes...",
