@@ -47,33 +47,6 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   l.add("edit/&File", "test", {"mnuFTest", "mnuEnterTestProgramName"});
   l.add("editbar", "buttons", {"cmdTest", "cmdQuickView"}, 3);
 
-  // --- Spelling (src/spell) ---------------------------------------------------------------------
-  later({.id = "mnuESpell", .caption = "&Spell checker", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F11});
-  later({.id = "rmbSpellCheck", .caption = "Spell Check"});
-  later({.id = "cmdSpellCheck", .caption = "Spell", .tip = "Spell check", .status = "Run the spell checker",
-         .flags = MouseUp});
-  l.add("edit/&Edit", "spell", {"mnuESpell"});
-  l.add("popup/mnuRightMouseButton", "spell", {"rmbSpellCheck"});
-  l.add("editbar", "buttons", {"cmdSpellCheck"}, 1);
-
-  // --- User tools (src/tools) -------------------------------------------------------------------
-  later({.id = "mnuoptEditUserTools", .caption = "Edit &User Tools..."});
-  later({.id = "mnuoptDefToolsDirectory", .caption = "Select default User Tools directory..."});
-  later({.id = "mnuEditUserTools", .caption = "Edit User &Tools..."});
-  later({.id = "mnuDefToolsDirectory", .caption = "Select default User Tools &directory..."});
-  later({.id = "cmdUserTools", .caption = "Tools", .tip = "Display user tools (Right button: edit user tools)",
-         .status = "Left button: display User Tools   Right button: edit User Tools", .flags = PressGuarded | MouseUp});
-  QStringList users;
-  for (int i = 0; i < 5; ++i) {
-    later({.id = QStringLiteral("cmdUser(%1)").arg(i), .caption = QStringLiteral("User %1").arg(i + 1),
-           .flags = PressGuarded | MouseUp});
-    users << QStringLiteral("cmdUser(%1)").arg(i);
-  }
-  l.add("main/&Options", "tools", {"mnuoptEditUserTools", "mnuoptDefToolsDirectory"});
-  l.add("edit/&Options", "tools", {"mnuEditUserTools", "mnuDefToolsDirectory"});
-  l.add("toolbar/upper", "tools", {"cmdUserTools"}, 0);
-  l.add("toolbar/lower", "user", users);
-
   // --- Fonts and rules (src/assistants/fonts) ------------------------------------------------------
   later({.id = "mnuCmdHorizontalLine", .caption = "Insert &horizontal line", .shortcut = Qt::CTRL | Qt::Key_L});
   later({.id = "mnuFontTags", .caption = "Apply font ta&gs", .shortcut = Qt::CTRL | Qt::Key_F8});

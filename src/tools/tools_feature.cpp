@@ -1,0 +1,218 @@
+// User tools and the user-defined buttons in the main window: the Tools button
+// and menu entries, the five buttons of the lower tool bar (apply, edit, and a
+// dropped user tool), the palette opened at start, its remembered place, and
+// the buttons file read at start and written at the full save.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QToolButton>
+
+#include "app/command_table.h"
+#include "app/feature.h"
+#include "app/menu_layout.h"
+#include "assistants/common/assistant_host.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/program_info.h"
+#include "tools/user_tools.h"
+#include "tools/user_tools_windows.h"
+
+namespace vt {
+
+namespace {
+
+QString userId(int i) { return QStringLiteral("cmdUser(%1)").arg(i); }
+
+class ToolsFeature : public Feature, public QObject {
+ public:
+  void registerCommands(FeatureHost& host) override {
+    m_host = &host;
+    CommandTable& t = host.commands();
+    MenuLayout& l = host.layout();
+    Program& p = host.program();
+    using namespace cmd;
+
+    UserToolsState& s = p.state<UserToolsState>();
+    s.defaultFile = ForwardSlashesOnly(p.Options.UserToolsPath);
+    if (!s.defaultFile.isEmpty() && !s.defaultFile.endsWith(QLatin1Char('/')))
+      s.defaultFile += QLatin1Char('/');
+    s.defaultFile += QStringLiteral("default.ut");
+    // The buttons file is read with the settings and written at the full save.
+    p.Hooks.loadUserButtons = [](Program& program, QString* path) {
+      UserToolsState& st = program.state<UserToolsState>();
+      *path = UserButtonsFilePath(program.Options.UserToolsPath);
+      QString error;
+      return LoadUserButtonsFile(*path, &st.buttons, &error);
+    };
+    p.Hooks.saveUserButtons = [](Program& program, QString* path) {
+      *path = UserButtonsFilePath(program.Options.UserToolsPath);
+      QString error;
+      return SaveUserButtonsFile(*path, program.state<UserToolsState>().buttons, &error);
+    };
+
+    auto openEditor = [this] { palette(false)->openEditor(); };
+    t.add({.id = "mnuoptEditUserTools", .caption = "Edit &User Tools...", .run = openEditor});
+    t.add({.id = "mnuEditUserTools", .caption = "Edit User &Tools...", .run = openEditor});
+    // The directory dialog is shared with the web-root choice of publishing and
+    // comes with it.
+    t.add({.id = "mnuoptDefToolsDirectory", .caption = "Select default User Tools directory...",
+           .flags = Unfinished, .run = [] {}});
+    t.add({.id = "mnuDefToolsDirectory", .caption = "Select default User Tools &directory...",
+           .flags = Unfinished, .run = [] {}});
+    t.add({.id = "cmdUserTools", .caption = "Tools", .tip = "Display user tools (Right button: edit user tools)",
+           .status = "Left button: display User Tools   Right button: edit User Tools",
+           .flags = PressGuarded | MouseUp, .run = [this] { showPalette(); }, .runRight = openEditor});
+    QStringList users;
+    for (int i = 0; i < UserButtonCount; ++i) {
+      t.add({.id = userId(i), .caption = QStringLiteral("User %1").arg(i + 1),
+             .tip = QString::fromLatin1(DefaultUserButtonTip), .flags = PressGuarded | MouseUp,
+             .run = [this, i] { applyButton(i); }, .runRight = [this, i] { editButton(i, nullptr); }});
+      users << userId(i);
+    }
+    l.add("main/&Options", "tools", {"mnuoptEditUserTools", "mnuoptDefToolsDirectory"});
+    l.add("edit/&Options", "tools", {"mnuEditUserTools", "mnuDefToolsDirectory"});
+    l.add("toolbar/upper", "tools", {"cmdUserTools"}, 0);
+    l.add("toolbar/lower", "user", users);
+  }
+
+  void start(FeatureHost& host) override {
+    // The buttons show what the file read at start defines, and take dropped tools.
+    for (int i = 0; i < UserButtonCount; ++i) {
+      showButton(i);
+      if (QWidget* b = host.toolButton(userId(i))) {
+        b->setAcceptDrops(true);
+        b->installEventFilter(this);
+      }
+    }
+    if (host.program().Options.UserToolsVisible) showPalette();
+  }
+
+  void applyToolTips(bool on) override {
+    m_tips = on;
+    if (!m_host) return;
+    for (int i = 0; i < UserButtonCount; ++i) showButton(i);
+  }
+
+  void rememberState(FeatureHost& host) override {
+    ProgramOptions& o = host.program().Options;
+    // Loaded (even hidden, for the editor) counts as open: it comes back at the next start.
+    o.UserToolsVisible = bool(m_palette);
+    if (m_palette) {
+      if (m_palette->isVisible()) {
+        o.UserToolsLeft = m_palette->x() * TwipsPerPixel;
+        o.UserToolsTop = m_palette->y() * TwipsPerPixel;
+      }
+      o.UserToolsSize = m_palette->expanded() ? 2 : 0;
+    }
+  }
+
+  void shutdown(FeatureHost&) override {
+    if (m_palette) m_palette->saveList();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    for (int i = 0; i < UserButtonCount && m_host; ++i) {
+      if (watched != m_host->toolButton(userId(i))) continue;
+      const QString format = QString::fromLatin1(UserToolMimeType);
+      if (event->type() == QEvent::DragEnter) {
+        auto* e = static_cast<QDragEnterEvent*>(event);
+        if (e->mimeData()->hasFormat(format)) e->acceptProposedAction();
+        return true;
+      }
+      if (event->type() == QEvent::Drop) {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (!e->mimeData()->hasFormat(format)) return false;
+        const QString tool = QString::fromUtf8(e->mimeData()->data(format));
+        e->acceptProposedAction();
+        editButton(i, &tool);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  UserToolsPalette* palette(bool show) {
+    if (!m_palette) {
+      Program& p = m_host->program();
+      m_palette = new UserToolsPalette(p, m_host->assistantHost(), m_host->mainWindow());
+      m_host->registerToolWindow(m_palette);
+      m_palette->load();
+      const ProgramOptions& o = p.Options;
+      if (o.UserToolsLeft != 0 || o.UserToolsTop != 0)
+        m_palette->move(int(o.UserToolsLeft) / TwipsPerPixel, int(o.UserToolsTop) / TwipsPerPixel);
+      else
+        placeBesideEditingArea(m_palette);
+      m_palette->setExpanded(o.UserToolsSize != 0);
+    }
+    if (show) {
+      m_palette->show();
+      m_palette->raise();
+    }
+    return m_palette;
+  }
+
+  // Never placed before: at the right of the main window's editing area.
+  void placeBesideEditingArea(QWidget* w) {
+    QWidget* main = m_host->mainWindow();
+    const QPoint topRight = main->mapToGlobal(QPoint(main->width(), 0));
+    int top = main->geometry().top();
+    if (QWidget* bar = m_host->upperToolBar()) top = bar->mapToGlobal(QPoint(0, bar->height())).y();
+    w->move(topRight.x() - w->width() - 8, top + 8);
+  }
+
+  void showPalette() { palette(true); }
+
+  void showButton(int i) {
+    const UserButtonDefinitions& b = m_host->program().state<UserToolsState>().buttons;
+    const QString caption = UserButtonCaption(b, i);
+    const QString tip = UserButtonTip(b, i);
+    if (Command* c = m_host->commands().find(userId(i))) c->tip = tip;
+    m_host->commands().setCaption(userId(i), caption);
+    if (auto* button = qobject_cast<QToolButton*>(m_host->toolButton(userId(i)))) {
+      button->setText(caption);
+      button->setToolTip(m_tips ? tip : QString());
+    }
+  }
+
+  void applyButton(int i) {
+    Program& p = m_host->program();
+    AssistantHost& a = m_host->assistantHost();
+    if (!EditWindowReady(a)) return;
+    const QString text = p.state<UserToolsState>().buttons[size_t(i)].text;
+    if (IsBlankText(text)) {
+      p.prompter().message(
+          QStringLiteral("There is no user defined text to apply.\r\n\r\nTo add or edit user defined "
+                         "text, use the right mouse button to 'click' on a 'User Defined Text' button."),
+          QString::fromLatin1(ProductName), MsgIcon::Information, MsgButtons::OK);
+      return;
+    }
+    const ToolParts parts = SplitToolEntry(text);
+    ApplyUserToolEntry(p, a, parts.start, parts.end, parts.brackets);
+  }
+
+  // The dialog for button i: the stored definition, or a dropped tool.
+  void editButton(int i, const QString* droppedTool) {
+    Program& p = m_host->program();
+    UserButtonDefinitions& b = p.state<UserToolsState>().buttons;
+    const QString entry = droppedTool ? *droppedTool : b[size_t(i)].text;
+    const QString caption =
+        droppedTool ? ProposedButtonCaption(*droppedTool) : UserButtonCaption(b, i);
+    UserButtonDialog dialog(i, entry, caption, m_host->assistantHost(), m_host->mainWindow());
+    if (dialog.exec() != QDialog::Accepted) return;
+    b[size_t(i)] = dialog.definition();
+    showButton(i);
+  }
+
+  FeatureHost* m_host = nullptr;
+  QPointer<UserToolsPalette> m_palette;
+  bool m_tips = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Feature> MakeToolsFeature() { return std::make_unique<ToolsFeature>(); }
+
+}  // namespace vt
