@@ -16,6 +16,10 @@
   X(ImageMap)          \
   X(Image)             \
   X(Pages)             \
+  X(Color)             \
+  X(Fonts)             \
+  X(Marquee)           \
+  X(Objects)           \
   X(Pending)
 
 namespace vt {

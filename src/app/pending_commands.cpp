@@ -47,33 +47,6 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   l.add("edit/&File", "test", {"mnuFTest", "mnuEnterTestProgramName"});
   l.add("editbar", "buttons", {"cmdTest", "cmdQuickView"}, 3);
 
-  // --- Fonts and rules (src/assistants/fonts) ------------------------------------------------------
-  later({.id = "mnuCmdHorizontalLine", .caption = "Insert &horizontal line", .shortcut = Qt::CTRL | Qt::Key_L});
-  later({.id = "mnuFontTags", .caption = "Apply font ta&gs", .shortcut = Qt::CTRL | Qt::Key_F8});
-  later({.id = "mnuFontAttributes", .caption = "Font attributes...", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F8});
-  later({.id = "mnuBaseFont", .caption = "Set base font...", .shortcut = Qt::SHIFT | Qt::Key_F8});
-  later({.id = "rmbFontTags", .caption = "&Font tags"});
-  later({.id = "rmbFontAttributes", .caption = "Font attri&butes..."});
-  later({.id = "cmdTB2(1)", .caption = "Font", .tip = "Apply font tags (Right button: set font attributes)",
-         .flags = PressGuarded | MouseUp | NeedsWindow});
-  l.add("edit/&Command", "rule", {"mnuCmdHorizontalLine"});
-  l.add("edit/&Special", "fonts", {"mnuFontTags", "mnuFontAttributes", "mnuBaseFont"});
-  l.add("popup/mnuRightMouseButton", "fonts", {"rmbFontTags", "rmbFontAttributes"});
-  l.add("toolbar/lower", "tools", {"cmdTB2(1)"}, 1);
-
-  // --- Background assistant (src/assistants/color) ------------------------------------------------
-  later({.id = "mnuBackgroundAssistant", .caption = "&Background Assistant", .shortcut = Qt::Key_F5});
-  later({.id = "cmdTB2(3)", .caption = "Background", .tip = "Display Background Assistant",
-         .flags = PressGuarded | MouseUp | NeedsWindow});
-  l.add("edit/&Special", "background", {"mnuBackgroundAssistant"});
-  l.add("toolbar/lower", "tools", {"cmdTB2(3)"}, 3);
-
-  // --- Marquee (src/assistants/marquee) -------------------------------------------------------------
-  later({.id = "mnuMarqueeTags", .caption = "Apply mar&quee tags", .shortcut = Qt::CTRL | Qt::Key_F7});
-  later({.id = "mnuMarqueeAttributes", .caption = "Marquee attributes...",
-         .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F7});
-  l.add("edit/&Special", "marquee", {"mnuMarqueeTags", "mnuMarqueeAttributes"});
-
   // --- Sound and video (src/assistants/media) -------------------------------------------------------
   later({.id = "mnuSoundTags", .caption = "Apply s&ound tags", .shortcut = Qt::CTRL | Qt::Key_F9});
   later({.id = "mnuSoundAttributes", .caption = "Sound attributes", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F9});
@@ -88,13 +61,6 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   l.add("main/&URL", "urls", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
   l.add("edit/&URL", "links", {"mnuLocalFileReference"}, 0);
   l.add("edit/&URL", "files", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
-
-  // --- Objects (src/assistants/objects) ------------------------------------------------------------
-  later({.id = "mnuObjectActiveX", .caption = "Active&X Object..."});
-  later({.id = "mnuObjectApplet", .caption = "&Applet tag..."});
-  later({.id = "mnuObjectEmbed", .caption = "&Embed tag..."});
-  later({.id = "mnuObjectScript", .caption = "&Script tag..."});
-  l.add("edit/O&bjects", "objects", {"mnuObjectActiveX", "mnuObjectApplet", "mnuObjectEmbed", "mnuObjectScript"});
 
   // --- Publishing (src/publish) ----------------------------------------------------------------------
   later({.id = "mnuQuickPublish", .caption = "&Quick Publish"});

@@ -103,9 +103,9 @@ TEST(MarqueeBoxes, HeightIsKeptWithinOneToHundredWhenLeft) {
 }
 
 TEST(MarqueeBoxes, LeadingNumbersAndColourDigits) {
-  EXPECT_EQ(NumberText(LeadingNumber(QStringLiteral(" 12.70xyz"))), QStringLiteral("12.7"));
-  EXPECT_EQ(NumberText(LeadingNumber(QStringLiteral("x5"))), QStringLiteral("0"));
-  EXPECT_EQ(NumberText(LeadingNumber(QStringLiteral("-1"))), QStringLiteral("-1"));
+  EXPECT_EQ(MarqueeNumberText(MarqueeLeadingNumber(QStringLiteral(" 12.70xyz"))), QStringLiteral("12.7"));
+  EXPECT_EQ(MarqueeNumberText(MarqueeLeadingNumber(QStringLiteral("x5"))), QStringLiteral("0"));
+  EXPECT_EQ(MarqueeNumberText(MarqueeLeadingNumber(QStringLiteral("-1"))), QStringLiteral("-1"));
   EXPECT_EQ(MarqueeColorDigits(QStringLiteral("\"C0c0C0\"")), QStringLiteral("C0C0C0"));
 }
 

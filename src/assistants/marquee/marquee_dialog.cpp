@@ -224,7 +224,7 @@ void frmMarquee::SetDisplayFromVariables() {
 
 void frmMarquee::RememberSettings() {
   MarqueeMemory& m = Memory(m_program);
-  auto number = [](QLineEdit* box) { return NumberText(LeadingNumber(box->text())).trimmed(); };
+  auto number = [](QLineEdit* box) { return MarqueeNumberText(MarqueeLeadingNumber(box->text())).trimmed(); };
   m.behavior = CheckedCaption(optBehavior);
   m.loop = chkInfiniteLoop->isChecked() ? QStringLiteral("INFINITE") : number(txtLoop);
   m.scrollAmount = number(txtScrollAmount);

@@ -42,7 +42,7 @@ QString MarqueeEndTag(const Program& program) {
   return program.Options.LowerCaseFlag ? QStringLiteral("</marquee>") : QStringLiteral("</MARQUEE>");
 }
 
-double LeadingNumber(const QString& text) {
+double MarqueeLeadingNumber(const QString& text) {
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
@@ -61,16 +61,16 @@ double LeadingNumber(const QString& text) {
   return std::isfinite(value) ? value : 0;
 }
 
-QString NumberText(double value) {
+QString MarqueeNumberText(double value) {
   if (value == 0) return QStringLiteral("0");
   return QString::number(value, 'g', 15);
 }
 
 QString MarqueeHeightOnLeave(const QString& text) {
-  double value = LeadingNumber(text);
+  double value = MarqueeLeadingNumber(text);
   if (value > 100) value = 100;
   if (value < 1) value = 1;
-  return NumberText(std::trunc(value));
+  return MarqueeNumberText(std::trunc(value));
 }
 
 QString MarqueeColorDigits(const QString& label) {

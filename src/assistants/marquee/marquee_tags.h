@@ -37,9 +37,9 @@ QString MarqueeStartTag(const Program& program, const MarqueeMemory& memory);
 QString MarqueeEndTag(const Program& program);
 
 // The numeric value at the start of a text (0 when there is none).
-double LeadingNumber(const QString& text);
+double MarqueeLeadingNumber(const QString& text);
 // A number as the boxes and the memory show it: "5", "12.7", "-1".
-QString NumberText(double value);
+QString MarqueeNumberText(double value);
 // The height box after it is left: the leading number kept within 1 to 100,
 // then its whole-number part.
 QString MarqueeHeightOnLeave(const QString& text);

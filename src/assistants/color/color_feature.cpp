@@ -1,0 +1,33 @@
+// The Background Assistant in the main window: its menu entry and its button
+// on the lower tool bar.
+#include "app/command_table.h"
+#include "app/feature.h"
+#include "app/menu_layout.h"
+#include "assistants/color/color_dialog.h"
+
+namespace vt {
+
+namespace {
+
+class ColorFeature : public Feature {
+ public:
+  void registerCommands(FeatureHost& host) override {
+    CommandTable& t = host.commands();
+    Program& p = host.program();
+    AssistantHost& a = host.assistantHost();
+    using namespace cmd;
+    t.add({.id = "mnuBackgroundAssistant", .caption = "&Background Assistant", .shortcut = Qt::Key_F5,
+           .run = [&p, &a] { ShowColorSelect(p, a); }});
+    t.add({.id = "cmdTB2(3)", .caption = "Background", .tip = "Display Background Assistant",
+           .flags = PressGuarded | MouseUp | NeedsWindow, .run = [&p, &a] { ShowColorSelect(p, a); },
+           .runRight = [&p, &a] { ShowColorSelect(p, a); }});
+    host.layout().add("edit/&Special", "background", {"mnuBackgroundAssistant"});
+    host.layout().add("toolbar/lower", "tools", {"cmdTB2(3)"}, 3);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Feature> MakeColorFeature() { return std::make_unique<ColorFeature>(); }
+
+}  // namespace vt

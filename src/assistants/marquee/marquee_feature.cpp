@@ -1,0 +1,29 @@
+// The marquee in the main window: apply with the remembered settings, and the dialog.
+#include "app/command_table.h"
+#include "app/feature.h"
+#include "app/menu_layout.h"
+#include "assistants/marquee/marquee_dialog.h"
+
+namespace vt {
+
+namespace {
+
+class MarqueeFeature : public Feature {
+ public:
+  void registerCommands(FeatureHost& host) override {
+    CommandTable& t = host.commands();
+    Program& p = host.program();
+    AssistantHost& a = host.assistantHost();
+    t.add({.id = "mnuMarqueeTags", .caption = "Apply mar&quee tags", .shortcut = Qt::CTRL | Qt::Key_F7,
+           .run = [&p, &a] { ApplyMarqueeTags(p, a); }});
+    t.add({.id = "mnuMarqueeAttributes", .caption = "Marquee attributes...",
+           .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F7, .run = [&p, &a] { ShowMarqueeDialog(p, a); }});
+    host.layout().add("edit/&Special", "marquee", {"mnuMarqueeTags", "mnuMarqueeAttributes"});
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Feature> MakeMarqueeFeature() { return std::make_unique<MarqueeFeature>(); }
+
+}  // namespace vt
