@@ -455,7 +455,15 @@ frmListBox* URLAssistant(Program& program, AssistantHost& host) {
   URLAssistantState& state = program.state<URLAssistantState>();
   if (!state.window) {
     state.window = new frmListBox(program, host, host.mainWindow());
-    if (QWidget* main = host.mainWindow()) OwnToMainWindow(state.window, main);
+    if (QWidget* main = host.mainWindow()) {
+      OwnToMainWindow(state.window, main);
+      // First shown over the upper part of the main window, clear of its tool bars.
+      const QRect frame = main->frameGeometry();
+      state.window->move(frame.x() + qMax(0, (frame.width() - state.window->width()) / 2),
+                         frame.y() + qMin(frame.height() / 4, 120));
+    } else {
+      CenterOnScreen(state.window);
+    }
     host.registerToolWindow(state.window);
   }
   return state.window;
