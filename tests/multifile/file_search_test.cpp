@@ -146,9 +146,10 @@ TEST(TextSearchTest, CaseAndEncodings) {
       {"<P>Hello World</P>", "hello world", false, true},
       {"<P>Hello World</P>", "hello world", true, false},
       {"<P>Hello World</P>", "Hello World", true, true},
-      {"caf\xc3\xa9 CR\xc3\x88ME", "crème", false, true},     // UTF-8 file, folded
-      {"caf\xe9 CR\xc8ME", "crème", false, true},             // Windows-1252 file
-      {"caf\xe9 CR\xc8ME", "crème", true, false},
+      {"caf\xc3\xa9 CR\xc3\x88ME", "crÈme", false, true},     // UTF-8 file
+      {"caf\xe9 CR\xc8ME", "crÈme", false, true},             // Windows-1252 file
+      {"caf\xe9 CR\xc8ME", "crème", false, false},            // like the edit control: È is not è
+      {"caf\xe9 CR\xc8ME", "crÈme", true, false},
       {"caf\xe9 CR\xc8ME", "CRÈME", true, true},
       {"", "x", false, false},
   };

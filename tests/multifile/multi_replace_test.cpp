@@ -55,7 +55,7 @@ TEST(ReplaceTextTest, MatchesLikeTheEditControl) {
       {" a", opts(" a", "b", false, true), "b", 1},              // the very start always counts
       {"a-a-", opts("a-", "b", false, true), "ba-", 1},          // judged after the replacement before
       {"a-a-", opts("a-", "-", false, true), "--", 2},
-      {"CAFÉ café", opts("café", "tea"), "tea tea", 2},          // folded beyond ASCII
+      {"CAFÉ CAFé café", opts("café", "tea"), "CAFÉ tea tea", 2},  // É is not é, as in the editor
       {"CAFÉ café", opts("café", "tea", true), "CAFÉ tea", 1},
       {"naïve naïveté", opts("naïve", "x", false, true), "x naïveté", 1},
       {"line\r\nline", opts("line", "L", false, true), "L\r\nL", 2},
@@ -79,7 +79,7 @@ TEST(ReplaceTextTest, KeepsEveryByteOutsideTheReplacements) {
       // Windows-1252 stays Windows-1252, including the bytes it leaves undefined.
       {"caf\xe9 \x81\x8d old \x93q\x94\r\nold\n", opts("old", "new"), "caf\xe9 \x81\x8d new \x93q\x94\r\nnew\n"},
       {"\xe9t\xe9 OLD", opts("old", "\xc3\xa0 nouveau"), "\xe9t\xe9 \xe0 nouveau"},
-      {"\xe9t\xe9 \xc9T\xc9", opts("\xc3\xa9t\xc3\xa9", "summer"), "summer summer"},
+      {"\xe9t\xe9 \xe9T\xe9", opts("\xc3\xa9t\xc3\xa9", "summer"), "summer summer"},
       // UTF-8 stays UTF-8, a byte order mark too.
       {"\xef\xbb\xbf\xe2\x82\xac old\r", opts("old", "\xe2\x82\xac"), "\xef\xbb\xbf\xe2\x82\xac \xe2\x82\xac\r"},
       {"mixed\rline\nends\r\n old", opts("old", "new"), "mixed\rline\nends\r\n new"},

@@ -79,25 +79,12 @@ char32_t codePointBefore(QStringView s, qsizetype i) {
 
 bool wordish(CharClass c) { return c == CharClass::Word || c == CharClass::Punctuation; }
 
+// The edit control ignores the case of ASCII letters only (É and é differ).
 QString folded(QStringView text) {
   QString out = text.toString();
   for (QChar& c : out)
-    if (!c.isSurrogate()) c = c.toCaseFolded();
+    if (unsigned(c.unicode() - u'A') < 26u) c = QChar(c.unicode() | 0x20);
   return out;
-}
-
-bool isAsciiBytes(const QByteArray& bytes) {
-  const char* p = bytes.constData();
-  qsizetype i = 0;
-  const qsizetype n = bytes.size();
-  for (; i + 8 <= n; i += 8) {
-    quint64 w;
-    std::memcpy(&w, p + i, 8);
-    if (w & 0x8080808080808080ULL) return false;
-  }
-  for (; i < n; ++i)
-    if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
-  return true;
 }
 
 bool isAsciiText(const QString& text) {
@@ -166,10 +153,9 @@ int ReplaceAllInText(QStringView text, const ReplaceOptions& options, QString* o
 
 int ReplaceInFileBytes(const QByteArray& bytes, const ReplaceOptions& options, QByteArray* out) {
   if (options.find.isEmpty() || bytes.isEmpty()) return 0;
-  // Most files of a list hold no match: an ASCII file without the ASCII text
-  // in any case cannot hold a match, and needs no decoding.
-  if (isAsciiText(options.find) && isAsciiBytes(bytes) &&
-      !TextFinder(options.find, options.matchCase).containsBytes(bytes))
+  // Most files of a list hold no match. An ASCII text is the same bytes in
+  // both encodings, so a file whose bytes lack it needs no decoding.
+  if (isAsciiText(options.find) && !TextFinder(options.find, options.matchCase).containsBytes(bytes))
     return 0;
   const TextEncoding encoding = detectEncoding(bytes);
   // The decoder drops a byte order mark; the edit control keeps it, and so does this.

@@ -22,8 +22,8 @@ struct ReplaceOptions {
 };
 
 // Replaces every match in text as the edit control's replace-all does, from
-// the start down: matches do not overlap; without match case, characters are
-// compared case-folded; a whole word must begin and end at a change of
+// the start down: matches do not overlap; without match case, ASCII letters
+// match in either case (other letters as they are, as in the edit control); a whole word must begin and end at a change of
 // character class (word characters, punctuation, blanks, line ends), judged
 // against the text as it stands after the replacements before it. Returns
 // the number of replacements; out receives the new text.

@@ -32,9 +32,11 @@ void lowerAscii(char* data, qsizetype size) {
   }
 }
 
+// Case is ignored for ASCII letters only, as the edit control's search does, so
+// an opened file finds what the list found.
 QString foldedText(QString text) {
   for (QChar& c : text)
-    if (!c.isSurrogate()) c = c.toCaseFolded();
+    if (unsigned(c.unicode() - u'A') < 26u) c = QChar(c.unicode() | 0x20);
   return text;
 }
 

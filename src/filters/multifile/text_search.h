@@ -16,9 +16,10 @@ namespace vt {
 
 // Whether a file holds a text. A text of plain ASCII is looked for in the
 // file's bytes, block by block, the end of each block carried over so that a
-// match across two blocks is found; its case is ignored unless asked. Any
-// other text is looked for in the decoded file (UTF-8 when valid, else
-// Windows-1252), as the edit control would see it.
+// match across two blocks is found. Any other text is looked for in the
+// decoded file (UTF-8 when valid, else Windows-1252), as the edit control would
+// see it. Unless case-sensitive, ASCII letters match in either case; other
+// letters only as they are, as in the edit control's own search.
 class TextFinder {
  public:
   static constexpr qsizetype BlockSize = 64 * 1024;

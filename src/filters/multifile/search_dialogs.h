@@ -1,0 +1,95 @@
+#pragma once
+// "Find Text" (frmFindText: the files of one directory that hold a text) and
+// "Find File" (frmFindFile: the files of a tree that match a pattern). Both
+// fill their result list in batches while the window stays responsive, and
+// open the chosen entries as documents.
+
+#include <QDialog>
+#include <QPointer>
+
+#include <array>
+
+class QCheckBox;
+class QGridLayout;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vt {
+
+class Program;
+class PathBrowser;
+
+class FileSearchDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // Command1[0] "&Search", [1] "Sto&p", [2] "&Close".
+  std::array<QPushButton*, 3> Command1{};
+  QPushButton* cmdOpenFiles = nullptr;
+  QComboBox* cmbPattern = nullptr;
+  QListWidget* lstFiles = nullptr;
+  PathBrowser* browser = nullptr;
+
+  // The message items of the list (not paths) carry this role set to true.
+  static constexpr int MessageRole = Qt::UserRole + 1;
+
+  bool searching() const { return m_searching; }
+  // "&Open file(s)": opens the selected paths in list order.
+  void OpenListedFiles();
+  // The paths of the list, message items left out.
+  QStringList listedPaths() const;
+
+ protected:
+  FileSearchDialog(Program& program, const QString& title, const QString& directoryCaption,
+                   const QString& resultsCaption, QWidget* parent);
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // "&Search" of the kind of dialog.
+  virtual void search() = 0;
+  virtual QString searchTermForOpening() const { return QString(); }
+  virtual void rememberOwn() {}
+  void setSearching(bool on);
+  void addResults(const QStringList& items);
+  void clearResults();
+
+  Program& m_program;
+  bool m_stop = false;
+  bool m_searching = false;
+  QList<QWidget*> m_lockedWhileSearching;
+  QGridLayout* m_form = nullptr;  // rows of the dialog's own controls
+};
+
+class frmFindText : public FileSearchDialog {
+  Q_OBJECT
+ public:
+  explicit frmFindText(Program& program, QWidget* parent = nullptr);
+  QPlainTextEdit* txtFind = nullptr;
+  QCheckBox* chkCaseSensitive = nullptr;
+  // "&Search"
+  void FindTextInFiles();
+
+ protected:
+  void search() override { FindTextInFiles(); }
+  QString searchTermForOpening() const override;
+  void rememberOwn() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class frmFindFile : public FileSearchDialog {
+  Q_OBJECT
+ public:
+  explicit frmFindFile(Program& program, QWidget* parent = nullptr);
+  // "&Search"
+  void FindFiles();
+
+ protected:
+  void search() override { FindFiles(); }
+};
+
+// Shows the dialog (one of each kind for the run at a time), owned by the main window.
+frmFindText* ShowFindTextDialog(Program& program, QWidget* mainWindow);
+frmFindFile* ShowFindFileDialog(Program& program, QWidget* mainWindow);
+
+}  // namespace vt
