@@ -143,6 +143,10 @@ frmURLData::frmURLData(Program& program, QWidget* parent, std::function<void(con
   follow(lstComments, lstURLs);
 
   for (QLineEdit* box : {txtURL, txtComment}) box->installEventFilter(this);
+  // Tab goes from the url to its description, as an entry is typed.
+  setTabOrder(txtURL, txtComment);
+  setTabOrder(txtComment, lstURLs);
+  setTabOrder(lstURLs, lstComments);
 
   setMode(Mode::NewEntry);
   updateCaption();

@@ -92,8 +92,13 @@ TEST(URLManager, KeysOfTheTextBoxes) {
   // Enter never reaches a box; in new-entry mode it accepts the entry.
   d.txtURL->setFocus();
   QTest::keyClicks(d.txtURL, QStringLiteral("a.html"));
-  QTest::keyClick(d.txtURL, Qt::Key_Return);
+  QTest::keyClick(d.txtURL, Qt::Key_Tab);
+  EXPECT_TRUE(d.txtComment->hasFocus());
+  QTest::keyClicks(d.txtComment, QStringLiteral("A page"));
+  QTest::keyClick(d.txtComment, Qt::Key_Return);
   EXPECT_EQ(Shown(d.lstURLs), QStringList{"a.html"});
+  EXPECT_EQ(Shown(d.lstComments), QStringList{"A page"});
+  EXPECT_TRUE(d.txtURL->hasFocus());
   EXPECT_TRUE(d.txtURL->text().isEmpty());
   // Esc is "Go To Edit Mode"; there Enter does nothing.
   QTest::keyClick(d.txtURL, Qt::Key_Escape);
