@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QImageReader>
@@ -61,7 +62,9 @@ TEST(ColorSelect, FirstOpeningShowsTheDefaultsAndCloseInsertsNothing) {
   EXPECT_EQ(d->txtBody->text().toStdString(),
             R"(<BODY BGCOLOR="#C0C0C0" TEXT="#000000" LINK="#000000" VLINK="#000000" ALINK="#000000" >)");
   EXPECT_EQ(d->picPreview->background(), QColor(192, 192, 192));
-  d->cmdClose->click();
+  // Esc closes without inserting.
+  QTest::keyClick(d, Qt::Key_Escape);
+  EXPECT_TRUE(d->unloaded());
   EXPECT_EQ(f.host.text, QString());
 }
 
@@ -92,6 +95,13 @@ TEST(ColorSelect, SlidersBoxesAndBaseFollowOneAnother) {
   d->txtColor[1]->clear();
   QTest::keyClicks(d->txtColor[1], QStringLiteral("ab"));
   EXPECT_EQ(d->txtColor[1]->text(), QStringLiteral("AB"));
+  // Enter in a box moves on to Apply and inserts nothing yet.
+  QApplication::setActiveWindow(d);
+  d->txtColor[1]->setFocus();
+  QTest::keyClick(d->txtColor[1], Qt::Key_Return);
+  EXPECT_TRUE(d->cmdApply->hasFocus());
+  EXPECT_EQ(f.host.text, QString());
+  EXPECT_EQ(d->scrColor[1]->value(), 0xAB);
 
   // Choosing an item loads its values; the preview area chooses the background.
   QTest::mouseClick(d->picPreview, Qt::LeftButton);
