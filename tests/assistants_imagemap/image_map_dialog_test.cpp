@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,6 +251,30 @@ TEST(ImageMapDialog, AHugePictureIsSizedButNotDecoded) {
   EXPECT_EQ(f.prompter().messages().size(), 2);
   EXPECT_EQ(d.picImage->pictureSize(), QSize(120, 90));
   EXPECT_EQ(d.model().bounds.width, 120);
+}
+
+TEST(PictureFiles, SizeFromTheHeaderIsTheSizeShown) {
+  test::TestHome home;
+  QImage image(60, 20, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  struct Case {
+    const char* name;
+    QImageIOHandler::Transformation transformation;
+    QSize size;
+  };
+  for (const Case& c : {Case{"upright", QImageIOHandler::TransformationNone, QSize(60, 20)},
+                        Case{"stored on its side", QImageIOHandler::TransformationRotate90, QSize(20, 60)}}) {
+    const QString path = home.path(QStringLiteral("p.jpg"));
+    QImageWriter writer(path, "jpeg");
+    writer.setTransformation(c.transformation);
+    ASSERT_TRUE(writer.write(image)) << c.name;
+    QImage decoded;
+    QString error;
+    ASSERT_TRUE(LoadPictureFile(path, &decoded, &error)) << c.name;
+    EXPECT_EQ(decoded.size(), c.size) << c.name;
+    EXPECT_EQ(PictureFileSize(path), c.size) << c.name;
+  }
+  EXPECT_FALSE(PictureFileSize(home.path(QStringLiteral("missing.png"))).isValid());
 }
 
 TEST(ImageMapDialog, FoldKeepsItsState) {

@@ -14,7 +14,11 @@ namespace vt {
 
 QSize PictureFileSize(const QString& path) {
   QImageReader reader(path);
-  return reader.size();
+  QSize size = reader.size();
+  // A picture stored turned on its side is shown, and decoded, upright.
+  if (size.isValid() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+    size.transpose();
+  return size;
 }
 
 bool LoadPictureFile(const QString& path, QImage* image, QString* error) {
