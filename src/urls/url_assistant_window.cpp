@@ -73,8 +73,24 @@ frmShowText::frmShowText(const QString& text, QWidget* parent) : QDialog(parent)
   layout->addLayout(buttons);
   connect(cmdTransfer, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  txtShow->installEventFilter(this);
   resize(560, 360);
   CenterOnScreen(this);
+}
+
+bool frmShowText::eventFilter(QObject* watched, QEvent* event) {
+  // Enter transfers, as the default button; Ctrl+Enter starts a new line in the text.
+  if (watched == txtShow && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (key->modifiers() & Qt::ControlModifier)
+        txtShow->insertPlainText(QStringLiteral("\n"));
+      else
+        accept();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 // --- frmListBox --------------------------------------------------------------------------------
@@ -321,11 +337,14 @@ void frmListBox::ExtractFromHTMLFile() {
 
 void frmListBox::ExtractFrom(const QString& path) {
   QStringList links;
+  LinkFileInfo info;
   {
     frmFilterProgress progress(m_program, isVisible() ? this : m_host.mainWindow());
     progress.setStatusHandler([this](const QString& text) { m_host.setStatusText(text); });
-    ExtractLinksFromFile(m_program, path, links, progress);
+    ExtractLinksFromFile(m_program, path, links, progress, &info);
   }
+  // A file that could not be read at all leaves the lists as they are.
+  if (info.readFailed && links.isEmpty()) return;
   m_lists->load(links, m_options.clearBeforeLoading);
   setWindowTitle(path + QStringLiteral(": ") + QStringLiteral("Extract URLS"));
 }

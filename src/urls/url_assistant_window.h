@@ -30,6 +30,9 @@ class frmShowText : public QDialog {
   QPlainTextEdit* txtShow = nullptr;
   QPushButton* cmdTransfer = nullptr;
   QPushButton* cmdCancel = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class frmListBox : public QWidget {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 
 #include "support/test_home.h"
 #include "urls/url_assistant_window.h"
@@ -151,12 +152,26 @@ TEST(URLAssistant, PreviewShowsTheTextAndTransfersItAsEdited) {
   EXPECT_EQ(f.inserted(), QStringLiteral("edited\r\nline"));
   EXPECT_EQ(f.window.lists().holdList(), L({"x.html,Home"}));
 
+  // Enter in the text transfers it; Ctrl+Enter starts a new line.
+  f.selectRows({0});
+  WhenModal<frmShowText>([](frmShowText* d) {
+    d->txtShow->setPlainText(QStringLiteral("A"));
+    d->txtShow->moveCursor(QTextCursor::End);
+    QTest::keyClick(d->txtShow, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(d->txtShow, QStringLiteral("B"));
+    QTest::keyClick(d->txtShow, Qt::Key_Return);
+  });
+  f.window.Transfer();
+  EXPECT_EQ(f.inserted(), QStringLiteral("edited\r\nlineA\r\nB"));
+  EXPECT_EQ(f.window.lists().rowCount(), 0);
+  f.window.Restore();
+
   // Cancel inserts nothing and keeps the items.
   f.selectRows({0});
   WhenModal<frmShowText>([](frmShowText* d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
   f.window.Transfer();
-  EXPECT_EQ(f.inserted(), QStringLiteral("edited\r\nline"));
-  EXPECT_EQ(f.window.lists().rowCount(), 1);
+  EXPECT_EQ(f.inserted(), QStringLiteral("edited\r\nlineA\r\nB"));
+  EXPECT_EQ(f.window.lists().rowCount(), 2);
 }
 
 TEST(URLAssistant, DeleteClearAndRestoreWithTheirStates) {
@@ -214,6 +229,11 @@ TEST(URLAssistant, OpenExtractAndSaveFiles) {
   f.choose("Clear list before loading file URLs");
   f.tp.prompter().answer(f.tp.home().path(QStringLiteral("missing.url")));
   f.choose("Open Veltrane URL file...");
+  EXPECT_TRUE(f.tp.prompter().last().text.startsWith(QStringLiteral("Error: ")));
+  EXPECT_EQ(f.window.lists().rowCount(), 3);
+  f.tp.prompter().clear();
+  f.window.ExtractFrom(f.tp.home().path(QStringLiteral("missing.html")));
+  ASSERT_EQ(f.tp.prompter().count(), 1);
   EXPECT_TRUE(f.tp.prompter().last().text.startsWith(QStringLiteral("Error: ")));
   EXPECT_EQ(f.window.lists().rowCount(), 3);
 
