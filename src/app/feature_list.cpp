@@ -9,6 +9,7 @@
   X(Find)              \
   X(Appearance)        \
   X(Filters)           \
+  X(MultiFile)         \
   X(Table)             \
   X(Forms)             \
   X(Frames)            \
@@ -20,6 +21,8 @@
   X(Fonts)             \
   X(Marquee)           \
   X(Objects)           \
+  X(Tools)             \
+  X(Spell)             \
   X(Pending)
 
 namespace vt {

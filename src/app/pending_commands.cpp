@@ -30,13 +30,8 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   auto control = [&host] { return host.activeEditWindow() ? host.activeEditWindow()->text1() : nullptr; };
   using namespace cmd;
 
-  // --- Multiple-file search and replace (src/filters/multifile) ---------------------------
-  later({.id = "mnuMultiplefilereplace", .caption = "M&ultiple file replace..."});
-  later({.id = "mnuFileUseTextSearch", .caption = "&Text search..."});
-  later({.id = "mnufileusefilesearch", .caption = "&File search..."});
-  for (const char* file : {"main/&File", "edit/&File"})
-    l.add(file, "search",
-          {"mnuMultiplefilereplace", "mnuFileUseTextSearch", "mnufileusefilesearch", "mnfextractlinks"});
+  // --- Link extraction in the File menus (after the multiple-file search entries) -------------
+  for (const char* file : {"main/&File", "edit/&File"}) l.add(file, "search", {"mnfextractlinks"});
 
   // --- Preview: test browsers (src/preview) -----------------------------------------------------
   later({.id = "mnuEnterTestProgramName", .caption = "S&elect test browser(s)..."});

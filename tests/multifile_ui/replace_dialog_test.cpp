@@ -1,4 +1,5 @@
 // The Multiple File Replace dialog: its list, its run and what it remembers.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -159,6 +160,32 @@ TEST_F(ReplaceDialogTest, EditOpensTheSelectedFilesOrExplains) {
   ASSERT_NE(f.control(), nullptr);
   EXPECT_EQ(f.control()->TextAll(), QStringLiteral("<P>page a</P>"));
   d->close();
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(MultiFileMenuTest, FileMenuEntriesOpenTheirDialogs) {
+  test::EditorFixture f;
+  struct Case {
+    const char* id;
+    const char* title;
+  } cases[] = {{"mnuMultiplefilereplace", "Multiple File Replace"},
+               {"mnuFileUseTextSearch", "Find Text"},
+               {"mnufileusefilesearch", "Find File"}};
+  for (const Case& c : cases) {
+    EXPECT_TRUE(f.run(QString::fromLatin1(c.id))) << c.id;
+    bool found = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QLatin1String(c.title)) {
+        found = true;
+        w->close();
+      }
+    EXPECT_TRUE(found) << c.id;
+  }
 }
 
 }  // namespace
