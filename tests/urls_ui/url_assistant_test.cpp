@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,31 @@ TEST(URLAssistant, UserSelectedTextBecomesTheDescriptionOfEveryItem) {
   f.window.SelectAll();
   f.window.Transfer();
   EXPECT_EQ(f.host.text, QStringLiteral("see <a href=\"x.html\">Click</a><a href=\"y.html\">Click</a>"));
+}
+
+TEST(URLAssistant, StatusTextsOfTheButtons) {
+  Fixture f;
+  const struct {
+    QWidget* widget;
+    const char* text;
+  } cases[] = {
+      {f.window.chkPreview, "If checked, then before transfer, preview text to be transferred"},
+      {f.window.cmdhide, "Close URL Assistant"},
+      {f.window.cmdRestore, "Restore all links to list box, including deleted links"},
+      {f.window.cmdSelectAll, "Select all items in list"},
+      {f.window.cmdTransfer, "Transfer selected link(s) to edit window"},
+      {f.window.cmdDelete, "Delete selected items from list"},
+  };
+  for (const auto& c : cases) {
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(c.widget, &enter);
+    EXPECT_EQ(f.host.status, QString::fromUtf8(c.text));
+  }
+  // Opening a menu empties the status panel.
+  auto* view = qobject_cast<QMenu*>(f.window.action(QStringLiteral("URLs"))->parent());
+  ASSERT_NE(view, nullptr);
+  Q_EMIT view->aboutToShow();
+  EXPECT_EQ(f.host.status, QString());
 }
 
 TEST(URLAssistant, NothingToTransfer) {
