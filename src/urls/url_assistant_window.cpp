@@ -291,8 +291,9 @@ bool frmListBox::eventFilter(QObject* watched, QEvent* event) {
 
 void frmListBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    // Stops a selection or transfer loop that lets events run.
-    m_program.InterruptFlag = true;
+    // Stops a transfer loop that lets events run; outside one Esc does nothing,
+    // so no stale flag stops the next long operation elsewhere.
+    if (m_looping) m_program.InterruptFlag = true;
     return;
   }
   QWidget::keyPressEvent(event);
@@ -399,6 +400,7 @@ std::vector<bool> frmListBox::selectionMask() const {
 
 QString frmListBox::buildTransferText(bool* interrupted) {
   m_program.InterruptFlag = false;
+  m_looping = true;
   const QString selected =
       m_options.part == URLTransferPart::SelectedTextAsComment ? m_host.selectedText() : QString();
   const QString text = m_lists->transferText(
@@ -408,6 +410,7 @@ QString frmListBox::buildTransferText(bool* interrupted) {
         return !m_program.InterruptFlag;
       },
       interrupted);
+  m_looping = false;
   m_program.InterruptFlag = false;
   return text;
 }

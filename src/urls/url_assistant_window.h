@@ -96,6 +96,7 @@ class frmListBox : public QWidget {
   QString m_extractDirectory;
   QString m_saveDirectory;
   QMap<QString, QAction*> m_actions;
+  bool m_looping = false;  // a transfer loop is letting events run
 };
 
 // The window kept for the run.

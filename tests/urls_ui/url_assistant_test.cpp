@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "support/test_home.h"
 #include "urls/url_assistant_window.h"
@@ -143,6 +144,24 @@ TEST(URLAssistant, StatusTextsOfTheButtons) {
   ASSERT_NE(view, nullptr);
   Q_EMIT view->aboutToShow();
   EXPECT_EQ(f.host.status, QString());
+}
+
+TEST(URLAssistant, EscDuringATransferInsertsNothing) {
+  Fixture f;
+  QStringList many;
+  for (int i = 0; i < 2000; ++i) many << QStringLiteral("u%1.html").arg(i);
+  f.load(many);
+  f.window.SelectAll();
+  QTimer::singleShot(0, &f.window, [&f] { QTest::keyClick(&f.window, Qt::Key_Escape); });
+  f.window.Transfer();
+  EXPECT_EQ(f.host.text, QStringLiteral("[]"));
+  EXPECT_EQ(f.tp.prompter().count(), 0);
+  EXPECT_FALSE(f.tp->InterruptFlag);
+  // Esc outside a transfer leaves no flag behind.
+  QTest::keyClick(&f.window, Qt::Key_Escape);
+  EXPECT_FALSE(f.tp->InterruptFlag);
+  f.window.Transfer();
+  EXPECT_TRUE(f.inserted().startsWith(QStringLiteral("<a href=\"u0.html\">u0.html</a><BR>")));
 }
 
 TEST(URLAssistant, NothingToTransfer) {
