@@ -331,6 +331,7 @@ ReplaceRunResult ReplaceInAllFiles(Program& program, const QStringList& files, b
       return result;
     }
     const QString& path = files.at(i);
+    progress.showFile(i, path);
     bool backupThis = backups;
     if (backups && IsBackupFile(path)) {
       if (program.prompter().message(BackupFileQuestionText(path), QString::fromLatin1(MultiFileTitle),
@@ -338,7 +339,6 @@ ReplaceRunResult ReplaceInAllFiles(Program& program, const QStringList& files, b
         continue;
       backupThis = false;
     }
-    progress.showFile(i, path);
 
     QByteArray bytes;
     QString error;

@@ -66,6 +66,7 @@ frmMFProgress::frmMFProgress(Program& program, QWidget* parent)
 }
 
 void frmMFProgress::showProgress() {
+  Q_EMIT runStarted();
   lblFileName->clear();
   CenterOnScreen(this);
   show();
@@ -343,16 +344,19 @@ void frmMultiFile::runReplace() {
                          chkWholeWord->isChecked()};
   const bool backups = chkCreateBackups->isChecked();
   memory(m_program).files = m_files;
-  // Nothing may start a second run or change the list while one runs; Close
-  // acts as Stop.
+  // Nothing may start a second run or change the list once a run has begun
+  // (after the question); Close then acts as Stop.
   m_running = true;
   const QList<QWidget*> locked = {cmdOK, cmdEdit, cmdTransfer, cmdSelectAll, cmdRemoveSelected,
                                   cmdSelectAllSelected, cmdCancel};
-  for (QWidget* w : locked) w->setEnabled(false);
-  cmdStopSearch->setEnabled(true);
+  const QMetaObject::Connection lock = connect(progress, &frmMFProgress::runStarted, this, [&] {
+    for (QWidget* w : locked) w->setEnabled(false);
+    cmdStopSearch->setEnabled(true);
+  });
   ReplaceRunResult result;
   const QStringList list = m_files;
   StartMultiFileReplace(m_program, list, backups, options, *progress, &result);
+  disconnect(lock);
   m_lastRun = result;
   cmdStopSearch->setEnabled(false);
   for (QWidget* w : locked) w->setEnabled(true);

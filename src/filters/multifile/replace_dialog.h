@@ -41,6 +41,7 @@ class frmMFProgress : public QWidget, public MultiFileProgress {
   std::function<void(int)> onFile;
 
  Q_SIGNALS:
+  void runStarted();
   void fileStarted(int index);
 
  protected:
