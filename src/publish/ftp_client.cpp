@@ -1,5 +1,6 @@
 #include "publish/ftp_client.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -75,16 +76,47 @@ bool IsValidHost(const QString& host) {
 // sockets down, which ends even the waits that libcurl makes without calling
 // back (the final reply after an upload).
 struct FtpClient::Curl {
+  CURLM* multi = nullptr;
   CURL* easy = nullptr;
   char error[CURL_ERROR_SIZE] = {};
   std::mutex socketsLock;
   std::set<curl_socket_t> sockets;
   Curl() {
     ensureCurl();
+    multi = curl_multi_init();
     easy = curl_easy_init();
   }
   ~Curl() {
     if (easy) curl_easy_cleanup(easy);
+    if (multi) curl_multi_cleanup(multi);
+  }
+  // Runs the request on the multi handle. libcurl (7.88) starts the passive
+  // data connection after a quick 229/227 reply only when its own 1 s timer
+  // runs out, so a plain curl_easy_perform stalls for a second on every few
+  // uploads to a fast server; polling every few milliseconds bounds that.
+  CURLcode run(const std::atomic<bool>& cancel) {
+    CURLcode result = CURLE_OK;
+    curl_multi_add_handle(multi, easy);
+    for (;;) {
+      int running = 0;
+      if (curl_multi_perform(multi, &running) != CURLM_OK) {
+        result = CURLE_FAILED_INIT;
+        break;
+      }
+      if (running == 0) {
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
+          if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy) result = msg->data.result;
+        break;
+      }
+      if (cancel.load()) {
+        result = CURLE_ABORTED_BY_CALLBACK;
+        break;
+      }
+      curl_multi_poll(multi, nullptr, 0, 5, nullptr);
+    }
+    curl_multi_remove_handle(multi, easy);
+    return result;
   }
   void shutdownSockets() {
     std::lock_guard<std::mutex> lock(socketsLock);
@@ -111,7 +143,7 @@ struct FtpClient::Request {
   QString url;
   bool noBody = false;
   QStringList quote;
-  QFile* upload = nullptr;
+  QIODevice* upload = nullptr;
   QByteArray* download = nullptr;
   bool text = false;
   bool namesOnly = false;
@@ -286,7 +318,7 @@ int FtpClient::perform(Request& r) {
     curl_easy_setopt(h, CURLOPT_READDATA, r.upload);
     curl_easy_setopt(h, CURLOPT_READFUNCTION,
                      +[](char* buffer, size_t size, size_t count, void* file) -> size_t {
-                       const qint64 n = static_cast<QFile*>(file)->read(buffer, qint64(size * count));
+                       const qint64 n = static_cast<QIODevice*>(file)->read(buffer, qint64(size * count));
                        return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
                      });
   }
@@ -307,7 +339,7 @@ int FtpClient::perform(Request& r) {
   std::mutex lock;
   std::condition_variable wake;
   std::thread worker([&] {
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = m_curl->run(m_cancel);
     std::lock_guard<std::mutex> guard(lock);
     result = code;
     finished = true;
@@ -447,6 +479,20 @@ int FtpClient::put(const QString& localPath, const QString& remotePath) {
   Request r;
   r.url = urlFor(target, false);
   r.upload = &file;
+  r.text = m_type == FtpTransferType::Text;
+  return perform(r);
+}
+
+int FtpClient::putData(const QByteArray& data, const QString& remotePath) {
+  if (!m_connected) return FtpNotConnected;
+  const QString target = absolutePath(remotePath);
+  if (remotePath.isEmpty() || target.isEmpty() || target == QLatin1String("/")) return FtpBadName;
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  Request r;
+  r.url = urlFor(target, false);
+  r.upload = &buffer;
   r.text = m_type == FtpTransferType::Text;
   return perform(r);
 }

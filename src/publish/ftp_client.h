@@ -91,6 +91,8 @@ class FtpClient {
   FtpTransferType transferType() const { return m_type; }
   // Sends the local file to the remote path.
   int put(const QString& localPath, const QString& remotePath);
+  // Sends bytes held in memory (a rewritten copy of a file) to the remote path.
+  int putData(const QByteArray& data, const QString& remotePath);
   // Fetches the remote file into the local path, written whole when complete;
   // a failed or cancelled transfer leaves an existing local file as it was.
   int get(const QString& remotePath, const QString& localPath);

@@ -147,7 +147,10 @@ QStringList FindReferencedFiles(const QString& text, const QString& pagePath, co
   const QString pageDir = page.left(page.lastIndexOf(QLatin1Char('/')) + 1);
   QStringList files;
   QSet<QString> seen;
+  QSet<QString> values;  // a page names the same file many times: resolve it once
   for (const QString& value : FindAttributeReferences(text)) {
+    if (values.contains(value)) continue;
+    values.insert(value);
     const std::optional<QString> path = ResolveReference(value, pageDir, webRoot);
     if (!path || seen.contains(*path)) continue;
     seen.insert(*path);

@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "settings/safe_write.h"
+#include <optional>
+
 #include "publish/publish_paths.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
@@ -19,17 +20,14 @@ void warn(Program& program, const QString& text) {
                              MsgButtons::OK);
 }
 
-// The file's text with the web root references replaced, in a new temporary
-// file of the program directory; empty when it cannot be made.
-QString makeStrippedCopy(Program& program, const QString& path, const QString& webRoot) {
+// The file's text with the web root references replaced, in its own encoding.
+// It is sent from memory: no temporary file to leave behind, and the local
+// file is never touched.
+std::optional<QByteArray> strippedCopy(const QString& path, const QString& webRoot) {
   QString text;
   TextEncoding encoding = TextEncoding::Utf8;
-  if (!readTextFile(path, &text, &encoding)) return QString();
-  const QString copy = MakeTempName(program);
-  if (copy.isEmpty()) return QString();
-  if (!WriteFileAtomically(copy, encodeText(StripWebRootText(text, webRoot), encoding), nullptr))
-    return QString();
-  return copy;
+  if (!readTextFile(path, &text, &encoding)) return std::nullopt;
+  return encodeText(StripWebRootText(text, webRoot), encoding);
 }
 
 }  // namespace
@@ -87,14 +85,9 @@ bool Publisher::UploadFile(const QString& localPath, const QString& remotePath) 
   m_view.setPercent(-1);
   m_view.setBytesText(QStringLiteral("Transferring ") + m_currentName);
 
-  QString sendPath = localPath;
-  QString copy;
-  bool copyFailed = false;
-  if (type == FtpTransferType::Text && stripWebRoot && IsTextExtension(localPath, siteAssistant)) {
-    copy = makeStrippedCopy(m_program, localPath, webRoot);
-    copyFailed = copy.isEmpty() && QFileInfo::exists(localPath);
-    sendPath = copy;
-  }
+  std::optional<QByteArray> copy;
+  const bool strip = type == FtpTransferType::Text && stripWebRoot && IsTextExtension(localPath, siteAssistant);
+  if (strip) copy = strippedCopy(localPath, webRoot);
 
   m_client.onProgress = [this](qint64 done, qint64 total, int percent) {
     const QString head = QStringLiteral("Transferring ") + m_currentName + QStringLiteral(": ");
@@ -106,7 +99,11 @@ bool Publisher::UploadFile(const QString& localPath, const QString& remotePath) 
                           QString::number(total) + QStringLiteral(" bytes copied"));
     }
   };
-  const int code = copyFailed || sendPath.isEmpty() ? FtpLocalFile : m_client.put(sendPath, remotePath);
+  int code = FtpLocalFile;
+  if (!strip)
+    code = m_client.put(localPath, remotePath);
+  else if (copy)
+    code = m_client.putData(*copy, remotePath);
   m_client.onProgress = nullptr;
 
   bool ok = false;
@@ -119,7 +116,6 @@ bool Publisher::UploadFile(const QString& localPath, const QString& remotePath) 
   } else {
     ok = true;
   }
-  if (!copy.isEmpty()) QFile::remove(copy);
   m_view.setBusy(false);
   return ok;
 }

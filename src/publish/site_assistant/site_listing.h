@@ -1,0 +1,58 @@
+#pragma once
+// The entries of the Site Assistant's two panes: the remote directory read from
+// the server's long listing, the local directory read from the disk.
+//
+// Remote listing lines are read by fields, never by "the last word", so a name
+// with blanks is kept whole. Unix lines ("drwxr-xr-x 2 user group 512 Jan 01
+// 12:00 name"): the name is everything after the eighth field, a link's name
+// ends before " -> ". DOS lines ("01-01-02  12:00PM  <DIR>  name"): the name is
+// everything after the third field. A line without blanks is a name by itself.
+//
+// A listed name is only used when it names one entry of the listed directory:
+// names holding "/", NUL, CR or LF, and "." or "..", are refused, so nothing a
+// server lists can make the program act outside the directory it chose.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace vt {
+
+enum class SiteEntryKind { Directory = 1, File = 2, Drive = 3 };
+
+struct SiteEntry {
+  QString name;
+  SiteEntryKind kind = SiteEntryKind::File;
+  // A local symbolic link (to a directory when kind is Directory): shown and
+  // entered, never followed by a tree operation.
+  bool link = false;
+  bool operator==(const SiteEntry&) const = default;
+};
+
+struct RemoteListing {
+  QVector<SiteEntry> entries;  // directories first, then files, each in listing order
+  QStringList refused;         // names refused as unsafe (for the log)
+};
+
+// Parses a long listing (CR LF or LF line ends; a last line without an end
+// counts too). "total N" lines, "." and ".." are skipped; with hideDotFiles every
+// name that begins with "." is left out.
+RemoteListing ParseSiteListing(const QByteArray& listing, bool hideDotFiles);
+
+// The name of one listing line and whether it is a directory; false for a line
+// that names nothing (empty, "total", an unreadable line).
+bool ParseListingLine(const QString& line, QString* name, bool* directory);
+
+// True when a remote name can stand for one entry of a directory on both sides.
+bool IsSafeEntryName(const QString& name);
+
+// The local directory: directories (hidden ones too, links marked), then all
+// other entries, each group sorted by character code; then, with drives, the
+// mounted volumes ("/" first). ok receives false when the directory cannot be read.
+QVector<SiteEntry> ListLocalDirectory(const QString& path, bool withDrives, bool* ok = nullptr);
+
+// The mounted volumes as the drive choice shows them, "/" first.
+QStringList MountedVolumes();
+
+}  // namespace vt
