@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "filters/filter_cli.h"
+#include "publish/publish_cli.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "settings/qt_prompter.h"
@@ -29,6 +30,7 @@ void printUsage() {
       "       veltrane --filter NAME [FILE]\n"
       "       veltrane --extract-links FILE\n"
       "       veltrane --spell-list FILE\n"
+      "       veltrane --publish SITE FILE... [--with-references] [--require-tls]\n"
       "       veltrane --version | --help\n"
       "\n"
       "Veltrane Pro: an editor for people who write web pages as HTML source.\n"
@@ -38,10 +40,11 @@ void printUsage() {
       "  --version    print the program title and version, then exit\n"
       "  --help       print this text, then exit\n"
       "\n"
-      "%s%s\n"
+      "%s%s%s\n"
       "Settings are kept in $VELTRANE_HOME, or $XDG_CONFIG_HOME/veltrane/\n"
       "(normally ~/.config/veltrane/).\n",
-      qPrintable(FilterCommandLineUsage()), qPrintable(SpellCommandLineUsage()));
+      qPrintable(FilterCommandLineUsage()), qPrintable(SpellCommandLineUsage()),
+      qPrintable(PublishCommandLineUsage()));
 }
 
 qint32 toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
@@ -67,6 +70,7 @@ int RunProgram(int argc, char** argv) {
   // The filter commands for scripts: no window, no settings.
   if (std::optional<int> code = RunFilterCommandLine(argc, argv)) return *code;
   if (std::optional<int> code = RunSpellCommandLine(argc, argv)) return *code;
+  if (std::optional<int> code = RunPublishCommandLine(argc, argv)) return *code;
   // Options that need no window and touch no settings come first.
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
