@@ -295,6 +295,29 @@ TEST(PageCreatorDialog, DescriptiveTextFromAFile) {
   EXPECT_EQ(d.entries().listStyle, PageListStyle::Plain);
 }
 
+TEST(PageCreatorDialog, TheURLManagerHandsItsFileOver) {
+  PageFixture f;
+  {
+    frmAutoPageCreate d(f.program(), f.pageWindows());
+    EXPECT_FALSE(d.cmdBuildURLFile->isEnabled()) << "no URL Manager to open";
+  }
+  bool openSeen = false;
+  PageCreatorStateOf(f.program()).openURLManager = [&] {
+    openSeen = PageCreatorStateOf(f.program()).open;
+    return QStringLiteral("/web/links.url");
+  };
+  frmAutoPageCreate d(f.program(), f.pageWindows());
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&d, &activate);
+  ASSERT_TRUE(d.cmdBuildURLFile->isEnabled());
+  d.cmdBuildURLFile->click();
+  EXPECT_TRUE(openSeen) << "the URL Manager knows the page creator is open";
+  QApplication::sendEvent(&d, &activate);
+  EXPECT_EQ(d.txtURLFileName->text(), "/web/links.url");
+  d.cmdExit->click();
+  EXPECT_FALSE(PageCreatorStateOf(f.program()).open);
+}
+
 TEST(PageCreatorDialog, ImageButtonTakesTheReference) {
   PageFixture f;
   frmAutoPageCreate d(f.program(), f.pageWindows());
