@@ -204,3 +204,19 @@ TEST(TextSearchTest, ALinkedFileIsSearchedOnce) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(TextSearchTest, StopIsHeardInsideALargeFile) {
+  test::ScratchTree t;
+  const QString p = t.write("big.htm", QByteArray(1 << 20, 'x') + "target");
+  int blocks = 0;
+  const TextFinder finder(QStringLiteral("target"), false, 4096);
+  EXPECT_EQ(finder.searchFile(p, nullptr, [&] { return ++blocks < 3; }), TextFinder::Result::Stopped);
+  EXPECT_EQ(blocks, 3);
+  EXPECT_EQ(finder.searchFile(p, nullptr, [] { return true; }), TextFinder::Result::Found);
+}
+
+}  // namespace
+}  // namespace vt

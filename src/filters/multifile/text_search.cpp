@@ -111,7 +111,8 @@ bool TextFinder::containsBytes(const QByteArray& bytes) const {
   return m_caseSensitive ? text.contains(m_text) : foldedText(text).contains(m_text);
 }
 
-TextFinder::Result TextFinder::searchFile(const QString& path, QString* error) const {
+TextFinder::Result TextFinder::searchFile(const QString& path, QString* error,
+                                          const std::function<bool()>& keepGoing) const {
   if (m_text.isEmpty()) return Result::NotFound;
   if (!m_ascii) {
     QByteArray bytes;
@@ -144,6 +145,10 @@ TextFinder::Result TextFinder::searchFile(const QString& path, QString* error) c
       result = Result::Found;
       break;
     }
+    if (keepGoing && !keepGoing()) {
+      result = Result::Stopped;
+      break;
+    }
     kept = std::min(carry, size);
     std::memmove(buffer.data(), buffer.constData() + size - kept, size_t(kept));
   }
@@ -170,8 +175,11 @@ SearchOutcome FindTextInDirectory(const QString& directory, const FilePatterns& 
     return outcome;
   }
   const TextFinder finder(text, caseSensitive);
+  // A large file is read block by block; Stop is heard between its blocks too.
+  bool stopped = false;
+  const auto keepGoing = [&] { return !(stopped = pacer.tick()); };
   for (const QString& path : files) {
-    switch (finder.searchFile(path, &error)) {
+    switch (finder.searchFile(path, &error, keepGoing)) {
       case TextFinder::Result::Found:
         pacer.add(path);
         ++outcome.matches;
@@ -180,9 +188,10 @@ SearchOutcome FindTextInDirectory(const QString& directory, const FilePatterns& 
         outcome.unreadable.push_back({path, error});
         break;
       case TextFinder::Result::NotFound:
+      case TextFinder::Result::Stopped:
         break;
     }
-    if (pacer.tick()) {
+    if (stopped || pacer.tick()) {
       outcome.interrupted = true;
       break;
     }

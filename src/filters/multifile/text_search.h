@@ -26,8 +26,11 @@ class TextFinder {
 
   TextFinder(const QString& text, bool caseSensitive, qsizetype blockSize = BlockSize);
 
-  enum class Result { NotFound, Found, Unreadable };
-  Result searchFile(const QString& path, QString* error = nullptr) const;
+  enum class Result { NotFound, Found, Unreadable, Stopped };
+  // keepGoing, when given, is asked after each block of a large file; false
+  // ends the search of the file with Stopped.
+  Result searchFile(const QString& path, QString* error = nullptr,
+                    const std::function<bool()>& keepGoing = {}) const;
   // The same test over bytes already read.
   bool containsBytes(const QByteArray& bytes) const;
 
