@@ -23,7 +23,6 @@ class URLFeature : public Feature {
     MenuLayout& l = host.layout();
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
-    m_program = &p;
     using namespace cmd;
 
     auto manager = [&p, &host] {
@@ -61,15 +60,8 @@ class URLFeature : public Feature {
     l.add("toolbar/upper", "links", {"cmdLink"}, 0);
   }
 
-  void shutdown(FeatureHost& host) override {
-    (void)host;
-    if (!m_program) return;
-    URLAssistantState& state = m_program->state<URLAssistantState>();
-    delete state.window.data();
-  }
-
- private:
-  Program* m_program = nullptr;
+  // No shutdown step: the URL Assistant is a child of the main window and ends
+  // with it, so a shutdown that an edit window cancels keeps its lists.
 };
 
 }  // namespace
