@@ -1,0 +1,588 @@
+#include "publish/site_assistant/site_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "publish/publish_paths.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+#include "settings/safe_write.h"
+#include "settings/text_codec.h"
+
+namespace vt {
+
+namespace {
+
+QString cleanLocal(const QString& path) {
+  QString p = QDir::cleanPath(path);
+  return p.isEmpty() ? QStringLiteral("/") : p;
+}
+
+// A local directory the tree operations may enter: a real directory, not a link.
+bool isRealDirectory(const QString& path) {
+  const QFileInfo info(path);
+  return info.isDir() && !info.isSymLink();
+}
+
+}  // namespace
+
+SiteSession::SiteSession(Program& program, FtpClient& client, SiteView& view)
+    : m_program(program), m_client(client), m_view(view) {
+  m_localDir = QDir::homePath();
+}
+
+QString SiteSession::localPath(const QString& name) const {
+  return cleanLocal(QDir(m_localDir).absoluteFilePath(name));
+}
+
+QString SiteSession::remotePath(const QString& directory, const QString& name) const {
+  return directory.endsWith(QLatin1Char('/')) ? directory + name : directory + QLatin1Char('/') + name;
+}
+
+// --- Local pane --------------------------------------------------------------------
+
+bool SiteSession::changeLocalDirectory(const QString& path) {
+  // Drive letters do not exist here; a path is entered as it is.
+  const QString target = localPath(path.trimmed());
+  const bool ok = !path.trimmed().isEmpty() && QFileInfo(target).isDir() &&
+                  QFileInfo(target).isExecutable();
+  if (ok) m_localDir = target;
+  m_view.log(QStringLiteral("ChDir ") + path + (ok ? QStringLiteral(" succeeded") : QStringLiteral(" failed")));
+  return ok;
+}
+
+void SiteSession::listLocal() {
+  m_localEntries = ListLocalDirectory(m_localDir, true);
+  m_view.log(QStringLiteral("Listing directory for ") + m_localDir);
+  m_view.localListed();
+}
+
+bool SiteSession::makeLocalDirectory(const QString& name) {
+  const bool ok = !name.trimmed().isEmpty() && QDir().mkdir(localPath(name.trimmed()));
+  m_view.log(ok ? QStringLiteral("MkDir successful") : QStringLiteral("MkDir failed"));
+  return ok;
+}
+
+bool SiteSession::renameLocal(const QString& oldName, const QString& newName) {
+  const bool ok = !oldName.isEmpty() && !newName.isEmpty() &&
+                  !QFileInfo::exists(localPath(newName)) &&
+                  QFile::rename(localPath(oldName), localPath(newName));
+  m_view.log(QStringLiteral("Rename ") + oldName + QStringLiteral(" to ") + newName +
+             (ok ? QStringLiteral(" succeeded") : QStringLiteral(" failed")));
+  return ok;
+}
+
+bool SiteSession::emptyLocalAt(const QString& path, const QString& name, int depth) {
+  const QString failed = QStringLiteral("Remove dir failed on ") + name +
+                         QStringLiteral("; check if read-only or hidden");
+  if (depth > MaxTreeDepth || !isRealDirectory(path)) {
+    m_view.log(failed);
+    return false;
+  }
+  const QFileInfoList infos = QDir(path).entryInfoList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  // Subdirectories first, then everything is removed; a link is removed as a
+  // link and never entered.
+  for (const QFileInfo& info : infos) {
+    if (info.isDir() && !info.isSymLink() && !emptyLocalAt(info.filePath(), info.fileName(), depth + 1))
+      return false;
+  }
+  for (const QFileInfo& info : infos) {
+    const bool directory = info.isDir() && !info.isSymLink();
+    const bool ok = directory ? QDir().rmdir(info.filePath()) : QFile::remove(info.filePath());
+    if (!ok) {
+      m_view.log(QStringLiteral("Remove dir failed on ") + info.fileName() +
+                 QStringLiteral("; check if read-only or hidden"));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SiteSession::EmptyLocalTree(const QString& name) {
+  const QString path = localPath(name);
+  if (!IsSafeEntryName(name) || !isRealDirectory(path)) {
+    m_view.log(QStringLiteral("Cannot change local directory to ") + name);
+    return false;
+  }
+  m_view.log(QStringLiteral("Listing directory for ") + path);
+  return emptyLocalAt(path, name, 1);
+}
+
+bool SiteSession::deleteLocalEntries(const QVector<SiteEntry>& entries) {
+  bool ok = true;
+  for (const SiteEntry& e : entries) {
+    if (e.kind == SiteEntryKind::Drive) continue;
+    const QString path = localPath(e.name);
+    if (e.kind == SiteEntryKind::File || e.link) {
+      // A link to a directory goes as a link: what it points to stays.
+      if (QFile::remove(path)) {
+        m_view.log(QStringLiteral("Delete ") + e.name + QStringLiteral(" succeeded"));
+      } else {
+        m_view.log(QStringLiteral("Delete ") + e.name + QStringLiteral(" failed; check if read-only or hidden"));
+        ok = false;
+        break;
+      }
+      continue;
+    }
+    if (!EmptyLocalTree(e.name)) continue;  // a directory that cannot be emptied stays
+    if (QDir().rmdir(path)) {
+      m_view.log(QStringLiteral("Remove dir ") + e.name + QStringLiteral(" succeeded"));
+    } else {
+      m_view.log(QStringLiteral("Remove dir ") + e.name + QStringLiteral(" failed"));
+      ok = false;
+      break;
+    }
+  }
+  listLocal();
+  return ok;
+}
+
+// --- Remote pane -------------------------------------------------------------------
+
+bool SiteSession::changeRemoteDirectory(const QString& rawName) {
+  const QString name = rawName.trimmed();
+  if (name.isEmpty()) return false;
+  m_view.setBusy(true);
+  const bool ok = m_client.changeDirectory(name) == FtpOk;
+  m_view.setBusy(false);
+  m_view.log(QStringLiteral("ChDir ") + name + (ok ? QStringLiteral(" succeeded") : QStringLiteral(" failed")));
+  return ok;
+}
+
+bool SiteSession::listRemoteAt(const QString& path, bool hideDotFiles, QVector<SiteEntry>* entries,
+                               bool logRefused) {
+  if (m_client.openListing(path, true) != FtpOk) {
+    m_client.closeListing();
+    return false;
+  }
+  QByteArray text;
+  int count = 0;
+  for (;;) {
+    const QByteArray piece = m_client.readListing(512, &count);
+    if (count <= 0) break;
+    text += piece;
+  }
+  m_client.closeListing();
+  RemoteListing listing = ParseSiteListing(text, hideDotFiles);
+  if (logRefused)
+    for (const QString& name : listing.refused)
+      m_view.log(QStringLiteral("Skipped unsafe remote name ") + name);
+  *entries = std::move(listing.entries);
+  return true;
+}
+
+bool SiteSession::listRemote() {
+  const QString path = m_client.currentDirectory();
+  m_view.setBusy(true);
+  m_view.log(QStringLiteral("Listing directory for ") + path);
+  QVector<SiteEntry> entries;
+  const bool ok = listRemoteAt(path, options.hideDotFiles, &entries);
+  m_view.setBusy(false);
+  if (!ok) {
+    m_view.log(QStringLiteral("Error listing directory"));
+    return false;
+  }
+  m_remoteEntries = std::move(entries);
+  m_view.remoteListed();
+  return true;
+}
+
+void SiteSession::clearRemote() {
+  m_remoteEntries.clear();
+  m_view.remoteListed();
+}
+
+bool SiteSession::makeRemoteDirectory(const QString& rawName) {
+  QString name = rawName.trimmed();
+  if (name.isEmpty()) return false;
+  if (options.lowerCase) name = name.toLower();
+  m_view.log(QStringLiteral("Creating directory ") + name);
+  m_view.setBusy(true);
+  const bool ok = m_client.makeDirectory(name) == FtpOk;
+  m_view.setBusy(false);
+  m_view.log(QStringLiteral("Make dir ") + name + (ok ? QStringLiteral(" succeeded") : QStringLiteral(" failed")));
+  return ok;
+}
+
+bool SiteSession::deleteRemoteFile(const QString& rawName) {
+  const QString name = rawName.trimmed();
+  if (name.isEmpty()) return false;
+  m_view.log(QStringLiteral("Deleting ") + name);
+  m_view.setBusy(true);
+  const bool ok = m_client.deleteFile(name) == FtpOk;
+  m_view.setBusy(false);
+  m_view.log(QStringLiteral("Delete ") + name + (ok ? QStringLiteral(" succeeded") : QStringLiteral(" failed")));
+  return ok;
+}
+
+bool SiteSession::removeRemoteDirectory(const QString& rawName) {
+  const QString name = rawName.trimmed();
+  if (name.isEmpty()) return false;
+  m_view.log(QStringLiteral("Deleting ") + name);
+  m_view.setBusy(true);
+  const bool ok = m_client.removeDirectory(name) == FtpOk;
+  m_view.setBusy(false);
+  m_view.log(QStringLiteral("Remove dir ") + name + (ok ? QStringLiteral(" succeeded") : QStringLiteral(" failed")));
+  return ok;
+}
+
+bool SiteSession::renameRemote(const QString& rawOld, const QString& rawNew) {
+  const QString oldName = rawOld.trimmed();
+  const QString newName = rawNew.trimmed();
+  if (oldName.isEmpty() || newName.isEmpty()) return false;
+  m_view.log(QStringLiteral("Renaming ") + oldName + QStringLiteral(" to ") + newName);
+  m_view.setBusy(true);
+  const bool ok = m_client.rename(oldName, newName) == FtpOk;
+  m_view.setBusy(false);
+  m_view.log(QStringLiteral("Rename ") + oldName + QStringLiteral(" to ") + newName +
+             (ok ? QStringLiteral(" succeeded") : QStringLiteral(" failed")));
+  return ok;
+}
+
+bool SiteSession::emptyRemoteAt(const QString& path, const QString& name, int depth) {
+  if (depth > MaxTreeDepth) {
+    m_view.log(QStringLiteral("Remove dir failed on ") + name + QStringLiteral("; check if read-only"));
+    return false;
+  }
+  QVector<SiteEntry> entries;
+  m_view.log(QStringLiteral("Listing directory for ") + path);
+  // Every name, dot files included: the directory must end up empty.
+  if (!listRemoteAt(path, false, &entries)) {
+    m_view.log(QStringLiteral("Cannot change current directory to ") + name);
+    return false;
+  }
+  for (const SiteEntry& e : entries) {
+    if (e.kind == SiteEntryKind::Directory && !emptyRemoteAt(remotePath(path, e.name), e.name, depth + 1))
+      return false;
+  }
+  for (const SiteEntry& e : entries) {
+    const QString target = remotePath(path, e.name);
+    m_view.log(QStringLiteral("Deleting ") + e.name);
+    const bool ok = e.kind == SiteEntryKind::Directory ? m_client.removeDirectory(target) == FtpOk
+                                                        : m_client.deleteFile(target) == FtpOk;
+    if (!ok) {
+      m_view.log(QStringLiteral("Remove dir failed on ") + e.name + QStringLiteral("; check if read-only"));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SiteSession::EmptyRemoteTree(const QString& rawName) {
+  const QString name = rawName.trimmed();
+  if (!IsSafeEntryName(name)) {
+    m_view.log(QStringLiteral("Cannot change current directory to ") + name);
+    return false;
+  }
+  m_view.setBusy(true);
+  const bool ok = emptyRemoteAt(remotePath(m_client.currentDirectory(), name), name, 1);
+  m_view.setBusy(false);
+  return ok;
+}
+
+bool SiteSession::deleteRemoteEntries(const QVector<SiteEntry>& entries) {
+  bool ok = true;
+  for (const SiteEntry& e : entries) {
+    if (e.kind == SiteEntryKind::File) {
+      if (!deleteRemoteFile(e.name)) {
+        ok = false;
+        break;
+      }
+      continue;
+    }
+    if (!EmptyRemoteTree(e.name)) continue;
+    if (!removeRemoteDirectory(e.name)) {
+      ok = false;
+      break;
+    }
+  }
+  listRemote();
+  return ok;
+}
+
+// --- Transfers ------------------------------------------------------------------------
+
+void SiteSession::cancel() {
+  m_cancelRequested = true;
+  m_view.setBytesText(QStringLiteral("Cancel requested, one moment please..."));
+  m_client.cancel();
+}
+
+bool SiteSession::stopRequested(const QString& name) {
+  if (!m_cancelRequested) return false;
+  if (!m_cancelLogged) {
+    m_view.log(QStringLiteral("Cancelled: stopped after ") + name);
+    m_cancelLogged = true;
+  }
+  return true;
+}
+
+void SiteSession::failureReason(const QString& reason) {
+  if (!reason.trimmed().isEmpty()) m_view.log(QStringLiteral("    ") + reason.trimmed());
+}
+
+void SiteSession::progress(qint64 done, qint64 total, int percent) {
+  const QString head = QStringLiteral("Transferring ") + m_currentName + QStringLiteral(": ");
+  if (total <= 0) {
+    m_view.setBytesText(head + QString::number(done) + QStringLiteral(" bytes copied"));
+  } else {
+    m_view.setPercent(percent);
+    m_view.setBytesText(head + QString::number(done) + QStringLiteral(" of ") + QString::number(total) +
+                        QStringLiteral(" bytes copied"));
+  }
+}
+
+bool SiteSession::uploadFile(const QString& localFile, const QString& remoteDir, const QString& remoteName,
+                             bool exists) {
+  const QString name = QFileInfo(localFile).fileName();
+  m_currentName = name;
+  const FtpTransferType type = TransferTypeFor(options.mode, localFile, true);
+  m_client.setTransferType(type);
+
+  // With strip on, a text file goes through a rewritten temporary copy; the
+  // local file itself is never changed.
+  QString sendFile = localFile;
+  QString copy;
+  bool copyFailed = false;
+  if (type == FtpTransferType::Text && options.stripWebRoot && IsTextExtension(localFile, true)) {
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+    copy = MakeTempName(m_program);
+    copyFailed = copy.isEmpty() || !readTextFile(localFile, &text, &encoding) ||
+                 !WriteFileAtomically(copy, encodeText(StripWebRootText(text, webRoot), encoding), nullptr);
+    sendFile = copy;
+  }
+
+  const QString target = remotePath(remoteDir, remoteName);
+  const QString sendTo = exists ? remotePath(remoteDir, QStringLiteral(".") + remoteName + QStringLiteral(".vtpart"))
+                                : target;
+  m_view.setBusy(true);
+  m_view.showTransfer(true);
+  m_view.setPercent(-1);
+  m_view.setBytesText(QStringLiteral("Transferring ") + name);
+  m_client.onIdle = [this] { m_view.serveEvents(); };
+  m_client.onProgress = [this](qint64 done, qint64 total, int percent) { progress(done, total, percent); };
+  int code = copyFailed ? FtpLocalFile : m_client.put(sendFile, sendTo);
+  m_client.onProgress = nullptr;
+  const bool cancelled = m_cancelRequested || code == FtpCancelled;
+  if (code == FtpOk && exists && m_client.rename(sendTo, target) != FtpOk) {
+    // A server that will not rename over a file: send it again in place.
+    m_client.deleteFile(sendTo);
+    code = m_client.put(sendFile, target);
+  }
+  const QString reason = m_client.lastError();
+  // A temporary remote copy that was not renamed is removed; the old file stays.
+  if (code != FtpOk && exists && code != FtpLocalFile) m_client.deleteFile(sendTo);
+  if (!copy.isEmpty()) QFile::remove(copy);
+  m_view.showTransfer(false);
+  m_view.setBusy(false);
+
+  if (cancelled) {
+    m_view.log(QStringLiteral("Transfer of ") + name + QStringLiteral(" cancelled"));
+    return false;
+  }
+  if (code != FtpOk) {
+    m_view.log(QStringLiteral("Error while transferring ") + name);
+    failureReason(reason);
+    return false;
+  }
+  m_view.log(QStringLiteral("Transfer of ") + name + QStringLiteral(" complete"));
+  return true;
+}
+
+bool SiteSession::downloadFile(const QString& remoteFile, const QString& localFile, const QString& name) {
+  m_currentName = name;
+  m_client.setTransferType(TransferTypeFor(options.mode, name, true));
+  m_view.setBusy(true);
+  m_view.showTransfer(true);
+  m_view.setPercent(-1);
+  m_view.setBytesText(QStringLiteral("Transferring ") + name);
+  m_client.onIdle = [this] { m_view.serveEvents(); };
+  m_client.onProgress = [this](qint64 done, qint64 total, int percent) { progress(done, total, percent); };
+  int code = FtpLocalFile;
+  // The file lands in the chosen directory and nowhere else, and never through a link.
+  const QFileInfo target(localFile);
+  if (IsSafeEntryName(name) && !target.isSymLink() && !target.isDir()) code = m_client.get(remoteFile, localFile);
+  m_client.onProgress = nullptr;
+  const QString reason = m_client.lastError();
+  m_view.showTransfer(false);
+  m_view.setBusy(false);
+  if (m_cancelRequested || code == FtpCancelled) {
+    m_view.log(QStringLiteral("Transfer of ") + name + QStringLiteral(" cancelled"));
+    return false;
+  }
+  if (code != FtpOk) {
+    m_view.log(QStringLiteral("Error during transfer of ") + name);
+    failureReason(reason);
+    return false;
+  }
+  m_view.log(QStringLiteral("Transfer of ") + name + QStringLiteral(" complete"));
+  return true;
+}
+
+bool SiteSession::UploadEntry(const QString& name) {
+  const QString remoteName = options.lowerCase ? name.toLower() : name;
+  bool exists = false;
+  for (const SiteEntry& e : m_remoteEntries)
+    if (e.name == remoteName) exists = true;
+  return uploadFile(localPath(name), m_client.currentDirectory(), remoteName, exists);
+}
+
+bool SiteSession::DownloadEntry(const QString& name) {
+  if (!IsSafeEntryName(name)) {
+    m_view.log(QStringLiteral("Skipped unsafe remote name ") + name);
+    return false;
+  }
+  return downloadFile(remotePath(m_client.currentDirectory(), name), localPath(name), name);
+}
+
+bool SiteSession::uploadTreeAt(const QString& localDir, const QString& remoteParent, const QString& name,
+                               int depth) {
+  if (depth > MaxTreeDepth) {
+    m_view.log(QStringLiteral("Cannot change local directory to ") + name);
+    return false;
+  }
+  bool ok = false;
+  const QVector<SiteEntry> entries = isRealDirectory(localDir) ? ListLocalDirectory(localDir, false, &ok)
+                                                               : QVector<SiteEntry>();
+  if (!ok) {
+    m_view.log(QStringLiteral("Cannot change local directory to ") + name);
+    return false;
+  }
+  m_view.log(QStringLiteral("Listing directory for ") + localDir);
+  const QString remoteName = options.lowerCase ? name.toLower() : name;
+  const QString remoteDir = remotePath(remoteParent, remoteName);
+  m_view.log(QStringLiteral("Creating directory ") + remoteName);
+  const bool made = m_client.makeDirectory(remoteDir) == FtpOk;
+  m_view.log(QStringLiteral("Make dir ") + remoteName + (made ? QStringLiteral(" succeeded") : QStringLiteral(" failed")));
+  QSet<QString> existing;
+  if (!made) {
+    // It may exist: its files are then replaced through temporary names.
+    QVector<SiteEntry> remote;
+    if (!listRemoteAt(remoteDir, false, &remote, false)) {
+      m_view.log(QStringLiteral("Cannot change remote directory to ") + remoteName);
+      return false;
+    }
+    for (const SiteEntry& e : remote) existing.insert(e.name);
+  }
+  for (const SiteEntry& e : entries) {
+    if (stopRequested(name)) return false;
+    const QString child = remotePath(localDir, e.name);
+    if (e.kind == SiteEntryKind::Directory) {
+      if (e.link) {
+        m_view.log(QStringLiteral("Skipped linked directory ") + e.name);
+        continue;
+      }
+      if (!uploadTreeAt(child, remoteDir, e.name, depth + 1)) return false;
+    } else if (e.kind == SiteEntryKind::File) {
+      const QString rn = options.lowerCase ? e.name.toLower() : e.name;
+      if (!uploadFile(child, remoteDir, rn, existing.contains(rn))) {
+        stopRequested(e.name);
+        return false;
+      }
+      if (stopRequested(e.name)) return false;
+    }
+  }
+  return true;
+}
+
+bool SiteSession::UploadTree(const QString& name) {
+  const QString path = localPath(name);
+  if (!IsSafeEntryName(name)) {
+    m_view.log(QStringLiteral("Cannot change local directory to ") + name);
+    return false;
+  }
+  if (QFileInfo(path).isSymLink()) {
+    m_view.log(QStringLiteral("Skipped linked directory ") + name);
+    return true;
+  }
+  return uploadTreeAt(path, m_client.currentDirectory(), name, 1);
+}
+
+bool SiteSession::downloadTreeAt(const QString& remoteDir, const QString& localParent, const QString& name,
+                                 int depth) {
+  if (depth > MaxTreeDepth) {
+    m_view.log(QStringLiteral("Cannot change remote directory to ") + name);
+    return false;
+  }
+  QVector<SiteEntry> entries;
+  m_view.log(QStringLiteral("Listing directory for ") + remoteDir);
+  if (!listRemoteAt(remoteDir, false, &entries)) {
+    m_view.log(QStringLiteral("Cannot change remote directory to ") + name);
+    return false;
+  }
+  const QString localDir = remotePath(localParent, name);
+  QDir().mkdir(localDir);  // it may exist already
+  if (!isRealDirectory(localDir)) {
+    m_view.log(QStringLiteral("Cannot change local directory to ") + name);
+    return false;
+  }
+  for (const SiteEntry& e : entries) {
+    if (stopRequested(name)) return false;
+    const QString remoteChild = remotePath(remoteDir, e.name);
+    if (e.kind == SiteEntryKind::Directory) {
+      if (!downloadTreeAt(remoteChild, localDir, e.name, depth + 1)) return false;
+    } else {
+      if (!downloadFile(remoteChild, remotePath(localDir, e.name), e.name)) {
+        stopRequested(e.name);
+        return false;
+      }
+      if (stopRequested(e.name)) return false;
+    }
+  }
+  return true;
+}
+
+bool SiteSession::DownloadTree(const QString& rawName) {
+  const QString name = rawName.trimmed();
+  if (!IsSafeEntryName(name)) {
+    m_view.log(QStringLiteral("Skipped unsafe remote name ") + name);
+    return false;
+  }
+  return downloadTreeAt(remotePath(m_client.currentDirectory(), name), m_localDir, name, 1);
+}
+
+bool SiteSession::uploadEntries(const QVector<SiteEntry>& entries) {
+  m_cancelRequested = false;
+  m_cancelLogged = false;
+  bool ok = true;
+  for (const SiteEntry& e : entries) {
+    if (stopRequested(e.name)) {
+      ok = false;
+      break;
+    }
+    if (e.kind == SiteEntryKind::Drive) continue;
+    const bool done = e.kind == SiteEntryKind::File ? UploadEntry(e.name) : UploadTree(e.name);
+    if (!done) {
+      stopRequested(e.name);
+      ok = false;
+      break;
+    }
+  }
+  listRemote();
+  return ok;
+}
+
+bool SiteSession::downloadEntries(const QVector<SiteEntry>& entries) {
+  m_cancelRequested = false;
+  m_cancelLogged = false;
+  bool ok = true;
+  for (const SiteEntry& e : entries) {
+    if (stopRequested(e.name)) {
+      ok = false;
+      break;
+    }
+    const bool done = e.kind == SiteEntryKind::File ? DownloadEntry(e.name) : DownloadTree(e.name);
+    if (!done) {
+      stopRequested(e.name);
+      ok = false;
+      break;
+    }
+  }
+  listLocal();
+  return ok;
+}
+
+}  // namespace vt
