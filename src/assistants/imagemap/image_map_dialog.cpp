@@ -165,10 +165,13 @@ frmQMAP::frmQMAP(Program& program, AssistantHost& host, QWidget* parent)
   }
   cmdLoad = new QPushButton(QStringLiteral("&Load Picture..."), m_regionsFrame);
   cmdDelete[1] = new QPushButton(QStringLiteral("Delete"), m_regionsFrame);
+  // Under the view, as wide as their captions need in the font in use.
   const int buttonHeight = cmdLoad->sizeHint().height();
-  cmdLoad->setGeometry(39, RegionsHeight - buttonHeight - 8, 140, buttonHeight);
-  cmdDelete[1]->setGeometry(RegionsWidth - 39 - 90, RegionsHeight - buttonHeight - 8, 90,
-                            buttonHeight);
+  const int loadWidth = std::max(140, cmdLoad->sizeHint().width());
+  const int deleteWidth = std::max(90, cmdDelete[1]->sizeHint().width());
+  cmdLoad->setGeometry(39, RegionsHeight - buttonHeight - 8, loadWidth, buttonHeight);
+  cmdDelete[1]->setGeometry(RegionsWidth - 39 - deleteWidth, RegionsHeight - buttonHeight - 8,
+                            deleteWidth, buttonHeight);
 
   // Map name and the list of regions with their targets.
   auto* nameFrame = new QGroupBox(QStringLiteral("Map Name"));
