@@ -1,0 +1,137 @@
+// Reading server listings and the local directory into the panes' entries.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "publish/site_assistant/site_listing.h"
+
+namespace vt {
+
+void PrintTo(const SiteEntry& e, std::ostream* os) {
+  *os << "{" << e.name.toStdString() << ", " << int(e.kind) << (e.link ? ", link}" : "}");
+}
+
+namespace {
+
+struct LineCase {
+  const char* line;
+  bool named;
+  const char* name;
+  bool directory;
+};
+
+TEST(SiteListing, LinesAreReadByFields) {
+  const LineCase cases[] = {
+      {"drwxr-xr-x   2 user  group  512 Jan 01 12:00 images", true, "images", true},
+      {"-rw-r--r--   1 user  group  2048 Jan 01 12:00 index.html", true, "index.html", false},
+      {"01-01-02  12:00PM       <DIR>          cgi", true, "cgi", true},
+      {"01-01-2002  12:00PM             1234 my page.html", true, "my page.html", false},
+      {"-rw-r--r--   1 user  group  10 Jan 01 12:00 my page.html", true, "my page.html", false},
+      {"-rw-r--r--   1 user  group  10 Jan 01  2001 two  blanks.txt", true, "two  blanks.txt", false},
+      {"lrwxrwxrwx   1 user  group  7 Jan 01 12:00 current -> v1/site", true, "current", false},
+      {"-rw-r--r--   1 ftp  2048 Feb 29 2000 owner only.txt", true, "owner only.txt", false},
+      {"-rw-r--r--   1 user  group  10 Jan 01 12:00 crlf.txt\r", true, "crlf.txt", false},
+      {"-rw-r--r--   1 user  group  10 Jan 01 12:00 -> arrow.txt", true, "-> arrow.txt", false},
+      {"bare-name.txt", true, "bare-name.txt", false},
+      {"total 12", false, "", false},
+      {"TOTAL 3", false, "", false},
+      {"", false, "", false},
+      {"   ", false, "", false},
+      {"not a listing line", false, "", false},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    QString name;
+    bool directory = false;
+    EXPECT_EQ(ParseListingLine(QString::fromUtf8(c.line), &name, &directory), c.named);
+    if (c.named) {
+      EXPECT_EQ(name, QString::fromUtf8(c.name));
+      EXPECT_EQ(directory, c.directory);
+    }
+  }
+}
+
+const char kListing[] =
+    "total 12\r\n"
+    "drwxr-xr-x   2 user  group  512 Jan 01 12:00 .\r\n"
+    "drwxr-xr-x   2 user  group  512 Jan 01 12:00 ..\r\n"
+    "-rw-r--r--   1 user  group  2048 Jan 01 12:00 index.html\r\n"
+    "drwxr-xr-x   2 user  group  512 Jan 01 12:00 images\r\n"
+    "-rw-r--r--   1 user  group  10 Jan 01 12:00 .htaccess\r\n"
+    "-rw-r--r--   1 user  group  10 Jan 01 12:00 my page.html\r\n"
+    "drwxr-xr-x   2 user  group  512 Jan 01 12:00 .git\r\n"
+    "01-01-02  12:00PM       <DIR>          cgi\r\n"
+    "-rw-r--r--   1 user  group  10 Jan 01 12:00 last.txt";  // no line end
+
+TEST(SiteListing, DirectoriesFirstDotsLeftOutLastLineKept) {
+  using K = SiteEntryKind;
+  const RemoteListing shown = ParseSiteListing(kListing, false);
+  const QVector<SiteEntry> all{{"images", K::Directory}, {".git", K::Directory}, {"cgi", K::Directory},
+                               {"index.html", K::File},  {".htaccess", K::File}, {"my page.html", K::File},
+                               {"last.txt", K::File}};
+  EXPECT_EQ(shown.entries, all);
+  EXPECT_TRUE(shown.refused.isEmpty());
+
+  const RemoteListing hidden = ParseSiteListing(kListing, true);
+  const QVector<SiteEntry> visible{{"images", K::Directory}, {"cgi", K::Directory}, {"index.html", K::File},
+                                   {"my page.html", K::File}, {"last.txt", K::File}};
+  EXPECT_EQ(hidden.entries, visible);
+
+  // A server that ends lines with LF alone gives the same entries.
+  QByteArray lf(kListing);
+  lf.replace("\r\n", "\n");
+  EXPECT_EQ(ParseSiteListing(lf, false).entries, all);
+}
+
+TEST(SiteListing, NamesThatReachOutsideAreRefused) {
+  const QByteArray listing =
+      "-rw-r--r--   1 u  g  5 Jan 01 12:00 ../../evil\r\n"
+      "-rw-r--r--   1 u  g  5 Jan 01 12:00 /etc/x\r\n"
+      "drwxr-xr-x   2 u  g  5 Jan 01 12:00 sub/dir\r\n"
+      "01-01-02  12:00PM       <DIR>          ..\\up\r\n"
+      "-rw-r--r--   1 u  g  5 Jan 01 12:00 fine..name\r\n";
+  const RemoteListing r = ParseSiteListing(listing, false);
+  EXPECT_EQ(r.refused, (QStringList{"../../evil", "/etc/x", "sub/dir"}));
+  // A backslash is an ordinary character in a local name here.
+  EXPECT_EQ(r.entries, (QVector<SiteEntry>{{"..\\up", SiteEntryKind::Directory},
+                                           {"fine..name", SiteEntryKind::File}}));
+  for (const char* bad : {"", ".", "..", "a/b", "/abs", "x\ny", "x\ry"})
+    EXPECT_FALSE(IsSafeEntryName(QString::fromUtf8(bad))) << bad;
+  EXPECT_FALSE(IsSafeEntryName(QString(QChar(0))));
+  EXPECT_TRUE(IsSafeEntryName(QStringLiteral(".htaccess")));
+}
+
+TEST(SiteListing, LocalDirectoryGroupsSortedByCodeThenDrives) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QDir d(dir.path());
+  for (const char* sub : {"b_dir", "A_dir", ".hidden_dir"}) ASSERT_TRUE(d.mkdir(sub));
+  for (const char* file : {"b.txt", "B.txt", ".profile", "a.txt"}) {
+    QFile f(d.filePath(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QFile::link(d.filePath("A_dir"), d.filePath("link_dir")));
+  ASSERT_TRUE(QFile::link(d.filePath("nowhere"), d.filePath("broken_link")));
+
+  bool ok = false;
+  const QVector<SiteEntry> entries = ListLocalDirectory(dir.path(), true, &ok);
+  ASSERT_TRUE(ok);
+  using K = SiteEntryKind;
+  const QVector<SiteEntry> expected{
+      {".hidden_dir", K::Directory}, {"A_dir", K::Directory},  {"b_dir", K::Directory},
+      {"link_dir", K::Directory, true}, {".profile", K::File}, {"B.txt", K::File},
+      {"a.txt", K::File},            {"b.txt", K::File},      {"broken_link", K::File, true}};
+  ASSERT_GT(entries.size(), expected.size());
+  EXPECT_EQ(entries.mid(0, expected.size()), expected);
+  EXPECT_EQ(entries.at(expected.size()), (SiteEntry{"/", K::Drive}));
+  for (qsizetype i = expected.size(); i < entries.size(); ++i) EXPECT_EQ(entries.at(i).kind, K::Drive);
+
+  ListLocalDirectory(dir.path() + "/missing", false, &ok);
+  EXPECT_FALSE(ok);
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,296 @@
+// The Site Assistant's operations against a real FTP server on 127.0.0.1:
+// tree copies both ways, unsafe listings, a server that dies or runs out of
+// disk, deletions that must not follow links, Cancel, and the log lines.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "publish/site_assistant/site_session.h"
+#include "site_server.h"
+#include "support/test_home.h"
+
+namespace vt {
+namespace {
+
+using test::SiteServer;
+using test::SiteServerOptions;
+
+class RecordingView : public SiteView {
+ public:
+  QStringList lines;
+  std::function<void(const QString&)> onLog;
+  std::function<void(const QString&)> onBytes;
+  void log(const QString& line) override {
+    lines << line;
+    if (onLog) onLog(line);
+  }
+  void setBytesText(const QString& text) override {
+    if (onBytes) onBytes(text);
+  }
+  void setPercent(int) override {}
+  bool has(const QString& line) const { return lines.contains(line); }
+};
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every file below a directory (links not followed), relative path -> bytes.
+QMap<QString, QByteArray> treeOf(const QString& root) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files.insert(QDir(root).relativeFilePath(path), readFile(path));
+  }
+  return files;
+}
+
+QByteArray binaryBytes(int size, int seed) {
+  QByteArray b(size, '\0');
+  for (int i = 0; i < size; ++i) b[i] = char((i * 31 + seed * 7) & 0xff);
+  return b;
+}
+
+class SiteSessionTest : public ::testing::Test {
+ protected:
+  void start(const SiteServerOptions& options = {}) {
+    server = std::make_unique<SiteServer>(options);
+    ASSERT_TRUE(server->started()) << server->error().toStdString();
+    client.setHostAddress(server->address());
+    client.setUserName(server->user());
+    client.setPassword(server->password());
+    FtpTimeouts t;
+    t.connectSeconds = 20;
+    t.responseSeconds = 20;
+    client.setTimeouts(t);
+    ASSERT_EQ(client.connect(), FtpOk) << client.lastError().toStdString();
+  }
+  void TearDown() override {
+    for (const QString& line : view.lines)
+      EXPECT_FALSE(line.contains(QStringLiteral("pw-Zq81x"))) << "password in the log";
+  }
+
+  test::TestProgram program;
+  QTemporaryDir local;
+  FtpClient client;
+  RecordingView view;
+  SiteSession session{program.program(), client, view};
+  std::unique_ptr<SiteServer> server;
+};
+
+TEST_F(SiteSessionTest, UploadTreeLowerCasedThenDownloadedBackIdentical) {
+  start();
+  const QString src = local.path() + "/Site";
+  writeFile(src + "/Index.HTML", "<html>\r\n<b>Home</b>\r\n</html>\r\n");
+  writeFile(src + "/Pics/Logo.GIF", binaryBytes(70000, 1));
+  writeFile(src + "/Pics/Deep/Er/Photo One.JPG", binaryBytes(3000, 2));
+  writeFile(src + "/.htaccess", "Deny from none\n");
+  writeFile(src + "/Empty/.keep", "");
+  session.options.lowerCase = true;
+  session.options.mode = PublishMode::Binary;
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+
+  ASSERT_TRUE(session.uploadEntries({{"Site", SiteEntryKind::Directory}}));
+  QMap<QString, QByteArray> lowered;
+  const QMap<QString, QByteArray> source = treeOf(src);
+  for (auto it = source.begin(); it != source.end(); ++it) lowered.insert(it.key().toLower(), it.value());
+  EXPECT_EQ(treeOf(server->root() + "site"), lowered);
+  EXPECT_TRUE(view.has("Creating directory pics"));
+  EXPECT_TRUE(view.has("Transfer of Logo.GIF complete"));
+  EXPECT_TRUE(view.has("Listing directory for /"));
+
+  // Down into a fresh directory: every file equal to what went up.
+  QTemporaryDir back;
+  ASSERT_TRUE(session.changeLocalDirectory(back.path()));
+  ASSERT_TRUE(session.downloadEntries({{"site", SiteEntryKind::Directory}}));
+  EXPECT_EQ(treeOf(back.path() + "/site"), lowered);
+  EXPECT_EQ(session.localDirectory(), QDir::cleanPath(back.path()));
+  EXPECT_EQ(session.remoteDirectory(), "/");
+
+  // Up again over the existing files: replaced whole, no temporary names left.
+  writeFile(src + "/Index.HTML", "<html>changed</html>");
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  ASSERT_TRUE(session.uploadEntries({{"Site", SiteEntryKind::Directory}}));
+  EXPECT_EQ(readFile(server->root() + "site/index.html"), "<html>changed</html>");
+  for (const QString& name : treeOf(server->root()).keys()) EXPECT_FALSE(name.endsWith(".vtpart")) << name.toStdString();
+}
+
+TEST_F(SiteSessionTest, StripAndTextModeRewriteOnlyTheSentCopy) {
+  start();
+  program->Options.WebRoot = local.path() + "/";
+  session.webRoot = local.path() + "/";
+  const QByteArray page = "<img src=\"file://" + local.path().toUtf8() + "/a.gif\">\r\n";
+  writeFile(local.path() + "/Page.htm", page);
+  writeFile(local.path() + "/a.gif", "GIF\r\n89");
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  session.options.lowerCase = false;
+  ASSERT_TRUE(session.uploadEntries({{"Page.htm", SiteEntryKind::File}, {"a.gif", SiteEntryKind::File}}));
+  EXPECT_EQ(readFile(server->root() + "Page.htm").replace("\r\n", "\n"), "<img src=\"/a.gif\">\n");
+  EXPECT_EQ(readFile(server->root() + "a.gif"), "GIF\r\n89");  // Auto: binary, untouched
+  EXPECT_EQ(readFile(local.path() + "/Page.htm"), page);
+  EXPECT_EQ(QDir(program.home().dir()).entryList({"~html*"}, QDir::Files), QStringList());
+}
+
+TEST_F(SiteSessionTest, ListedNamesNeverReachOutsideTheLocalDirectory) {
+  start({.evil = true});
+  writeFile(server->root() + "dir/ok.txt", "fine");
+  writeFile(server->root() + "evil", "outside");  // what "../../evil" would fetch
+  QDir(local.path()).mkpath("a/b/target");
+  ASSERT_TRUE(session.changeLocalDirectory(local.path() + "/a/b/target"));
+
+  ASSERT_TRUE(session.changeRemoteDirectory("dir"));
+  ASSERT_TRUE(session.listRemote());
+  EXPECT_EQ(session.remoteEntries(), (QVector<SiteEntry>{{"ok.txt", SiteEntryKind::File}}));
+  ASSERT_TRUE(session.changeRemoteDirectory(".."));
+  EXPECT_FALSE(session.DownloadEntry("../../evil"));
+  EXPECT_FALSE(session.DownloadTree("../up"));
+  EXPECT_TRUE(session.downloadEntries({{"dir", SiteEntryKind::Directory}}));
+
+  EXPECT_EQ(treeOf(local.path()), (QMap<QString, QByteArray>{{"a/b/target/dir/ok.txt", "fine"}}));
+  EXPECT_TRUE(view.has("Skipped unsafe remote name ../../evil"));
+  EXPECT_TRUE(view.has("Skipped unsafe remote name /etc/x"));
+  EXPECT_FALSE(QFileInfo::exists("/etc/x"));
+}
+
+TEST_F(SiteSessionTest, ServerKilledMidDownloadKeepsTheOldFile) {
+  start({.throttle = 64 * 1024});
+  writeFile(server->root() + "big.bin", binaryBytes(2 * 1024 * 1024, 3));
+  writeFile(local.path() + "/big.bin", "old contents");
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  view.onBytes = [&](const QString& text) {
+    if (text.contains(" bytes copied") && !text.contains(": 0 ")) server->kill();
+  };
+  EXPECT_FALSE(session.downloadEntries({{"big.bin", SiteEntryKind::File}}));
+  EXPECT_TRUE(view.has("Error during transfer of big.bin"));
+  EXPECT_EQ(treeOf(local.path()), (QMap<QString, QByteArray>{{"big.bin", "old contents"}}));
+}
+
+TEST_F(SiteSessionTest, FullDiskLeavesAnErrorAndBothSidesAsTheyWere) {
+  start({.diskFull = true});
+  writeFile(server->root() + "t/a.txt", "remote old");
+  writeFile(local.path() + "/t/a.txt", "local new");
+  writeFile(local.path() + "/t/b.txt", "second");
+  const QMap<QString, QByteArray> before = treeOf(local.path());
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  EXPECT_FALSE(session.uploadEntries({{"t", SiteEntryKind::Directory}}));
+  EXPECT_TRUE(view.has("Error while transferring a.txt"));
+  EXPECT_FALSE(view.has("Transfer of b.txt complete"));  // stopped at the first failure
+  EXPECT_EQ(treeOf(local.path()), before);
+  EXPECT_EQ(treeOf(server->root()), (QMap<QString, QByteArray>{{"t/a.txt", "remote old"}}));
+}
+
+TEST_F(SiteSessionTest, RemoteOperationsLogTheirSteps) {
+  start();
+  writeFile(server->root() + "old.txt", "x");
+  session.options.lowerCase = true;
+  EXPECT_TRUE(session.makeRemoteDirectory(" NewDir "));
+  EXPECT_TRUE(session.renameRemote("old.txt", "new.txt"));
+  EXPECT_FALSE(session.deleteRemoteFile("missing.txt"));
+  EXPECT_TRUE(session.changeRemoteDirectory("newdir"));
+  EXPECT_FALSE(session.changeRemoteDirectory("nowhere"));
+  EXPECT_FALSE(session.makeRemoteDirectory("   "));
+  EXPECT_TRUE(session.changeRemoteDirectory(".."));
+  EXPECT_TRUE(session.removeRemoteDirectory("newdir"));
+  EXPECT_EQ(view.lines, (QStringList{"Creating directory newdir", "Make dir newdir succeeded",
+                                     "Renaming old.txt to new.txt", "Rename old.txt to new.txt succeeded",
+                                     "Deleting missing.txt", "Delete missing.txt failed",
+                                     "ChDir newdir succeeded", "ChDir nowhere failed", "ChDir .. succeeded",
+                                     "Deleting newdir", "Remove dir newdir succeeded"}));
+  EXPECT_EQ(treeOf(server->root()), (QMap<QString, QByteArray>{{"new.txt", "x"}}));
+}
+
+TEST_F(SiteSessionTest, DeletingARemoteDirectoryEmptiesItDotFilesIncluded) {
+  start();
+  writeFile(server->root() + "gone/sub/deeper/x.txt", "x");
+  writeFile(server->root() + "gone/.htaccess", "h");
+  writeFile(server->root() + "kept.txt", "k");
+  session.options.hideDotFiles = true;
+  ASSERT_TRUE(session.listRemote());
+  EXPECT_TRUE(session.deleteRemoteEntries({{"gone", SiteEntryKind::Directory}}));
+  EXPECT_FALSE(QFileInfo::exists(server->root() + "gone"));
+  EXPECT_EQ(session.remoteEntries(), (QVector<SiteEntry>{{"kept.txt", SiteEntryKind::File}}));
+  EXPECT_TRUE(view.has("Remove dir gone succeeded"));
+}
+
+TEST_F(SiteSessionTest, CancelStopsAfterTheCurrentFile) {
+  start();
+  for (int i = 0; i < 5; ++i) writeFile(local.path() + QStringLiteral("/many/f%1.txt").arg(i), "data");
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  view.onLog = [&](const QString& line) {
+    if (line == "Transfer of f0.txt complete") session.cancel();
+  };
+  EXPECT_FALSE(session.uploadEntries({{"many", SiteEntryKind::Directory}}));
+  EXPECT_EQ(treeOf(server->root()), (QMap<QString, QByteArray>{{"many/f0.txt", "data"}}));
+  EXPECT_TRUE(view.has("Cancelled: stopped after f0.txt"));
+  EXPECT_TRUE(session.listRemote());  // the connection is usable again
+}
+
+// Local trees: no server needed.
+class LocalTreeTest : public SiteSessionTest {};
+
+TEST_F(LocalTreeTest, DeleteNeverFollowsLinksAndEndsOnLoops) {
+  QTemporaryDir outside;
+  writeFile(outside.path() + "/keep.txt", "keep");
+  writeFile(local.path() + "/tree/sub/file.txt", "f");
+  writeFile(local.path() + "/tree/.hidden", "h");
+  ASSERT_TRUE(QFile::link(outside.path(), local.path() + "/tree/sub/outlink"));
+  ASSERT_TRUE(QFile::link(local.path() + "/tree", local.path() + "/tree/loop"));
+  ASSERT_TRUE(QFile::link(outside.path(), local.path() + "/toplink"));
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  session.listLocal();
+  EXPECT_TRUE(session.deleteLocalEntries({{"tree", SiteEntryKind::Directory},
+                                          {"toplink", SiteEntryKind::Directory, true}}));
+  EXPECT_EQ(QDir(local.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+            QStringList());
+  EXPECT_EQ(readFile(outside.path() + "/keep.txt"), "keep");
+  EXPECT_TRUE(view.has("Remove dir tree succeeded"));
+  EXPECT_TRUE(view.has("Delete toplink succeeded"));
+}
+
+TEST_F(LocalTreeTest, TreesDeeperThanTheLimitAreLeftWhole) {
+  QString deep = local.path() + "/deep";
+  for (int i = 0; i < MaxTreeDepth + 2; ++i) deep += "/d";
+  writeFile(deep + "/bottom.txt", "b");
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  EXPECT_FALSE(session.EmptyLocalTree("deep"));
+  EXPECT_TRUE(view.has("Remove dir failed on d; check if read-only or hidden"));
+  EXPECT_EQ(readFile(deep + "/bottom.txt"), "b");
+}
+
+TEST_F(LocalTreeTest, LocalPaneOperationsLogAndKeepTheProcessDirectory) {
+  const QString cwd = QDir::currentPath();
+  writeFile(local.path() + "/a.txt", "a");
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  EXPECT_TRUE(session.makeLocalDirectory("made"));
+  EXPECT_FALSE(session.makeLocalDirectory("made"));
+  EXPECT_TRUE(session.renameLocal("a.txt", "b.txt"));
+  EXPECT_FALSE(session.renameLocal("missing", "c.txt"));
+  EXPECT_TRUE(session.changeLocalDirectory("made"));
+  EXPECT_FALSE(session.changeLocalDirectory("nowhere"));
+  EXPECT_TRUE(session.changeLocalDirectory(".."));
+  EXPECT_EQ(session.localDirectory(), QDir::cleanPath(local.path()));
+  EXPECT_EQ(QDir::currentPath(), cwd);
+  EXPECT_EQ(view.lines.mid(1), (QStringList{"MkDir successful", "MkDir failed", "Rename a.txt to b.txt succeeded",
+                                            "Rename missing to c.txt failed", "ChDir made succeeded",
+                                            "ChDir nowhere failed", "ChDir .. succeeded"}));
+}
+
+}  // namespace
+}  // namespace vt
