@@ -122,7 +122,8 @@ bool Publisher::UploadFile(const QString& localPath, const QString& remotePath) 
 
 bool Publisher::PublishFiles(const QString& page, const QString& pageRemotePath,
                              const QStringList& references, bool lowerCase, bool fullPath,
-                             const std::function<void(int index)>& referenceDone) {
+                             const std::function<void(int index)>& referenceDone,
+                             const std::function<void(int index, const QString& remote)>& referenceStarting) {
   if (!UploadFile(page, pageRemotePath)) return false;
   bool allArrived = true;
   for (int i = 0; i < references.size(); ++i) {
@@ -132,6 +133,7 @@ bool Publisher::PublishFiles(const QString& page, const QString& pageRemotePath,
     }
     const QString& local = references.at(i);
     const QString remote = RemotePathFor(local, webRoot, m_connection.sitePrefix, lowerCase, fullPath);
+    if (referenceStarting) referenceStarting(i, remote);
     if (!QFileInfo(local).isFile()) {
       m_view.setBytesText(QStringLiteral("Unable to open file ") + QFileInfo(local).fileName() +
                           QStringLiteral(", skipping..."));

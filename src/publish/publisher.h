@@ -75,7 +75,8 @@ class Publisher {
   // file that arrived. True when every file arrived.
   bool PublishFiles(const QString& page, const QString& pageRemotePath, const QStringList& references,
                     bool lowerCase, bool fullPath,
-                    const std::function<void(int index)>& referenceDone = {});
+                    const std::function<void(int index)>& referenceDone = {},
+                    const std::function<void(int index, const QString& remote)>& referenceStarting = {});
 
   // The Cancel button: records the request and stops the transfer.
   void cancel();

@@ -1,0 +1,88 @@
+// Publishing in the main window: Quick Publish from the menus, F4 and the
+// Publish button, the web root and the site definitions.
+#include <QPointer>
+
+#include "app/command_table.h"
+#include "app/feature.h"
+#include "app/menu_layout.h"
+#include "editor/documents.h"
+#include "editor/edit_window.h"
+#include "publish/prepare_publishing.h"
+#include "publish/quick_publish_dialog.h"
+#include "publish/site_def_dialog.h"
+#include "settings/program.h"
+#include "settings/select_directory_dialog.h"
+
+namespace vt {
+
+namespace {
+
+// What the checks before publishing need, over the main window.
+PublishingSteps StepsFor(FeatureHost& host) {
+  PublishingSteps steps;
+  steps.hasDocument = [&host] { return host.activeEditWindow() != nullptr; };
+  steps.needsSaving = [&host] {
+    frmZideEditor* w = host.activeEditWindow();
+    return w && (w->modified() || w->isUntitled());
+  };
+  steps.isUntitled = [&host] {
+    frmZideEditor* w = host.activeEditWindow();
+    return w && w->isUntitled();
+  };
+  steps.save = [&host](bool saveAs) {
+    frmZideEditor* w = host.activeEditWindow();
+    if (!w) return false;
+    return saveAs ? SaveDocumentAs(host.program(), w) : SaveDocument(host.program(), w);
+  };
+  steps.chooseWebRoot = [&host](const QString& start) {
+    return SelectWebRootDirectory(host.program(), host.mainWindow(), start);
+  };
+  steps.defineSites = [&host] { ShowSiteDefinitions(host.program(), host.mainWindow()); };
+  return steps;
+}
+
+class PublishFeature : public Feature {
+ public:
+  void registerCommands(FeatureHost& host) override {
+    CommandTable& t = host.commands();
+    t.add({.id = "mnuQuickPublish", .caption = "&Quick Publish", .run = [this, &host] { openQuickPublish(host); }});
+    t.add({.id = "mnuQuickPublishEdit", .caption = "Quick &Publish...", .shortcut = Qt::Key_F4,
+           .run = [this, &host] { openQuickPublish(host); }});
+    t.add({.id = "mnuSetWebRoot", .caption = "Set local &web root...",
+           .run = [&host] { SetWebRoot(host.program(), StepsFor(host)); }});
+    t.add({.id = "mnuDefineRemoteSites", .caption = "Define &remote sites...",
+           .run = [&host] { ShowSiteDefinitions(host.program(), host.mainWindow()); }});
+    // The right button belongs to the Site Assistant.
+    t.add({.id = "cmdTB2(0)", .caption = "Publish", .tip = "Quick Publish (Right-button: Site Assistant)",
+           .flags = cmd::PressGuarded | cmd::MouseUp, .run = [this, &host] { openQuickPublish(host); }});
+  }
+
+  void applyToolTips(bool on) override {
+    if (m_window) m_window->applyToolTips(on);
+  }
+
+  void shutdown(FeatureHost&) override {
+    if (m_window) m_window->close();
+  }
+
+ private:
+  void openQuickPublish(FeatureHost& host) {
+    if (m_window) {
+      m_window->raise();
+      m_window->activateWindow();
+      return;
+    }
+    const PublishingSteps steps = StepsFor(host);
+    if (!PreparePublishing(host.program(), steps)) return;
+    frmZideEditor* w = host.activeEditWindow();
+    m_window = ShowQuickPublish(host.program(), w ? w->caption() : QString(), steps, host.mainWindow());
+  }
+
+  QPointer<frmQuickPublish> m_window;
+};
+
+}  // namespace
+
+std::unique_ptr<Feature> MakePublishFeature() { return std::make_unique<PublishFeature>(); }
+
+}  // namespace vt

@@ -1,0 +1,128 @@
+#pragma once
+// frmSiteAssistant: the two-pane FTP client for a whole site. The work itself
+// is SiteSession's; the window shows the panes, the log and the progress of
+// a transfer, and asks the user's questions through the Prompter.
+
+#include <QDialog>
+#include <QString>
+
+#include "publish/ftp_client.h"
+#include "publish/prepare_publishing.h"
+#include "publish/site_assistant/site_session.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vt {
+
+class Program;
+
+class frmSiteAssistant : public QDialog, private SiteView {
+  Q_OBJECT
+ public:
+  frmSiteAssistant(Program& program, const PublishingSteps& steps, QWidget* parent = nullptr);
+  ~frmSiteAssistant() override;
+
+  // The controls, by their names. Each pane's six buttons sit in an array in
+  // the order Up Dir, Ch Dir, Mk Dir, Delete, Rename, Refresh.
+  enum PaneButton { UpDir, ChDir, MkDir, Delete, Rename, Refresh, PaneButtons };
+  QComboBox* lstSites;
+  QLineEdit* txtAddress;
+  QLineEdit* txtUserName;
+  QLineEdit* txtPassword;
+  QPushButton* cmdClose;
+  QPushButton* cmdConnect;
+  QPushButton* cmdWebRoot;
+  QPushButton* cmdDefineSites;
+  QStackedWidget* pnlStatus;
+  QPlainTextEdit* txtStatus;
+  QWidget* pnlProgress;
+  QLabel* lblBytes;
+  QLabel* lblPercent;
+  QProgressBar* prgBar;
+  QPushButton* cmdCancelXfer;
+  QCheckBox* chkStripWebroot;
+  QCheckBox* chkConvertToLower;
+  QCheckBox* chkHideDotFiles;
+  QRadioButton* optText;
+  QRadioButton* optBinary;
+  QRadioButton* optAuto;
+  QGroupBox* fraLocal;
+  QLineEdit* txtLocalPath;
+  QTreeWidget* lstLocalFiles;
+  QPushButton* cmdLocal[PaneButtons];
+  QPushButton* cmdPutFile;
+  QPushButton* cmdGetFile;
+  QGroupBox* fraRemote;
+  QLineEdit* txtRemotePath;
+  QTreeWidget* lstRemoteFiles;
+  QPushButton* cmdRemote[PaneButtons];
+
+  SiteSession& session() { return m_session; }
+  FtpClient& client() { return m_client; }
+  void chooseSite(int index);
+  // "&Connect" / "D&isconnect".
+  void connectOrDisconnect();
+  void applyToolTips(bool on);
+  bool transferring() const { return m_transferring; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+ private:
+  // SiteView
+  void log(const QString& line) override;
+  void showTransfer(bool on) override;
+  void localListed() override;
+  void remoteListed() override;
+  void setBytesText(const QString& text) override;
+  void setPercent(int percent) override;
+  void setBusy(bool busy) override;
+  void serveEvents() override;
+
+  void buildWindow();
+  void fillSites();
+  void rememberOptions();
+  void optionsChanged();
+  QVector<SiteEntry> selectedEntries(QTreeWidget* list, const QVector<SiteEntry>& entries) const;
+  void fillPane(QTreeWidget* list, const QVector<SiteEntry>& entries);
+  void updateButtons();
+  void setConnectedButtons(bool on);
+  // Pane actions.
+  void localButton(PaneButton button);
+  void remoteButton(PaneButton button);
+  void putFiles();
+  void getFiles();
+  void localDoubleClick();
+  void remoteDoubleClick();
+  void enterLocalPath();
+  void enterRemotePath();
+  void setWebRootClicked();
+  void defineSitesClicked();
+  void cancelTransfer();
+  bool confirmDelete(const QVector<SiteEntry>& entries);
+  void listRemoteShown();
+
+  Program& m_program;
+  PublishingSteps m_steps;
+  FtpClient m_client;
+  SiteSession m_session;
+  QString m_startDirectory;
+  bool m_transferring = false;
+  bool m_busy = false;
+  bool m_connected = false;
+};
+
+}  // namespace vt
