@@ -379,9 +379,10 @@ void frmMultiFile::closeEvent(QCloseEvent* event) {
 }
 
 void frmMultiFile::keyPressEvent(QKeyEvent* event) {
-  // Esc interrupts a run; it does not close the dialog.
+  // Esc interrupts a run; it never closes the dialog, and outside a run it
+  // leaves no flag behind for the next long operation.
   if (event->key() == Qt::Key_Escape) {
-    m_program.InterruptFlag = true;
+    if (m_running) m_program.InterruptFlag = true;
     return;
   }
   QDialog::keyPressEvent(event);
