@@ -18,6 +18,7 @@
 
 #include "settings/helpers.h"
 #include "settings/program_options.h"
+#include "settings/select_directory_dialog.h"
 
 namespace vt {
 
@@ -130,7 +131,8 @@ QString QtPrompter::saveFile(const FileDialogRequest& request) {
 
 QString QtPrompter::chooseDirectory(const QString& title, const QString& start) {
   ArrowPointer arrow;
-  return QFileDialog::getExistingDirectory(parent(), title, start);
+  SelectDirectoryDialog dialog(*this, title, start, parent());
+  return dialog.exec() == QDialog::Accepted ? dialog.directory() : QString();
 }
 
 std::optional<QString> QtPrompter::input(const QString& prompt, const QString& title,

@@ -54,12 +54,16 @@ class ToolsFeature : public Feature, public QObject {
     auto openEditor = [this] { palette(false)->openEditor(); };
     t.add({.id = "mnuoptEditUserTools", .caption = "Edit &User Tools...", .run = openEditor});
     t.add({.id = "mnuEditUserTools", .caption = "Edit User &Tools...", .run = openEditor});
-    // The directory dialog is shared with the web-root choice of publishing and
-    // comes with it.
+    // The new directory holds the default list from the next start on.
+    auto chooseDirectory = [&p] {
+      const QString dir = p.prompter().chooseDirectory(QStringLiteral("Select User Tools Directory"),
+                                                       p.Options.UserToolsPath);
+      if (!dir.isEmpty()) p.Options.UserToolsPath = dir;
+    };
     t.add({.id = "mnuoptDefToolsDirectory", .caption = "Select default User Tools directory...",
-           .flags = Unfinished, .run = [] {}});
+           .run = chooseDirectory});
     t.add({.id = "mnuDefToolsDirectory", .caption = "Select default User Tools &directory...",
-           .flags = Unfinished, .run = [] {}});
+           .run = chooseDirectory});
     t.add({.id = "cmdUserTools", .caption = "Tools", .tip = "Display user tools (Right button: edit user tools)",
            .status = "Left button: display User Tools   Right button: edit User Tools",
            .flags = PressGuarded | MouseUp, .run = [this] { showPalette(); }, .runRight = openEditor});

@@ -191,4 +191,16 @@ TEST_F(UserToolsTest, TheButtonDialogStoresADefinition) {
   EXPECT_EQ(d.definition().tip, "<B>''</B>");
 }
 
+TEST_F(UserToolsTest, TheDirectoryCommandStoresAChosenDirectory) {
+  f.program().Options.UserToolsPath = "/before/";
+  f.prompter().answer(test::Cancel{});
+  EXPECT_TRUE(f.run("mnuDefToolsDirectory"));
+  EXPECT_EQ(f.prompter().last().kind, test::Shown::Directory);
+  EXPECT_EQ(f.prompter().last().title, "Select User Tools Directory");
+  EXPECT_EQ(f.program().Options.UserToolsPath, "/before/");
+  f.prompter().answer(QString(f.home().dir()));
+  EXPECT_TRUE(f.run("mnuDefToolsDirectory"));
+  EXPECT_EQ(f.program().Options.UserToolsPath, f.home().dir());
+}
+
 }  // namespace
