@@ -23,6 +23,8 @@
   X(Objects)           \
   X(Tools)             \
   X(Spell)             \
+  X(Preview)           \
+  X(Media)             \
   X(Pending)
 
 namespace vt {

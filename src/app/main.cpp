@@ -1,3 +1,8 @@
 #include "app/startup.h"
+#include "preview/plugin_loader.h"
 
-int main(int argc, char** argv) { return vt::RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+  // Before QApplication: the web view, loaded later, needs these from the start.
+  vt::PrepareEmbeddedBrowserStart();
+  return vt::RunProgram(argc, argv);
+}

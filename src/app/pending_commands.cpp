@@ -33,21 +33,6 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   // --- Link extraction in the File menus (after the multiple-file search entries) -------------
   for (const char* file : {"main/&File", "edit/&File"}) l.add(file, "search", {"mnfextractlinks"});
 
-  // --- Preview: test browsers (src/preview) -----------------------------------------------------
-  later({.id = "mnuEnterTestProgramName", .caption = "S&elect test browser(s)..."});
-  later({.id = "mnuFTest", .caption = "&Test", .flags = Hidden});
-  later({.id = "cmdTest", .caption = "Test", .flags = MouseUp});
-  later({.id = "cmdQuickView", .caption = "&Quick View", .flags = MouseUp});
-  l.add("main/&File", "browsers", {"mnuEnterTestProgramName"});
-  l.add("edit/&File", "test", {"mnuFTest", "mnuEnterTestProgramName"});
-  l.add("editbar", "buttons", {"cmdTest", "cmdQuickView"}, 3);
-
-  // --- Sound and video (src/assistants/media) -------------------------------------------------------
-  later({.id = "mnuSoundTags", .caption = "Apply s&ound tags", .shortcut = Qt::CTRL | Qt::Key_F9});
-  later({.id = "mnuSoundAttributes", .caption = "Sound attributes", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F9});
-  later({.id = "mnuVideoClip", .caption = "Video clip"});
-  l.add("edit/&Special", "media", {"mnuSoundTags", "mnuSoundAttributes", "mnuVideoClip"});
-
   // --- URLs (src/urls): what is left of the block ----------------------------------------------------
   t.add({.id = "mnuLocalFileReference", .caption = "Create local &file reference...", .flags = NeedsWindow,
          .run = [&p, control] { LocalFileReference(p, control()); }});

@@ -321,7 +321,7 @@ TEST_F(Routing, MenuBarsFollowTheActiveWindow) {
   NewDocument(f.program());
   EXPECT_EQ(f.window().currentMenuBar(), f.window().editMenuBar());
   // A command of a feature not built yet is present and disabled.
-  EXPECT_FALSE(f.run("mnuVideoClip"));
+  EXPECT_FALSE(f.run("mnucmdConvertBookmarkfile"));
 }
 
 TEST_F(Routing, PopupMenus) {

@@ -1,0 +1,30 @@
+// Sound and video in the edit windows' Special menu.
+#include "app/command_table.h"
+#include "app/feature.h"
+#include "app/menu_layout.h"
+#include "assistants/media/media_dialogs.h"
+
+namespace vt {
+
+namespace {
+
+class MediaFeature : public Feature {
+ public:
+  void registerCommands(FeatureHost& host) override {
+    CommandTable& t = host.commands();
+    Program& p = host.program();
+    AssistantHost& a = host.assistantHost();
+    t.add({.id = "mnuSoundTags", .caption = "Apply s&ound tags", .shortcut = Qt::CTRL | Qt::Key_F9,
+           .flags = cmd::WindowOnly, .run = [&p, &a] { ApplySoundTags(p, a); }});
+    t.add({.id = "mnuSoundAttributes", .caption = "Sound attributes",
+           .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F9, .run = [&p, &a] { ShowSoundDialog(p, a); }});
+    t.add({.id = "mnuVideoClip", .caption = "Video clip", .run = [&p, &a] { ShowVideoDialog(p, a); }});
+    host.layout().add("edit/&Special", "media", {"mnuSoundTags", "mnuSoundAttributes", "mnuVideoClip"});
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Feature> MakeMediaFeature() { return std::make_unique<MediaFeature>(); }
+
+}  // namespace vt

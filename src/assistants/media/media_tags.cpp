@@ -1,0 +1,76 @@
+#include "assistants/media/media_tags.h"
+
+#include "assistants/common/media_tables.h"
+#include "settings/helpers.h"
+#include "settings/program.h"
+
+namespace vt {
+
+QString SoundTag(const Program& program, const SoundMemory& m) {
+  const bool lower = program.Options.LowerCaseFlag;
+  QString name = QStringLiteral("BGSOUND SRC=");
+  if (lower) name = name.toLower();
+  QString tag = name + QLatin1Char('"') + m.soundFile + QLatin1Char('"');
+  if (m.includeLoop) {
+    QString loop = QStringLiteral("LOOP=") + (m.infinite ? QStringLiteral("INFINITE") : m.loopText);
+    if (lower) loop = loop.toLower();
+    tag += QLatin1Char(' ') + loop;
+  }
+  return QLatin1Char('<') + tag + QLatin1Char('>');
+}
+
+bool SoundFileTestable(const QString& fileBoxText) {
+  const QString ext = SplitPath(fileBoxText).extension.toLower();
+  return ext == QLatin1String(".wav") || ext == QLatin1String(".mid");
+}
+
+QString SoundDeviceType(const QString& fileBoxText) {
+  return SplitPath(fileBoxText).extension.toLower() == QLatin1String(".wav") ? QStringLiteral("WaveAudio")
+                                                                             : QStringLiteral("Sequencer");
+}
+
+QString VideoTag(const Program& program, const VideoMemory& m) {
+  const bool lower = program.Options.LowerCaseFlag;
+  auto attribute = [lower](const char* name, const QString& value, bool quoted) {
+    if (value.isEmpty()) return QString();
+    QString n = QString::fromLatin1(name);
+    if (lower) n = n.toLower();
+    return QLatin1Char(' ') + n + QLatin1Char('=') +
+           (quoted ? QLatin1Char('"') + value + QLatin1Char('"') : value);
+  };
+  QString tag = TagCase(program, QStringLiteral("<IMG DYNSRC=")) + QLatin1Char('"') + m.url + QLatin1Char('"');
+  if (m.showControls) tag += TagCase(program, QStringLiteral(" CONTROLS"));
+  if (m.startOnOpen && m.startOnMouseOver)
+    tag += attribute("START", TagCase(program, QStringLiteral("FILEOPEN,MOUSEOVER")), true);
+  else if (m.startOnOpen)
+    tag += attribute("START", TagCase(program, QStringLiteral("FILEOPEN")), false);
+  else if (m.startOnMouseOver)
+    tag += attribute("START", TagCase(program, QStringLiteral("MOUSEOVER")), false);
+  if (m.loopCount == QLatin1String("-1"))
+    tag += attribute("LOOPCOUNT", TagCase(program, QStringLiteral("INFINITE")), false);
+  else if (m.loopCount != QLatin1String("1"))
+    tag += attribute("LOOPCOUNT", m.loopCount, false);
+  if (m.loopDelay != QLatin1String("0")) tag += attribute("LOOPDELAY", m.loopDelay, false);
+  tag += attribute("WIDTH", m.width, false);
+  tag += attribute("HEIGHT", m.height, false);
+  tag += attribute("HSPACE", m.hspace, false);
+  tag += attribute("VSPACE", m.vspace, false);
+  tag += attribute("BORDER", m.border, false);
+  tag += attribute("ALT", m.altText, true);
+  if (m.alignment > 0) tag += attribute("ALIGN", TagCase(program, AlignmentKeyword(m.alignment)), false);
+  return tag + QStringLiteral(">\r\n");
+}
+
+QString BrowsedFileText(const QString& path, bool fileNameOnly, bool forwardSlashes, bool lowerCase) {
+  QString text;
+  if (fileNameOnly) {
+    const SplitPathResult parts = SplitPath(path);
+    text = parts.name + (parts.extension == QLatin1String(".") ? QString() : parts.extension);
+  } else {
+    text = path;
+    if (forwardSlashes) text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  }
+  return lowerCase ? text.toLower() : text;
+}
+
+}  // namespace vt

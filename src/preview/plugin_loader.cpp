@@ -1,0 +1,72 @@
+#include "preview/plugin_loader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibrary>
+
+#include <unistd.h>
+
+namespace vt {
+
+namespace {
+
+QStringList SearchDirectories() {
+  QStringList dirs;
+  const QString own = qEnvironmentVariable("VELTRANE_PLUGIN_DIR");
+  if (!own.isEmpty()) dirs << own;
+  if (QCoreApplication::instance()) {
+    const QString app = QCoreApplication::applicationDirPath();
+    dirs << app + QStringLiteral("/plugins") << app + QStringLiteral("/../lib/veltrane");
+  }
+  dirs << QStringLiteral(VT_PLUGIN_INSTALL_DIR) << QStringLiteral(VT_PLUGIN_BUILD_DIR);
+  return dirs;
+}
+
+}  // namespace
+
+void* PluginSymbol(const QString& module, const char* symbol, QString* error) {
+  // Loaded libraries stay loaded for the run: their widgets may be alive anywhere.
+  static QHash<QString, QLibrary*> loaded;
+  QLibrary* lib = loaded.value(module);
+  if (!lib) {
+    QString reasons;
+    for (const QString& dir : SearchDirectories()) {
+      const QString path = QDir(dir).absoluteFilePath(QStringLiteral("lib") + module + QStringLiteral(".so"));
+      if (!QFileInfo::exists(path)) continue;
+      auto* candidate = new QLibrary(path);
+      if (candidate->load()) {
+        lib = candidate;
+        break;
+      }
+      reasons += candidate->errorString() + QLatin1Char('\n');
+      delete candidate;
+    }
+    if (!lib) {
+      if (error)
+        *error = reasons.isEmpty() ? QStringLiteral("The module %1 is not installed.").arg(module) : reasons.trimmed();
+      return nullptr;
+    }
+    loaded.insert(module, lib);
+  }
+  void* address = reinterpret_cast<void*>(lib->resolve(symbol));
+  if (!address && error) *error = lib->errorString();
+  return address;
+}
+
+void PrepareEmbeddedBrowserEnvironment() {
+  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+void PrepareEmbeddedBrowserStart() {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  PrepareEmbeddedBrowserEnvironment();
+}
+
+void PrepareMediaEnvironment() {
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+}  // namespace vt

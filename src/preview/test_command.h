@@ -1,0 +1,34 @@
+#pragma once
+// The test button of an edit window: save or copy the document as needed and
+// hand it to the selected test browser.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace vt {
+
+class Program;
+class frmZideEditor;
+
+// Saves, asks or writes the display copy; the file to show, or nothing when
+// the test stops (empty document, Cancel, Save As cancelled, no copy possible).
+std::optional<QString> PrepareTestFile(Program& program, frmZideEditor* window);
+
+struct TestHooks {
+  // The Browsers pop-up: true when the user chose an entry (already selected).
+  std::function<bool()> chooseBrowser;
+  // The browsers dialog, modal.
+  std::function<void()> browsersDialog;
+  // Shows the window in place (the internal viewer is selected).
+  std::function<void(frmZideEditor*)> quickView;
+};
+
+// The whole test: the emptiness check, the pop-up for the right button, the
+// file, and the browser. chooseFirst: the right button was used.
+void TestDocument(Program& program, frmZideEditor* window, bool chooseFirst, const TestHooks& hooks);
+
+// Shows a file in the selected browser, asking for one when none is selected.
+void ShowFileInBrowser(Program& program, const QString& file, const std::function<void()>& browsersDialog);
+
+}  // namespace vt
