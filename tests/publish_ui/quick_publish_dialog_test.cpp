@@ -1,0 +1,162 @@
+// Quick Publish against a real local server, clicked through its buttons.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "publish/ftp_server.h"
+#include "publish/quick_publish_dialog.h"
+#include "publish/sites.h"
+#include "support/test_home.h"
+
+namespace vt {
+namespace {
+
+using test::FtpServer;
+using test::TestProgram;
+
+class QuickPublishTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.started()) << server.error().toStdString();
+    QDir().mkpath(server.root() + "www");
+    webRoot = t.home().dir() + "WebRoot/";
+    QDir().mkpath(webRoot + "Sub/img");
+    t->Options.WebRoot = webRoot;
+    t->Options.ShowAllFiles = true;
+  }
+  void defineSites(const QString& password) {
+    SiteDefinition other;
+    other.name = "Other";
+    other.address = "192.0.2.1";
+    other.userName = "x";
+    other.password = "y";
+    other.webRoot = "elsewhere";
+    SiteDefinition local;
+    local.name = "Local";
+    local.address = server.address();
+    local.userName = "user";
+    local.password = password;
+    local.webRoot = "www";
+    t->state<PublishState>().sites = {other, local};
+    t->state<PublishState>().currentSite = 1;
+    ASSERT_TRUE(WriteSites(t.program()));
+  }
+  QString write(const QString& relative, const QByteArray& bytes) {
+    QFile f(webRoot + relative);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+  }
+
+  FtpServer server;
+  TestProgram t;
+  QString webRoot;
+};
+
+TEST_F(QuickPublishTest, PublishesThePageAndTheSelectedFilesThenCloses) {
+  defineSites("secret");
+  const QString page = write("Sub/Page.HTM", "<img src=\"img/A.gif\"><img src='img/B.gif'>");
+  write("Sub/img/A.gif", "GIF-A");
+  write("Sub/img/B.gif", "GIF-B");
+  QPointer<frmQuickPublish> window = ShowQuickPublish(t.program(), page, {}, nullptr);
+  EXPECT_EQ(window->windowTitle(), "Quick Publish");
+  EXPECT_EQ(window->lstSites->currentText(), "Local");
+  EXPECT_EQ(window->txtDestFile->text(), "www/sub/page.htm");
+  ASSERT_EQ(window->lstRfiles->count(), 2);
+  EXPECT_EQ(window->lstRfiles->item(0)->text(), webRoot + "Sub/img/A.gif");
+  EXPECT_FALSE(window->lstRfiles->item(0)->isSelected());
+
+  // The destination follows the options and the site.
+  window->chkConvertToLower->setChecked(false);
+  EXPECT_EQ(window->txtDestFile->text(), "www/Sub/Page.HTM");
+  window->chkUseFullPath->setChecked(false);
+  EXPECT_EQ(window->txtDestFile->text(), "www/Page.HTM");
+  window->chkUseFullPath->setChecked(true);
+  window->chkConvertToLower->setChecked(true);
+
+  window->lstRfiles->item(1)->setSelected(true);
+  QTest::mouseClick(window->cmdPublish, Qt::LeftButton);
+  EXPECT_TRUE(t.prompter().messages().isEmpty()) << t.prompter().messages().join("|").toStdString();
+  EXPECT_EQ(server.read("www/sub/page.htm"), QByteArray("<img src=\"img/A.gif\"><img src='img/B.gif'>"));
+  EXPECT_EQ(server.read("www/sub/img/b.gif"), QByteArray("GIF-B"));
+  EXPECT_FALSE(server.exists("www/sub/img/a.gif"));
+  // Everything arrived: the window has closed.
+  QTest::qWait(50);
+  EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(QuickPublishTest, ConnectionAndInputFailuresKeepTheWindowOpen) {
+  defineSites("wrong");
+  const QString page = write("p.htm", "x");
+  frmQuickPublish window(t.program(), page, {});
+  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+  EXPECT_EQ(t.prompter().messages(), QStringList{"Cannot connect to remote site"});
+  EXPECT_EQ(window.cmdPublish->text(), "&Publish");
+  EXPECT_TRUE(window.cmdClose->isEnabled());
+  EXPECT_TRUE(window.fraSource->isVisibleTo(&window));
+
+  t.prompter().clear();
+  window.txtSourceFile->setText(webRoot + "missing.htm");
+  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+  window.txtSourceFile->setText("");
+  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+  window.txtSourceFile->setText(page);
+  window.txtDestFile->setText(" ");
+  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+  EXPECT_EQ(t.prompter().messages(), (QStringList{"Cannot open source file", "You must supply a source file",
+                                                  "You must supply a destination file"}));
+
+  // An incomplete site, and no site at all.
+  t.prompter().clear();
+  window.lstSites->setCurrentIndex(0);
+  t->state<PublishState>().sites[0].userName.clear();
+  window.txtDestFile->setText("p.htm");
+  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+  t->state<PublishState>().sites = {SiteDefinition{}};
+  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+  EXPECT_EQ(t.prompter().messages(),
+            (QStringList{"The site you have selected is incomplete. Each site must have\r\n"
+                         "a site address, username, and password defined for it. Use the\r\n"
+                         "\"Define sites\" button in the drop down portion of this window\r\n"
+                         "to edit your list of sites.",
+                         "You haven't defined any sites yet. Before proceeding,\r\n"
+                         "you should define one or more sites using the button\r\n"
+                         "\"Define sites\" in the drop down portion of this window."}));
+}
+
+TEST_F(QuickPublishTest, UnsavedPasswordIsAskedAndKeptForTheRun) {
+  defineSites("");
+  t->state<PublishState>().sites[1].savePassword = false;
+  ASSERT_TRUE(WriteSites(t.program()));
+  const QString page = write("p.htm", "x");
+  {
+    frmQuickPublish window(t.program(), page, {});
+    t.prompter().answer(QString("secret"));
+    QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+    EXPECT_EQ(t.prompter().shown().value(0).kind, test::Shown::Input);
+    EXPECT_EQ(t.prompter().shown().value(0).text, "Password for user on " + server.address() + ":");
+    EXPECT_TRUE(server.exists("www/p.htm"));
+  }
+  EXPECT_EQ(t.home().readFile("sites.def").mid(152 + 90, 20), QByteArray(20, ' '));
+  // The next window of the run does not ask again.
+  t.prompter().clear();
+  QFile::remove(server.root() + "www/p.htm");
+  frmQuickPublish again(t.program(), page, {});
+  QTest::mouseClick(again.cmdPublish, Qt::LeftButton);
+  EXPECT_EQ(t.prompter().count(), 0);
+  EXPECT_TRUE(server.exists("www/p.htm"));
+}
+
+}  // namespace
+}  // namespace vt
