@@ -23,6 +23,7 @@
   X(Objects)           \
   X(Tools)             \
   X(Spell)             \
+  X(Publish)           \
   X(Preview)           \
   X(Media)             \
   X(Pending)

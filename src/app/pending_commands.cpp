@@ -42,19 +42,13 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   l.add("edit/&URL", "links", {"mnuLocalFileReference"}, 0);
   l.add("edit/&URL", "files", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
 
-  // --- Publishing (src/publish) ----------------------------------------------------------------------
-  later({.id = "mnuQuickPublish", .caption = "&Quick Publish"});
+  // --- Publishing (src/publish): Quick Publish, web root and sites are rows of the publish feature ----
   later({.id = "mnuSiteAssistant", .caption = "Site &Assistant..."});
-  later({.id = "mnuQuickPublishEdit", .caption = "Quick &Publish...", .shortcut = Qt::Key_F4});
   later({.id = "mnuSiteAssistantEdit", .caption = "Site &Assistant...", .shortcut = Qt::CTRL | Qt::Key_F4});
-  later({.id = "mnuSetWebRoot", .caption = "Set local &web root..."});
-  later({.id = "mnuDefineRemoteSites", .caption = "Define &remote sites..."});
   t.add({.id = "mnuInsertWebRoot", .caption = "Insert &web root", .shortcut = Qt::CTRL | Qt::Key_W,
          .flags = NeedsWindow, .run = [&p, control] { InsertWebRoot(p, control()); }});
   t.add({.id = "mnuCreatedWith", .caption = "Insert \"Created with ... \" link ", .flags = NeedsWindow,
          .run = [&p, control] { InsertCreatedWithLink(p, control()); }});
-  later({.id = "cmdTB2(0)", .caption = "Publish", .tip = "Quick Publish (Right-button: Site Assistant)",
-         .flags = PressGuarded | MouseUp});
   l.add("main/&Publish", "publish", {"mnuQuickPublish", "mnuSiteAssistant", ">&Setup"});
   l.add("main/&Publish/&Setup", "", {"mnuSetWebRoot", "mnuDefineRemoteSites"});
   l.add("edit/&Publish", "publish", {"mnuQuickPublishEdit", "mnuSiteAssistantEdit", ">&Setup"});
