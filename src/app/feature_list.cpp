@@ -26,6 +26,7 @@
   X(Publish)           \
   X(Preview)           \
   X(Media)             \
+  X(SiteAssistant)     \
   X(Pending)
 
 namespace vt {

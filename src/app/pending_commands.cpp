@@ -43,8 +43,6 @@ void PendingFeature::registerCommands(FeatureHost& host) {
   l.add("edit/&URL", "files", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
 
   // --- Publishing (src/publish): Quick Publish, web root and sites are rows of the publish feature ----
-  later({.id = "mnuSiteAssistant", .caption = "Site &Assistant..."});
-  later({.id = "mnuSiteAssistantEdit", .caption = "Site &Assistant...", .shortcut = Qt::CTRL | Qt::Key_F4});
   t.add({.id = "mnuInsertWebRoot", .caption = "Insert &web root", .shortcut = Qt::CTRL | Qt::Key_W,
          .flags = NeedsWindow, .run = [&p, control] { InsertWebRoot(p, control()); }});
   t.add({.id = "mnuCreatedWith", .caption = "Insert \"Created with ... \" link ", .flags = NeedsWindow,

@@ -1,0 +1,91 @@
+// The Site Assistant in the main window: "Site &Assistant..." of both Publish
+// menus (Ctrl+F4 in an edit window) and the right button of the Publish
+// button, each after the checks before publishing.
+#include <QPointer>
+
+#include "app/command_table.h"
+#include "app/feature.h"
+#include "editor/documents.h"
+#include "editor/edit_window.h"
+#include "publish/prepare_publishing.h"
+#include "publish/site_assistant/site_assistant_window.h"
+#include "publish/site_def_dialog.h"
+#include "settings/program.h"
+#include "settings/select_directory_dialog.h"
+#include "settings/window_helpers.h"
+
+namespace vt {
+
+namespace {
+
+PublishingSteps SiteAssistantSteps(FeatureHost& host) {
+  PublishingSteps steps;
+  steps.hasDocument = [&host] { return host.activeEditWindow() != nullptr; };
+  steps.needsSaving = [&host] {
+    frmZideEditor* w = host.activeEditWindow();
+    return w && (w->modified() || w->isUntitled());
+  };
+  steps.isUntitled = [&host] {
+    frmZideEditor* w = host.activeEditWindow();
+    return w && w->isUntitled();
+  };
+  steps.save = [&host](bool saveAs) {
+    frmZideEditor* w = host.activeEditWindow();
+    if (!w) return false;
+    return saveAs ? SaveDocumentAs(host.program(), w) : SaveDocument(host.program(), w);
+  };
+  steps.chooseWebRoot = [&host](const QString& start) {
+    return SelectWebRootDirectory(host.program(), host.mainWindow(), start);
+  };
+  steps.defineSites = [&host] { ShowSiteDefinitions(host.program(), host.mainWindow()); };
+  return steps;
+}
+
+class SiteAssistantFeature : public Feature {
+ public:
+  void registerCommands(FeatureHost& host) override {
+    CommandTable& t = host.commands();
+    t.add({.id = "mnuSiteAssistant", .caption = "Site &Assistant...", .run = [this, &host] { open(host); }});
+    t.add({.id = "mnuSiteAssistantEdit", .caption = "Site &Assistant...", .shortcut = Qt::CTRL | Qt::Key_F4,
+           .run = [this, &host] { open(host); }});
+  }
+
+  void start(FeatureHost& host) override {
+    // The Publish button is the publish feature's row; its right button opens
+    // this window. Set once every row exists, whatever the order of features.
+    if (Command* publish = host.commands().find(QStringLiteral("cmdTB2(0)")))
+      publish->runRight = [this, &host] { open(host); };
+  }
+
+  void applyToolTips(bool on) override {
+    if (m_window) m_window->applyToolTips(on);
+  }
+
+  void shutdown(FeatureHost&) override {
+    if (m_window) m_window->close();
+  }
+
+ private:
+  void open(FeatureHost& host) {
+    if (m_window) {
+      m_window->raise();
+      m_window->activateWindow();
+      return;
+    }
+    const PublishingSteps steps = SiteAssistantSteps(host);
+    if (!PreparePublishing(host.program(), steps)) return;
+    m_window = new frmSiteAssistant(host.program(), steps, host.mainWindow());
+    m_window->setWindowFlag(Qt::Window, true);
+    m_window->applyToolTips(host.toolTipsOn());
+    CenterOnScreen(m_window);
+    m_window->show();
+  }
+
+  QPointer<frmSiteAssistant> m_window;
+};
+
+}  // namespace
+
+std::unique_ptr<Feature> MakeSiteAssistantFeature() { return std::make_unique<SiteAssistantFeature>(); }
+
+}  // namespace vt

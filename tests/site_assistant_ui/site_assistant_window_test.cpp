@@ -1,0 +1,200 @@
+// The Site Assistant window against a local FTP server: connecting fills the
+// remote pane, the buttons follow the selection and the connection, transfers
+// and deletions through the real buttons, the exact log and box texts.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "publish/site_assistant/site_assistant_window.h"
+#include "publish/sites.h"
+#include "settings/program.h"
+#include "site_server.h"
+#include "support/test_home.h"
+
+namespace vt {
+namespace {
+
+using test::SiteServer;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QStringList names(QTreeWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(0);
+  return out;
+}
+
+void select(QTreeWidget* list, const QStringList& wanted) {
+  list->clearSelection();
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    if (wanted.contains(list->topLevelItem(i)->text(0))) list->topLevelItem(i)->setSelected(true);
+}
+
+class SiteWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.started()) << server.error().toStdString();
+    webRoot = QDir::cleanPath(local.path()) + "/";
+    program->Options.WebRoot = webRoot;
+    PublishState& state = program->state<PublishState>();
+    SiteDefinition site;
+    site.name = "Test site";
+    site.address = server.address();
+    site.userName = server.user();
+    site.password = server.password();
+    site.webRoot = "www";
+    state.sites = {site};
+    ASSERT_TRUE(WriteSites(program.program()));
+    writeFile(server.root() + "www/index.html", "<p>home</p>");
+    writeFile(server.root() + "www/.htaccess", "x");
+    writeFile(server.root() + "www/img/a.gif", "GIF");
+    writeFile(webRoot + "Page.html", "<p>page</p>");
+    writeFile(webRoot + "pics/b.gif", "GIF89");
+  }
+  void TearDown() override {
+    if (window) {
+      EXPECT_FALSE(window->txtStatus->toPlainText().contains(server.password())) << "password in the log";
+      window->close();
+    }
+  }
+  QStringList log() const { return window->txtStatus->toPlainText().split('\n'); }
+  void open() {
+    window = new frmSiteAssistant(program.program(), PublishingSteps{});
+    window->show();
+  }
+  void connectNow() {
+    QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+    ASSERT_EQ(window->cmdConnect->text(), "D&isconnect") << log().join('\n').toStdString();
+  }
+
+  SiteServer server;
+  test::TestProgram program;
+  QTemporaryDir local;
+  QString webRoot;
+  QPointer<frmSiteAssistant> window;
+};
+
+TEST_F(SiteWindowTest, OpensAtTheWebRootAndConnectsToTheSitesDirectory) {
+  open();
+  EXPECT_EQ(window->windowTitle(), "Site Assistant");
+  EXPECT_EQ(window->lstSites->itemText(0), "Test site");
+  EXPECT_EQ(window->lstSites->itemText(1), "<-- temp -->");
+  EXPECT_EQ(window->txtAddress->text(), server.address());
+  EXPECT_EQ(window->txtPassword->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(window->txtLocalPath->text(), QDir::cleanPath(webRoot));
+  EXPECT_EQ(names(window->lstLocalFiles).mid(0, 2), (QStringList{"pics", "Page.html"}));
+  for (QPushButton* b : {window->cmdRemote[frmSiteAssistant::UpDir], window->cmdRemote[frmSiteAssistant::Refresh],
+                         window->cmdRemote[frmSiteAssistant::MkDir], window->cmdGetFile, window->cmdPutFile})
+    EXPECT_FALSE(b->isEnabled());
+
+  connectNow();
+  EXPECT_EQ(window->txtRemotePath->text(), "/www");
+  EXPECT_EQ(names(window->lstRemoteFiles), (QStringList{"img", "index.html"}));  // dot files hidden
+  const QStringList lines = log();
+  const int at = int(lines.indexOf("Connecting to " + server.address() + ", please wait..."));
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(lines.mid(at), (QStringList{"Connecting to " + server.address() + ", please wait...",
+                                        "Log in successful", "Listing directory for /www",
+                                        "Ready to accept commands"}));
+  EXPECT_TRUE(window->cmdRemote[frmSiteAssistant::UpDir]->isEnabled());
+  EXPECT_TRUE(window->cmdClose->isEnabled());
+
+  // Hiding dot files off shows them at once.
+  window->chkHideDotFiles->setChecked(false);
+  EXPECT_EQ(names(window->lstRemoteFiles), (QStringList{"img", ".htaccess", "index.html"}));
+  EXPECT_FALSE(program->state<SiteAssistantState>().options.hideDotFiles);
+
+  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  EXPECT_EQ(window->cmdConnect->text(), "&Connect");
+  EXPECT_EQ(log().last(), "Log out successful");
+  EXPECT_TRUE(names(window->lstRemoteFiles).isEmpty());
+  EXPECT_FALSE(window->cmdRemote[frmSiteAssistant::Refresh]->isEnabled());
+}
+
+TEST_F(SiteWindowTest, ArrowsCopyTheSelectionBothWays) {
+  open();
+  connectNow();
+  select(window->lstLocalFiles, {"pics", "Page.html"});
+  ASSERT_TRUE(window->cmdPutFile->isEnabled());
+  QTest::mouseClick(window->cmdPutFile, Qt::LeftButton);
+  EXPECT_TRUE(QFileInfo::exists(server.root() + "www/pics/b.gif"));
+  EXPECT_TRUE(QFileInfo::exists(server.root() + "www/page.html"));  // lower case on
+  EXPECT_EQ(names(window->lstRemoteFiles), (QStringList{"img", "pics", "index.html", "page.html"}));
+  EXPECT_TRUE(log().contains("Transfer of Page.html complete"));
+
+  select(window->lstRemoteFiles, {"img", "index.html"});
+  QTest::mouseClick(window->cmdGetFile, Qt::LeftButton);
+  QFile fetched(webRoot + "img/a.gif");
+  ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fetched.readAll(), "GIF");
+  EXPECT_TRUE(names(window->lstLocalFiles).contains("index.html"));
+  EXPECT_EQ(window->pnlStatus->currentWidget(), window->txtStatus);  // the log is back
+}
+
+TEST_F(SiteWindowTest, DeletingADirectoryAsksOnceFilesAskNothing) {
+  open();
+  connectNow();
+  select(window->lstRemoteFiles, {"img", "index.html"});
+  program.prompter().answer(MsgResult::No);
+  QTest::mouseClick(window->cmdRemote[frmSiteAssistant::Delete], Qt::LeftButton);
+  ASSERT_EQ(program.prompter().count(), 1);
+  EXPECT_EQ(program.prompter().last().text, "Are you sure you want to delete the selected item(s) ?");
+  EXPECT_EQ(program.prompter().last().buttons, MsgButtons::YesNo);
+  EXPECT_TRUE(QFileInfo::exists(server.root() + "www/img/a.gif"));
+
+  program.prompter().answer(MsgResult::Yes);
+  QTest::mouseClick(window->cmdRemote[frmSiteAssistant::Delete], Qt::LeftButton);
+  EXPECT_EQ(program.prompter().count(), 2);
+  EXPECT_FALSE(QFileInfo::exists(server.root() + "www/img"));
+  EXPECT_FALSE(QFileInfo::exists(server.root() + "www/index.html"));
+  EXPECT_TRUE(QFileInfo::exists(server.root() + "www/.htaccess"));
+
+  select(window->lstLocalFiles, {"Page.html"});
+  QTest::mouseClick(window->cmdLocal[frmSiteAssistant::Delete], Qt::LeftButton);
+  EXPECT_EQ(program.prompter().count(), 2);
+  EXPECT_FALSE(QFileInfo::exists(webRoot + "Page.html"));
+  EXPECT_TRUE(log().contains("Delete Page.html succeeded"));
+}
+
+TEST_F(SiteWindowTest, MissingAddressWarnsAndMakeDirectoryAsks) {
+  open();
+  window->lstSites->setCurrentIndex(1);
+  window->chooseSite(1);
+  EXPECT_TRUE(window->txtAddress->text().isEmpty());
+  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  ASSERT_EQ(program.prompter().count(), 1);
+  EXPECT_EQ(program.prompter().last().text,
+            "You must provide a site address before you can issue this\r\n"
+            "command. If you haven't defined your own permanent list of\r\n"
+            "sites yet, click on the \"Define sites\" button to do this.\r\n");
+  EXPECT_EQ(program.prompter().last().title, "Veltrane Pro");
+
+  program.prompter().answer(QString("NewDir"));
+  QTest::mouseClick(window->cmdLocal[frmSiteAssistant::MkDir], Qt::LeftButton);
+  EXPECT_EQ(program.prompter().last().text, "Enter name of local directory to make");
+  EXPECT_EQ(program.prompter().last().title, "Make Directory");
+  EXPECT_TRUE(QFileInfo(webRoot + "NewDir").isDir());
+  EXPECT_TRUE(log().contains("MkDir successful"));
+  EXPECT_TRUE(names(window->lstLocalFiles).contains("NewDir"));
+}
+
+}  // namespace
+}  // namespace vt
