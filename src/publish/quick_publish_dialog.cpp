@@ -442,9 +442,12 @@ void frmQuickPublish::setPercent(int percent) {
   if (percent < 0) {
     prgBar->setValue(0);
     lblPercent->setText(QStringLiteral("0%"));
+    m_fileClock.start();
     return;
   }
-  if (prgBar->isHidden() && percent < 35) prgBar->show();
+  // Shown for a transfer that is not over at once; a file that takes longer
+  // than a moment shows it too, however far the first report already is.
+  if (prgBar->isHidden() && percent < 100 && (percent < 35 || m_fileClock.elapsed() > 300)) prgBar->show();
   prgBar->setValue(percent);
   lblPercent->setText(QString::number(percent) + QLatin1Char('%'));
 }

@@ -3,6 +3,7 @@
 // files it references to the current site in one step. Not modal.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 
 #include "publish/ftp_client.h"
@@ -109,6 +110,7 @@ class frmQuickPublish : public QDialog, private PublishView {
   bool m_connecting = false;
   bool m_closePending = false;
   int m_busyDepth = 0;
+  QElapsedTimer m_fileClock;  // since the current file started
 };
 
 // Opens the window (after PreparePublishing has agreed). The window deletes
