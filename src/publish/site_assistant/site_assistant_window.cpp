@@ -47,7 +47,7 @@ QTreeWidget* paneList(QWidget* parent) {
   list->setRootIsDecorated(false);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setUniformRowHeights(true);  // a listing of many thousand names stays quick
-  list->setMinimumSize(260, 240);
+  list->setMinimumSize(260, 160);
   return list;
 }
 
@@ -95,6 +95,8 @@ frmSiteAssistant::~frmSiteAssistant() {
 
 void frmSiteAssistant::buildWindow() {
   auto* root = new QVBoxLayout(this);
+  // Never smaller than the controls need: labels and buttons stay whole.
+  root->setSizeConstraint(QLayout::SetMinimumSize);
 
   // Site and connection.
   auto* top = new QHBoxLayout;
@@ -368,9 +370,17 @@ void frmSiteAssistant::log(const QString& line) {
 void frmSiteAssistant::showTransfer(bool on) {
   m_transferring = on;
   pnlStatus->setCurrentWidget(on ? pnlProgress : static_cast<QWidget*>(txtStatus));
+  // While a file moves only Cancel (and Close, which cancels) take input.
+  for (QWidget* w : std::initializer_list<QWidget*>{fraLocal, fraRemote, cmdPutFile, cmdGetFile, cmdConnect,
+                                                    cmdWebRoot, cmdDefineSites, lstSites, txtAddress, txtUserName,
+                                                    txtPassword, chkStripWebroot, chkConvertToLower,
+                                                    chkHideDotFiles, optText, optBinary, optAuto})
+    w->setEnabled(!on);
   if (on) {
     prgBar->setVisible(false);
     lblPercent->setText(QStringLiteral("0%"));
+  } else {
+    setConnectedButtons(m_connected);
   }
 }
 
@@ -614,6 +624,7 @@ void frmSiteAssistant::getFiles() {
 }
 
 void frmSiteAssistant::localDoubleClick() {
+  m_session.startOperation();
   const QVector<SiteEntry> chosen = selectedEntries(lstLocalFiles, m_session.localEntries());
   for (const SiteEntry& e : chosen) {
     if (e.kind == SiteEntryKind::File) {
@@ -628,6 +639,7 @@ void frmSiteAssistant::localDoubleClick() {
 
 void frmSiteAssistant::remoteDoubleClick() {
   if (!m_connected) return;
+  m_session.startOperation();
   const QVector<SiteEntry> chosen = selectedEntries(lstRemoteFiles, m_session.remoteEntries());
   bool fetched = false;
   for (const SiteEntry& e : chosen) {

@@ -310,6 +310,11 @@ void SiteSession::cancel() {
   m_client.cancel();
 }
 
+void SiteSession::startOperation() {
+  m_cancelRequested = false;
+  m_cancelLogged = false;
+}
+
 bool SiteSession::stopRequested(const QString& name) {
   if (!m_cancelRequested) return false;
   if (!m_cancelLogged) {
@@ -545,8 +550,7 @@ bool SiteSession::DownloadTree(const QString& rawName) {
 }
 
 bool SiteSession::uploadEntries(const QVector<SiteEntry>& entries) {
-  m_cancelRequested = false;
-  m_cancelLogged = false;
+  startOperation();
   bool ok = true;
   for (const SiteEntry& e : entries) {
     if (stopRequested(e.name)) {
@@ -566,8 +570,7 @@ bool SiteSession::uploadEntries(const QVector<SiteEntry>& entries) {
 }
 
 bool SiteSession::downloadEntries(const QVector<SiteEntry>& entries) {
-  m_cancelRequested = false;
-  m_cancelLogged = false;
+  startOperation();
   bool ok = true;
   for (const SiteEntry& e : entries) {
     if (stopRequested(e.name)) {

@@ -107,6 +107,8 @@ class SiteSession {
   // The Cancel button: the transfer in progress stops, and no further file of
   // the operation starts.
   void cancel();
+  // Forgets an earlier Cancel: called as a user's transfer begins.
+  void startOperation();
   bool cancelRequested() const { return m_cancelRequested; }
 
  private:
