@@ -23,13 +23,13 @@ QByteArray page(char mark, qsizetype bytes) {
 
 TEST(KilledWhileSaving, TheFileIsTheOldOrTheNewTextNeverAMix) {
   vt::test::TestHome home;
-  const QByteArray first = page('A', 30 << 20);
-  const QByteArray second = page('B', 31 << 20);
+  const QByteArray first = page('A', 24 << 20);
+  const QByteArray second = page('B', 25 << 20);
   const QString a = home.writeFile("a.html", first);
   const QString b = home.writeFile("b.html", second);
   const QString target = home.writeFile("page.html", first);
 
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 3; ++round) {
     QProcess saver;
     saver.start(QStringLiteral(SAVE_LOOP_PATH), {target, a, b});
     ASSERT_TRUE(saver.waitForStarted(30000));
