@@ -1,0 +1,183 @@
+// The quick view with the real web engine (offscreen): what it renders, where
+// the copy goes and what is left when the window closes.
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QImage>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "editor/documents.h"
+#include "editor_fixture.h"
+#include "preview/plugin_loader.h"
+#include "preview/quick_view.h"
+#include "preview/quick_view_page.h"
+#include "preview_support.h"
+
+namespace vt {
+namespace {
+
+// Before the test program's QApplication exists, as in the program's main().
+const bool Prepared = [] {
+  PrepareEmbeddedBrowserStart();
+  return true;
+}();
+
+using test::DisplayCopies;
+using test::EditorFixture;
+
+struct Fixture {
+  EditorFixture f;
+  QTemporaryDir docs;
+
+  bool press(frmZideEditor* w) {
+    return f.window().commands().run(QStringLiteral("cmdQuickView"), Qt::LeftButton, Trigger::Button, w);
+  }
+  // Switches to the view and waits for the page.
+  bool view(frmZideEditor* w) {
+    QuickViewPage* page = QuickViewOf(w);
+    if (page) return loaded(w, [&] { w->button("cmdQuickView")->click(); });
+    return loaded(w, [&] { press(w); });
+  }
+  template <class F>
+  bool loaded(frmZideEditor* w, F start) {
+    QWidget* view = nullptr;
+    std::unique_ptr<QSignalSpy> spy;
+    if (QuickViewPage* page = QuickViewOf(w)) {
+      view = page->widget();
+      spy = std::make_unique<QSignalSpy>(view, SIGNAL(loadFinished(bool)));
+    }
+    start();
+    if (!spy) {
+      QuickViewPage* page = QuickViewOf(w);
+      if (!page) return false;
+      spy = std::make_unique<QSignalSpy>(page->widget(), SIGNAL(loadFinished(bool)));
+    }
+    return spy->count() > 0 || spy->wait(60000);
+  }
+  QVariant evaluate(frmZideEditor* w, const QString& script) {
+    QVariant result;
+    bool done = false;
+    QuickViewOf(w)->evaluate(script, [&](const QVariant& v) {
+      result = v;
+      done = true;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!done && t.elapsed() < 30000) QTest::qWait(10);
+    return result;
+  }
+  QString write(const QString& dir, const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(dir);
+    QFile f(dir + QLatin1Char('/') + name);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return f.fileName();
+  }
+};
+
+TEST(QuickView, UnsavedTextRendersAndEditingComesBack) {
+  Fixture x;
+  frmZideEditor* w = NewDocument(x.f.program());
+  w->text1()->setTextAll(QStringLiteral("<b>x</b>"));
+  ASSERT_TRUE(x.view(w));
+  EXPECT_EQ(w->mode(), WindowMode::Display);
+  EXPECT_EQ(w->button("cmdQuickView")->text(), QStringLiteral("&Edit"));
+  EXPECT_FALSE(w->text1()->isVisibleTo(w));
+  EXPECT_TRUE(QuickViewOf(w)->widget()->isVisibleTo(w));
+  EXPECT_EQ(x.evaluate(w, "document.querySelector('b').textContent").toString(), QStringLiteral("x"));
+  EXPECT_EQ(DisplayCopies(x.f.program().ProgramDirectory), QStringList{QStringLiteral("~ez0000.htm")});
+  // The view covers the edit control's place below the button bar.
+  EXPECT_GE(QuickViewOf(w)->widget()->y(), w->buttonBar()->geometry().bottom());
+
+  // The menus that edit wait while the page shows.
+  QStringList disabled;
+  for (QAction* a : x.f.window().editMenuBar()->actions())
+    if (!a->isEnabled()) disabled << a->text();
+  EXPECT_EQ(disabled, QStringList({"&Edit", "&Options", "F&ilters", "&ISO", "&Command", "&Special", "&URL",
+                                   "O&bjects", "&Publish"}));
+  EXPECT_FALSE(x.f.run(QStringLiteral("mnuFSave")));
+
+  // The button, now "&Edit", goes back and deletes the copy; the view is kept.
+  QuickViewPage* page = QuickViewOf(w);
+  w->button("cmdQuickView")->click();
+  EXPECT_EQ(w->mode(), WindowMode::Edit);
+  EXPECT_EQ(w->button("cmdQuickView")->text(), QStringLiteral("&Quick View"));
+  EXPECT_TRUE(w->text1()->isVisibleTo(w));
+  EXPECT_TRUE(DisplayCopies(x.f.program().ProgramDirectory).isEmpty());
+  for (QAction* a : x.f.window().editMenuBar()->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_EQ(QuickViewOf(w), page);
+  EXPECT_TRUE(w->modified());
+
+  // Again: the same first free name, the new text.
+  w->text1()->setTextAll(QStringLiteral("<i>y</i>"));
+  ASSERT_TRUE(x.view(w));
+  EXPECT_EQ(x.evaluate(w, "document.querySelector('i').textContent").toString(), QStringLiteral("y"));
+  EXPECT_EQ(DisplayCopies(x.f.program().ProgramDirectory), QStringList{QStringLiteral("~ez0000.htm")});
+  EXPECT_EQ(QuickViewOf(w), page);
+}
+
+TEST(QuickView, RelativePicturesResolveInADirectoryWithAHash) {
+  Fixture x;
+  const QString site = x.docs.path() + QStringLiteral("/My #1 site");
+  QImage picture(7, 5, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QDir().mkpath(site + QStringLiteral("/img"));
+  ASSERT_TRUE(picture.save(site + QStringLiteral("/img/dot.png")));
+  const QString page = x.write(site, "index.html", "<p>old</p>");
+  frmZideEditor* w = OpenDocument(x.f.program(), page);
+  w->text1()->setTextAll(QStringLiteral("<p id=t>new</p><img src=\"img/dot.png\">"));
+  ASSERT_TRUE(x.view(w));
+  EXPECT_EQ(x.evaluate(w, "document.getElementById('t').textContent").toString(), QStringLiteral("new"));
+  // The picture loads once the page has; wait for it a little.
+  QVariant width;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 20000) {
+    width = x.evaluate(w, "document.images[0].complete ? document.images[0].naturalWidth : -1");
+    if (width.toInt() >= 0) break;
+    QTest::qWait(50);
+  }
+  EXPECT_EQ(width.toInt(), 7);
+  EXPECT_EQ(DisplayCopies(site), QStringList{QStringLiteral("~ez0000.htm")});
+  // Unsaved: the document's file is as it was.
+  QFile f(page);
+  f.open(QIODevice::ReadOnly);
+  EXPECT_EQ(f.readAll(), QByteArray("<p>old</p>"));
+  EXPECT_TRUE(w->modified());
+
+  // Closing in view mode leaves no copy behind.
+  w->closeWithoutAsking();
+  x.f.settle();
+  EXPECT_TRUE(DisplayCopies(site).isEmpty());
+}
+
+TEST(QuickView, AutosaveSavesANamedDocumentFirst) {
+  Fixture x;
+  x.f.program().Options.AutoSaveFlag = true;
+  const QString page = x.write(x.docs.path(), "a.html", "<p>old</p>");
+  frmZideEditor* w = OpenDocument(x.f.program(), page);
+  w->text1()->setTextAll(QStringLiteral("<p>saved by the view</p>"));
+  ASSERT_TRUE(x.view(w));
+  QFile f(page);
+  f.open(QIODevice::ReadOnly);
+  EXPECT_EQ(f.readAll(), QByteArray("<p>saved by the view</p>"));
+  EXPECT_FALSE(w->modified());
+
+  // A named document whose file has gone cannot have a copy beside it.
+  w->button("cmdQuickView")->click();
+  QFile::remove(page);
+  x.f.program().Options.AutoSaveFlag = false;
+  x.f.prompter().clear();
+  x.press(w);
+  EXPECT_EQ(x.f.prompter().messages(),
+            QStringList{QStringLiteral(
+                "Problem creating temporary display file. Unable to use Quick Display feature at this time.")});
+  EXPECT_EQ(x.f.prompter().last().title, QStringLiteral("Veltrane Pro 2000"));
+  EXPECT_EQ(w->mode(), WindowMode::Edit);
+}
+
+}  // namespace
+}  // namespace vt
