@@ -159,6 +159,13 @@ TEST_F(ReplaceDialogTest, EditOpensTheSelectedFilesOrExplains) {
   f.settle();
   ASSERT_NE(f.control(), nullptr);
   EXPECT_EQ(f.control()->TextAll(), QStringLiteral("<P>page a</P>"));
+
+  // A double click asks first; No opens nothing more.
+  f.prompter().answer(MsgResult::No);
+  Q_EMIT d->lstSelected->itemDoubleClicked(d->lstSelected->item(0));
+  EXPECT_EQ(f.prompter().last().text, QStringLiteral("Open file \"") + a + QStringLiteral("\"?"));
+  EXPECT_EQ(f.prompter().last().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(f.prompter().last().title, QStringLiteral("Multiple File Replace"));
   d->close();
 }
 
