@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +72,21 @@ mode_t toMode(QFileDevice::Permissions p) {
   if (p & QFileDevice::WriteOther) m |= S_IWOTH;
   if (p & QFileDevice::ExeOther) m |= S_IXOTH;
   return m;
+}
+
+// A fresh buffer of tens of megabytes costs a page fault per 4 KB page on first
+// write, slow on virtual machines: ask for huge pages where the system has them.
+void adviseHugePages(const char* data, qsizetype bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr quintptr HugePage = quintptr(2) << 20;
+  if (bytes < qsizetype(4 * HugePage)) return;
+  const quintptr begin = (quintptr(data) + HugePage - 1) & ~(HugePage - 1);
+  const quintptr end = (quintptr(data) + quintptr(bytes)) & ~(HugePage - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
 }
 
 bool writeAtomically(const QString& path, const QByteArray& data, const mode_t* forcedMode,
@@ -194,6 +210,7 @@ bool ReadFileBytes(const QString& path, QByteArray* data, QString* error) {
   constexpr qsizetype Block = 4 << 20;
   qsizetype capacity = S_ISREG(st.st_mode) ? qsizetype(st.st_size) + 1 : Block;
   QByteArray bytes(capacity, Qt::Uninitialized);
+  adviseHugePages(bytes.constData(), bytes.size());
   qsizetype used = 0;
   for (;;) {
     if (used == bytes.size()) bytes.resize(std::max<qsizetype>(bytes.size() * 2, Block));
