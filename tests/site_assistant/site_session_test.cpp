@@ -242,6 +242,23 @@ TEST_F(SiteSessionTest, CancelStopsAfterTheCurrentFile) {
   EXPECT_TRUE(session.listRemote());  // the connection is usable again
 }
 
+TEST_F(SiteSessionTest, CancelMidFileLeavesNoPartialFileAndKeepsAnOldOne) {
+  start({.throttle = 64 * 1024});
+  writeFile(local.path() + "/new.bin", binaryBytes(4 * 1024 * 1024, 4));
+  writeFile(local.path() + "/old.bin", binaryBytes(4 * 1024 * 1024, 5));
+  writeFile(server->root() + "old.bin", "the old remote file");
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  ASSERT_TRUE(session.listRemote());
+  view.onBytes = [&](const QString& text) {
+    if (text.contains(" bytes copied") && !text.contains(": 0 ")) session.cancel();
+  };
+  for (const char* name : {"new.bin", "old.bin"}) {
+    EXPECT_FALSE(session.uploadEntries({{name, SiteEntryKind::File}}));
+    EXPECT_TRUE(view.has(QStringLiteral("Transfer of %1 cancelled").arg(name)));
+  }
+  EXPECT_EQ(treeOf(server->root()), (QMap<QString, QByteArray>{{"old.bin", "the old remote file"}}));
+}
+
 // Local trees: no server needed.
 class LocalTreeTest : public SiteSessionTest {};
 

@@ -378,8 +378,9 @@ bool SiteSession::uploadFile(const QString& localFile, const QString& remoteDir,
     code = m_client.put(sendFile, target);
   }
   const QString reason = m_client.lastError();
-  // A temporary remote copy that was not renamed is removed; the old file stays.
-  if (code != FtpOk && exists && code != FtpLocalFile) m_client.deleteFile(sendTo);
+  // What did not arrive whole is removed: the temporary copy (the old file
+  // stays), or a new file that the listing did not hold.
+  if (code != FtpOk && code != FtpLocalFile && code != FtpNotConnected) m_client.deleteFile(sendTo);
   if (!copy.isEmpty()) QFile::remove(copy);
   m_view.showTransfer(false);
   m_view.setBusy(false);
