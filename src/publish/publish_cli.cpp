@@ -202,7 +202,7 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
   }
 
   FtpClient client;
-  client.setRequireTls(requireTls);
+  client.setRequireTls(requireTls || RequireTlsSetting(program));
   client.setSetting(15);
   StreamView view(err, terminal);
   Publisher publisher(program, client, view);

@@ -368,6 +368,7 @@ void frmQuickPublish::publish() {
     cmdPublish->setText(QStringLiteral("&Disconnect"));
     fraSource->hide();
     setBytesText(QStringLiteral("Connecting to remote site, one moment please..."));
+    m_client.setRequireTls(RequireTlsSetting(m_program));
     const bool connected = m_publisher.connect();
     m_connecting = false;
     if (!connected) {

@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include "settings/safe_write.h"
+#include "settings/ini_store.h"
 #include "settings/program.h"
 
 namespace vt {
@@ -134,6 +135,11 @@ QString SiteWebRootPrefix(const QString& webRoot) {
   QString root = webRoot.trimmed();
   if (!root.isEmpty() && !root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
   return root;
+}
+
+bool RequireTlsSetting(const Program& program) {
+  return iniBool(ReadSetting(program.SettingsPath, QStringLiteral("Publish Options"), QStringLiteral("RequireTLS")),
+                 false);
 }
 
 int CurrentSiteIndex(PublishState& state) {

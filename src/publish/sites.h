@@ -88,6 +88,10 @@ bool IsNumericAddress(const QString& text);
 // empty and lacks one.
 QString SiteWebRootPrefix(const QString& webRoot);
 
+// The "Publish Options" key RequireTLS of the settings file: True refuses a
+// server that does not offer TLS (by default TLS is used when offered).
+bool RequireTlsSetting(const Program& program);
+
 // The current site, reset to 0 when out of range.
 int CurrentSiteIndex(PublishState& state);
 

@@ -104,6 +104,12 @@ TEST_F(PublishCliTest, FailuresGiveTheirExitCodes) {
     EXPECT_FALSE(errors.contains("secret"));
   }
 
+  // The setting asks for TLS as --require-tls does; this server has none.
+  ASSERT_TRUE(WriteSetting(t->SettingsPath, "Publish Options", "RequireTLS", "True"));
+  EXPECT_EQ(run({"Local test", page}), 1);
+  EXPECT_TRUE(errors.contains("Cannot connect to remote site"));
+  ASSERT_TRUE(WriteSetting(t->SettingsPath, "Publish Options", "RequireTLS", "False"));
+
   defineSite("wrong-pass", true);
   EXPECT_EQ(run({"Local test", page}), 1);
   EXPECT_TRUE(errors.contains("Cannot connect to remote site"));
