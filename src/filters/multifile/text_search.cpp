@@ -127,8 +127,9 @@ TextFinder::Result TextFinder::searchFile(const QString& path, QString* error,
   // The last needle-length - 1 bytes of a block go before the next one, so a
   // match that straddles the boundary is seen whole.
   const qsizetype carry = m_needle.size() - 1;
-  QByteArray buffer(carry + m_blockSize, Qt::Uninitialized);
-  QByteArray scratch;
+  if (m_buffer.size() != carry + m_blockSize) m_buffer = QByteArray(carry + m_blockSize, Qt::Uninitialized);
+  QByteArray& buffer = m_buffer;
+  QByteArray& scratch = m_scratch;
   qsizetype kept = 0;
   Result result = Result::NotFound;
   for (;;) {

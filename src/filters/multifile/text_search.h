@@ -41,6 +41,9 @@ class TextFinder {
   bool m_ascii = true;
   bool m_caseSensitive = false;
   qsizetype m_blockSize;
+  // Reused from file to file: most files are small, and a fresh block each
+  // time would cost more than reading them.
+  mutable QByteArray m_buffer, m_scratch;
 };
 
 // Events and stopping for the two searches: processEvents() is called every
