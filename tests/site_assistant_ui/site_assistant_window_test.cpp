@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "publish/site_assistant/site_assistant_window.h"
@@ -194,6 +195,38 @@ TEST_F(SiteWindowTest, MissingAddressWarnsAndMakeDirectoryAsks) {
   EXPECT_TRUE(QFileInfo(webRoot + "NewDir").isDir());
   EXPECT_TRUE(log().contains("MkDir successful"));
   EXPECT_TRUE(names(window->lstLocalFiles).contains("NewDir"));
+}
+
+TEST(SiteWindowClose, ClosingDuringATransferCancelsItThenCloses) {
+  test::SiteServer server({.throttle = 64 * 1024});
+  ASSERT_TRUE(server.started()) << server.error().toStdString();
+  test::TestProgram program;
+  QTemporaryDir local;
+  program->Options.WebRoot = local.path() + "/";
+  SiteDefinition site;
+  site.address = server.address();
+  site.userName = server.user();
+  site.password = server.password();
+  program->state<PublishState>().sites = {site};
+  ASSERT_TRUE(WriteSites(program.program()));
+  QByteArray big(4 * 1024 * 1024, 'x');
+  writeFile(local.path() + "/big.bin", big);
+
+  QPointer<frmSiteAssistant> window = new frmSiteAssistant(program.program(), PublishingSteps{});
+  window->show();
+  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  ASSERT_EQ(window->cmdConnect->text(), "D&isconnect");
+  select(window->lstLocalFiles, {"big.bin"});
+  bool sawProgress = false;
+  QTimer::singleShot(300, window, [&] {
+    sawProgress = window->pnlStatus->currentWidget() == window->pnlProgress;
+    window->close();
+  });
+  QTest::mouseClick(window->cmdPutFile, Qt::LeftButton);  // returns when the transfer has stopped
+  EXPECT_TRUE(sawProgress);
+  EXPECT_TRUE(window->txtStatus->toPlainText().contains("Transfer of big.bin cancelled"));
+  QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
+  EXPECT_FALSE(QFileInfo::exists(server.root() + "big.bin"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -401,6 +402,7 @@ void frmSiteAssistant::setPercent(int percent) {
 }
 
 void frmSiteAssistant::setBusy(bool busy) {
+  m_calls += busy ? 1 : -1;
   if (busy)
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else
@@ -684,11 +686,11 @@ void frmSiteAssistant::cancelTransfer() { m_session.cancel(); }
 void frmSiteAssistant::reject() { close(); }
 
 void frmSiteAssistant::closeEvent(QCloseEvent* event) {
-  if (m_transferring) {
-    // Closing stops the transfer; the window closes once the call has returned.
+  if (m_transferring || m_busy || m_calls > 0) {
+    // Closing stops the call in progress; the window closes once it has returned.
     m_session.cancel();
     event->ignore();
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    QTimer::singleShot(50, this, &QWidget::close);
     return;
   }
   if (m_connected) {

@@ -122,6 +122,7 @@ class frmSiteAssistant : public QDialog, private SiteView {
   QString m_startDirectory;
   bool m_transferring = false;
   bool m_busy = false;
+  int m_calls = 0;  // FTP or disk calls in progress (the window serves events meanwhile)
   bool m_connected = false;
 };
 
