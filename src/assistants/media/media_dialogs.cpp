@@ -360,7 +360,8 @@ frmVideo::frmVideo(Program& program, AssistantHost& host)
   lowerLayout->addWidget(options);
   lowerLayout->addWidget(pnlAdvanced);
 
-  cmdResize = new CollapseButton(this, lower, 3875, this);
+  // Folded, the dialog is as tall as its upper part needs.
+  cmdResize = new CollapseButton(this, lower, 0, this);
   cmdResize->setObjectName(QStringLiteral("cmdResize"));
   auto* top = new QHBoxLayout;
   top->addWidget(cmdClose);
