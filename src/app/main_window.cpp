@@ -99,6 +99,11 @@ MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
   m_status->setFrameShadow(QFrame::Sunken);
   m_status->setMinimumHeight(22);
   m_status->setContentsMargins(4, 0, 4, 0);
+  // Status texts quote tags ("<P>", "<DT>"): shown as typed, on one line, and a
+  // long one never widens or heightens the window.
+  m_status->setTextFormat(Qt::PlainText);
+  m_status->setWordWrap(false);
+  m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   statusBar()->setSizeGripEnabled(true);
   statusBar()->addWidget(m_status, 1);
   m_status->installEventFilter(this);

@@ -63,7 +63,8 @@ EditControl::EditControl(QWidget* parent) : QWidget(parent), m_sci(new QsciScint
   // Changes are reported before they happen: QScintilla answers the after-change
   // notifications by counting the characters from the start of the document
   // (for accessibility), which costs a whole 32 MB page on every keystroke.
-  send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
+  send(Sci::SCI_SETMODEVENTMASK,
+       Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE | Sci::SC_MOD_INSERTTEXT);
   send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
   send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
   // Measured words are kept: a very long line is measured again after every change.
@@ -523,6 +524,7 @@ void EditControl::replaceAll() {
 void EditControl::loadBytes(const QByteArray& bytes) {
   TextEncoding e = detectEncoding(bytes);
   m_encoding = e;
+  m_toldUtf8 = false;
   QByteArray utf8;
   const QByteArray* data = &bytes;
   if (e != TextEncoding::Utf8) {
@@ -648,9 +650,19 @@ QWidget* EditControl::surface() const { return m_sci->viewport(); }
 
 // --- Events ----------------------------------------------------------------------------------
 
-void EditControl::onModified(int, int modificationType, const char*, int, int, int, int, int, int,
-                             int) {
+void EditControl::onModified(int, int modificationType, const char* text, int length, int, int,
+                             int, int, int, int) {
   if (modificationType & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) Q_EMIT Change();
+  // A character the document's code page cannot hold makes the next save write
+  // UTF-8 (nothing becomes "?"): said once, when the first such character arrives.
+  if ((modificationType & Sci::SC_MOD_INSERTTEXT) && text && length > 0 &&
+      m_encoding == TextEncoding::Windows1252 && !m_toldUtf8) {
+    const QString inserted = QString::fromUtf8(text, length);
+    if (decodeText(encodeText(inserted, m_encoding), m_encoding) != inserted) {
+      m_toldUtf8 = true;
+      Q_EMIT WillSaveAsUtf8();
+    }
+  }
 }
 
 bool EditControl::eventFilter(QObject* watched, QEvent* event) {

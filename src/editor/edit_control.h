@@ -154,7 +154,10 @@ class EditControl : public QWidget {
   QString error() const { return m_error; }
   int errorNumber() const { return m_errorNumber; }
   TextEncoding encoding() const { return m_encoding; }
-  void setEncoding(TextEncoding e) { m_encoding = e; }
+  void setEncoding(TextEncoding e) {
+    m_encoding = e;
+    m_toldUtf8 = false;
+  }
 
   // --- Appearance --------------------------------------------------------------
   bool WrapAutomatically() const { return m_wrap; }
@@ -186,6 +189,9 @@ class EditControl : public QWidget {
   // Before each replacement of Action 10: answer 1 replace, 2 skip, 0 stop,
   // 4 replace this and the rest unasked.
   void SearchReplaceConfirm(int& answer);
+  // The first character typed or inserted that the document's code page
+  // (Windows-1252) cannot hold: the file will be saved as UTF-8.
+  void WillSaveAsUtf8();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -228,6 +234,7 @@ class EditControl : public QWidget {
   QHash<int, quint32> m_colorOfStyle;
   int m_nextStyle = 1;
   TextEncoding m_encoding = TextEncoding::Utf8;
+  bool m_toldUtf8 = false;
   QString m_error;
   int m_errorNumber = 0;
   // The last selection set by line and column, so setting X and Y one after the

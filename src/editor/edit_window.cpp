@@ -58,6 +58,10 @@ frmZideEditor::frmZideEditor(Program& program, QWidget* parent)
   connect(m_text1, &EditControl::KeyPress, this, &frmZideEditor::onKeyPress);
   connect(m_text1, &EditControl::KeyDown, this, &frmZideEditor::onKeyDown);
   connect(m_text1, &EditControl::LostFocus, this, [this] { setStatus(QString()); });
+  connect(m_text1, &EditControl::WillSaveAsUtf8, this, [this] {
+    setStatus(QStringLiteral("This document now holds characters that Windows-1252 cannot store: "
+                             "it will be saved as UTF-8."));
+  });
   connect(m_text1, &EditControl::MouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
             if (button == Qt::RightButton) {

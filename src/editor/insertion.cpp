@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+
 #include "editor/colored_tags.h"
 #include "editor/documents.h"
 #include "editor/edit_control.h"
@@ -166,19 +169,26 @@ void ListFromSelection(Program& program, const QString& kind) {
     PaintingOff off(c);
     if (!c->hasSelection()) {
       InsertTaggedText(program, c, start + item + end + CrLf);
-    } else if (c->SelStartY() == c->SelEndY()) {
-      forwardSelection(c);
-      InsertTaggedText(program, c, start + item + c->SelTextAll() + end);
     } else {
-      forwardSelection(c);
-      const int firstLine = c->SelStartY();
-      const int lastLine = c->SelEndY();
-      InsertAtPosition(program, c, end + CrLf, c->SelEndX(), lastLine);
-      for (int i = lastLine - 1; i >= firstLine; --i) {
-        c->setTextIndex(i);
-        if (c->IsEndOfParagraph()) InsertAtPosition(program, c, item, 1, i + 1);
+      const SelectedLines lines = SelectedLinesOf(c);
+      const int firstLine = lines.first;
+      const int lastLine = lines.last;
+      if (firstLine == lastLine) {
+        // The line's own line end stays after the list.
+        c->setSelection(lines.selStart, lines.selEnd);
+        InsertTaggedText(program, c, start + item + c->SelTextAll() + end);
+      } else {
+        // After the last line's text the line end that follows closes the list's
+        // last line; inside a line the rest of it goes on after the list.
+        const bool insideLine = lines.selEnd < lines.textEnd;
+        InsertAtPosition(program, c, insideLine ? end + CrLf : end, c->columnOfOffset(lines.selEnd),
+                         lastLine);
+        for (int i = lastLine - 1; i >= firstLine; --i) {
+          c->setTextIndex(i);
+          if (c->IsEndOfParagraph()) InsertAtPosition(program, c, item, 1, i + 1);
+        }
+        InsertAtPosition(program, c, start + item, 1, firstLine);
       }
-      InsertAtPosition(program, c, start + item, 1, firstLine);
     }
   }
   editorState(program).LastCommand =
@@ -247,27 +257,32 @@ void ParagraphButton(Program& program, EditControl* control) {
 
 namespace {
 
-// The selected lines (all lines when nothing is selected) as whole lines; empty when
-// the selection lies on one line. The selection is widened to the whole lines.
-QStringList selectedWholeLines(EditControl* c) {
-  forwardSelection(c);
-  if (!c->hasSelection()) {
-    c->setSelStartY(1);
-    c->setSelStartX(1);
-    c->setSelEndY(c->count());
-    c->setSelEndX(c->lineLength(c->count()) + 1);
-  }
-  const int first = c->SelStartY();
-  const int last = c->SelEndY();
-  if (first == last) return {};
+// The selected lines with their own line ends (the last line has none at the
+// document's end); empty when the selection lies on one line. The selection is
+// widened to [from, to), the range the result replaces.
+QStringList selectedWholeLines(EditControl* c, SelectedLines* taken) {
+  const SelectedLines s = SelectedLinesOf(c);
+  *taken = s;
+  if (s.first == s.last) return {};
+  const QString text = c->textRange(s.from, s.to);
   QStringList lines;
-  for (int i = first; i <= last; ++i) lines << c->lineText(i);
-  // Whole lines are rewritten, so whole lines are replaced.
-  c->setSelStartY(first);
-  c->setSelStartX(1);
-  c->setSelEndY(last);
-  c->setSelEndX(c->lineLength(last) + 1);
+  qsizetype begin = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar ch = text[i];
+    if (ch != QLatin1Char('\r') && ch != QLatin1Char('\n')) continue;
+    if (ch == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+    lines << text.mid(begin, i + 1 - begin);
+    begin = i + 1;
+  }
+  if (begin < text.size()) lines << text.mid(begin);
+  c->setSelection(s.from, s.to);
   return lines;
+}
+
+// A line split into its text and its line end.
+std::pair<QString, QString> splitLineEnd(const QString& line) {
+  const int n = TrailingLineEndLength(line);
+  return {line.chopped(n), line.right(n)};
 }
 
 void replaceSelectedLines(Program& program, EditControl* c, const QString& result, bool colored) {
@@ -282,31 +297,64 @@ void replaceSelectedLines(Program& program, EditControl* c, const QString& resul
 
 }  // namespace
 
+int TrailingLineEndLength(const QString& text) {
+  if (text.endsWith(QLatin1String("\r\n"))) return 2;
+  if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) return 1;
+  return 0;
+}
+
+SelectedLines SelectedLinesOf(EditControl* c) {
+  SelectedLines s;
+  int start = c->SelStartOffset();
+  int end = c->SelEndOffset();
+  if (start > end) std::swap(start, end);
+  if (start == end) {
+    start = 0;
+    end = c->TextLength();
+  }
+  s.first = c->lineOfOffset(start);
+  s.last = c->lineOfOffset(end);
+  // Ending at column 1 of a later line takes nothing of that line.
+  if (s.last > s.first && c->columnOfOffset(end) == 1) --s.last;
+  s.from = c->offsetOf(s.first, 1);
+  s.textEnd = c->offsetOf(s.last, c->lineLength(s.last) + 1);
+  s.to = s.last < c->count() ? c->offsetOf(s.last + 1, 1) : s.textEnd;
+  s.selStart = start;
+  s.selEnd = std::min(end, s.textEnd);
+  return s;
+}
+
 void AutoinsertLineBreaks(Program& program, EditControl* control, bool colored) {
   if (!control) return;
-  const QStringList lines = selectedWholeLines(control);
+  SelectedLines taken;
+  const QStringList lines = selectedWholeLines(control, &taken);
   if (lines.isEmpty()) return;
   const QString br = TagCase(program, QStringLiteral("<BR>"));
   QString result;
-  for (const QString& line : lines) result += line + br + CrLf;
+  for (const QString& line : lines) {
+    const auto [text, end] = splitLineEnd(line);
+    result += text + br + end;
+  }
   replaceSelectedLines(program, control, result, colored);
 }
 
 void AutoinsertParagraphMarkings(Program& program, EditControl* control, bool colored) {
   if (!control) return;
   PaintingOff off(control);
-  const QStringList lines = selectedWholeLines(control);
+  SelectedLines taken;
+  const QStringList lines = selectedWholeLines(control, &taken);
   if (lines.isEmpty()) return;
   const auto [start, end] = ParagraphTags(program, true);
   const QString p = program.Options.LowerCaseFlag ? QStringLiteral("<p>") : QStringLiteral("<P>");
   QString result;
   for (const QString& line : lines) {
-    if (line.isEmpty())
-      result += CrLf;
+    const auto [text, lineEnd] = splitLineEnd(line);
+    if (text.isEmpty())
+      result += lineEnd;
     else if (program.Options.BracketParagraphs)
-      result += start + line + end + CrLf;
+      result += start + text + end + lineEnd;
     else
-      result += line + p + CrLf;
+      result += text + p + lineEnd;
   }
   replaceSelectedLines(program, control, result, colored);
 }

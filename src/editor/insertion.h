@@ -19,6 +19,25 @@ frmZideEditor* ActiveEditWindow(Program& program);
 // The edit window that holds a control, or null.
 frmZideEditor* WindowOf(EditControl* control);
 
+// "The selected lines" of every command that rewrites lines (line breaks,
+// paragraph markings, lists, the filters, text import), by one rule: the
+// selection in forward order, the whole text when nothing is selected; a
+// selection that ends at column 1 of a later line does not take that line, so
+// the empty line after a document's final line end is no line of its own.
+struct SelectedLines {
+  int first = 1, last = 1;  // document lines, from 1
+  int from = 0;             // offset of column 1 of the first line
+  int textEnd = 0;          // offset after the last line's text
+  int to = 0;               // after the last line's line end; textEnd at the document's end
+  int selStart = 0;         // the selection taken, in forward order, ending at most at textEnd
+  int selEnd = 0;
+  // Whether the selection covers the first line whole (for a one-line selection).
+  bool wholeLine() const { return selStart == from && selEnd == textEnd; }
+};
+SelectedLines SelectedLinesOf(EditControl* control);
+// Whether the text ends with a line end (CR LF, LF or CR), and its length.
+int TrailingLineEndLength(const QString& text);
+
 // Makes sure an edit window is active, offering a new one; false on Cancel.
 bool RequireEditWindow(Program& program);
 

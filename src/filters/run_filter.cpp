@@ -14,6 +14,7 @@
 #include "editor/edit_window.h"
 #include "editor/editor_host.h"
 #include "editor/editor_state.h"
+#include "editor/insertion.h"
 #include "filters/filter_progress_window.h"
 #include "filters/text_filters.h"
 #include "settings/helpers.h"
@@ -108,45 +109,41 @@ void SelectFromEnd(EditControl* c, int from, int to) { c->setSelection(to, from)
 
 }  // namespace
 
-int SelectedLinesToText(Program& program, EditControl* c, QString* text) {
+int SelectedLinesToText(Program& program, EditControl* c, QString* text, QString* lineEnd) {
   text->clear();
-  int start = c->SelStartOffset();
-  int end = c->SelEndOffset();
-  if (start > end) std::swap(start, end);
-  if (start == end) {
-    start = 0;
-    end = c->TextLength();
-  }
-  const int first = c->lineOfOffset(start);
-  const int last = c->lineOfOffset(end);
-  if (first == last) {
-    const bool wholeLine = c->columnOfOffset(start) == 1 &&
-                           c->columnOfOffset(end) == c->lineLength(first) + 1;
-    if (!wholeLine &&
-        Ask(program, QStringLiteral(
-                         "Less than one line has been selected. To complete this operation you "
-                         "must select at least one full line of text. Would you like to select "
-                         "the entire line?")) != MsgResult::OK)
-      return 0;
-  }
+  if (lineEnd) lineEnd->clear();
+  const SelectedLines lines = SelectedLinesOf(c);
+  if (lines.first == lines.last && !lines.wholeLine() &&
+      Ask(program, QStringLiteral(
+                       "Less than one line has been selected. To complete this operation you "
+                       "must select at least one full line of text. Would you like to select "
+                       "the entire line?")) != MsgResult::OK)
+    return 0;
   // Whole lines are written back, so whole lines are replaced: nothing of a
   // partly selected first or last line is left over beside its filtered copy.
-  const int from = c->offsetOf(first, 1);
-  const int to = c->offsetOf(last, c->lineLength(last) + 1);
-  SelectFromEnd(c, from, to);
+  SelectFromEnd(c, lines.from, lines.to);
   try {
-    text->reserve(qsizetype(to - from) + 2 * qsizetype(last - first + 1));
-    for (int line = first; line <= last; ++line) {
-      c->setTextIndex(line);
-      *text += c->Text();
-      if (c->IsEndOfParagraph()) *text += CrLf;
-    }
+    // The lines as the document has them; the filters read the last one as if
+    // a line end followed it.
+    *text = c->textRange(lines.from, lines.textEnd);
+    if (lineEnd) *lineEnd = c->textRange(lines.textEnd, lines.to);
   } catch (const std::bad_alloc&) {
     text->clear();
     ShowErrorObject(program, QStringLiteral("Out of memory"));
     return -1;
   }
-  return last - first + 1;
+  return lines.last - lines.first + 1;
+}
+
+QString FitFilterResult(Program& program, const QString& name, const QString& result,
+                        const QString& lineEnd) {
+  // A filter that reads lines ends its last line itself: that line end takes
+  // the place of the last line's own, and none is added at the document's end.
+  if (TrailingLineEndLength(result) > 0)
+    return lineEnd.isEmpty() ? result.chopped(TrailingLineEndLength(result)) : result;
+  // A filter of the whole text: the last line's end goes through it as well.
+  if (lineEnd.isEmpty() || result.isEmpty()) return result;
+  return result + ApplyFilter(program, name, lineEnd);
 }
 
 bool FilterDocumentText(Program& program, const QString& name, const QString& text,
@@ -183,7 +180,8 @@ bool RunFilter(Program& program, const QString& name, EditControl* control, bool
   };
 
   QString input;
-  if (SelectedLinesToText(program, control, &input) <= 0) {
+  QString lineEnd;
+  if (SelectedLinesToText(program, control, &input, &lineEnd) <= 0) {
     restoreView();
     Tell(program, QStringLiteral("No text filtered."), MsgIcon::Information);
     return false;
@@ -201,6 +199,7 @@ bool RunFilter(Program& program, const QString& name, EditControl* control, bool
     }
   }
   input = QString();
+  result = FitFilterResult(program, name, result, lineEnd);
 
   const int start = std::min(control->SelStartOffset(), control->SelEndOffset());
   {

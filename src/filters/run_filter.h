@@ -15,13 +15,19 @@ class FilterProgress;
 class Program;
 class frmZideEditor;
 
-// The selected lines as one text, each line followed by CR LF when it ends a
-// paragraph. With nothing selected the whole text is selected first. A
-// selection inside one line that does not cover it asks whether to take the
-// whole line (Cancel gives 0). The selection is left on the whole lines read,
-// so that replacing it replaces exactly what was read. Returns the number of
-// lines, or -1 after an error (shown).
-int SelectedLinesToText(Program& program, EditControl* control, QString* text);
+// The selected lines (SelectedLinesOf) as the document has them, without the
+// last line's line end, which goes to `lineEnd` (empty at the document's end).
+// A selection inside one line that does not cover it asks whether to take the
+// whole line (Cancel gives 0). The selection is left on the whole lines with
+// that last line end, so that replacing it replaces exactly what was read.
+// Returns the number of lines, or -1 after an error (shown).
+int SelectedLinesToText(Program& program, EditControl* control, QString* text,
+                        QString* lineEnd = nullptr);
+
+// A filter's result made to replace the selected lines with their last line
+// end: no line is added at the document's end and none is lost inside it.
+QString FitFilterResult(Program& program, const QString& name, const QString& result,
+                        const QString& lineEnd);
 
 // Filters a text read from a document. An empty text gives the "File is
 // empty" and "Filter Error." warnings; a filter that failed gives "Filter

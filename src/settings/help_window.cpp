@@ -1,6 +1,7 @@
 #include "settings/help_window.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -26,6 +27,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   m_browser->setSearchPaths({QStringLiteral(":/help")});
   layout->addWidget(m_browser);
   resize(640, 520);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the help window, as it closes every dialog of the program.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::showTopic(int topic) {

@@ -18,6 +18,9 @@ class HelpWindow : public QWidget {
   void showTopic(int topic);
   QTextBrowser* browser() const { return m_browser; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QTextBrowser* m_browser;
 };

@@ -2,15 +2,21 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "settings/program_options.h"
+
 namespace vt {
 
-void CenterOnScreen(QWidget* window) {
-  if (!window) return;
+namespace {
+
+void centerNow(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
@@ -19,6 +25,53 @@ void CenterOnScreen(QWidget* window) {
   const int left = area.left() + (area.width() - size.width()) / 2;
   const int top = area.top() + int(0.85 * (area.height() - size.height()) / 2);
   window->move(std::max(area.left(), left), std::max(area.top(), top));
+}
+
+// Centres the window again when it first shows: its layout may still grow
+// (captions, fonts, a size set after the centring).
+class CenterOnFirstShow : public QObject {
+ public:
+  explicit CenterOnFirstShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* window = static_cast<QWidget*>(watched);
+      window->removeEventFilter(this);
+      centerNow(window);
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void CenterOnScreen(QWidget* window) {
+  if (!window) return;
+  if (!window->isVisible()) {
+    // Before its first show a window has a default size, not its layout's.
+    window->ensurePolished();
+    if (QLayout* layout = window->layout()) layout->activate();
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    if (!window->findChild<CenterOnFirstShow*>(QString(), Qt::FindDirectChildrenOnly))
+      new CenterOnFirstShow(window);
+  }
+  centerNow(window);
+}
+
+void PlaceToolWindow(QWidget* window, double leftTwips, double topTwips, QWidget* mainWindow) {
+  if (!window) return;
+  if (leftTwips > 0 || topTwips > 0 || !mainWindow) {
+    window->move(int(leftTwips / TwipsPerPixel), int(topTwips / TwipsPerPixel));
+    return;
+  }
+  window->ensurePolished();
+  if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+  // The editing area is the main window's central widget below its tool bars.
+  QWidget* area = mainWindow->findChild<QWidget*>(QStringLiteral("mdiArea"));
+  const QRect r = area && area->isVisible()
+                      ? QRect(area->mapToGlobal(QPoint(0, 0)), area->size())
+                      : QRect(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());
+  window->move(std::max(r.left(), r.right() - window->frameGeometry().width() - 8), r.top() + 8);
 }
 
 void CenterInContainer(QWidget* control, QWidget* container) {

@@ -8,7 +8,13 @@ class QTextEdit;
 namespace vt {
 
 // left := (screen width - width) / 2; top := 0.85 * (screen height - height) / 2.
+// A window not shown yet is measured with its layout's size, and placed again
+// when it first shows, once its size is final.
 void CenterOnScreen(QWidget* window);
+// Moves a tool window to its stored position (twips). A position of 0,0 was never
+// stored: the window then goes to the right of the main window's editing area,
+// clear of its menu and tool bars.
+void PlaceToolWindow(QWidget* window, double leftTwips, double topTwips, QWidget* mainWindow);
 // left := (container width - control width) / 2; the top stays.
 void CenterInContainer(QWidget* control, QWidget* container);
 // Selects the whole content now.

@@ -2,6 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,7 +24,9 @@
 #include "editor/editor_state.h"
 #include "editor/insertion.h"
 #include "editor_fixture.h"
+#include "settings/help_window.h"
 #include "settings/ini_store.h"
+#include "settings/window_helpers.h"
 
 using namespace vt;
 using vt::test::EditorFixture;
@@ -150,7 +159,7 @@ TEST_F(Routing, ListOfThreeParagraphsWithAWrappedOneGivesThreeItems) {
   const QString text = c->TextAll();
   EXPECT_EQ(text.count("<LI>"), 3);
   EXPECT_TRUE(text.startsWith("<UL>\r\n<LI>first\r\n<LI>a long"));
-  EXPECT_TRUE(text.endsWith("<LI>third\r\n</UL>\r\n"));
+  EXPECT_TRUE(text.endsWith("<LI>third\r\n</UL>"));
   EXPECT_EQ(editorState(f.program()).LastCommand.code, 6);
 
   c->setTextAll("");
@@ -161,7 +170,7 @@ TEST_F(Routing, ListOfThreeParagraphsWithAWrappedOneGivesThreeItems) {
 TEST_F(Routing, LineBreaksAndParagraphMarkings) {
   EditControl* c = newEmptyDocument("one\r\ntwo\r\nthree");
   AutoinsertLineBreaks(f.program(), c, false);
-  EXPECT_EQ(c->TextAll(), "one<BR>\r\ntwo<BR>\r\nthree<BR>\r\n");
+  EXPECT_EQ(c->TextAll(), "one<BR>\r\ntwo<BR>\r\nthree<BR>");
   c->setTextAll("only line");
   AutoinsertLineBreaks(f.program(), c, false);
   EXPECT_EQ(c->TextAll(), "only line");
@@ -170,11 +179,49 @@ TEST_F(Routing, LineBreaksAndParagraphMarkings) {
   f.program().Options.BracketParagraphsStyle = 2;
   c->setTextAll("Text\r\n\r\nMore");
   AutoinsertParagraphMarkings(f.program(), c, false);
-  EXPECT_EQ(c->TextAll(), "<P ALIGN=\"CENTER\">Text</P>\r\n\r\n<P ALIGN=\"CENTER\">More</P>\r\n");
+  EXPECT_EQ(c->TextAll(), "<P ALIGN=\"CENTER\">Text</P>\r\n\r\n<P ALIGN=\"CENTER\">More</P>");
   f.program().Options.BracketParagraphs = false;
   c->setTextAll("a\r\nb");
   AutoinsertParagraphMarkings(f.program(), c, false);
-  EXPECT_EQ(c->TextAll(), "a<P>\r\nb<P>\r\n");
+  EXPECT_EQ(c->TextAll(), "a<P>\r\nb<P>");
+}
+
+// Lines selected with the keys end at column 1 of the line after them: that
+// line is not one of the selected lines, and no command adds a line.
+TEST_F(Routing, LineCommandsTakeTheLinesTheKeysSelected) {
+  struct Case {
+    const char* command;
+    int shiftDowns;
+    const char* result;
+  } cases[] = {
+      {"mnuCmdLineBreaks", 2, "aa<BR>\r\nbb<BR>\r\ncc\r\ndd"},
+      {"mnuCmdLineBreaks", 3, "aa<BR>\r\nbb<BR>\r\ncc<BR>\r\ndd"},
+      {"mnuCmdLineBreaks", 1, "aa\r\nbb\r\ncc\r\ndd"},  // one line: nothing to do
+      {"mnuCmdParagraphMarkings", 2, "aa<P>\r\nbb<P>\r\ncc\r\ndd"},
+      {"mnuCmdBulletedList", 2, "<UL>\r\n<LI>aa\r\n<LI>bb\r\n</UL>\r\ncc\r\ndd"},
+      {"mnuCmdBulletedList", 1, "<UL>\r\n<LI>aa\r\n</UL>\r\nbb\r\ncc\r\ndd"},
+      {"mnuCmdNumberedList", 3, "<OL>\r\n<LI>aa\r\n<LI>bb\r\n<LI>cc\r\n</OL>\r\ndd"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(QStringLiteral("%1, %2 lines").arg(k.command).arg(k.shiftDowns).toStdString());
+    EditControl* c = newEmptyDocument("aa\r\nbb\r\ncc\r\ndd");
+    QTest::keyClick(c->focusProxy(), Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < k.shiftDowns; ++i) QTest::keyClick(c->focusProxy(), Qt::Key_Down, Qt::ShiftModifier);
+    f.run(k.command);
+    EXPECT_EQ(c->TextAll(), k.result);
+  }
+  // The whole text: its final line end is no line of its own.
+  EditControl* c = newEmptyDocument("x\r\ny\r\n");
+  f.run("mnuCmdLineBreaks");
+  EXPECT_EQ(c->TextAll(), "x<BR>\r\ny<BR>\r\n");
+  c = newEmptyDocument("hello\r\n");
+  f.run("mnuCmdLineBreaks");
+  EXPECT_EQ(c->TextAll(), "hello\r\n");
+  // A list of lines that end inside the last one leaves the rest of it after the list.
+  c = newEmptyDocument("aa\r\nbb rest");
+  c->setSelection(0, 6);
+  f.run("mnuCmdBulletedList");
+  EXPECT_EQ(c->TextAll(), "<UL>\r\n<LI>aa\r\n<LI>bb\r\n</UL>\r\n rest");
 }
 
 TEST_F(Routing, ParagraphButtonFollowsItsSettings) {
@@ -302,7 +349,7 @@ TEST_F(Routing, DroppedFilesOpenLastFirstAndStopAtTheFirstFailure) {
   const auto windows = f.window().editWindows();
   ASSERT_EQ(windows.size(), 3);
   EXPECT_EQ(windows[0]->caption(), c);
-  EXPECT_EQ(windows[1]->text1()->TextAll(), "B1<BR>\r\nB2<BR>\r\n");
+  EXPECT_EQ(windows[1]->text1()->TextAll(), "B1<BR>\r\nB2<BR>");
   EXPECT_EQ(windows[2]->caption(), a);
   EXPECT_EQ(ini::readValue(f.program().SettingsPath, "Recent Files", "RecentFile1", 4095).value_or(""), a);
 
@@ -359,6 +406,68 @@ TEST_F(Routing, MinimizingHidesToolWindowsAndRestoringShowsThem) {
   int visibleToolWindows = 0;
   for (QWidget* w : f.window().toolWindows().loaded()) visibleToolWindows += w->isVisible() ? 1 : 0;
   EXPECT_GE(visibleToolWindows, 2);
+}
+
+// Status texts quote tags: they show as typed, on one line, and the status
+// bar keeps its height.
+TEST_F(Routing, StatusPanelShowsTagsAsText) {
+  auto* status = f.window().findChild<QLabel*>("p3dStatus");
+  ASSERT_NE(status, nullptr);
+  f.window().setStatusText(QString());
+  f.settle();
+  const int height = f.window().statusBar()->sizeHint().height();
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  QApplication::sendEvent(button("cmdParagraph"), &enter);
+  EXPECT_EQ(status->text(), "Insert 'Begin new paragraph' (<P>) tag at cursor");
+  EXPECT_EQ(status->textFormat(), Qt::PlainText);
+  f.window().setStatusText(
+      "Mark the beginning of a definition list (glossary) of <DT> (term) , <DD> (definition) element pairs");
+  f.settle();
+  EXPECT_EQ(f.window().statusBar()->sizeHint().height(), height);
+  EXPECT_LE(status->sizeHint().height(), height);
+}
+
+TEST_F(Routing, EscClosesTheHelpWindow) {
+  QPointer<HelpWindow> help = ShowHelp(f.program());
+  ASSERT_NE(help, nullptr);
+  help->activateWindow();
+  QTest::keyClick(help->browser(), Qt::Key_Escape);
+  f.settle();
+  EXPECT_TRUE(help.isNull() || !help->isVisible());
+}
+
+// A dialog centred before it has been shown is centred with the size its layout
+// gives it, not the default size of a window never shown.
+TEST_F(Routing, DialogsAreCentredWithTheirLaidOutSize) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* body = new QWidget(&dialog);
+  body->setFixedSize(300, 120);
+  layout->addWidget(body);
+  CenterOnScreen(&dialog);
+  dialog.show();
+  f.settle();
+  const QRect area = dialog.screen()->availableGeometry();
+  const QRect frame = dialog.frameGeometry();
+  EXPECT_NEAR(frame.left() - area.left(), (area.width() - frame.width()) / 2, 2);
+  EXPECT_NEAR(frame.top() - area.top(), int(0.85 * (area.height() - frame.height()) / 2), 2);
+}
+
+// A tool window never placed (stored position 0,0) opens beside the editing
+// area, below the menu and tool bars; a stored position is kept.
+TEST_F(Routing, ToolWindowsNeverPlacedOpenBesideTheEditingArea) {
+  f.window().resize(900, 600);
+  f.settle();
+  QWidget tool(nullptr, Qt::Tool);
+  tool.resize(120, 60);
+  PlaceToolWindow(&tool, 0, 0, &f.window());
+  auto* area = f.window().findChild<QMdiArea*>("mdiArea");
+  const QPoint areaTop = area->mapToGlobal(QPoint(0, 0));
+  EXPECT_GE(tool.y(), areaTop.y());
+  EXPECT_GT(tool.x(), areaTop.x() + area->width() / 2);
+  EXPECT_LE(tool.x() + tool.width(), areaTop.x() + area->width());
+  PlaceToolWindow(&tool, 150 * 15, 90 * 15, &f.window());
+  EXPECT_EQ(tool.pos(), QPoint(150, 90));
 }
 
 }  // namespace

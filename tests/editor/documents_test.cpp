@@ -30,6 +30,13 @@ class Documents : public ::testing::Test {
     f.control()->setCaretOffset(f.control()->TextLength());
     QTest::keyClicks(f.control()->focusProxy(), text);
   }
+  // The same for characters beyond ASCII, which have no key code of their own.
+  void typeWideAtEnd(const QString& text) {
+    f.control()->setCaretOffset(f.control()->TextLength());
+    for (QChar ch : text)
+      QTest::sendKeyEvent(QTest::Click, f.control()->focusProxy(), Qt::Key_unknown, QString(ch),
+                          Qt::NoModifier);
+  }
 };
 
 TEST_F(Documents, NewDocumentGetsTheTemplateWithTheCaretAtTheMarker) {
@@ -166,11 +173,16 @@ TEST_F(Documents, ImportedTextGetsLineBreakTagsOnEveryLine) {
   f.program().Options.InsertStartTemplate = false;
   frmZideEditor* w = ImportTextFile(f.program(), f.home().writeFile("t.txt", "one\r\ntwo\r\nthree"));
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->text1()->TextAll(), "one<BR>\r\ntwo<BR>\r\nthree<BR>\r\n");
+  EXPECT_EQ(w->text1()->TextAll(), "one<BR>\r\ntwo<BR>\r\nthree<BR>");
   EXPECT_EQ(w->caption(), "Untitled:1");
   EXPECT_TRUE(w->modified());
   frmZideEditor* single = ImportTextFile(f.program(), f.home().writeFile("s.txt", "only line"));
   EXPECT_EQ(single->text1()->TextAll(), "only line");
+  // A final line end is not a line of its own: one line, no tag; two lines, two tags.
+  EXPECT_EQ(ImportTextFile(f.program(), f.home().writeFile("h.txt", "hello\r\n"))->text1()->TextAll(),
+            "hello\r\n");
+  EXPECT_EQ(ImportTextFile(f.program(), f.home().writeFile("xy.txt", "x\r\ny\r\n"))->text1()->TextAll(),
+            "x<BR>\r\ny<BR>\r\n");
 }
 
 TEST_F(Documents, ImportedRtfBecomesHtml) {
@@ -318,6 +330,29 @@ TEST_F(Documents, InsertFileAtCursorAndSelectAll) {
   EXPECT_EQ(f.control()->TextAll(), "aXYb");
   ASSERT_TRUE(f.run("mnuESelectAll"));
   EXPECT_EQ(f.control()->SelTextAll(), "aXYb");
+}
+
+// Typing a character Windows-1252 cannot hold into such a file changes how it
+// is saved: the status panel says so, once for the document.
+TEST_F(Documents, TypingACharacterTheCodePageCannotHoldIsToldOnce) {
+  const QString notice =
+      "This document now holds characters that Windows-1252 cannot store: it will be saved as UTF-8.";
+  const QString path = f.home().writeFile("old.html", QByteArray("caf\xe9\r\n"));
+  ASSERT_NE(OpenDocument(f.program(), path, false), nullptr);
+  f.window().setStatusText(QString());
+  typeWideAtEnd(QString::fromUtf8("\xc3\xa9\xe2\x82\xac"));  // é and € fit
+  EXPECT_EQ(f.window().statusText(), "");
+  typeWideAtEnd(QString::fromUtf8("\xc5\x82"));  // ł does not
+  EXPECT_EQ(f.window().statusText(), notice);
+  f.window().setStatusText(QString());
+  typeWideAtEnd(QString::fromUtf8("\xc5\x82"));
+  EXPECT_EQ(f.window().statusText(), "");
+  ASSERT_TRUE(SaveDocument(f.program(), f.active()));
+  EXPECT_EQ(f.home().readFile("old.html"), QByteArray("caf\xc3\xa9\r\n\xc3\xa9\xe2\x82\xac\xc5\x82\xc5\x82"));
+  // A UTF-8 document says nothing.
+  ASSERT_NE(OpenDocument(f.program(), f.home().writeFile("new.html", "x"), false), nullptr);
+  typeWideAtEnd(QString::fromUtf8("\xc5\x82"));
+  EXPECT_EQ(f.window().statusText(), "");
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST_F(RunFilterTest, NothingSelectedFiltersTheWholeTextInOneUndoStep) {
   setText("\xC3\xA9t\xC3\xA9\r\nb");
   c->setCaretOffset(2);
   EXPECT_TRUE(RunFilter(f.program(), "ConvertToIso", c, false));
-  // Every line is written with its line end, the last one too.
-  EXPECT_EQ(c->TextAll(), "&#233;t&#233;\r\nb\r\n");
+  // The document's end stays as it was: no line end is added there.
+  EXPECT_EQ(c->TextAll(), "&#233;t&#233;\r\nb");
   EXPECT_TRUE(window->modified());
   ASSERT_EQ(prompter.count(), 1);
   EXPECT_EQ(prompter.last().text, Complete);
@@ -140,11 +140,13 @@ TEST_F(RunFilterTest, SelectionsAreWidenedToWholeLines) {
     const char* result;               // nullptr: unchanged
   } cases[] = {
       {"inside one line, Cancel", 4, 5, MsgResult::Cancel, nullptr},
-      {"inside one line, OK", 4, 5, MsgResult::OK, "a\xC3\xA9\r\nc&#233;\r\n\r\ne\xC3\xA9"},
-      {"backwards inside one line, OK", 6, 5, MsgResult::OK, "a\xC3\xA9\r\nc&#233;\r\n\r\ne\xC3\xA9"},
-      {"one whole line", 4, 6, std::nullopt, "a\xC3\xA9\r\nc&#233;\r\n\r\ne\xC3\xA9"},
-      {"two lines, partly", 1, 5, std::nullopt, "a&#233;\r\nc&#233;\r\n\r\ne\xC3\xA9"},
-      {"two lines, backwards", 9, 5, std::nullopt, "a\xC3\xA9\r\nc&#233;\r\ne&#233;\r\n"},
+      {"inside one line, OK", 4, 5, MsgResult::OK, "a\xC3\xA9\r\nc&#233;\r\ne\xC3\xA9"},
+      {"backwards inside one line, OK", 6, 5, MsgResult::OK, "a\xC3\xA9\r\nc&#233;\r\ne\xC3\xA9"},
+      {"one whole line", 4, 6, std::nullopt, "a\xC3\xA9\r\nc&#233;\r\ne\xC3\xA9"},
+      {"one line with its line end", 4, 8, std::nullopt, "a\xC3\xA9\r\nc&#233;\r\ne\xC3\xA9"},
+      {"two lines, partly", 1, 5, std::nullopt, "a&#233;\r\nc&#233;\r\ne\xC3\xA9"},
+      {"two lines, ending at column 1", 0, 8, std::nullopt, "a&#233;\r\nc&#233;\r\ne\xC3\xA9"},
+      {"two lines, backwards", 9, 5, std::nullopt, "a\xC3\xA9\r\nc&#233;\r\ne&#233;"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -177,7 +179,7 @@ TEST_F(RunFilterTest, TheReplacementIsReportedAndRecolouredWhenAsked) {
   c->setSelection(0, 3);
   FilterReplacement where;
   ASSERT_TRUE(RunFilter(f.program(), "ConvertToIso", c, true, &where));
-  EXPECT_EQ(c->TextAll(), "<B>&#233;</B>\r\n\r\nx");
+  EXPECT_EQ(c->TextAll(), "<B>&#233;</B>\r\nx");
   EXPECT_EQ(where.startOffset, 0);
   EXPECT_EQ(where.length, QString("<B>&#233;</B>\r\n").size());
   EXPECT_EQ(c->colorAt(0), f.program().TagColorTable[1]);
@@ -250,7 +252,7 @@ TEST_F(RunFilterTest, TypingAndClosingWaitForTheFilter) {
   });
   EXPECT_TRUE(RunFilter(f.program(), "DOSToUNIX", c, false));
   ASSERT_TRUE(editor);
-  EXPECT_EQ(c->TextAll(), QString(page).replace("\r\n", "\n") + "\n\n");
+  EXPECT_EQ(c->TextAll(), QString(page).replace("\r\n", "\n"));
   EXPECT_EQ(prompter.messages(), QStringList{Complete});
   EXPECT_TRUE(f.window().isVisible());
 
@@ -269,23 +271,23 @@ TEST_F(RunFilterTest, MenuCommandsAskThenFilter) {
     const char* result;  // nullptr: unchanged
   } cases[] = {
       {FilterMenu::UnixToDos, "a\r\nb", {MsgResult::Cancel}, {DosQuestion}, nullptr},
-      {FilterMenu::UnixToDos, "a\r\nb", {MsgResult::OK}, {DosQuestion, Complete}, "a\r\nb\r\n"},
-      {FilterMenu::UnixToDos, "a\nb", {}, {Complete}, "a\r\nb\r\n"},
-      {FilterMenu::UnixToDos, "   ", {}, {Complete}, "   \r\n"},
+      {FilterMenu::UnixToDos, "a\r\nb", {MsgResult::OK}, {DosQuestion, Complete}, "a\r\nb"},
+      {FilterMenu::UnixToDos, "a\nb\n", {}, {Complete}, "a\r\nb\r\n"},
+      {FilterMenu::UnixToDos, "   ", {}, {Complete}, "   "},
       {FilterMenu::DosToUnix, "a\nb", {MsgResult::Cancel}, {UnixQuestion}, nullptr},
-      {FilterMenu::DosToUnix, "a\nb", {MsgResult::OK}, {UnixQuestion, Complete}, "a\nb\n\n"},
-      {FilterMenu::DosToUnix, "a\r\nb", {}, {Complete}, "a\nb\n\n"},
-      {FilterMenu::ConvertToIso, " \xC3\xA9 ", {}, {Complete}, "&#233; \r\n"},
-      {FilterMenu::StripHtml, "a &lt;b&gt; &amp; <I>c</I>", {}, {Complete}, "a <b>  c\r\n\r\n"},
+      {FilterMenu::DosToUnix, "a\nb", {MsgResult::OK}, {UnixQuestion, Complete}, "a\nb"},
+      {FilterMenu::DosToUnix, "a\r\nb\r\n", {}, {Complete}, "a\nb\n"},
+      {FilterMenu::ConvertToIso, " \xC3\xA9 ", {}, {Complete}, "&#233;"},
+      {FilterMenu::StripHtml, "a &lt;b&gt; &amp; <I>c</I>", {}, {Complete}, "a <b>  c"},
       {FilterMenu::ReformatParagraphs, "one\r\ntwo\r\n\r\n\r\nthree", {}, {Complete},
-       "one two \r\n\r\nthree \r\n\r\n"},
+       "one two \r\n\r\nthree "},
       {FilterMenu::ReformatParagraphs, "one\ntwo\n\n\nthree", {MsgResult::Cancel},
        {ReformatQuestion}, nullptr},
       {FilterMenu::ReformatParagraphs, "one\ntwo\n\n\nthree", {MsgResult::OK},
-       {ReformatQuestion, Complete, Complete}, "one two \r\n\r\nthree \r\n\r\n\r\n"},
-      {FilterMenu::ExtraNewlines, "a\r\n\r\n\r\nb", {}, {Complete}, "a\r\n\r\nb\r\n\r\n"},
+       {ReformatQuestion, Complete, Complete}, "one two \r\n\r\nthree "},
+      {FilterMenu::ExtraNewlines, "a\r\n\r\n\r\nb", {}, {Complete}, "a\r\n\r\nb"},
       {FilterMenu::ExtractLinks, "<a href=\"x.html\">Home</a>\r\n<A HREF=y.html>Y</A> no link",
-       {}, {Complete}, "x.html,Home\r\ny.html,Y\r\n"},
+       {}, {Complete}, "x.html,Home\r\ny.html,Y"},
       {FilterMenu::SpuriousCharacters, "a\tb\r\nc", {MsgResult::Cancel},
        {SpuriousQuestion}, nullptr},
   };
@@ -312,9 +314,66 @@ TEST_F(RunFilterTest, SpuriousCharactersAreRemovedFromTheWholeText) {
   c->setSelection(5, 6);
   prompter.answer(MsgResult::OK);
   FilterMenuCommand(f.program(), window, FilterMenu::SpuriousCharacters);
-  EXPECT_EQ(c->TextAll(), "ab\r\nc\r\n");
+  EXPECT_EQ(c->TextAll(), "ab\r\nc");
   EXPECT_EQ(prompter.messages(), (QStringList{SpuriousQuestion, Complete}));
   EXPECT_TRUE(c->Redraw());
+}
+
+// Full lines selected with the keys end at column 1 of the next line: that line
+// is not taken, and nothing is added after the lines that are.
+TEST_F(RunFilterTest, KeySelectedLinesAreTheLinesFiltered) {
+  struct Case {
+    FilterMenu which;
+    const char* text;
+    int shiftDowns;
+    const char* result;
+  } cases[] = {
+      {FilterMenu::ConvertToIso, "\xC3\xA9\r\n\xC3\xA9\r\n\xC3\xA9\r\nd", 2,
+       "&#233;\r\n&#233;\r\n\xC3\xA9\r\nd"},
+      {FilterMenu::ExtraNewlines, "a\r\n\r\n\r\nb\r\nc", 4, "a\r\n\r\nb\r\nc"},
+      {FilterMenu::DosToUnix, "a\r\nb\r\nc", 2, "a\nb\nc"},
+      {FilterMenu::ExtractLinks, "<a href=\"x\">X</a>\r\nend", 1, "x,X\r\nend"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    setText(QString::fromUtf8(k.text));
+    QWidget* keys = c->focusProxy();
+    QTest::keyClick(keys, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < k.shiftDowns; ++i) QTest::keyClick(keys, Qt::Key_Down, Qt::ShiftModifier);
+    FilterMenuCommand(f.program(), window, k.which);
+    EXPECT_EQ(c->TextAll(), QString::fromUtf8(k.result));
+    EXPECT_EQ(prompter.messages(), QStringList{Complete});
+  }
+  // One whole line selected with Home, then Shift+End.
+  setText("a\r\n\r\n\r\nb");
+  c->setCaretOffset(0);
+  QTest::keyClick(c->focusProxy(), Qt::Key_Home);
+  QTest::keyClick(c->focusProxy(), Qt::Key_End, Qt::ShiftModifier);
+  FilterMenuCommand(f.program(), window, FilterMenu::ExtraNewlines);
+  EXPECT_EQ(c->TextAll(), "a\r\n\r\n\r\nb");
+}
+
+// With nothing selected a filter takes the whole text; the empty line after the
+// final line end is no line of its own, so a second run changes nothing more.
+TEST_F(RunFilterTest, FilteringTwiceDoesNotGrowTheText) {
+  const FilterMenu filters[] = {FilterMenu::ConvertToIso, FilterMenu::StripHtml,
+                                FilterMenu::ReformatParagraphs, FilterMenu::ExtraNewlines,
+                                FilterMenu::DosToUnix, FilterMenu::UnixToDos};
+  for (const char* text : {"x\r\ny\r\n", "x\r\ny", "x\r\n\r\ny\r\n\r\n"}) {
+    for (FilterMenu which : filters) {
+      SCOPED_TRACE(QStringLiteral("%1 on %2").arg(int(which)).arg(text).toStdString());
+      setText(text);
+      // A conversion's question is answered with its first button, OK.
+      FilterMenuCommand(f.program(), window, which);
+      const QString once = c->TextAll();
+      c->setCaretOffset(0);
+      FilterMenuCommand(f.program(), window, which);
+      EXPECT_EQ(c->TextAll(), once);
+      // A final line end stays final, and none is added where there was none.
+      EXPECT_EQ(once.endsWith('\n'), QString(text).endsWith('\n'));
+      prompter.clear();
+    }
+  }
 }
 
 }  // namespace

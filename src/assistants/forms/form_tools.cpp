@@ -203,8 +203,7 @@ void ShowFormTools(Program& program, AssistantHost& host) {
   QPointer<frmFormTools>& slot = program.state<FormWindows>().toolBar;
   if (!openToolBar(program)) {
     slot = new frmFormTools(program, host);
-    slot->move(int(program.Options.FormToolsLeft / TwipsPerPixel),
-               int(program.Options.FormToolsTop / TwipsPerPixel));
+    PlaceToolWindow(slot, program.Options.FormToolsLeft, program.Options.FormToolsTop, host.mainWindow());
     host.registerToolWindow(slot);
   }
   program.Options.FormToolsVisible = true;

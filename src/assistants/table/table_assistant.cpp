@@ -12,6 +12,7 @@
 #include "assistants/table/table_row_dialog.h"
 #include "assistants/table/table_windows.h"
 #include "settings/program.h"
+#include "settings/window_helpers.h"
 
 namespace vt {
 
@@ -142,8 +143,7 @@ void ShowTableAssistant(Program& program, AssistantHost& host) {
   QPointer<frmTableAssistant>& slot = program.state<TableWindows>().toolBar;
   if (!openToolBar(program)) {
     slot = new frmTableAssistant(program, host);
-    slot->move(int(program.Options.TableAssistantLeft / TwipsPerPixel),
-               int(program.Options.TableAssistantTop / TwipsPerPixel));
+    PlaceToolWindow(slot, program.Options.TableAssistantLeft, program.Options.TableAssistantTop, host.mainWindow());
     host.registerToolWindow(slot);
   }
   program.Options.TableAssistantVisible = true;
