@@ -181,3 +181,23 @@ TEST(QuickView, AutosaveSavesANamedDocumentFirst) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// With the internal viewer as the test browser, the test button shows the page in place.
+TEST(QuickView, TheTestButtonUsesItForTheInternalViewer) {
+  Fixture x;
+  ASSERT_TRUE(x.f.program().SelectedBrowser.internal);
+  frmZideEditor* w = NewDocument(x.f.program());
+  w->text1()->setTextAll(QStringLiteral("<u>z</u>"));
+  ASSERT_TRUE(x.loaded(w, [&] {
+    x.f.window().commands().run(QStringLiteral("cmdTest"), Qt::LeftButton, Trigger::Button, w);
+  }));
+  EXPECT_EQ(w->mode(), WindowMode::Display);
+  EXPECT_EQ(x.evaluate(w, "document.querySelector('u').textContent").toString(), QStringLiteral("z"));
+  EXPECT_EQ(x.f.prompter().count(), 0);
+}
+
+}  // namespace
+}  // namespace vt
