@@ -139,9 +139,13 @@ TEST_F(SiteSessionTest, StripAndTextModeRewriteOnlyTheSentCopy) {
   const QByteArray page = "<img src=\"file://" + local.path().toUtf8() + "/a.gif\">\r\n";
   writeFile(local.path() + "/Page.htm", page);
   writeFile(local.path() + "/a.gif", "GIF\r\n89");
+  writeFile(local.path() + "/Feed.XML", "<link href=\"" + local.path().toUtf8() + "/x.html\"/>\r\n");
   ASSERT_TRUE(session.changeLocalDirectory(local.path()));
   session.options.lowerCase = false;
-  ASSERT_TRUE(session.uploadEntries({{"Page.htm", SiteEntryKind::File}, {"a.gif", SiteEntryKind::File}}));
+  ASSERT_TRUE(session.uploadEntries({{"Page.htm", SiteEntryKind::File}, {"a.gif", SiteEntryKind::File},
+                                     {"Feed.XML", SiteEntryKind::File}}));
+  // .XML is a text file for the Site Assistant: stripped too.
+  EXPECT_EQ(readFile(server->root() + "Feed.XML").replace("\r\n", "\n"), "<link href=\"/x.html\"/>\n");
   EXPECT_EQ(readFile(server->root() + "Page.htm").replace("\r\n", "\n"), "<img src=\"/a.gif\">\n");
   EXPECT_EQ(readFile(server->root() + "a.gif"), "GIF\r\n89");  // Auto: binary, untouched
   EXPECT_EQ(readFile(local.path() + "/Page.htm"), page);
