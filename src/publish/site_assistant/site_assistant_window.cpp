@@ -327,6 +327,7 @@ void frmSiteAssistant::connectOrDisconnect() {
     m_client.setHostName(address);
   m_client.setUserName(user);
   m_client.setPassword(password);
+  m_client.setRequireTls(RequireTlsSetting(m_program));
   m_client.onIdle = [this] { serveEvents(); };
   setBusy(true);
   m_busy = true;
