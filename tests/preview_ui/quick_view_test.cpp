@@ -2,7 +2,6 @@
 // the copy goes and what is left when the window closes.
 #include <gtest/gtest.h>
 
-#include <QFrame>
 #include <QImage>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -90,7 +89,9 @@ TEST(QuickView, UnsavedTextRendersAndEditingComesBack) {
   EXPECT_EQ(x.evaluate(w, "document.querySelector('b').textContent").toString(), QStringLiteral("x"));
   EXPECT_EQ(DisplayCopies(x.f.program().ProgramDirectory), QStringList{QStringLiteral("~ez0000.htm")});
   // The view covers the edit control's place below the button bar.
-  EXPECT_GE(QuickViewOf(w)->widget()->y(), w->buttonBar()->geometry().bottom());
+  QToolButton* button = w->button("cmdQuickView");
+  EXPECT_GE(QuickViewOf(w)->widget()->y(), button->mapTo(w, QPoint(0, button->height())).y());
+  EXPECT_EQ(QuickViewOf(w)->widget()->width(), w->width());
 
   // The menus that edit wait while the page shows.
   QStringList disabled;
