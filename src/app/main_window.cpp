@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -33,6 +34,7 @@
 #include "editor/editor_state.h"
 #include "editor/insertion.h"
 #include "settings/help_window.h"
+#include "settings/ini_store.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "settings/window_helpers.h"
@@ -157,6 +159,20 @@ void MDIfrmMainForm::start() {
                         o.WindowWidth / TwipsPerPixel, o.WindowHeight / TwipsPerPixel);
   resize(std::max(200, placement.width()), std::max(150, placement.height()));
   if (o.WindowState != 2) move(placement.topLeft());
+  // The first start (no placement stored yet) opens wide enough for the upper
+  // tool bar when the screen allows it; narrower windows reach the rest of the
+  // buttons through the bar's overflow button.
+  if (!ini::readValue(m_program.SettingsPath, "Display", "WindowWidth", 32)) {
+    if (QScreen* s = screen()) {
+      const QRect area = s->availableGeometry();
+      const int wanted = std::min(area.width(), std::max(width(), m_picToolBar->sizeHint().width()));
+      if (wanted > width()) {
+        resize(wanted, height());
+        if (o.WindowState != 2 && x() + wanted > area.right())
+          move(std::max(area.left(), area.right() + 1 - wanted), y());
+      }
+    }
+  }
   QDir::setCurrent(m_program.ProgramDirectory);
   RebuildRecentFiles(m_program);
   LoadLineBreaks(m_program);

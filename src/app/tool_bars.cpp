@@ -19,6 +19,7 @@
 #include "editor/edit_control.h"
 #include "editor/edit_window.h"
 #include "editor/insertion.h"
+#include "editor/overflow_bar.h"
 #include "editor/printing.h"
 #include "settings/program.h"
 
@@ -26,31 +27,14 @@ namespace vt {
 
 namespace {
 
-// A tool bar that keeps its panels at their natural width: a window narrower
-// than the panels cuts them off at its right edge; a wider one stretches the
-// last panel to the edge.
-class ClippingBar : public QFrame {
- public:
-  ClippingBar(QWidget* parent, const QString& name) : QFrame(parent), m_strip(new QWidget(this)) {
-    setObjectName(name);
-    auto* row = new QHBoxLayout(m_strip);
-    row->setContentsMargins(1, 1, 1, 1);
-    row->setSpacing(2);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  }
-  QHBoxLayout* row() const { return static_cast<QHBoxLayout*>(m_strip->layout()); }
-  QSize sizeHint() const override { return m_strip->sizeHint(); }
-  QSize minimumSizeHint() const override { return {0, m_strip->sizeHint().height()}; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QFrame::resizeEvent(event);
-    m_strip->setGeometry(0, 0, std::max(m_strip->sizeHint().width(), width()), height());
-  }
-
- private:
-  QWidget* m_strip;
-};
+// Choosing a button from a bar's overflow menu runs it as its menu entry would:
+// a deliberate choice, so the press guard does not apply.
+void ActivateFromMenu(QToolButton* b) {
+  if (auto* c = qobject_cast<CommandButton*>(b))
+    c->runFromMenu();
+  else
+    b->click();
+}
 
 const char* const LowerTip = "Preferred case is lower case; Right button: change all tags to lower case";
 const char* const UpperTip = "Preferred case is upper case; Right button: change all tags to upper case";
@@ -109,6 +93,12 @@ void CommandButton::mouseReleaseEvent(QMouseEvent* event) {
   }
   m_pressed = false;
   QToolButton::mouseReleaseEvent(event);  // a left click arrives as clicked()
+}
+
+void CommandButton::runFromMenu() {
+  QPointer<frmZideEditor> window(m_window);
+  const bool ran = m_table.run(m_id, Qt::LeftButton, Trigger::Menu, m_window);
+  if (ran && window) window->text1()->SetFocus();
 }
 
 void CommandButton::act(Qt::MouseButton button) {
@@ -255,10 +245,12 @@ void MDIfrmMainForm::registerEditBarCommands() {
 }
 
 void MDIfrmMainForm::fillButtonBar(frmZideEditor* window) {
-  QFrame* bar = window->buttonBar();
-  auto* row = static_cast<QHBoxLayout*>(bar->layout());
+  OverflowBar* bar = window->buttonBar();
+  bar->setActivate(ActivateFromMenu);
+  QHBoxLayout* row = bar->row();
   for (const QStringList& group : m_layout.panels(QStringLiteral("editbar")))
-    for (const QString& id : group) row->addWidget(new CommandButton(*m_commands, id, *this, bar, window));
+    for (const QString& id : group)
+      row->addWidget(new CommandButton(*m_commands, id, *this, row->parentWidget(), window));
   row->addStretch(1);
 }
 
@@ -288,7 +280,8 @@ void MDIfrmMainForm::buildToolBars() {
     return b;
   };
 
-  auto* upperBar = new ClippingBar(this, QStringLiteral("picToolBar"));
+  auto* upperBar = new OverflowBar(this, QStringLiteral("picToolBar"));
+  upperBar->setActivate(ActivateFromMenu);
   m_picToolBar = upperBar;
   QHBoxLayout* upper = upperBar->row();
   const QVector<QStringList> groups = m_layout.panels(QStringLiteral("toolbar/upper"));
@@ -319,7 +312,8 @@ void MDIfrmMainForm::buildToolBars() {
   m_picToolBar->installEventFilter(this);
   upperBar->setFixedHeight(upperBar->sizeHint().height());
 
-  auto* lowerBar = new ClippingBar(this, QStringLiteral("picToolBar2"));
+  auto* lowerBar = new OverflowBar(this, QStringLiteral("picToolBar2"));
+  lowerBar->setActivate(ActivateFromMenu);
   m_picToolBar2 = lowerBar;
   QHBoxLayout* lower = lowerBar->row();
   const QVector<QStringList> lowerGroups = m_layout.panels(QStringLiteral("toolbar/lower"));

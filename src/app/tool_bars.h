@@ -21,6 +21,8 @@ class CommandButton : public QToolButton {
   QString commandId() const { return m_id; }
   // Shows the command's tip and enabled state again.
   void refresh();
+  // Runs the command as its menu entry would (from a bar's overflow menu).
+  void runFromMenu();
 
  protected:
   void enterEvent(QEnterEvent* event) override;

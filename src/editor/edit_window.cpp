@@ -15,6 +15,7 @@
 #include "editor/editor_host.h"
 #include "editor/editor_state.h"
 #include "editor/insertion.h"
+#include "editor/overflow_bar.h"
 #include "settings/program.h"
 
 namespace vt {
@@ -75,12 +76,13 @@ frmZideEditor::frmZideEditor(Program& program, QWidget* parent)
 frmZideEditor::~frmZideEditor() { freeSlot(); }
 
 void frmZideEditor::buildButtons() {
-  m_buttonBar = new QFrame(this);
-  m_buttonBar->setObjectName(QStringLiteral("picButtons"));
+  // Buttons keep their natural width; those that do not fit a narrow window
+  // are reached through the bar's overflow button, so the window can be as
+  // narrow as Tile makes it.
+  m_buttonBar = new OverflowBar(this, QStringLiteral("picButtons"));
   m_buttonBar->setFrameShape(QFrame::StyledPanel);
-  auto* row = new QHBoxLayout(m_buttonBar);
-  row->setContentsMargins(2, 1, 2, 1);
-  row->setSpacing(1);
+  m_buttonBar->row()->setContentsMargins(2, 1, 2, 1);
+  m_buttonBar->row()->setSpacing(1);
   m_buttonBar->installEventFilter(this);
   m_buttonBar->setContextMenuPolicy(Qt::PreventContextMenu);
   // The buttons are rows of the main window's command table.
@@ -88,7 +90,7 @@ void frmZideEditor::buildButtons() {
 }
 
 QToolButton* frmZideEditor::button(const QString& name) const {
-  return m_buttonBar->findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+  return m_buttonBar->findChild<QToolButton*>(name);
 }
 
 void frmZideEditor::takeSlot() {

@@ -14,6 +14,7 @@ class QToolButton;
 namespace vt {
 
 class EditControl;
+class OverflowBar;
 class Program;
 
 // What an edit window shows: its text, or a display of the document.
@@ -66,7 +67,7 @@ class frmZideEditor : public QWidget {
   // Tool buttons by name (cmdPrint ... cmdQuickView); the main window fills the
   // bar from its command table.
   QToolButton* button(const QString& name) const;
-  QFrame* buttonBar() const { return m_buttonBar; }
+  OverflowBar* buttonBar() const { return m_buttonBar; }
 
   // Asks about unsaved changes; true when the window may close.
   bool queryClose();
@@ -93,7 +94,7 @@ class frmZideEditor : public QWidget {
 
   Program& m_program;
   EditControl* m_text1 = nullptr;
-  QFrame* m_buttonBar = nullptr;
+  OverflowBar* m_buttonBar = nullptr;
   int m_slot = 0;
   QString m_caption;
   WindowMode m_mode = WindowMode::Edit;

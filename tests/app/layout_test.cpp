@@ -14,6 +14,7 @@
 #include "app/popup_menus.h"
 #include "app/tag_palette.h"
 #include "editor/documents.h"
+#include "editor/overflow_bar.h"
 #include "editor_fixture.h"
 
 using namespace vt;
@@ -86,7 +87,7 @@ TEST(CommandLayout, MenusToolBarsAndButtonsStayWhereUsersKnowThem) {
   f.program().Options.InsertStartTemplate = false;
   NewDocument(f.program());
   ASSERT_NE(f.active(), nullptr);
-  DumpButtons(f.active()->buttonBar(), QStringLiteral("edit window"), out);
+  DumpButtons(f.active()->buttonBar()->row()->parentWidget(), QStringLiteral("edit window"), out);
 
   const QString expectedPath = QStringLiteral(VELTRANE_TESTS_DIR "/app/command_layout.txt");
   QFile expected(expectedPath);

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QToolButton>
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
@@ -23,6 +26,7 @@
 #include "editor/documents.h"
 #include "editor/editor_state.h"
 #include "editor/insertion.h"
+#include "editor/overflow_bar.h"
 #include "editor_fixture.h"
 #include "settings/help_window.h"
 #include "settings/ini_store.h"
@@ -468,6 +472,74 @@ TEST_F(Routing, ToolWindowsNeverPlacedOpenBesideTheEditingArea) {
   EXPECT_LE(tool.x() + tool.width(), areaTop.x() + area->width());
   PlaceToolWindow(&tool, 150 * 15, 90 * 15, &f.window());
   EXPECT_EQ(tool.pos(), QPoint(150, 90));
+}
+
+// Chooses the entry of the pop-up menu that opens next whose text starts with `text`.
+void ChooseFromNextPopup(const QString& text) {
+  QTimer::singleShot(0, [text] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (a->text().startsWith(text)) {
+        menu->close();
+        a->trigger();
+        return;
+      }
+    menu->close();
+  });
+}
+
+// A tool bar narrower than its buttons cuts them off at an overflow button that
+// lists the rest; every button keeps its natural width.
+TEST_F(Routing, ToolBarButtonsThatDoNotFitAreInTheOverflowMenu) {
+  auto* upper = qobject_cast<OverflowBar*>(f.window().upperToolBar());
+  ASSERT_NE(upper, nullptr);
+  f.window().resize(1600, 700);
+  f.settle();
+  EXPECT_FALSE(upper->overflowButton()->isVisibleTo(upper));
+  EXPECT_TRUE(upper->hiddenButtons().isEmpty());
+
+  f.window().resize(640, 460);
+  f.settle();
+  ASSERT_TRUE(upper->overflowButton()->isVisibleTo(upper));
+  const auto hidden = upper->hiddenButtons();
+  EXPECT_TRUE(hidden.contains(button("cmdQuit")));
+  EXPECT_TRUE(hidden.contains(button("cmdToggleToolBar2")));
+  EXPECT_FALSE(hidden.contains(button("cmdNew")));
+  // The palette's toggle, reached through the menu.
+  const bool shown = f.window().paletteVisible();
+  ChooseFromNextPopup("Tags");
+  click(upper->overflowButton());
+  f.settle();
+  EXPECT_NE(f.window().paletteVisible(), shown);
+
+  // An edit window's bar: natural widths, the rest behind its own overflow button.
+  EditControl* c = newEmptyDocument("x");
+  Q_UNUSED(c);
+  OverflowBar* bar = f.active()->buttonBar();
+  f.active()->parentWidget()->resize(260, 200);
+  f.settle();
+  for (QToolButton* b : bar->findChildren<QToolButton*>())
+    if (b != bar->overflowButton() && b->isVisibleTo(bar)) {
+      EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+    }
+  EXPECT_TRUE(bar->overflowButton()->isVisibleTo(bar));
+  EXPECT_TRUE(bar->hiddenButtons().contains(f.active()->button("cmdSave")));
+}
+
+// Tile gives six edit windows of a 1100 x 700 main window three columns that fit.
+TEST_F(Routing, TileFitsSixEditWindows) {
+  f.window().resize(1100, 700);
+  for (int i = 0; i < 6; ++i) newEmptyDocument("x");
+  f.settle();
+  f.run("mnuWTile");
+  f.settle();
+  auto* area = f.window().findChild<QMdiArea*>("mdiArea");
+  const QRect visible = area->viewport()->rect();
+  for (QMdiSubWindow* sub : area->subWindowList()) {
+    EXPECT_LT(sub->minimumSizeHint().width(), 300);
+    EXPECT_TRUE(visible.contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().width();
+  }
 }
 
 }  // namespace
