@@ -123,4 +123,36 @@ void BM_TypeChar_32KB(benchmark::State& state) { typeChar(state, 32 << 10); }
 BENCHMARK(BM_TypeChar_32MB)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_TypeChar_32KB)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// A minified page: the whole text is one 2 MB line. A keystroke in its middle,
+// with word wrap off (first arg 0) and on (1), coloured tags on (second arg 1)
+// and off (0).
+void BM_TypeChar_2MBLine(benchmark::State& state) {
+  Editor e;
+  QString line;
+  const QString piece = QStringLiteral("<td class=\"c\"><a href=\"page.html\">Some linked words</a></td>");
+  while (line.size() < (2 << 20)) line += piece;
+  const QString path = e.dir.path() + QStringLiteral("/min.htm");
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(line.toUtf8());
+  f.close();
+  e.program->Options.UseColoredTags = state.range(1) != 0;
+  frmZideEditor* w = OpenDocument(*e.program, path, false);
+  w->setWordWrap(state.range(0) != 0);
+  EditControl* c = w->text1();
+  c->setCaretOffset(c->TextLength() / 2);
+  c->ensureCaretVisible();
+  QApplication::processEvents();
+  QWidget* target = c->focusProxy();
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(target, &release);
+    // The keystroke is done when the window has painted it.
+    w->repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_TypeChar_2MBLine)->Args({0, 1})->Args({1, 1})->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
