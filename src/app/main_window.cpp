@@ -23,8 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/assistant_host.h"
 #include "app/feature_list.h"
+#include "app/main_assistant_host.h"
 #include "app/popup_menus.h"
 #include "app/tag_palette.h"
 #include "editor/colored_tags.h"
@@ -422,15 +422,16 @@ void MDIfrmMainForm::switchColoredTags(frmZideEditor* window, bool on) {
   if (!window || window->mode() != WindowMode::Edit) return;
   const bool modified = window->modified();
   EditControl* c = window->text1();
-  c->setRedraw(false);
-  if (on) {
-    window->setColoredTags(true, QString::fromLatin1(ColoredOffTip));
-    ColorAllText(m_program, c);
-  } else {
-    window->setColoredTags(false, QString::fromLatin1(ColoredOnTip));
-    UncolorAllText(m_program, c);
+  {
+    PaintingOff painting(c);
+    if (on) {
+      window->setColoredTags(true, QString::fromLatin1(ColoredOffTip));
+      ColorAllText(m_program, c);
+    } else {
+      window->setColoredTags(false, QString::fromLatin1(ColoredOnTip));
+      UncolorAllText(m_program, c);
+    }
   }
-  c->setRedraw(true);
   c->Action(8);
   window->setModified(modified);
   c->SetFocus();

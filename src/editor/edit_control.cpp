@@ -322,10 +322,22 @@ int EditControl::FullLinesPerWindow() const { return int(send(Sci::SCI_LINESONSC
 int EditControl::LinesPerWindow() const { return FullLinesPerWindow() + 1; }
 void EditControl::ensureCaretVisible() { send(Sci::SCI_SCROLLCARET); }
 
-void EditControl::setRedraw(bool on) {
-  m_redraw = on;
-  m_sci->viewport()->setUpdatesEnabled(on);
-  if (on) m_sci->viewport()->update();
+void EditControl::beginPaintingPause() {
+  if (m_paintingPauses++ == 0) m_sci->viewport()->setUpdatesEnabled(false);
+}
+
+void EditControl::endPaintingPause() {
+  if (m_paintingPauses == 0) return;  // an end without a begin changes nothing
+  if (--m_paintingPauses > 0) return;
+  m_sci->viewport()->setUpdatesEnabled(true);
+  m_sci->viewport()->update();
+}
+
+PaintingOff::PaintingOff(EditControl* control) {
+  if (!control) return;
+  control->beginPaintingPause();
+  m_target = control;
+  m_end = [](void* c) { static_cast<EditControl*>(c)->endPaintingPause(); };
 }
 
 // --- Colours ---------------------------------------------------------------------------

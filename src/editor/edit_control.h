@@ -20,6 +20,7 @@
 
 #include <functional>
 
+#include "editor/painting_off.h"
 #include "settings/text_codec.h"
 
 class QsciScintilla;
@@ -96,9 +97,11 @@ class EditControl : public QWidget {
   int LinesPerWindow() const;
   int FullLinesPerWindow() const;
   void ensureCaretVisible();
-  // False stops painting; true paints again.
-  bool Redraw() const { return m_redraw; }
-  void setRedraw(bool on);
+  // Painting stops while the program changes the text and comes back with the
+  // last end; pairs nest. Use the PaintingOff guard rather than the pair.
+  void beginPaintingPause();
+  void endPaintingPause();
+  bool Redraw() const { return m_paintingPauses == 0; }
 
   // --- Colours ---------------------------------------------------------------
   // SelColorType 1 then CharacterForeColor: colours the selected characters.
@@ -172,7 +175,6 @@ class EditControl : public QWidget {
   quint32 BackColor() const { return m_backColor; }
   void setBackColor(quint32 bgr);
   void SetFocus();
-  QsciScintilla* scintilla() const { return m_sci; }
   // The widget the text is drawn on (mouse events arrive there).
   QWidget* surface() const;
 
@@ -223,7 +225,7 @@ class EditControl : public QWidget {
 
   QsciScintilla* m_sci;
   int m_textIndex = 1;
-  bool m_redraw = true;
+  int m_paintingPauses = 0;
   int m_selColorType = 0;
   bool m_wrap = true;
   int m_scrollBars = 2;
@@ -244,24 +246,6 @@ class EditControl : public QWidget {
     int anchorLine = 1, anchorColumn = 1, caretLine = 1, caretColumn = 1;
   };
   mutable Pending m_pending;
-};
-
-// Painting of a control off for the life of the object; it comes back on only
-// if it was on before, so nested users do not switch it on early.
-class PaintingOff {
- public:
-  explicit PaintingOff(EditControl* control) : m_control(control), m_was(control->Redraw()) {
-    m_control->setRedraw(false);
-  }
-  ~PaintingOff() {
-    if (m_was) m_control->setRedraw(true);
-  }
-  PaintingOff(const PaintingOff&) = delete;
-  PaintingOff& operator=(const PaintingOff&) = delete;
-
- private:
-  EditControl* m_control;
-  bool m_was;
 };
 
 }  // namespace vt

@@ -36,21 +36,6 @@ void Tell(Program& program, const QString& text, MsgIcon icon) {
   program.prompter().message(text, QString::fromLatin1(BoxTitle), icon, MsgButtons::OK);
 }
 
-// Stops the control painting while the program changes it; boxes are shown
-// only after it paints again.
-class PaintingPause {
- public:
-  explicit PaintingPause(EditControl* control) : m_control(control), m_was(control->Redraw()) {
-    m_control->setRedraw(false);
-  }
-  ~PaintingPause() {
-    if (m_was) m_control->setRedraw(true);
-  }
-
- private:
-  EditControl* m_control;
-  bool m_was;
-};
 
 // A filter lets pending events run so that Esc can reach the interrupt flag.
 // Anything else the user did meanwhile could edit, replace or close the
@@ -174,7 +159,7 @@ bool RunFilter(Program& program, const QString& name, EditControl* control, bool
   const int caret = control->SelEndOffset();
   const int top = control->TopY();
   const auto restoreView = [&] {
-    PaintingPause painting(control);
+    PaintingOff painting(control);
     control->setSelection(anchor, caret);
     control->setTopY(top);
   };
@@ -203,7 +188,7 @@ bool RunFilter(Program& program, const QString& name, EditControl* control, bool
 
   const int start = std::min(control->SelStartOffset(), control->SelEndOffset());
   {
-    PaintingPause painting(control);
+    PaintingOff painting(control);
     EditorState& state = editorState(program);
     // Written as one piece, so one Undo brings the old lines back; the change
     // handler leaves the colouring to the whole-text pass below.
@@ -267,7 +252,6 @@ void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which
         return;
       SelectFromEnd(c, 0, c->TextLength());
       run("REMOVECONTROLCHARACTERS");
-      c->setRedraw(true);
       break;
     case FilterMenu::StripHtml: run("stripHTML"); break;
     case FilterMenu::ReformatParagraphs:

@@ -429,7 +429,7 @@ TEST(TableTemplateDialog, ShowsKeptValuesAndRefusesSizesOutOfRange) {
       EXPECT_EQ(f.tp.prompter().last().text, QString::fromLatin1(c.message));
       EXPECT_EQ(f.tp.prompter().last().title, QStringLiteral("Table Assistant"));
       EXPECT_NE(d.result(), QDialog::Accepted);
-      EXPECT_EQ(f.records().Template.TemplateOutcome, QStringLiteral("CANCEL"));
+      EXPECT_EQ(f.records().Template.TemplateOutcome, DialogOutcome::Cancel);
     }
     // Letters never reach the boxes.
     d.txtNumberOfRows->clear();
@@ -446,7 +446,7 @@ TEST(TableTemplateDialog, ShowsKeptValuesAndRefusesSizesOutOfRange) {
   EXPECT_EQ(p.TemplateColumns, 999);
   EXPECT_EQ(p.TemplateRows, 12);
   EXPECT_EQ(p.HeaderPlacement, QStringLiteral("ROW"));
-  EXPECT_EQ(p.TemplateOutcome, QStringLiteral("CONTINUE"));
+  EXPECT_EQ(p.TemplateOutcome, DialogOutcome::Continue);
 
   frmTableTemplate again(f.program());
   EXPECT_EQ(again.txtNumberOfColumns->text(), QStringLiteral("999"));
@@ -495,7 +495,7 @@ TEST(TableTemplateDialog, CancelLeavesTheTableDialogOpen) {
   table.cmdCreateTableTemplate->click();
   EXPECT_TRUE(f.host.calls.isEmpty());
   EXPECT_FALSE(table.unloaded());
-  EXPECT_EQ(f.records().Template.TemplateOutcome, QStringLiteral("CANCEL"));
+  EXPECT_EQ(f.records().Template.TemplateOutcome, DialogOutcome::Cancel);
 
   // Without an edit window the template dialog is not shown at all.
   f.host.windowActive = false;

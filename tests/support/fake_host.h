@@ -1,7 +1,8 @@
 #pragma once
 // An AssistantHost over a one-string document: it applies the insertion
 // routines to the text and caret the way the edit windows do, and records
-// what it was asked.
+// what it was asked. tests/app/host_contract_test.cpp runs the same cases on
+// this host and on the main window's, so the two cannot drift apart.
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,11 @@ class FakeHost : public AssistantHost {
   QStringList calls;
   QString lastBlock;
   bool lastKeepCase = false;
+  // The case rule of InsertTextBlock: off, the text goes in as given (most
+  // dialog tests assert the generator's own text); on, like the edit windows
+  // with "Use lower case tags" set to lowerCase.
+  bool applyCaseRule = false;
+  bool lowerCase = false;
   QString status;
   QVector<QWidget*> toolWindows;
 
@@ -54,7 +60,10 @@ class FakeHost : public AssistantHost {
     calls << QStringLiteral("InsertTextBlock");
     lastBlock = t;
     lastKeepCase = keepCase;
-    replaceSelection(t);
+    if (applyCaseRule && !keepCase)
+      replaceSelection(lowerCase ? t.toLower() : t.toUpper());
+    else
+      replaceSelection(t);
   }
   void WrapSelection(const QString& start, const QString& end) override {
     calls << QStringLiteral("WrapSelection");

@@ -51,7 +51,10 @@ void ReportingErrors(Program& program, const std::function<void()>& operation) {
   }
 }
 
-PaintingOff::PaintingOff(AssistantHost& host) : m_host(host) { m_host.setPainting(false); }
-PaintingOff::~PaintingOff() { m_host.setPainting(true); }
+PaintingOff::PaintingOff(AssistantHost& host) {
+  host.setPainting(false);
+  m_target = &host;
+  m_end = [](void* h) { static_cast<AssistantHost*>(h)->setPainting(true); };
+}
 
 }  // namespace vt

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "editor/painting_off.h"
+
 namespace vt {
 
 class AssistantHost;
@@ -49,17 +51,5 @@ class AssistantDialog : public QDialog {
 // ShowErrorObject (what was already inserted stays).
 void ReportingErrors(Program& program, const std::function<void()>& operation);
 
-// Switches the active edit control's painting off for a scope, and on again
-// however the scope is left.
-class PaintingOff {
- public:
-  explicit PaintingOff(AssistantHost& host);
-  ~PaintingOff();
-  PaintingOff(const PaintingOff&) = delete;
-  PaintingOff& operator=(const PaintingOff&) = delete;
-
- private:
-  AssistantHost& m_host;
-};
 
 }  // namespace vt

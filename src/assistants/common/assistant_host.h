@@ -26,7 +26,8 @@ class AssistantHost {
   virtual void WrapSelection(const QString& start, const QString& end) = 0;
   virtual void InsertTaggedText(const QString& text) = 0;
 
-  // Painting of the active edit control off (false) and back on (true).
+  // Painting of the active edit control off (false) and back on (true). Calls
+  // pair up and nest; use the PaintingOff guard (editor/painting_off.h).
   virtual void setPainting(bool on) = 0;
   // Moves the caret of the active edit control back by length characters
   // (a CR LF counting two) and removes the selection.

@@ -110,4 +110,30 @@ QString ChooseImageFile(Program& program) {
   return chosen;
 }
 
+QString& ElementLook::color(int index) {
+  switch (index) {
+    case 1: return BorderColor;
+    case 2: return BorderColorLight;
+    case 3: return BorderColorDark;
+    default: return BKColor;
+  }
+}
+
+const QString& ElementLook::color(int index) const {
+  return const_cast<ElementLook*>(this)->color(index);
+}
+
+bool& ElementLook::useColor(int index) {
+  switch (index) {
+    case 1: return UseBorderColor;
+    case 2: return UseBorderColorLight;
+    case 3: return UseBorderColorDark;
+    default: return UseBKColor;
+  }
+}
+
+bool ElementLook::useColor(int index) const {
+  return const_cast<ElementLook*>(this)->useColor(index);
+}
+
 }  // namespace vt

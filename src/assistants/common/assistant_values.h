@@ -11,6 +11,43 @@ namespace vt {
 
 class Program;
 
+// How a modal assistant dialog ended.
+enum class DialogOutcome { Cancel, Continue };
+
+// The texts an apply button wraps around the selection, and how far the caret
+// goes back afterwards when something was selected (so that it stands before
+// the closing text, as it does after wrapping an empty selection).
+struct WrapTexts {
+  QString start;
+  QString end;
+  int caretBack = 0;
+};
+
+// What a table, row or cell carries besides its own attributes: four colours
+// with their use flags (index 0 background, 1 border, 2 border light, 3 border
+// dark), the background image, and how a newly chosen image file is written.
+struct ElementLook {
+  QString BKColor = QStringLiteral("000000");
+  QString BorderColor = QStringLiteral("000000");
+  QString BorderColorLight = QStringLiteral("000000");
+  QString BorderColorDark = QStringLiteral("000000");
+  bool UseBKColor = false;
+  bool UseBorderColor = false;
+  bool UseBorderColorLight = false;
+  bool UseBorderColorDark = false;
+  QString BgImage;
+  bool UseBgImage = false;
+  bool LowerCaseFileName = true;
+  bool UseFileNameOnly = true;
+  bool PreviewImage = true;
+
+  static constexpr int ColorCount = 4;
+  QString& color(int index);
+  const QString& color(int index) const;
+  bool& useColor(int index);
+  bool useColor(int index) const;
+};
+
 // The leading numeric part of a text (leading blanks, a sign, digits and a
 // decimal part), rounded to a whole number and clamped to the 16-bit range;
 // 0 when the text does not start with a number.

@@ -205,12 +205,12 @@ void frmSetupTable::createTableTemplate() {
   ReportingErrors(m_program, [this] {
     if (!EditWindowReady(m_host)) return;
     TableRecords& r = records();
-    r.Template.TemplateOutcome = QStringLiteral("CANCEL");
+    r.Template.TemplateOutcome = DialogOutcome::Cancel;
     {
       frmTableTemplate dialog(m_program, m_host.mainWindow());
       dialog.exec();
     }
-    if (r.Template.TemplateOutcome != QLatin1String("CONTINUE") || !m_host.hasActiveEditWindow())
+    if (r.Template.TemplateOutcome != DialogOutcome::Continue || !m_host.hasActiveEditWindow())
       return;
     RememberTableDialogs(m_program);
     const QString text = createTblTemplate(m_program, r);

@@ -65,32 +65,6 @@ TableWrap cellWrap(const Program& program, const CellAttributes& cell, const cha
 
 }  // namespace
 
-QString& TableElementLook::color(int index) {
-  switch (index) {
-    case 1: return BorderColor;
-    case 2: return BorderColorLight;
-    case 3: return BorderColorDark;
-    default: return BKColor;
-  }
-}
-
-const QString& TableElementLook::color(int index) const {
-  return const_cast<TableElementLook*>(this)->color(index);
-}
-
-bool& TableElementLook::useColor(int index) {
-  switch (index) {
-    case 1: return UseBorderColor;
-    case 2: return UseBorderColorLight;
-    case 3: return UseBorderColorDark;
-    default: return UseBKColor;
-  }
-}
-
-bool TableElementLook::useColor(int index) const {
-  return const_cast<TableElementLook*>(this)->useColor(index);
-}
-
 TableAttributes TableDefaults(const QString& caption) {
   TableAttributes t;
   t.TableCaption = caption;

@@ -6,34 +6,14 @@
 
 #include <QString>
 
+#include "assistants/common/assistant_values.h"
+
 namespace vt {
 
 class Program;
 
-// What every table element carries besides its own attributes: four colours
-// with their use flags (index 0 background, 1 border, 2 border light, 3 border
-// dark), the background image, and how a newly chosen image file is written.
-struct TableElementLook {
-  QString BKColor = QStringLiteral("000000");
-  QString BorderColor = QStringLiteral("000000");
-  QString BorderColorLight = QStringLiteral("000000");
-  QString BorderColorDark = QStringLiteral("000000");
-  bool UseBKColor = false;
-  bool UseBorderColor = false;
-  bool UseBorderColorLight = false;
-  bool UseBorderColorDark = false;
-  QString BgImage;
-  bool UseBgImage = false;
-  bool LowerCaseFileName = true;
-  bool UseFileNameOnly = true;
-  bool PreviewImage = true;
-
-  static constexpr int ColorCount = 4;
-  QString& color(int index);
-  const QString& color(int index) const;
-  bool& useColor(int index);
-  bool useColor(int index) const;
-};
+// The colours and background image of a table element.
+using TableElementLook = ElementLook;
 
 struct TableAttributes : TableElementLook {
   QString TableCaption;
@@ -84,7 +64,7 @@ struct TemplateParameters {
   qint16 TemplateRows = 0;
   qint16 TemplateColumns = 0;
   QString HeaderPlacement;  // "COL" (headers across the first row) or "ROW"
-  QString TemplateOutcome = QStringLiteral("CANCEL");
+  DialogOutcome TemplateOutcome = DialogOutcome::Cancel;
 };
 
 // Every record of the table builder, kept for the run in program.state<>().
@@ -116,14 +96,8 @@ QString CreateStartingElementTag(const Program& program, const CellAttributes& c
 QString CreateHeaderElement(const Program& program, const CellAttributes& cell);
 QString CreateDataElement(const Program& program, const CellAttributes& cell);
 
-// The texts an apply button wraps around the selection, and how far the caret
-// goes back afterwards when something was selected (so that it stands before
-// the closing text, as it does after wrapping an empty selection).
-struct TableWrap {
-  QString start;
-  QString end;
-  int caretBack = 0;
-};
+// The texts an apply button wraps around the selection.
+using TableWrap = WrapTexts;
 TableWrap TableTagsWrap(const Program& program, const TableAttributes& table, bool selectionEmpty);
 TableWrap RowTagsWrap(const Program& program, const RowAttributes& row, bool selectionEmpty);
 TableWrap HeaderTagsWrap(const Program& program, const CellAttributes& cell);

@@ -136,12 +136,12 @@ void frmTableTemplate::ok() {
   p.TemplateRows = qint16(rows);
   p.HeaderPlacement = OptHeadingPlacement[1]->isChecked() ? QStringLiteral("ROW")
                                                           : QStringLiteral("COL");
-  p.TemplateOutcome = QStringLiteral("CONTINUE");
+  p.TemplateOutcome = DialogOutcome::Continue;
   accept();
 }
 
 void frmTableTemplate::reject() {
-  TableRecordsOf(m_program).Template.TemplateOutcome = QStringLiteral("CANCEL");
+  TableRecordsOf(m_program).Template.TemplateOutcome = DialogOutcome::Cancel;
   QDialog::reject();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The size and header position of a simple table, asked before the template
 // is generated. The answer goes into the template parameters: TemplateOutcome
-// becomes "CONTINUE" only after OK with a valid size.
+// becomes Continue only after OK with a valid size.
 
 #include <QDialog>
 #include <array>

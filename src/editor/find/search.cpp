@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <optional>
 
 #include "editor/colored_tags.h"
 #include "editor/edit_control.h"
@@ -102,13 +103,14 @@ int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRec
       });
   // Unasked, nothing is painted until the last replacement is made; asked, the
   // user must see each match.
-  const bool painting = control->Redraw();
-  if (!record.confirm) {
-    control->setRedraw(false);
-    state.replaceCounter = CountMatches(control, record);
+  {
+    std::optional<PaintingOff> painting;
+    if (!record.confirm) {
+      painting.emplace(control);
+      state.replaceCounter = CountMatches(control, record);
+    }
+    control->Action(10);
   }
-  control->Action(10);
-  if (!record.confirm && painting) control->setRedraw(true);
   QObject::disconnect(onChange);
   QObject::disconnect(onConfirm);
 

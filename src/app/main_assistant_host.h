@@ -2,6 +2,9 @@
 // The assistants' view of the editor: the active edit window of the main window
 // and the insertion routines.
 
+#include <QPointer>
+#include <QVector>
+
 #include "assistants/common/assistant_host.h"
 
 namespace vt {
@@ -29,7 +32,9 @@ class MainAssistantHost : public AssistantHost {
  private:
   EditControl* control() const;
   MDIfrmMainForm& m_window;
-  int m_paintingOff = 0;  // nested switches: painting returns with the last "on"
+  // The controls whose painting this host paused, innermost last: each "on" ends
+  // the pause it began, even when another window has become active meanwhile.
+  QVector<QPointer<EditControl>> m_paused;
 };
 
 }  // namespace vt

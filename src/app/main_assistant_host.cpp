@@ -1,4 +1,4 @@
-#include "app/assistant_host.h"
+#include "app/main_assistant_host.h"
 
 #include "app/main_window.h"
 #include "editor/edit_control.h"
@@ -41,12 +41,15 @@ void MainAssistantHost::InsertTaggedText(const QString& text) {
 }
 
 void MainAssistantHost::setPainting(bool on) {
-  EditControl* c = control();
   if (!on) {
-    if (m_paintingOff++ == 0 && c) c->setRedraw(false);
-  } else if (m_paintingOff > 0 && --m_paintingOff == 0 && c) {
-    c->setRedraw(true);
+    EditControl* c = control();
+    if (c) c->beginPaintingPause();
+    m_paused.push_back(c);
+    return;
   }
+  if (m_paused.isEmpty()) return;
+  QPointer<EditControl> c = m_paused.takeLast();
+  if (c) c->endPaintingPause();
 }
 
 void MainAssistantHost::moveCaretBack(int length) {
