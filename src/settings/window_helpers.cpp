@@ -31,7 +31,13 @@ void centerNow(QWidget* window) {
 // (captions, fonts, a size set after the centring).
 class CenterOnFirstShow : public QObject {
  public:
-  explicit CenterOnFirstShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  // Found again by its name: the class has no meta-object of its own, so a
+  // typed findChild would take any child for it.
+  static constexpr const char* Name = "vtCenterOnFirstShow";
+  explicit CenterOnFirstShow(QWidget* window) : QObject(window) {
+    setObjectName(QLatin1String(Name));
+    window->installEventFilter(this);
+  }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       auto* window = static_cast<QWidget*>(watched);
@@ -52,7 +58,8 @@ void CenterOnScreen(QWidget* window) {
     window->ensurePolished();
     if (QLayout* layout = window->layout()) layout->activate();
     if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
-    if (!window->findChild<CenterOnFirstShow*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window->findChild<QObject*>(QLatin1String(CenterOnFirstShow::Name),
+                                     Qt::FindDirectChildrenOnly))
       new CenterOnFirstShow(window);
   }
   centerNow(window);
