@@ -319,7 +319,7 @@ bool MDIfrmMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (isActiveWindow() && handleTabKey(watched, event)) return true;
   if (event->type() == QEvent::Enter &&
       (watched == m_picToolBar || watched == m_status || watched == m_picToolBar2 ||
-       m_panels.contains(static_cast<QFrame*>(watched)) || m_panels2.contains(static_cast<QFrame*>(watched))))
+       m_panels.contains(qobject_cast<QFrame*>(watched)) || m_panels2.contains(qobject_cast<QFrame*>(watched))))
     setStatusText(QString());
   return QMainWindow::eventFilter(watched, event);
 }

@@ -65,7 +65,10 @@ QByteArray EncodeSiteRecord(const SiteDefinition& site) {
   return record;
 }
 
-SiteDefinition DecodeSiteRecord(const QByteArray& record) {
+SiteDefinition DecodeSiteRecord(const QByteArray& given) {
+  // A short record reads as if padded with blanks, never past its end.
+  QByteArray record = given;
+  if (record.size() < SiteRecordSize) record.append(QByteArray(SiteRecordSize - record.size(), ' '));
   SiteDefinition site;
   site.name = readField(record, 0, NameWidth);
   site.address = readField(record, 30, AddressWidth);
