@@ -63,8 +63,7 @@ EditControl::EditControl(QWidget* parent) : QWidget(parent), m_sci(new QsciScint
   // Changes are reported before they happen: QScintilla answers the after-change
   // notifications by counting the characters from the start of the document
   // (for accessibility), which costs a whole 32 MB page on every keystroke.
-  send(Sci::SCI_SETMODEVENTMASK,
-       Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE | Sci::SC_MOD_INSERTTEXT);
+  send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
   send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
   send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
   // Measured words are kept: a very long line is measured again after every change.
@@ -89,6 +88,9 @@ EditControl::EditControl(QWidget* parent) : QWidget(parent), m_sci(new QsciScint
   setScrollBars(2);
 
   connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &EditControl::onModified);
+  // Typed characters are checked for the code page as they arrive (an
+  // after-insert notice for every change would cost a count of the whole text).
+  connect(m_sci, &QsciScintillaBase::SCN_CHARADDED, this, &EditControl::onCharAdded);
   m_sci->installEventFilter(this);
   m_sci->viewport()->installEventFilter(this);
 }
@@ -536,7 +538,8 @@ void EditControl::replaceAll() {
 void EditControl::loadBytes(const QByteArray& bytes) {
   TextEncoding e = detectEncoding(bytes);
   m_encoding = e;
-  m_toldUtf8 = false;
+  // The file's own text needs no notice (and is not checked character by character).
+  m_toldUtf8 = true;
   QByteArray utf8;
   const QByteArray* data = &bytes;
   if (e != TextEncoding::Utf8) {
@@ -560,6 +563,7 @@ void EditControl::loadBytes(const QByteArray& bytes) {
   send(Sci::SCI_EMPTYUNDOBUFFER);
   send(Sci::SCI_SETSAVEPOINT);
   send(Sci::SCI_GOTOPOS, 0);
+  m_toldUtf8 = false;
 }
 
 bool EditControl::FileOpen(const QString& path) {
@@ -662,18 +666,19 @@ QWidget* EditControl::surface() const { return m_sci->viewport(); }
 
 // --- Events ----------------------------------------------------------------------------------
 
-void EditControl::onModified(int, int modificationType, const char* text, int length, int, int,
-                             int, int, int, int) {
+void EditControl::onModified(int, int modificationType, const char*, int, int, int, int, int,
+                             int, int) {
   if (modificationType & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) Q_EMIT Change();
-  // A character the document's code page cannot hold makes the next save write
-  // UTF-8 (nothing becomes "?"): said once, when the first such character arrives.
-  if ((modificationType & Sci::SC_MOD_INSERTTEXT) && text && length > 0 &&
-      m_encoding == TextEncoding::Windows1252 && !m_toldUtf8) {
-    const QString inserted = QString::fromUtf8(text, length);
-    if (decodeText(encodeText(inserted, m_encoding), m_encoding) != inserted) {
-      m_toldUtf8 = true;
-      Q_EMIT WillSaveAsUtf8();
-    }
+}
+
+// A character the document's code page cannot hold makes the next save write
+// UTF-8 (nothing becomes "?"): said once, when the first such character is typed.
+void EditControl::onCharAdded(int ch) {
+  if (m_encoding != TextEncoding::Windows1252 || m_toldUtf8 || ch <= 0) return;
+  const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
+  if (decodeText(encodeText(typed, m_encoding), m_encoding) != typed) {
+    m_toldUtf8 = true;
+    Q_EMIT WillSaveAsUtf8();
   }
 }
 

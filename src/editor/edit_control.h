@@ -222,6 +222,7 @@ class EditControl : public QWidget {
   void onModified(int position, int modificationType, const char* text, int length,
                   int linesAdded, int line, int foldNow, int foldPrev, int token,
                   int annotationLinesAdded);
+  void onCharAdded(int ch);
 
   QsciScintilla* m_sci;
   int m_textIndex = 1;
