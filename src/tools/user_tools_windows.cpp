@@ -78,6 +78,13 @@ bool writeList(Program& program, const QString& path, const QStringList& list) {
   return true;
 }
 
+// A double click or a right click on a start box captures tags.
+bool IsCaptureClick(QEvent* event) {
+  return event->type() == QEvent::MouseButtonDblClick ||
+         (event->type() == QEvent::MouseButtonPress &&
+          static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
+}
+
 }  // namespace
 
 void ApplyUserToolEntry(Program& program, AssistantHost& host, const QString& start,
@@ -321,11 +328,7 @@ void UserToolsPalette::saveList() {
 
 bool UserToolsPalette::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_start) {
-    const bool capture =
-        event->type() == QEvent::MouseButtonDblClick ||
-        (event->type() == QEvent::MouseButtonPress &&
-         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
-    if (capture) {
+    if (IsCaptureClick(event)) {
       captureTags();
       return true;
     }
@@ -664,11 +667,7 @@ bool UserToolsEditor::eventFilter(QObject* watched, QEvent* event) {
     if (it != m_statusTexts.constEnd()) m_status->setText(it.value());
   }
   if (watched == m_start) {
-    const bool capture =
-        event->type() == QEvent::MouseButtonDblClick ||
-        (event->type() == QEvent::MouseButtonPress &&
-         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
-    if (capture) {
+    if (IsCaptureClick(event)) {
       captureTags();
       return true;
     }
@@ -770,11 +769,7 @@ void UserButtonDialog::accept() {
 
 bool UserButtonDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_start) {
-    const bool capture =
-        event->type() == QEvent::MouseButtonDblClick ||
-        (event->type() == QEvent::MouseButtonPress &&
-         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
-    if (capture) {
+    if (IsCaptureClick(event)) {
       m_autoset->setChecked(false);
       if (auto parts = CaptureTags(m_host.selectedText())) {
         m_start->setText(parts->start);
