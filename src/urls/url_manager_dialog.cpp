@@ -180,7 +180,9 @@ void frmURLData::buildMenu() {
 }
 
 bool frmURLData::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtURL || watched == txtComment) {
+  const bool keyEvent =
+      event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+  if ((watched == txtURL || watched == txtComment) && keyEvent) {
     auto* key = static_cast<QKeyEvent*>(event);
     // The menu's Ctrl+A and Ctrl+H win over the text boxes' own meaning.
     if (event->type() == QEvent::ShortcutOverride &&

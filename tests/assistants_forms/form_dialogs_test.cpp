@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -78,10 +80,12 @@ TEST(TextBoxDialog, WidthAndHeightBelowOneAreRefusedOnce) {
   // Close is never held up: no box, and the record takes the default sizes.
   tp.prompter().clear();
   d->txtInputWidth->setText(QStringLiteral("0"));
+  const QPointer<QWidget> alive(d);
   QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
   QTest::qWait(20);
   EXPECT_EQ(tp.prompter().count(), 0);
-  EXPECT_TRUE(d->unloaded());
+  // Closing may already have deleted the dialog.
+  EXPECT_TRUE(alive.isNull() || d->unloaded());
   const TextInputRecord& r = tp.program().state<FormRecords>().text;
   EXPECT_EQ(r.width, 20);
   EXPECT_EQ(r.height, 3);

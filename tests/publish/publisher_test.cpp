@@ -65,7 +65,8 @@ TEST_F(PublisherTest, PageAndReferencesArriveBelowTheSiteRoot) {
   const QString page = write("Sub/Page.HTM",
                              "<img src=\"img/X.gif\"><a href=\"file://" + webRoot.toUtf8() +
                                  "Sub/two.htm\">two</a><img src=\"gone.gif\">\r\n");
-  const QByteArray gif("GIF89a\r\n\x00\x01\xff" + webRoot.toUtf8(), 20 + webRoot.size());
+  // Binary bytes (a NUL among them) and then the web root, which must not be stripped.
+  const QByteArray gif = QByteArray("GIF89a\r\n\x00\x01\xff", 11) + webRoot.toUtf8();
   write("Sub/img/X.gif", gif);
   write("Sub/two.htm", "<p>two</p>");
   const QStringList refs = FindReferencedFilesOfPage(page, webRoot);
