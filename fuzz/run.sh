@@ -28,7 +28,9 @@ configure() {
 # The targets this tree builds (a parser's target exists once its library does).
 targets() {
   configure
-  ninja -C "$BUILD" -t targets all | sed -n 's/^fuzz_\([a-z_]*\): phony$/\1/p' | sort -u
+  # (CMake's own helper targets of each program end in _autogen...: not targets.)
+  ninja -C "$BUILD" -t targets all | sed -n 's/^fuzz_\([a-z_]*\): phony$/\1/p' |
+    grep -v '_autogen' | sort -u
 }
 
 build() {
