@@ -22,10 +22,17 @@ function(vt_ui_library name)
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
 endfunction()
 
+option(VT_SANITIZER_BUILD "A build with the sanitizers: tests labelled no_sanitizer are not run" OFF)
+
 function(vt_test name)
   cmake_parse_arguments(T "" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} vt_testsupport GTest::gtest GTest::gmock)
+  # Labels do not reach tests that are discovered when ctest runs, so a build
+  # for the sanitizers leaves the tests that cannot run there out of ctest.
+  if(VT_SANITIZER_BUILD AND "no_sanitizer" IN_LIST T_LABELS)
+    return()
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
