@@ -8,6 +8,7 @@
 #include "editor/documents.h"
 #include "editor/edit_window.h"
 #include "publish/prepare_publishing.h"
+#include "publish/publishing_steps.h"
 #include "publish/quick_publish_dialog.h"
 #include "publish/site_def_dialog.h"
 #include "settings/program.h"
@@ -17,30 +18,6 @@ namespace vt {
 
 namespace {
 
-// What the checks before publishing need, over the main window.
-PublishingSteps StepsFor(FeatureHost& host) {
-  PublishingSteps steps;
-  steps.hasDocument = [&host] { return host.activeEditWindow() != nullptr; };
-  steps.needsSaving = [&host] {
-    frmZideEditor* w = host.activeEditWindow();
-    return w && (w->modified() || w->isUntitled());
-  };
-  steps.isUntitled = [&host] {
-    frmZideEditor* w = host.activeEditWindow();
-    return w && w->isUntitled();
-  };
-  steps.save = [&host](bool saveAs) {
-    frmZideEditor* w = host.activeEditWindow();
-    if (!w) return false;
-    return saveAs ? SaveDocumentAs(host.program(), w) : SaveDocument(host.program(), w);
-  };
-  steps.chooseWebRoot = [&host](const QString& start) {
-    return SelectWebRootDirectory(host.program(), host.mainWindow(), start);
-  };
-  steps.defineSites = [&host] { ShowSiteDefinitions(host.program(), host.mainWindow()); };
-  return steps;
-}
-
 class PublishFeature : public Feature {
  public:
   void registerCommands(FeatureHost& host) override {
@@ -49,7 +26,7 @@ class PublishFeature : public Feature {
     t.add({.id = "mnuQuickPublishEdit", .caption = "Quick &Publish...", .shortcut = Qt::Key_F4,
            .run = [this, &host] { openQuickPublish(host); }});
     t.add({.id = "mnuSetWebRoot", .caption = "Set local &web root...",
-           .run = [&host] { SetWebRoot(host.program(), StepsFor(host)); }});
+           .run = [&host] { SetWebRoot(host.program(), PublishingStepsFor(host)); }});
     t.add({.id = "mnuDefineRemoteSites", .caption = "Define &remote sites...",
            .run = [&host] { ShowSiteDefinitions(host.program(), host.mainWindow()); }});
     // The right button belongs to the Site Assistant.
@@ -72,7 +49,7 @@ class PublishFeature : public Feature {
       m_window->activateWindow();
       return;
     }
-    const PublishingSteps steps = StepsFor(host);
+    const PublishingSteps steps = PublishingStepsFor(host);
     if (!PreparePublishing(host.program(), steps)) return;
     frmZideEditor* w = host.activeEditWindow();
     m_window = ShowQuickPublish(host.program(), w ? w->caption() : QString(), steps, host.mainWindow());
@@ -82,6 +59,30 @@ class PublishFeature : public Feature {
 };
 
 }  // namespace
+
+// What the checks before publishing need, over the main window.
+PublishingSteps PublishingStepsFor(FeatureHost& host) {
+  PublishingSteps steps;
+  steps.hasDocument = [&host] { return host.activeEditWindow() != nullptr; };
+  steps.needsSaving = [&host] {
+    frmZideEditor* w = host.activeEditWindow();
+    return w && (w->modified() || w->isUntitled());
+  };
+  steps.isUntitled = [&host] {
+    frmZideEditor* w = host.activeEditWindow();
+    return w && w->isUntitled();
+  };
+  steps.save = [&host](bool saveAs) {
+    frmZideEditor* w = host.activeEditWindow();
+    if (!w) return false;
+    return saveAs ? SaveDocumentAs(host.program(), w) : SaveDocument(host.program(), w);
+  };
+  steps.chooseWebRoot = [&host](const QString& start) {
+    return SelectWebRootDirectory(host.program(), host.mainWindow(), start);
+  };
+  steps.defineSites = [&host] { ShowSiteDefinitions(host.program(), host.mainWindow()); };
+  return steps;
+}
 
 std::unique_ptr<Feature> MakePublishFeature() { return std::make_unique<PublishFeature>(); }
 

@@ -8,6 +8,7 @@
 #include "editor/documents.h"
 #include "editor/edit_window.h"
 #include "publish/prepare_publishing.h"
+#include "publish/publishing_steps.h"
 #include "publish/site_assistant/site_assistant_window.h"
 #include "publish/site_def_dialog.h"
 #include "settings/program.h"
@@ -17,29 +18,6 @@
 namespace vt {
 
 namespace {
-
-PublishingSteps SiteAssistantSteps(FeatureHost& host) {
-  PublishingSteps steps;
-  steps.hasDocument = [&host] { return host.activeEditWindow() != nullptr; };
-  steps.needsSaving = [&host] {
-    frmZideEditor* w = host.activeEditWindow();
-    return w && (w->modified() || w->isUntitled());
-  };
-  steps.isUntitled = [&host] {
-    frmZideEditor* w = host.activeEditWindow();
-    return w && w->isUntitled();
-  };
-  steps.save = [&host](bool saveAs) {
-    frmZideEditor* w = host.activeEditWindow();
-    if (!w) return false;
-    return saveAs ? SaveDocumentAs(host.program(), w) : SaveDocument(host.program(), w);
-  };
-  steps.chooseWebRoot = [&host](const QString& start) {
-    return SelectWebRootDirectory(host.program(), host.mainWindow(), start);
-  };
-  steps.defineSites = [&host] { ShowSiteDefinitions(host.program(), host.mainWindow()); };
-  return steps;
-}
 
 class SiteAssistantFeature : public Feature {
  public:
@@ -72,7 +50,7 @@ class SiteAssistantFeature : public Feature {
       m_window->activateWindow();
       return;
     }
-    const PublishingSteps steps = SiteAssistantSteps(host);
+    const PublishingSteps steps = PublishingStepsFor(host);
     if (!PreparePublishing(host.program(), steps)) return;
     m_window = new frmSiteAssistant(host.program(), steps, host.mainWindow());
     m_window->setWindowFlag(Qt::Window, true);
