@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+class QDialog;
+class QPrinter;
+class QWidget;
+
 namespace vt {
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -59,6 +63,22 @@ class Prompter {
   virtual std::optional<uint32_t> chooseColor(uint32_t initial, const QString& title) = 0;
   // Font dialog; nothing when cancelled.
   virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, const QString& title) = 0;
+
+  // Runs a dialog the program built (controls set, parent given) modally and
+  // returns how it closed: QDialog::Accepted, QDialog::Rejected or the code it
+  // passed to done(). A prompter that cannot show windows closes it unseen, as
+  // cancelled.
+  virtual int runModal(QDialog& dialog) {
+    Q_UNUSED(dialog);
+    return 0;
+  }
+  // The print dialog for this printer, over the parent window; true when the
+  // user chose to print (the printer then holds the choice).
+  virtual bool choosePrinter(QPrinter& printer, QWidget* parent) {
+    Q_UNUSED(printer);
+    Q_UNUSED(parent);
+    return false;
+  }
 };
 
 }  // namespace vt

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "settings/helpers.h"
@@ -224,6 +226,15 @@ std::optional<FontChoice> QtPrompter::chooseFont(const FontChoice& initial, cons
   out.italic = chosen.italic();
   out.color = colors->currentData().toUInt();
   return out;
+}
+
+int QtPrompter::runModal(QDialog& dialog) { return dialog.exec(); }
+
+bool QtPrompter::choosePrinter(QPrinter& printer, QWidget* parent) {
+  ArrowPointer arrow;
+  QPrintDialog dialog(&printer, parent ? parent : this->parent());
+  dialog.setWindowTitle(QStringLiteral("Print"));
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace vt

@@ -24,6 +24,8 @@ class QtPrompter : public Prompter {
                                bool password) override;
   std::optional<uint32_t> chooseColor(uint32_t initial, const QString& title) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial, const QString& title) override;
+  int runModal(QDialog& dialog) override;
+  bool choosePrinter(QPrinter& printer, QWidget* parent) override;
 
  private:
   QWidget* parent() const;

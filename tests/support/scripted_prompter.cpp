@@ -1,5 +1,7 @@
 #include "support/scripted_prompter.h"
 
+#include <gtest/gtest.h>
+
 namespace vt::test {
 
 namespace {
@@ -18,6 +20,13 @@ MsgResult firstButton(MsgButtons b) {
 
 std::optional<Answer> ScriptedPrompter::next() {
   if (m_answers.empty()) return std::nullopt;
+  if (std::holds_alternative<Modal>(m_answers.front()) ||
+      std::holds_alternative<Print>(m_answers.front())) {
+    const Shown& box = m_shown.last();
+    ADD_FAILURE() << "A box came up (\"" << (box.text.isEmpty() ? box.title : box.text).toStdString()
+                  << "\") where a dialog was scripted next";
+    return std::nullopt;
+  }
   Answer a = m_answers.front();
   m_answers.pop_front();
   return a;
@@ -92,6 +101,75 @@ std::optional<FontChoice> ScriptedPrompter::chooseFont(const FontChoice&, const 
   auto a = next();
   if (a && std::holds_alternative<FontChoice>(*a)) return std::get<FontChoice>(*a);
   return std::nullopt;
+}
+
+void ScriptedPrompter::onModal(std::function<void(QDialog&)> act) {
+  answer(Modal{[act = std::move(act)](QDialog& dialog) {
+    act(dialog);
+    if (dialog.isVisible()) dialog.reject();
+    return dialog.result();
+  }});
+}
+
+void ScriptedPrompter::failWrongDialog(QDialog& dialog, const char* expected) {
+  ADD_FAILURE() << "The dialog \"" << dialog.windowTitle().toStdString() << "\" ("
+                << dialog.metaObject()->className() << ") came up where a " << expected
+                << " was scripted";
+}
+
+int ScriptedPrompter::runModal(QDialog& dialog) {
+  Shown shown;
+  shown.kind = Shown::Dialog;
+  shown.title = dialog.windowTitle();
+  m_shown.push_back(shown);
+  if (m_answers.empty()) {
+    ADD_FAILURE() << "The dialog \"" << shown.title.toStdString() << "\" ("
+                  << dialog.metaObject()->className() << ") came up unscripted";
+    return QDialog::Rejected;
+  }
+  if (std::holds_alternative<Cancel>(m_answers.front())) {
+    m_answers.pop_front();
+    return QDialog::Rejected;
+  }
+  if (!std::holds_alternative<Modal>(m_answers.front())) {
+    ADD_FAILURE() << "The dialog \"" << shown.title.toStdString()
+                  << "\" came up where the next scripted answer is for another box";
+    return QDialog::Rejected;
+  }
+  const Modal script = std::get<Modal>(m_answers.front());
+  m_answers.pop_front();
+
+  // Up as exec() would have it: modal, shown, no result yet.
+  const bool wasModal = dialog.testAttribute(Qt::WA_ShowModal);
+  dialog.setAttribute(Qt::WA_ShowModal, true);
+  dialog.setResult(QDialog::Rejected);
+  dialog.show();
+  const int outcome = script.act(dialog);
+  if (dialog.isVisible()) dialog.reject();
+  dialog.setAttribute(Qt::WA_ShowModal, wasModal);
+  return outcome;
+}
+
+bool ScriptedPrompter::choosePrinter(QPrinter& printer, QWidget*) {
+  Shown shown;
+  shown.kind = Shown::Print;
+  shown.title = QStringLiteral("Print");
+  m_shown.push_back(shown);
+  if (m_answers.empty()) {
+    ADD_FAILURE() << "The print dialog came up unscripted";
+    return false;
+  }
+  if (std::holds_alternative<Cancel>(m_answers.front())) {
+    m_answers.pop_front();
+    return false;
+  }
+  if (!std::holds_alternative<Print>(m_answers.front())) {
+    ADD_FAILURE() << "The print dialog came up where the next scripted answer is for another box";
+    return false;
+  }
+  const Print script = std::get<Print>(m_answers.front());
+  m_answers.pop_front();
+  return script.act(printer);
 }
 
 }  // namespace vt::test
