@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -187,25 +188,44 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data,
   return writeAtomically(path, data, &m, error);
 }
 
-bool ReadFileBytes(const QString& path, QByteArray* data, QString* error) {
+namespace {
+
+// A descriptor for reading path, or -1 with the reason; a directory is refused.
+int openForReading(const QString& path, struct stat* st, QString* error) {
   if (error) error->clear();
-  data->clear();
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = systemReason(errno);
-    return false;
+    return -1;
   }
+  int err = 0;
+  if (::fstat(fd, st) != 0)
+    err = errno;
+  else if (S_ISDIR(st->st_mode))
+    err = EISDIR;
+  if (err != 0) {
+    if (error) *error = systemReason(err);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// One read, retried when a signal interrupts it; -1 with errno set on failure.
+ssize_t readSome(int fd, char* into, qsizetype bytes) {
+  for (;;) {
+    const ssize_t n = ::read(fd, into, size_t(bytes));
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+}  // namespace
+
+bool ReadFileBytes(const QString& path, QByteArray* data, QString* error) {
+  data->clear();
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    if (error) *error = systemReason(errno);
-    ::close(fd);
-    return false;
-  }
-  if (S_ISDIR(st.st_mode)) {
-    if (error) *error = systemReason(EISDIR);
-    ::close(fd);
-    return false;
-  }
+  const int fd = openForReading(path, &st, error);
+  if (fd < 0) return false;
   // Room for the size seen now; the file may still grow or shrink while it is read.
   constexpr qsizetype Block = 4 << 20;
   qsizetype capacity = S_ISREG(st.st_mode) ? qsizetype(st.st_size) + 1 : Block;
@@ -214,10 +234,8 @@ bool ReadFileBytes(const QString& path, QByteArray* data, QString* error) {
   qsizetype used = 0;
   for (;;) {
     if (used == bytes.size()) bytes.resize(std::max<qsizetype>(bytes.size() * 2, Block));
-    const ssize_t n =
-        ::read(fd, bytes.data() + used, size_t(std::min(bytes.size() - used, Block)));
+    const ssize_t n = readSome(fd, bytes.data() + used, std::min(bytes.size() - used, Block));
     if (n < 0) {
-      if (errno == EINTR) continue;
       if (error) *error = systemReason(errno);
       ::close(fd);
       return false;
@@ -228,6 +246,40 @@ bool ReadFileBytes(const QString& path, QByteArray* data, QString* error) {
   ::close(fd);
   bytes.truncate(used);
   *data = std::move(bytes);
+  return true;
+}
+
+bool ReadFileBlocks(const QString& path, FileBlockSink& sink, QString* error,
+                    qsizetype blockBytes) {
+  struct stat st {};
+  const int fd = openForReading(path, &st, error);
+  if (fd < 0) return false;
+  sink.begin(S_ISREG(st.st_mode) ? qint64(st.st_size) : 0);
+  // One block-sized buffer used over and over stays in the cache, where a
+  // buffer the size of the file would cost a page fault every 4 KB.
+  blockBytes = std::max<qsizetype>(blockBytes, 4096);
+  const std::unique_ptr<char[]> buffer(new char[size_t(blockBytes)]);
+  for (;;) {
+    // Fill the block before handing it on: a pipe or a slow disk returns less.
+    qsizetype used = 0;
+    bool atEnd = false;
+    while (used < blockBytes) {
+      const ssize_t n = readSome(fd, buffer.get() + used, blockBytes - used);
+      if (n < 0) {
+        if (error) *error = systemReason(errno);
+        ::close(fd);
+        return false;
+      }
+      if (n == 0) {
+        atEnd = true;
+        break;
+      }
+      used += n;
+    }
+    if (used > 0) sink.take(QByteArrayView(buffer.get(), used));
+    if (atEnd) break;
+  }
+  ::close(fd);
   return true;
 }
 

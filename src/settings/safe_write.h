@@ -14,6 +14,7 @@
 // mode given.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFileDevice>
 #include <QString>
 
@@ -35,5 +36,23 @@ inline constexpr QFileDevice::Permissions PrivateFileMode =
 // read up to that moment instead of a crash. False with a reason when the file
 // cannot be opened or a read fails.
 bool ReadFileBytes(const QString& path, QByteArray* data, QString* error);
+
+// Where ReadFileBlocks hands a file's bytes.
+class FileBlockSink {
+ public:
+  virtual ~FileBlockSink() = default;
+  // Once, before the first block: the file's size when it was opened (0 when it
+  // has none, as a pipe). The bytes that follow may be fewer or more.
+  virtual void begin(qint64 sizeWhenOpened) = 0;
+  // The next bytes of the file, in order; the view is valid during the call only.
+  virtual void take(QByteArrayView block) = 0;
+};
+
+// Reads the file as ReadFileBytes does, but hands it on block by block through
+// one small buffer, so a large file costs no second buffer of its own size.
+// Blocks handed on before a failed read stay handed on.
+inline constexpr qsizetype ReadBlockBytes = qsizetype(1) << 20;
+bool ReadFileBlocks(const QString& path, FileBlockSink& sink, QString* error,
+                    qsizetype blockBytes = ReadBlockBytes);
 
 }  // namespace vt
