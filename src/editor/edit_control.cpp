@@ -1,6 +1,7 @@
 #include "editor/edit_control.h"
 
 #include "settings/safe_write.h"
+#include "settings/text_loading.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace vt {
@@ -535,30 +537,49 @@ void EditControl::replaceAll() {
 
 // --- Files -----------------------------------------------------------------------------
 
-void EditControl::loadBytes(const QByteArray& bytes) {
-  TextEncoding e = detectEncoding(bytes);
-  m_encoding = e;
-  // The file's own text needs no notice (and is not checked character by character).
-  m_toldUtf8 = true;
-  QByteArray utf8;
-  const QByteArray* data = &bytes;
-  if (e != TextEncoding::Utf8) {
-    utf8 = decodeText(bytes, e).toUtf8();
-    data = &utf8;
-  }
-  // The line-end style of the file is kept for new lines typed into it.
-  const qsizetype lf = data->indexOf('\n');
-  const qsizetype cr = data->indexOf('\r');
-  int eol = Sci::SC_EOL_CRLF;
-  if (lf >= 0 && (cr < 0 || cr > lf)) eol = Sci::SC_EOL_LF;
-  else if (cr >= 0 && (cr + 1 >= data->size() || data->at(cr + 1) != '\n')) eol = Sci::SC_EOL_CR;
-  send(Sci::SCI_SETEOLMODE, eol);
+namespace {
 
-  send(Sci::SCI_SETUNDOCOLLECTION, 0);
-  send(Sci::SCI_CLEARALL);
-  // Room for the whole text at once, so the buffer is not grown and copied again.
-  send(Sci::SCI_ALLOCATE, data->size() + 4096);
-  if (!data->isEmpty()) m_sci->SendScintilla(Sci::SCI_APPENDTEXT, data->size(), data->constData());
+// The control's document as the place a file is read into.
+class DocumentSink : public TextSink {
+ public:
+  explicit DocumentSink(QsciScintilla* sci) : m_sci(sci) {}
+  bool restarted() const { return m_restarted; }
+  void restart(qsizetype expectedBytes) override {
+    m_restarted = true;
+    m_sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0UL);
+    m_sci->SendScintilla(Sci::SCI_CLEARALL);
+    // Room for the whole text at once, so the buffer is not grown and copied again.
+    m_sci->SendScintilla(Sci::SCI_ALLOCATE, static_cast<unsigned long>(expectedBytes + 4096));
+  }
+  void append(QByteArrayView utf8) override {
+    if (!utf8.isEmpty())
+      m_sci->SendScintilla(Sci::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+  }
+  QByteArrayView text() const override {
+    const long length = m_sci->SendScintilla(Sci::SCI_GETLENGTH);
+    return {reinterpret_cast<const char*>(m_sci->SendScintilla(Sci::SCI_GETCHARACTERPOINTER)),
+            qsizetype(length)};
+  }
+
+ private:
+  QsciScintilla* m_sci;
+  bool m_restarted = false;
+};
+
+}  // namespace
+
+void EditControl::finishLoad(TextEncoding encoding) {
+  m_encoding = encoding;
+  // The line-end style of the file is kept for new lines typed into it: the
+  // first line end decides (a CR counts only before the first LF).
+  const long length = send(Sci::SCI_GETLENGTH);
+  const char* text = reinterpret_cast<const char*>(send(Sci::SCI_GETCHARACTERPOINTER));
+  const char* lf = static_cast<const char*>(std::memchr(text, '\n', size_t(length)));
+  const char* cr = static_cast<const char*>(std::memchr(text, '\r', size_t(lf ? lf - text : length)));
+  int eol = Sci::SC_EOL_CRLF;
+  if (lf && !cr) eol = Sci::SC_EOL_LF;
+  else if (cr && (cr + 1 == text + length || cr[1] != '\n')) eol = Sci::SC_EOL_CR;
+  send(Sci::SCI_SETEOLMODE, eol);
   send(Sci::SCI_SETUNDOCOLLECTION, 1);
   send(Sci::SCI_EMPTYUNDOBUFFER);
   send(Sci::SCI_SETSAVEPOINT);
@@ -569,34 +590,37 @@ void EditControl::loadBytes(const QByteArray& bytes) {
 bool EditControl::FileOpen(const QString& path) {
   m_error.clear();
   m_errorNumber = 0;
-  if (path.isEmpty()) {
-    loadBytes(QByteArray());
-    m_encoding = TextEncoding::Utf8;
-    return true;
-  }
-  QFileInfo info(path);
-  if (info.isDir()) {
+  if (!path.isEmpty() && QFileInfo(path).isDir()) {
     m_errorNumber = 75;
     m_error = QStringLiteral("Path/File access error");
     return false;
   }
-  QByteArray bytes;
+  // The file's own text needs no notice (and is not checked character by character).
+  m_toldUtf8 = true;
+  DocumentSink sink(m_sci);
+  TextEncoding encoding = TextEncoding::Utf8;
   QString reason;
-  if (!ReadFileBytes(path, &bytes, &reason)) {
-    if (!info.exists()) {
-      m_errorNumber = 53;
-      m_error = QStringLiteral("File not found");
-    } else if (!info.isReadable()) {
-      m_errorNumber = 70;
-      m_error = QStringLiteral("Permission denied");
-    } else {
-      m_errorNumber = 57;
-      m_error = QStringLiteral("Device I/O error");
-    }
-    return false;
+  bool read = true;
+  if (path.isEmpty())
+    sink.restart(0);
+  else
+    read = LoadTextFile(path, sink, &encoding, &reason);
+  // A read that fails part-way leaves the text read so far.
+  if (sink.restarted()) finishLoad(encoding);
+  m_toldUtf8 = false;
+  if (read) return true;
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    m_errorNumber = 53;
+    m_error = QStringLiteral("File not found");
+  } else if (!info.isReadable()) {
+    m_errorNumber = 70;
+    m_error = QStringLiteral("Permission denied");
+  } else {
+    m_errorNumber = 57;
+    m_error = QStringLiteral("Device I/O error");
   }
-  loadBytes(bytes);
-  return true;
+  return false;
 }
 
 bool EditControl::FileSave(const QString& path) {

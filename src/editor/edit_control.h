@@ -218,7 +218,7 @@ class EditControl : public QWidget {
   void applyAllStyles();
   bool findNext();
   void replaceAll();
-  void loadBytes(const QByteArray& bytes);
+  void finishLoad(TextEncoding encoding);
   void onModified(int position, int modificationType, const char* text, int length,
                   int linesAdded, int line, int foldNow, int foldPrev, int token,
                   int annotationLinesAdded);
