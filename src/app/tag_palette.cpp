@@ -84,7 +84,7 @@ void MDIfrmMainForm::registerPaletteCommands() {
       c.run = [this, &p] {
         EditControl* control = activeEditWindow()->text1();
         auto& rule = p.state<RuleMemory>();
-        InsertTaggedText(p, control, RuleTagText(p, rule, control->CaretX() == 1));
+        InsertTaggedText(p, control, RuleTagText(TagStyle::of(p), rule, control->CaretX() == 1));
         control->SetFocus();
       };
       // The rule dialog belongs to the font and rule feature, which takes this over.

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "assistants/color/color_tags.h"
-#include "support/test_home.h"
+#include "support/qt_printers.h"
 
 namespace vt {
 namespace {
@@ -30,11 +30,9 @@ class BodyTag : public ::testing::TestWithParam<BodyCase> {};
 
 TEST_P(BodyTag, WritesTheExactText) {
   const BodyCase& c = GetParam();
-  test::TestProgram tp;
-  tp->Options.LowerCaseFlag = c.lowerCase;
   ColorSelectRecord r = Defaults();
   if (c.setUp) c.setUp(r);
-  EXPECT_EQ(BodyTagText(tp.program(), r, c.fullPath).toStdString(), c.expected);
+  EXPECT_EQ(BodyTagText(TagStyle{c.lowerCase}, r, c.fullPath).toStdString(), c.expected);
 }
 
 const BodyCase BodyCases[] = {

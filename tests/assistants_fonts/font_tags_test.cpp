@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "assistants/fonts/rule_tags.h"
-#include "support/test_home.h"
+#include "support/qt_printers.h"
 
 namespace vt {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 struct TagCase {
   const char* name;
   bool lowerCase;
-  std::function<QString(const Program&)> generate;
+  std::function<QString(const TagStyle&)> generate;
   const char* expected;
 };
 
@@ -23,12 +23,10 @@ class FontTags : public ::testing::TestWithParam<TagCase> {};
 
 TEST_P(FontTags, WriteTheExactText) {
   const TagCase& c = GetParam();
-  test::TestProgram tp;
-  tp->Options.LowerCaseFlag = c.lowerCase;
-  EXPECT_EQ(c.generate(tp.program()).toStdString(), c.expected);
+  EXPECT_EQ(c.generate(TagStyle{c.lowerCase}).toStdString(), c.expected);
 }
 
-QString FontExample(const Program& p) {
+QString FontExample(const TagStyle& p) {
   FontMemory m;
   m.face = QStringLiteral("Arial");
   m.color = QStringLiteral("FF0000");
@@ -37,7 +35,7 @@ QString FontExample(const Program& p) {
   return FontStartTag(p, m) + QLatin1Char('|') + FontEndTag(p);
 }
 
-QString Rule(const Program& p, const char* size, const char* width, int align, bool noShade,
+QString Rule(const TagStyle& p, const char* size, const char* width, int align, bool noShade,
              bool firstColumn) {
   RuleMemory m;
   m.size = QString::fromLatin1(size);
@@ -51,9 +49,9 @@ const TagCase Cases[] = {
     {"FontExample", false, FontExample, R"(<FONT FACE="Arial" COLOR="#FF0000" SIZE="+4">|</FONT>)"},
     {"FontExampleLowerCase", true, FontExample, R"(<font face="arial" color="#ff0000" size="+4">|</font>)"},
     {"FontNothingIncluded", false,
-     [](const Program& p) { return FontStartTag(p, FontMemory{}) + FontEndTag(p); }, "<FONT></FONT>"},
+     [](const TagStyle& p) { return FontStartTag(p, FontMemory{}) + FontEndTag(p); }, "<FONT></FONT>"},
     {"FontMinusSizeOnly", false,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        FontMemory m;
        m.size = FontSizeText(QStringLiteral("2"), true, true);
        m.includeSize = true;
@@ -61,17 +59,17 @@ const TagCase Cases[] = {
      },
      R"(<FONT SIZE="-2">)"},
     {"BaseFontFirstColumn", false,
-     [](const Program& p) { return BaseFontTagText(p, QStringLiteral("5"), true); }, "<BASEFONT SIZE=5>\r\n"},
+     [](const TagStyle& p) { return BaseFontTagText(p, QStringLiteral("5"), true); }, "<BASEFONT SIZE=5>\r\n"},
     {"BaseFontInsideLine", false,
-     [](const Program& p) { return BaseFontTagText(p, QStringLiteral("5"), false); },
+     [](const TagStyle& p) { return BaseFontTagText(p, QStringLiteral("5"), false); },
      "\r\n<BASEFONT SIZE=5>\r\n"},
     {"BaseFontLowerCase", true,
-     [](const Program& p) { return BaseFontTagText(p, QStringLiteral("3"), true); }, "<basefont size=3>\r\n"},
-    {"RuleDefaults", false, [](const Program& p) { return Rule(p, "1", "100%", 0, false, true); }, "<HR>\r\n"},
-    {"RuleEmptyBoxes", false, [](const Program& p) { return Rule(p, " ", "", 0, false, true); }, "<HR>\r\n"},
-    {"RuleNoShadeLowerCase", true, [](const Program& p) { return Rule(p, "3", "50%", 2, true, true); },
+     [](const TagStyle& p) { return BaseFontTagText(p, QStringLiteral("3"), true); }, "<basefont size=3>\r\n"},
+    {"RuleDefaults", false, [](const TagStyle& p) { return Rule(p, "1", "100%", 0, false, true); }, "<HR>\r\n"},
+    {"RuleEmptyBoxes", false, [](const TagStyle& p) { return Rule(p, " ", "", 0, false, true); }, "<HR>\r\n"},
+    {"RuleNoShadeLowerCase", true, [](const TagStyle& p) { return Rule(p, "3", "50%", 2, true, true); },
      "<hr size=3 width=50% align=right noshade>\r\n"},
-    {"RuleLeftInsideLine", false, [](const Program& p) { return Rule(p, "2", "300", 1, false, false); },
+    {"RuleLeftInsideLine", false, [](const TagStyle& p) { return Rule(p, "2", "300", 1, false, false); },
      "\r\n<HR SIZE=2 WIDTH=300 ALIGN=LEFT>\r\n"},
 };
 

@@ -18,7 +18,6 @@
 #include "assistants/forms/form_dialogs.h"
 #include "assistants/forms/form_small_dialogs.h"
 #include "assistants/forms/form_tools.h"
-#include "assistants_forms/when_modal.h"
 #include "assistants_table/fake_host.h"
 #include "support/test_home.h"
 
@@ -26,7 +25,6 @@ namespace vt {
 namespace {
 
 using test::FakeHost;
-using test::WhenModal;
 
 template <class Dialog>
 Dialog* Open(Program& program, FakeHost& host, int index) {
@@ -174,23 +172,23 @@ TEST(SelectionListDialog, ItemsAddModifyRemoveClear) {
   ASSERT_NE(d, nullptr);
 
   // Add: a blank item is refused and the dialog stays; then "Apple", selected.
-  WhenModal(QStringLiteral("frmAddListItem"), [&](QDialog* dialog) {
-    auto* item = static_cast<frmListItem*>(dialog);
-    EXPECT_EQ(item->windowTitle(), QStringLiteral("Add New List Item"));
-    item->txtListItem->setText(QStringLiteral("  "));
-    QTest::mouseClick(item->cmdOK, Qt::LeftButton);
-    EXPECT_TRUE(item->isVisible());
-    item->txtListItem->setText(QStringLiteral("Apple"));
-    item->chkDefault->setChecked(true);
-    QTest::mouseClick(item->cmdOK, Qt::LeftButton);
+  tp.prompter().onModal<frmListItem>([&](frmListItem& item) {
+    EXPECT_EQ(item.objectName(), QStringLiteral("frmAddListItem"));
+    EXPECT_EQ(item.windowTitle(), QStringLiteral("Add New List Item"));
+    item.txtListItem->setText(QStringLiteral("  "));
+    QTest::mouseClick(item.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(item.isVisible());
+    item.txtListItem->setText(QStringLiteral("Apple"));
+    item.chkDefault->setChecked(true);
+    QTest::mouseClick(item.cmdOK, Qt::LeftButton);
   });
   QTest::mouseClick(d->cmdNew, Qt::LeftButton);
   EXPECT_EQ(tp.prompter().messages(), QStringList{QStringLiteral("List Item field must not be blank.")});
   EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Form Assistant"));
   EXPECT_EQ(tp.prompter().last().icon, MsgIcon::Critical);
-  WhenModal(QStringLiteral("frmAddListItem"), [](QDialog* dialog) {
-    static_cast<frmListItem*>(dialog)->txtListItem->setText(QStringLiteral("Pear"));
-    static_cast<frmListItem*>(dialog)->ok();
+  tp.prompter().onModal<frmListItem>([](frmListItem& item) {
+    item.txtListItem->setText(QStringLiteral("Pear"));
+    item.ok();
   });
   QTest::mouseClick(d->cmdNew, Qt::LeftButton);
   ASSERT_EQ(d->lstButtons->count(), 2);
@@ -206,14 +204,14 @@ TEST(SelectionListDialog, ItemsAddModifyRemoveClear) {
 
   // Modify the first item in place.
   d->lstButtons->setCurrentRow(0);
-  WhenModal(QStringLiteral("frmModifyListItem"), [](QDialog* dialog) {
-    auto* item = static_cast<frmListItem*>(dialog);
-    EXPECT_EQ(item->windowTitle(), QStringLiteral("Modify List Item"));
-    EXPECT_EQ(item->txtListItem->text(), QStringLiteral("Apple"));
-    EXPECT_TRUE(item->chkDefault->isChecked());
-    item->txtListItem->setText(QStringLiteral("Plum"));
-    item->chkDefault->setChecked(false);
-    item->ok();
+  tp.prompter().onModal<frmListItem>([](frmListItem& item) {
+    EXPECT_EQ(item.objectName(), QStringLiteral("frmModifyListItem"));
+    EXPECT_EQ(item.windowTitle(), QStringLiteral("Modify List Item"));
+    EXPECT_EQ(item.txtListItem->text(), QStringLiteral("Apple"));
+    EXPECT_TRUE(item.chkDefault->isChecked());
+    item.txtListItem->setText(QStringLiteral("Plum"));
+    item.chkDefault->setChecked(false);
+    item.ok();
   });
   QTest::mouseClick(d->cmdModify, Qt::LeftButton);
   EXPECT_EQ(d->items(), (QVector<ListItem>{{QStringLiteral("Plum"), false}, {QStringLiteral("Pear"), false}}));
@@ -306,15 +304,14 @@ TEST(FormDialog, TemplateInsertsTheChosenSectionsAndClosesTheFormDialog) {
   auto* d = Open<frmFormInput>(tp.program(), host, 0);
   ASSERT_NE(d, nullptr);
   // Cancel: nothing inserted, the dialog stays.
-  WhenModal(QStringLiteral("frmFormTemplate"), [](QDialog* t) { t->reject(); });
+  tp.prompter().onModal<frmFormTemplate>([](frmFormTemplate& t) { t.reject(); });
   QTest::mouseClick(d->cmdCreateFormTemplate, Qt::LeftButton);
   EXPECT_EQ(host.text, QString());
   EXPECT_FALSE(d->unloaded());
 
-  WhenModal(QStringLiteral("frmFormTemplate"), [](QDialog* dialog) {
-    auto* t = static_cast<frmFormTemplate*>(dialog);
-    t->chkInputs[2]->setChecked(true);
-    QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+  tp.prompter().onModal<frmFormTemplate>([](frmFormTemplate& t) {
+    t.chkInputs[2]->setChecked(true);
+    QTest::mouseClick(t.cmdOK, Qt::LeftButton);
   });
   QTest::mouseClick(d->cmdCreateFormTemplate, Qt::LeftButton);
   EXPECT_TRUE(host.text.startsWith(QStringLiteral(
@@ -322,11 +319,10 @@ TEST(FormDialog, TemplateInsertsTheChosenSectionsAndClosesTheFormDialog) {
   EXPECT_TRUE(host.calls.contains(QStringLiteral("InsertTaggedText")));
   EXPECT_TRUE(d->unloaded());
   // The choices are kept for the next template.
-  WhenModal(QStringLiteral("frmFormTemplate"), [](QDialog* dialog) {
-    auto* t = static_cast<frmFormTemplate*>(dialog);
-    EXPECT_TRUE(t->chkInputs[2]->isChecked());
-    EXPECT_FALSE(t->chkInputs[0]->isChecked());
-    t->reject();
+  tp.prompter().onModal<frmFormTemplate>([](frmFormTemplate& t) {
+    EXPECT_TRUE(t.chkInputs[2]->isChecked());
+    EXPECT_FALSE(t.chkInputs[0]->isChecked());
+    t.reject();
   });
   Open<frmFormInput>(tp.program(), host, 0)->createFormTemplate();
 }

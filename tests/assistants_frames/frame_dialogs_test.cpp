@@ -12,7 +12,6 @@
 
 #include "assistants/frames/frame_command.h"
 #include "assistants/frames/frame_dialogs.h"
-#include "assistants_forms/when_modal.h"
 #include "editor/edit_control.h"
 #include "editor/edit_window.h"
 #include "support/test_home.h"
@@ -20,21 +19,23 @@
 namespace vt {
 namespace {
 
-using test::WhenModal;
-
 // The setup dialog's part of a run, given the dialog.
 using Setup = std::function<void(frmFillFrames*)>;
 
 // Runs the command: the picker's thumbnail of the layout is clicked, then the
-// setup steps run in the setup dialog. The new window's text, or "(none)".
-QString RunBuilder(Program& program, int layout, Setup setup) {
-  WhenModal(QStringLiteral("frmFrames"), [layout, setup](QDialog* dialog) {
-    auto* picker = static_cast<frmFrames*>(dialog);
-    EXPECT_EQ(picker->windowTitle(), QStringLiteral("DizavIzadid"));
-    WhenModal(QStringLiteral("frmFillFrames"),
-              [setup](QDialog* fill) { setup(static_cast<frmFillFrames*>(fill)); });
-    QTest::mouseClick(picker->picture, Qt::LeftButton, {}, picker->picture->thumbnailCentre(layout));
+// setup steps run in the setup dialog, where browses choose the files given,
+// in order. The new window's text, or "(none)".
+QString RunBuilder(test::TestProgram& tp, int layout, Setup setup,
+                   const QStringList& browsed = {}) {
+  Program& program = tp.program();
+  test::ScriptedPrompter& prompter = tp.prompter();
+  prompter.onModal<frmFrames>([layout](frmFrames& picker) {
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("DizavIzadid"));
+    QTest::mouseClick(picker.picture, Qt::LeftButton, {}, picker.picture->thumbnailCentre(layout));
   });
+  // Choosing a layout opens the setup dialog from inside the picker.
+  prompter.onModal<frmFillFrames>([setup](frmFillFrames& fill) { setup(&fill); });
+  for (const QString& file : browsed) prompter.answer(file);
   frmZideEditor* window = DizavIzadid(program, nullptr);
   if (!window) return QStringLiteral("(none)");
   EXPECT_TRUE(window->modified());
@@ -64,7 +65,7 @@ QString Document(const QString& frameSet) {
 TEST(FrameBuilder, Layout0CreatedWithoutAClick) {
   test::TestProgram tp;
   tp->StartTemplateHead = QStringLiteral("<HTML>~~");
-  const QString text = RunBuilder(tp.program(), 0, [](frmFillFrames* d) {
+  const QString text = RunBuilder(tp, 0, [](frmFillFrames* d) {
     // The frame controls wait for a frame to be chosen.
     EXPECT_FALSE(d->txtSourceURL->isEnabled());
     EXPECT_FALSE(d->optScrolling[0]->isEnabled());
@@ -82,7 +83,7 @@ TEST(FrameBuilder, Layout0CreatedWithoutAClick) {
 
 TEST(FrameBuilder, Layout2FrameChosenAndFilledIn) {
   test::TestProgram tp;
-  const QString text = RunBuilder(tp.program(), 2, [](frmFillFrames* d) {
+  const QString text = RunBuilder(tp, 2, [](frmFillFrames* d) {
     ClickFrame(d, 3);
     EXPECT_EQ(d->selectedFrame(), 3);
     EXPECT_TRUE(d->txtSourceURL->isEnabled());
@@ -116,7 +117,7 @@ TEST(FrameBuilder, Layout2FrameChosenAndFilledIn) {
 TEST(FrameBuilder, Layout7FramesLeftAsShownAndKeptForTheNextLayout) {
   test::TestProgram tp;
   tp->Options.LowerCaseFlag = true;
-  const QString text = RunBuilder(tp.program(), 7, [](frmFillFrames* d) {
+  const QString text = RunBuilder(tp, 7, [](frmFillFrames* d) {
     ClickFrame(d, 1);
     // Another frame: the first one's shown text is saved as its source.
     ClickFrame(d, 3);
@@ -132,7 +133,7 @@ TEST(FrameBuilder, Layout7FramesLeftAsShownAndKeptForTheNextLayout) {
   EXPECT_TRUE(text.startsWith(QStringLiteral("<html>\r\n<head>\r\n")));
 
   // A second layout in the same run writes the sources typed for the first.
-  const QString second = RunBuilder(tp.program(), 5, [](frmFillFrames* d) {
+  const QString second = RunBuilder(tp, 5, [](frmFillFrames* d) {
     ClickFrame(d, 3);
     EXPECT_EQ(d->txtSourceURL->text(), QStringLiteral("Right.HTML"));
     QTest::mouseClick(d->cmdCreateFrameSet, Qt::LeftButton);
@@ -143,19 +144,19 @@ TEST(FrameBuilder, Layout7FramesLeftAsShownAndKeptForTheNextLayout) {
 
 TEST(FrameBuilder, ClosedOrExitedMakesNothing) {
   test::TestProgram tp;
-  EXPECT_EQ(RunBuilder(tp.program(), 4, [](frmFillFrames* d) { d->cmdClose->click(); }),
+  EXPECT_EQ(RunBuilder(tp, 4, [](frmFillFrames* d) { d->cmdClose->click(); }),
             QStringLiteral("(none)"));
-  EXPECT_EQ(RunBuilder(tp.program(), 4, [](frmFillFrames* d) { d->close(); }), QStringLiteral("(none)"));
-  WhenModal(QStringLiteral("frmFrames"), [](QDialog* d) { static_cast<frmFrames*>(d)->cmdExit->click(); });
+  EXPECT_EQ(RunBuilder(tp, 4, [](frmFillFrames* d) { d->close(); }), QStringLiteral("(none)"));
+  tp.prompter().onModal<frmFrames>([](frmFrames& picker) { picker.cmdExit->click(); });
   EXPECT_EQ(DizavIzadid(tp.program(), nullptr), nullptr);
   EXPECT_TRUE(tp->Options.InsertStartTemplate);
 }
 
 TEST(FrameBuilder, BrowseWritesTheReferenceAndKeepsTheOptions) {
   test::TestProgram tp;
-  tp.prompter().answer(QStringLiteral("/home/ann/Web/Top.html"));
-  tp.prompter().answer(QStringLiteral("/home/ann/Web/Side.html"));
-  RunBuilder(tp.program(), 0, [&](frmFillFrames* d) {
+  const QStringList browsed{QStringLiteral("/home/ann/Web/Top.html"),
+                            QStringLiteral("/home/ann/Web/Side.html")};
+  RunBuilder(tp, 0, [&](frmFillFrames* d) {
     // First opening: file name only, forward slashes, no prefix.
     EXPECT_TRUE(d->optFullPath[1]->isChecked());
     EXPECT_TRUE(d->chkForwardSlashes->isChecked());
@@ -171,8 +172,8 @@ TEST(FrameBuilder, BrowseWritesTheReferenceAndKeepsTheOptions) {
     d->browse();
     EXPECT_EQ(d->txtSourceURL->text(), QStringLiteral("FILE:///home/ann/Web/Side.html"));
     d->close();
-  });
-  RunBuilder(tp.program(), 0, [](frmFillFrames* d) {
+  }, browsed);
+  RunBuilder(tp, 0, [](frmFillFrames* d) {
     EXPECT_TRUE(d->optPrefix[0]->isChecked());
     EXPECT_TRUE(d->optFullPath[0]->isChecked());
     d->close();

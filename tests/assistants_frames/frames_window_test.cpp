@@ -8,24 +8,20 @@
 
 #include "app/tool_bars.h"
 #include "assistants/frames/frame_dialogs.h"
-#include "assistants_forms/when_modal.h"
 #include "editor_fixture.h"
 
 namespace vt {
 namespace {
 
 using test::EditorFixture;
-using test::WhenModal;
 
 // Picks the layout's thumbnail, then creates the frame set as it stands.
-void PickAndCreate(int layout) {
-  WhenModal(QStringLiteral("frmFrames"), [layout](QDialog* dialog) {
-    auto* picker = static_cast<frmFrames*>(dialog);
-    WhenModal(QStringLiteral("frmFillFrames"), [](QDialog* fill) {
-      QTest::mouseClick(static_cast<frmFillFrames*>(fill)->cmdCreateFrameSet, Qt::LeftButton);
-    });
-    QTest::mouseClick(picker->picture, Qt::LeftButton, {}, picker->picture->thumbnailCentre(layout));
+void PickAndCreate(EditorFixture& f, int layout) {
+  f.prompter().onModal<frmFrames>([layout](frmFrames& picker) {
+    QTest::mouseClick(picker.picture, Qt::LeftButton, {}, picker.picture->thumbnailCentre(layout));
   });
+  f.prompter().onModal<frmFillFrames>(
+      [](frmFillFrames& fill) { QTest::mouseClick(fill.cmdCreateFrameSet, Qt::LeftButton); });
 }
 
 TEST(FramesInTheMainWindow, CtrlF5WithoutAnEditWindowOpensTheDocument) {
@@ -33,7 +29,7 @@ TEST(FramesInTheMainWindow, CtrlF5WithoutAnEditWindowOpensTheDocument) {
   f.program().StartTemplateHead = QStringLiteral("<HTML><BODY>~~");
   f.program().StartTemplateTail = QStringLiteral("</BODY></HTML>");
   ASSERT_EQ(f.active(), nullptr);
-  PickAndCreate(4);
+  PickAndCreate(f, 4);
   ASSERT_TRUE(f.run(QStringLiteral("mnuDizavIzadid")));
   f.settle();
   ASSERT_NE(f.active(), nullptr);
@@ -52,9 +48,9 @@ TEST(FramesInTheMainWindow, FrameButtonWithEitherMouseButton) {
   EXPECT_TRUE(button->isEnabled());
   for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
     bool shown = false;
-    WhenModal(QStringLiteral("frmFrames"), [&shown](QDialog* d) {
+    f.prompter().onModal<frmFrames>([&shown](frmFrames& picker) {
       shown = true;
-      static_cast<frmFrames*>(d)->cmdExit->click();
+      picker.cmdExit->click();
     });
     QTest::mouseClick(button, b);
     EXPECT_TRUE(shown) << b;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -30,15 +28,6 @@ namespace vt {
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-
-// Runs f on the modal dialog that the next call opens; closes it if f did not.
-void WhenModal(std::function<void(QWidget*)> f) {
-  QTimer::singleShot(0, [f] {
-    QWidget* modal = QApplication::activeModalWidget();
-    f(modal);
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-  });
-}
 
 struct Boxes {
   const char* url = "";
@@ -69,7 +58,7 @@ QString TagFor(bool lower, const Boxes& b) {
   d.txtUseMap->setText(QString::fromLatin1(b.map));
   d.chkIsMap->setChecked(b.ismap);
   d.cmdOK->click();
-  return ImageTagText(tp.program(), ImageDialogStateOf(tp.program()).attributes);
+  return ImageTagText(TagStyle::of(tp.program()), ImageDialogStateOf(tp.program()).attributes);
 }
 
 TEST(ImageTag, TagsFromTheBoxes) {
@@ -216,18 +205,16 @@ TEST(ImageDialog, BrowseGivesTheReferenceAndTheSize) {
   d.chkPreview->setChecked(true);
   d.txtURL->clear();
   tp.prompter().answer(file);
-  WhenModal([](QWidget* w) {
-    auto* preview = qobject_cast<frmImagePreview*>(w);
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->windowTitle(), "Image Preview");
-    EXPECT_EQ(preview->picImage->pictureSize(), QSize(88, 31));
-    EXPECT_EQ(preview->picImage->size(), QSize(88, 31));
-    preview->cmdCancel->click();
+  tp.prompter().onModal<frmImagePreview>([](frmImagePreview& preview) {
+    EXPECT_EQ(preview.windowTitle(), "Image Preview");
+    EXPECT_EQ(preview.picImage->pictureSize(), QSize(88, 31));
+    EXPECT_EQ(preview.picImage->size(), QSize(88, 31));
+    preview.cmdCancel->click();
   });
   d.cmdBrowse->click();
   EXPECT_EQ(d.txtURL->text(), "");
   tp.prompter().answer(file);
-  WhenModal([](QWidget* w) { qobject_cast<frmImagePreview*>(w)->cmdOK->click(); });
+  tp.prompter().onModal<frmImagePreview>([](frmImagePreview& dialog) { dialog.cmdOK->click(); });
   d.cmdBrowse->click();
   EXPECT_EQ(d.txtURL->text(), file);
 }
@@ -254,15 +241,14 @@ TEST(ImageCommands, ImageAndAnchorWithLastCommand) {
   LastCommandRecord& last = editorState(tp.program()).LastCommand;
   last = LastCommandRecord{7, QString(), QStringLiteral("B"), QString()};
 
-  WhenModal([](QWidget* w) { qobject_cast<frmImageEntry*>(w)->cmdCancel->click(); });
+  tp.prompter().onModal<frmImageEntry>([](frmImageEntry& dialog) { dialog.cmdCancel->click(); });
   ImageCommand(tp.program(), host);
   EXPECT_EQ(host.text, "ab");
   EXPECT_EQ(last.code, 7) << "Cancel leaves the last command";
 
-  WhenModal([](QWidget* w) {
-    auto* d = qobject_cast<frmImageEntry*>(w);
-    d->txtURL->setText(QStringLiteral("pic.gif"));
-    d->cmdOK->click();
+  tp.prompter().onModal<frmImageEntry>([](frmImageEntry& d) {
+    d.txtURL->setText(QStringLiteral("pic.gif"));
+    d.cmdOK->click();
   });
   ImageCommand(tp.program(), host);
   EXPECT_EQ(host.text, "a<IMG SRC=\"pic.gif\">\r\nb");
@@ -271,12 +257,10 @@ TEST(ImageCommands, ImageAndAnchorWithLastCommand) {
   EXPECT_EQ(host.paintingOffDepth, 0);
 
   host.setDocument(QStringLiteral("top"), 0, 3);
-  WhenModal([](QWidget* w) {
-    auto* d = qobject_cast<frmTextEntry*>(w);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->windowTitle(), "Veltrane Pro");
-    EXPECT_EQ(d->p3dPrompt->text(), "Enter name for anchor: ");
-    d->Command1->click();
+  tp.prompter().onModal<frmTextEntry>([](frmTextEntry& d) {
+    EXPECT_EQ(d.windowTitle(), "Veltrane Pro");
+    EXPECT_EQ(d.p3dPrompt->text(), "Enter name for anchor: ");
+    d.Command1->click();
   });
   AnchorCommand(tp.program(), host);
   EXPECT_EQ(host.text, "<A NAME=\"\">top</A>");
@@ -286,18 +270,17 @@ TEST(ImageCommands, ImageAndAnchorWithLastCommand) {
 
   tp->Options.LowerCaseFlag = true;
   host.setDocument(QStringLiteral("x"), 0, 1);
-  WhenModal([](QWidget* w) {
-    auto* d = qobject_cast<frmTextEntry*>(w);
-    QTest::keyClicks(d->Text1, QStringLiteral("Part One"));
-    QTest::keyClick(d->Text1, Qt::Key_Return);
+  tp.prompter().onModal<frmTextEntry>([](frmTextEntry& d) {
+    QTest::keyClicks(d.Text1, QStringLiteral("Part One"));
+    QTest::keyClick(d.Text1, Qt::Key_Return);
   });
   AnchorCommand(tp.program(), host);
   EXPECT_EQ(host.text, "<a name=\"Part One\">x</a>");
 
   host.setDocument(QStringLiteral("y"), 0, 1);
-  WhenModal([](QWidget* w) { qobject_cast<frmTextEntry*>(w)->cmdCancel->click(); });
+  tp.prompter().onModal<frmTextEntry>([](frmTextEntry& dialog) { dialog.cmdCancel->click(); });
   EXPECT_EQ(AnchorStartTag(tp.program()), "");
-  WhenModal([](QWidget* w) { qobject_cast<frmTextEntry*>(w)->cmdCancel->click(); });
+  tp.prompter().onModal<frmTextEntry>([](frmTextEntry& dialog) { dialog.cmdCancel->click(); });
   AnchorCommand(tp.program(), host);
   EXPECT_EQ(host.text, "y");
   EXPECT_EQ(last.startTag, "<a name=\"Part One\">");

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assistants/imagemap/image_map.h"
-#include "support/test_home.h"
+#include "support/qt_printers.h"
 
 namespace vt {
 namespace {
@@ -81,18 +81,15 @@ TEST(ImageMapText, MapTextsAsTheyAreWritten) {
            QStringLiteral("</map>") + CrLf},
   };
   for (const Case& c : cases) {
-    test::TestProgram tp;
-    tp->Options.LowerCaseFlag = c.lower;
-    EXPECT_EQ(TwoRegions().CreateMapText(tp.program(), c.options), c.expected) << c.name;
+    EXPECT_EQ(TwoRegions().CreateMapText(TagStyle{c.lower}, c.options), c.expected) << c.name;
   }
 }
 
 TEST(ImageMapText, PolygonAndOddCircle) {
-  test::TestProgram tp;
-  EXPECT_EQ(Poly({{1, 2}, {30, 4}, {5, 60}, {70, 80}}, "p.html")->CreateAreaTag(tp.program()),
+  EXPECT_EQ(Poly({{1, 2}, {30, 4}, {5, 60}, {70, 80}}, "p.html")->CreateAreaTag(TagStyle{}),
             QStringLiteral("<AREA SHAPE=\"POLY\" COORDS=\"1,2,30,4,5,60,70,80\" HREF=\"p.html\">") + CrLf);
   // Centre and radius are whole-number halves.
-  EXPECT_EQ(Circle(3, 4, 8, 9, "")->CreateAreaTag(tp.program()),
+  EXPECT_EQ(Circle(3, 4, 8, 9, "")->CreateAreaTag(TagStyle{}),
             QStringLiteral("<AREA SHAPE=\"CIRCLE\" COORDS=\"5,6,2\" HREF=\"\">") + CrLf);
 }
 
@@ -118,9 +115,8 @@ ImageMapModel Play(MapTool tool, const std::vector<Ev>& events, ImageMapModel m 
 }
 
 QString Areas(const ImageMapModel& m) {
-  test::TestProgram tp;
   QString all;
-  for (int i = 0; i < m.count(); ++i) all += m.region(i).CreateAreaTag(tp.program());
+  for (int i = 0; i < m.count(); ++i) all += m.region(i).CreateAreaTag(TagStyle{});
   all.replace(QStringLiteral(" HREF=\"<no target defined>\">") + CrLf, QStringLiteral(";"));
   all.replace(QStringLiteral("<AREA SHAPE="), QString());
   return all;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "assistants/marquee/marquee_tags.h"
-#include "support/test_home.h"
+#include "support/qt_printers.h"
 
 namespace vt {
 namespace {
@@ -23,12 +23,10 @@ class MarqueeTag : public ::testing::TestWithParam<TagCase> {};
 
 TEST_P(MarqueeTag, WritesTheExactText) {
   const TagCase& c = GetParam();
-  test::TestProgram tp;
-  tp->Options.LowerCaseFlag = c.lowerCase;
   MarqueeMemory m;
   if (c.setUp) c.setUp(m);
-  EXPECT_EQ(MarqueeStartTag(tp.program(), m).toStdString(), c.expected);
-  EXPECT_EQ(MarqueeEndTag(tp.program()).toStdString(), c.lowerCase ? "</marquee>" : "</MARQUEE>");
+  EXPECT_EQ(MarqueeStartTag(TagStyle{c.lowerCase}, m).toStdString(), c.expected);
+  EXPECT_EQ(MarqueeEndTag(TagStyle{c.lowerCase}).toStdString(), c.lowerCase ? "</marquee>" : "</MARQUEE>");
 }
 
 void IncludeExample(MarqueeMemory& m) {

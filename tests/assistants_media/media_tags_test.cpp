@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "assistants/media/media_tags.h"
-#include "support/test_home.h"
+#include "support/qt_printers.h"
 
 namespace vt {
 namespace {
@@ -34,9 +34,7 @@ TEST(SoundTag, Table) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::TestProgram tp;
-    tp->Options.LowerCaseFlag = c.lower;
-    EXPECT_EQ(SoundTag(tp.program(), c.m), QString::fromLatin1(c.tag));
+    EXPECT_EQ(SoundTag(TagStyle{c.lower}, c.m), QString::fromLatin1(c.tag));
   }
 }
 
@@ -117,11 +115,9 @@ TEST(VideoTag, Table) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::TestProgram tp;
-    tp->Options.LowerCaseFlag = c.lower;
     VideoMemory m;
     c.set(m);
-    EXPECT_EQ(VideoTag(tp.program(), m), QString::fromLatin1(c.tag));
+    EXPECT_EQ(VideoTag(TagStyle{c.lower}, m), QString::fromLatin1(c.tag));
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -29,17 +27,6 @@ namespace {
 using test::FakeHost;
 
 QString Doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
-
-// Runs f on the modal dialog that the next call opens; closes it if f did not.
-void WhenModal(std::function<void(QWidget*)> f) {
-  QTimer::singleShot(0, [f] {
-    QWidget* modal = QApplication::activeModalWidget();
-    f(modal);
-    // Only the dialog opened by the call: the modal dialog beneath it stays.
-    if (QApplication::activeModalWidget() == modal)
-      if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
-  });
-}
 
 struct Fixture {
   test::TestProgram tp;
@@ -142,11 +129,9 @@ TEST(ObjectDialog, ClassIdBrowseGoesThroughThePreview) {
   ASSERT_TRUE(picture.save(file, "PNG"));
   f.tp.prompter().answer(file);
   bool previewed = false;
-  WhenModal([&previewed](QWidget* w) {
-    auto* preview = qobject_cast<frmImagePreview*>(w);
-    ASSERT_TRUE(preview);
+  f.tp.prompter().onModal<frmImagePreview>([&previewed](frmImagePreview& preview) {
     previewed = true;
-    preview->cmdOK->click();
+    preview.cmdOK->click();
   });
   d->cmdBrowseForClassID->click();
   EXPECT_TRUE(previewed);
@@ -155,7 +140,7 @@ TEST(ObjectDialog, ClassIdBrowseGoesThroughThePreview) {
   // Cancel in the preview ends the browse.
   d->txtClassID->clear();
   f.tp.prompter().answer(file);
-  WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+  f.tp.prompter().onModal<frmImagePreview>([](frmImagePreview& preview) { preview.reject(); });
   d->cmdBrowseForClassID->click();
   EXPECT_TRUE(d->txtClassID->text().isEmpty());
 }
@@ -164,15 +149,13 @@ TEST(ClassIdChooser, ChoosesAGuidAndKeepsTheListWithoutDoubling) {
   Fixture f;
   frmObjects* d = f.object();
   int firstCount = 0;
-  WhenModal([&firstCount](QWidget* w) {
-    auto* chooser = qobject_cast<frmClsid*>(w);
-    ASSERT_TRUE(chooser);
-    EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Controls and Insertable Objects"));
-    EXPECT_TRUE(chooser->cmdOK->isEnabled());
-    firstCount = chooser->lstNames->count();
-    EXPECT_EQ(chooser->lstNames->item(0)->text(), QStringLiteral("Shockwave Flash Object"));
-    chooser->lstNames->setCurrentRow(0);
-    chooser->cmdOK->click();
+  f.tp.prompter().onModal<frmClsid>([&firstCount](frmClsid& chooser) {
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Controls and Insertable Objects"));
+    EXPECT_TRUE(chooser.cmdOK->isEnabled());
+    firstCount = chooser.lstNames->count();
+    EXPECT_EQ(chooser.lstNames->item(0)->text(), QStringLiteral("Shockwave Flash Object"));
+    chooser.lstNames->setCurrentRow(0);
+    chooser.cmdOK->click();
   });
   d->cmdInsClsid->click();
   EXPECT_GT(firstCount, 10);
@@ -180,18 +163,16 @@ TEST(ClassIdChooser, ChoosesAGuidAndKeepsTheListWithoutDoubling) {
 
   for (int round = 0; round < 2; ++round) {
     int count = 0;
-    WhenModal([&count](QWidget* w) {
-      auto* chooser = qobject_cast<frmClsid*>(w);
-      ASSERT_TRUE(chooser);
-      count = chooser->lstNames->count();
-      chooser->cmdOK->click();  // nothing selected: an empty id
+    f.tp.prompter().onModal<frmClsid>([&count](frmClsid& chooser) {
+      count = chooser.lstNames->count();
+      chooser.cmdOK->click();  // nothing selected: an empty id
     });
     d->cmdInsClsid->click();
     EXPECT_EQ(count, firstCount);
   }
   EXPECT_EQ(d->txtClassID->text(), QStringLiteral("clsid:"));
 
-  WhenModal([](QWidget* w) { qobject_cast<frmClsid*>(w)->cmdCancel->click(); });
+  f.tp.prompter().onModal<frmClsid>([](frmClsid& dialog) { dialog.cmdCancel->click(); });
   d->txtClassID->setText(QStringLiteral("kept"));
   d->cmdInsClsid->click();
   EXPECT_EQ(d->txtClassID->text(), QStringLiteral("kept"));
@@ -264,17 +245,15 @@ TEST(ParameterEditor, ButtonsAndTheirMessages) {
 TEST(ParameterEditor, ConfirmedParametersGoIntoTheObject) {
   Fixture f;
   frmObjects* d = f.object();
-  WhenModal([](QWidget* w) {
-    auto* editor = qobject_cast<frmDefParams*>(w);
-    ASSERT_TRUE(editor);
-    editor->txtName->setText(QStringLiteral("Src"));
-    editor->txtValue->setText(QStringLiteral("a.swf"));
-    editor->cmdAppend->click();
-    editor->cmdOK->click();
+  f.tp.prompter().onModal<frmDefParams>([](frmDefParams& editor) {
+    editor.txtName->setText(QStringLiteral("Src"));
+    editor.txtValue->setText(QStringLiteral("a.swf"));
+    editor.cmdAppend->click();
+    editor.cmdOK->click();
   });
   d->cmdDefParams->click();
   EXPECT_EQ(d->parameterList, QStringList{QStringLiteral("<PARAM NAME=Src VALUE=\"a.swf\">")});
-  WhenModal([](QWidget* w) { qobject_cast<frmDefParams*>(w)->cmdCancel->click(); });
+  f.tp.prompter().onModal<frmDefParams>([](frmDefParams& dialog) { dialog.cmdCancel->click(); });
   d->cmdDefParams->click();
   EXPECT_EQ(d->parameterList.size(), 1);
   f.tp->Options.LowerCaseFlag = true;

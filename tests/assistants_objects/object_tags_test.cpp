@@ -7,7 +7,7 @@
 
 #include "assistants/common/media_tables.h"
 #include "assistants/objects/object_tags.h"
-#include "support/test_home.h"
+#include "support/qt_printers.h"
 
 namespace vt {
 namespace {
@@ -23,7 +23,7 @@ QString Applied(const TagPair& t, const QString& selected) {
 struct TextCase {
   const char* name;
   bool lowerCase;
-  std::function<QString(const Program&)> generate;
+  std::function<QString(const TagStyle&)> generate;
   const char* expected;
 };
 
@@ -33,9 +33,7 @@ class ObjectTexts : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ObjectTexts, WriteTheExactText) {
   const TextCase& c = GetParam();
-  test::TestProgram tp;
-  tp->Options.LowerCaseFlag = c.lowerCase;
-  EXPECT_EQ(c.generate(tp.program()).toStdString(), c.expected);
+  EXPECT_EQ(c.generate(TagStyle{c.lowerCase}).toStdString(), c.expected);
 }
 
 ObjectMemory Clock() {
@@ -47,22 +45,22 @@ ObjectMemory Clock() {
   return m;
 }
 
-QString Param(const Program& p, const char* name, const char* value, const char* valueType,
+QString Param(const TagStyle& p, const char* name, const char* value, const char* valueType,
               const char* dataType) {
   return ParameterLine(p, {QString::fromLatin1(name), QString::fromLatin1(value),
                            QString::fromLatin1(valueType), QString::fromLatin1(dataType)});
 }
 
 const TextCase Cases[] = {
-    {"ObjectNothingSelected", false, [](const Program& p) { return Applied(ObjectTags(p, Clock()), {}); },
+    {"ObjectNothingSelected", false, [](const TagStyle& p) { return Applied(ObjectTags(p, Clock()), {}); },
      "<OBJECT DECLARE\r\n    ID=\"clock1\"\r\n    CLASSID=\"clsid:D27CDB6E-AE6D-11CF-96B8-444553540000\"\r\n"
      "    WIDTH=100\r\n>\r\n|</OBJECT>\r\n"},
     {"ObjectAroundSelection", false,
-     [](const Program& p) { return Applied(ObjectTags(p, Clock()), QStringLiteral("sel")); },
+     [](const TagStyle& p) { return Applied(ObjectTags(p, Clock()), QStringLiteral("sel")); },
      "<OBJECT DECLARE\r\n    ID=\"clock1\"\r\n    CLASSID=\"clsid:D27CDB6E-AE6D-11CF-96B8-444553540000\"\r\n"
      "    WIDTH=100\r\n>\r\nsel|</OBJECT>\r\n"},
     {"ObjectEveryFieldLowerCase", true,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        ObjectMemory m;
        m.shapes = true;
        m.id = QStringLiteral("A");
@@ -86,21 +84,21 @@ const TextCase Cases[] = {
      "    hspace=3\r\n    vspace=4\r\n    border=5\r\n    standby=\"Wait\"\r\n    align=absmiddle\r\n>\r\n"
      "<param name=a>\r\n<param name=b>\r\n|</object>\r\n"},
     {"ObjectBottomWritesNoAlign", false,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        ObjectMemory m;
        m.alignment = 0;
        return Applied(ObjectTags(p, m), {});
      },
      "<OBJECT\r\n>\r\n|</OBJECT>\r\n"},
     {"AppletCodeOnly", false,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        AppletMemory m;
        m.code = QStringLiteral("Clock.class");
        return Applied(AppletTags(p, m), {});
      },
      "<APPLET\r\n    CODE=\"Clock.class\"\r\n>\r\n|</APPLET>\r\n"},
     {"AppletEveryFieldLowerCase", true,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        AppletMemory m;
        m.name = QStringLiteral("N");
        m.codeBase = QStringLiteral("classes/");
@@ -117,7 +115,7 @@ const TextCase Cases[] = {
      "    height=20\r\n    hspace=1\r\n    vspace=2\r\n    alt=\"No Java\"\r\n>\r\n<param name=x value=\"1\">\r\n"
      "S|</applet>\r\n"},
     {"EmbedParametersBlankLinesDropped", false,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        EmbedMemory m;
        m.sourceUrl = QStringLiteral("movie.mov");
        m.parameters = QStringLiteral("autostart=true\r\n   \r\n");
@@ -125,7 +123,7 @@ const TextCase Cases[] = {
      },
      "<EMBED\r\n    SRC=\"movie.mov\"\r\n    autostart=true\r\n>\r\n"},
     {"EmbedEveryFieldLowerCase", true,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        EmbedMemory m;
        m.sourceUrl = QStringLiteral("A.MID");
        m.name = QStringLiteral("Tune");
@@ -139,18 +137,18 @@ const TextCase Cases[] = {
      "<embed\r\n    src=\"A.MID\"\r\n    name=\"Tune\"\r\n    width=2\r\n    height=3\r\n    palette=background\r\n"
      "    loop=true\r\n    hidden=yes\r\n>\r\n"},
     {"EmbedForegroundPalette", false,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        EmbedMemory m;
        m.palette = true;
        return EmbedText(p, m);
      },
      "<EMBED\r\n    PALETTE=FOREGROUND\r\n>\r\n"},
     {"ScriptCommentsNothingSelected", false,
-     [](const Program& p) { return Applied(ScriptTags(p, ScriptMemory{}), {}); },
+     [](const TagStyle& p) { return Applied(ScriptTags(p, ScriptMemory{}), {}); },
      "<SCRIPT LANGUAGE=VBSCRIPT>\r\n<!-- Script starts here ----\r\n|\r\n---- Script ends here -->\r\n"
      "</SCRIPT>\r\n"},
     {"ScriptJavaScriptAroundSelection", false,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        ScriptMemory m;
        m.choice = 1;
        m.includeComments = false;
@@ -158,7 +156,7 @@ const TextCase Cases[] = {
      },
      "<SCRIPT LANGUAGE=JSCRIPT>\r\ngo();\r\n|</SCRIPT>\r\n"},
     {"ScriptLiveScriptLowerCase", true,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        ScriptMemory m;
        m.choice = 2;
        m.includeComments = false;
@@ -166,7 +164,7 @@ const TextCase Cases[] = {
      },
      "<script language=livescript>\r\n|\r\n</script>\r\n"},
     {"ScriptOtherEmptyLanguage", false,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        ScriptMemory m;
        m.choice = 3;
        m.language = QStringLiteral("   ");
@@ -175,7 +173,7 @@ const TextCase Cases[] = {
      },
      "<SCRIPT>\r\n|\r\n</SCRIPT>\r\n"},
     {"ScriptOtherLanguageAsTyped", false,
-     [](const Program& p) {
+     [](const TagStyle& p) {
        ScriptMemory m;
        m.choice = 3;
        m.language = QStringLiteral("Tcl");
@@ -183,13 +181,13 @@ const TextCase Cases[] = {
        return ScriptTags(p, m).start;
      },
      "<SCRIPT LANGUAGE=Tcl>\r\n"},
-    {"ParamExample", false, [](const Program& p) { return Param(p, "autostart", "true", "REF", ""); },
+    {"ParamExample", false, [](const TagStyle& p) { return Param(p, "autostart", "true", "REF", ""); },
      "<PARAM NAME=autostart REF VALUE=\"true\">"},
-    {"ParamExampleLowerCase", true, [](const Program& p) { return Param(p, "autostart", "true", "REF", ""); },
+    {"ParamExampleLowerCase", true, [](const TagStyle& p) { return Param(p, "autostart", "true", "REF", ""); },
      "<param name=autostart ref value=\"true\">"},
-    {"ParamNameOnly", false, [](const Program& p) { return Param(p, "Src", " ", "", " "); },
+    {"ParamNameOnly", false, [](const TagStyle& p) { return Param(p, "Src", " ", "", " "); },
      "<PARAM NAME=Src>"},
-    {"ParamDataType", true, [](const Program& p) { return Param(p, "Movie", "A.avi", "DATA", "video/x-msvideo"); },
+    {"ParamDataType", true, [](const TagStyle& p) { return Param(p, "Movie", "A.avi", "DATA", "video/x-msvideo"); },
      "<param name=Movie data value=\"A.avi\" type=\"video/x-msvideo\">"},
 };
 
@@ -238,15 +236,13 @@ TEST(ParamStore, DeleteKeepsThePositionSelected) {
 }
 
 TEST(SharedTables, AlignmentPrefixesAndMimeTypes) {
-  test::TestProgram tp;
   EXPECT_EQ(AlignmentKeyword(0), QString());
   EXPECT_EQ(AlignmentKeyword(2), QStringLiteral("MIDDLE"));
   EXPECT_EQ(AlignmentKeyword(8), QStringLiteral("ABSBOTTOM"));
   EXPECT_EQ(AlignmentKeyword(9), QString());
-  EXPECT_EQ(UrlPrefixes(tp.program()),
+  EXPECT_EQ(UrlPrefixes(TagStyle{}),
             (QStringList{"FILE:///", "HTTP://", "GOPHER://", "FTP://", "FILE://"}));
-  tp->Options.LowerCaseFlag = true;
-  EXPECT_EQ(UrlPrefixes(tp.program()).at(1), QStringLiteral("http://"));
+  EXPECT_EQ(UrlPrefixes(TagStyle{true}).at(1), QStringLiteral("http://"));
   const PrefixedText t = InsertAtCaret(QStringLiteral("abcdef"), 1, 2, QStringLiteral("HTTP://"));
   EXPECT_EQ(t.text, QStringLiteral("aHTTP://def"));
   EXPECT_EQ(t.caret, 8);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -39,15 +37,6 @@ namespace {
 using test::FakeHost;
 
 QString Doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
-
-// Runs f on the modal dialog that the next call opens; closes it if f did not.
-void WhenModal(std::function<void(QWidget*)> f) {
-  QTimer::singleShot(0, [f] {
-    QWidget* modal = QApplication::activeModalWidget();
-    f(modal);
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-  });
-}
 
 struct Fixture {
   test::TestProgram tp;
@@ -304,16 +293,14 @@ TEST(TableBackgroundImage, PreviewShowsBothViewsAndOkTakesTheFile) {
   frmSetupTable& d = f.table();
   f.tp.prompter().answer(files.picture);
   bool previewed = false;
-  WhenModal([&](QWidget* w) {
-    auto* s = qobject_cast<frmTableBgSelector*>(w);
-    ASSERT_NE(s, nullptr);
+  f.tp.prompter().onModal<frmTableBgSelector>([&](frmTableBgSelector& s) {
     previewed = true;
-    EXPECT_EQ(s->windowTitle(), QStringLiteral("Table Background Selector"));
-    EXPECT_FALSE(s->PicView2()->pixmap().isNull());
-    EXPECT_FALSE(s->PicView()->pixmap().isNull());
-    EXPECT_TRUE(s->PicView()->tiled());
-    EXPECT_GT(s->PicView()->width(), s->PicView2()->width());
-    s->cmdOK()->click();
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("Table Background Selector"));
+    EXPECT_FALSE(s.PicView2()->pixmap().isNull());
+    EXPECT_FALSE(s.PicView()->pixmap().isNull());
+    EXPECT_TRUE(s.PicView()->tiled());
+    EXPECT_GT(s.PicView()->width(), s.PicView2()->width());
+    s.cmdOK()->click();
   });
   d.bgImage->cmdBrowseForBgImage()->click();
   EXPECT_TRUE(previewed);
@@ -334,16 +321,15 @@ TEST(TableBackgroundImage, BrowseInsidePreviewAndCancel) {
 
   // Browse inside the preview replaces the file; OK takes the new one.
   f.tp.prompter().answer(files.picture);
-  f.tp.prompter().answer(QStringLiteral("  ") + files.other + QStringLiteral(" "));
-  WhenModal([&](QWidget* w) {
-    auto* s = qobject_cast<frmTableBgSelector*>(w);
-    ASSERT_NE(s, nullptr);
-    s->cmdBrowse()->click();
+  f.tp.prompter().onModal<frmTableBgSelector>([&](frmTableBgSelector& s) {
+    s.cmdBrowse()->click();
     EXPECT_EQ(f.tp.prompter().last().title, QStringLiteral("Load image file"));
     EXPECT_EQ(f.tp.prompter().last().file.directory, files.picture);
-    EXPECT_EQ(s->file(), files.other);
-    s->cmdOK()->click();
+    EXPECT_EQ(s.file(), files.other);
+    s.cmdOK()->click();
   });
+  // The browse inside the preview comes up while it is open.
+  f.tp.prompter().answer(QStringLiteral("  ") + files.other + QStringLiteral(" "));
   d.bgImage->cmdBrowseForBgImage()->click();
   EXPECT_EQ(d.bgImage->txtBgImage()->text(), files.other);
   // The row record takes it when its controls are read.
@@ -354,10 +340,8 @@ TEST(TableBackgroundImage, BrowseInsidePreviewAndCancel) {
 
   // Cancel in the preview abandons the whole choice.
   f.tp.prompter().answer(files.picture);
-  WhenModal([](QWidget* w) {
-    auto* s = qobject_cast<frmTableBgSelector*>(w);
-    ASSERT_NE(s, nullptr);
-    s->cmdCancel()->click();
+  f.tp.prompter().onModal<frmTableBgSelector>([](frmTableBgSelector& s) {
+    s.cmdCancel()->click();
   });
   d.bgImage->chkIncludeBgAttr()->setChecked(false);
   d.bgImage->cmdBrowseForBgImage()->click();
@@ -370,12 +354,10 @@ TEST(TableBackgroundImage, UnreadablePictureStillChosenAndNoPreviewWithoutIt) {
   ImageFiles files(f.tp.home());
   frmSetTableData& d = f.data();
   f.tp.prompter().answer(files.broken);
-  WhenModal([](QWidget* w) {
-    auto* s = qobject_cast<frmTableBgSelector*>(w);
-    ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->PicView2()->pixmap().isNull());
-    EXPECT_TRUE(s->PicView()->pixmap().isNull());
-    s->cmdOK()->click();
+  f.tp.prompter().onModal<frmTableBgSelector>([](frmTableBgSelector& s) {
+    EXPECT_TRUE(s.PicView2()->pixmap().isNull());
+    EXPECT_TRUE(s.PicView()->pixmap().isNull());
+    s.cmdOK()->click();
   });
   d.bgImage->cmdBrowseForBgImage()->click();
   EXPECT_EQ(d.bgImage->txtBgImage()->text(), QStringLiteral("broken.gif"));
@@ -460,13 +442,11 @@ TEST(TableTemplateDialog, InsertsTheTemplateAsGeneratedAndUnloadsTheTableDialog)
   frmSetTableData& data = f.data();
   data.chkNoWordWrap->setChecked(true);
   QPointer<frmSetupTable> table = &f.table();
-  WhenModal([](QWidget* w) {
-    auto* t = qobject_cast<frmTableTemplate*>(w);
-    ASSERT_NE(t, nullptr);
-    t->txtNumberOfColumns->setText(QStringLiteral("2"));
-    t->txtNumberOfRows->setText(QStringLiteral("2"));
-    t->OptHeadingPlacement[1]->click();
-    t->cmdOK->click();
+  f.tp.prompter().onModal<frmTableTemplate>([](frmTableTemplate& t) {
+    t.txtNumberOfColumns->setText(QStringLiteral("2"));
+    t.txtNumberOfRows->setText(QStringLiteral("2"));
+    t.OptHeadingPlacement[1]->click();
+    t.cmdOK->click();
   });
   table->cmdCreateTableTemplate->click();
   EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("InsertTextBlock")});
@@ -487,10 +467,8 @@ TEST(TableTemplateDialog, InsertsTheTemplateAsGeneratedAndUnloadsTheTableDialog)
 TEST(TableTemplateDialog, CancelLeavesTheTableDialogOpen) {
   Fixture f;
   frmSetupTable& table = f.table();
-  WhenModal([](QWidget* w) {
-    auto* t = qobject_cast<frmTableTemplate*>(w);
-    ASSERT_NE(t, nullptr);
-    t->cmdCancel->click();
+  f.tp.prompter().onModal<frmTableTemplate>([](frmTableTemplate& t) {
+    t.cmdCancel->click();
   });
   table.cmdCreateTableTemplate->click();
   EXPECT_TRUE(f.host.calls.isEmpty());
@@ -590,7 +568,6 @@ TEST(TableCellDialogs, DefaultsUncheckOnlyWhenTheUserChanges) {
   f.records().Data.CellValignment = QStringLiteral("middle");
   frmSetTableData& d = f.data();
   // Showing the record leaves every "Default" box as stored.
-  EXPECT_TRUE(d.displayReady());
   EXPECT_TRUE(d.chkUseDefaultWidth->isChecked());
   EXPECT_TRUE(d.chkTEDefaultAlignment->isChecked());
   EXPECT_TRUE(d.optHAlign[2]->isChecked());  // any other word shows Right

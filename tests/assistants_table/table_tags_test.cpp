@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <functional>
 
 #include "assistants/table/table_tags.h"
-#include "support/test_home.h"
+#include "support/qt_printers.h"
 
 namespace vt {
 namespace {
@@ -30,7 +32,7 @@ QString Applied(const TableWrap& w, const QString& selected) {
 struct GeneratorCase {
   const char* name;
   bool lowerCase;
-  std::function<QString(const Program&, TableRecords&)> generate;
+  std::function<QString(const TagStyle&, TableRecords&)> generate;
   QString expected;
 };
 
@@ -40,53 +42,54 @@ class TableGenerators : public ::testing::TestWithParam<GeneratorCase> {};
 
 TEST_P(TableGenerators, WriteTheExactText) {
   const GeneratorCase& c = GetParam();
-  test::TestProgram tp;
-  tp->Options.LowerCaseFlag = c.lowerCase;
   TableRecords records;
-  EXPECT_EQ(c.generate(tp.program(), records).toStdString(), c.expected.toStdString());
+  EXPECT_EQ(c.generate(TagStyle{c.lowerCase}, records).toStdString(), c.expected.toStdString());
 }
 
-QString TableApplied(const Program& p, const TableRecords& r, const QString& selected) {
+QString TableApplied(const TagStyle& p, const TableRecords& r, const QString& selected) {
   return Applied(TableTagsWrap(p, r.Table, selected.isEmpty()), selected);
 }
 
-QString Template(const Program& p, TableRecords& r, int rows, int columns, const char* placement) {
+// The template's text; the records become what the template leaves them.
+QString Template(const TagStyle& p, TableRecords& r, int rows, int columns, const char* placement) {
   r.Template.TemplateRows = qint16(rows);
   r.Template.TemplateColumns = qint16(columns);
   r.Template.HeaderPlacement = QString::fromLatin1(placement);
-  return createTblTemplate(p, r);
+  TableTemplate made = createTblTemplate(p, r);
+  r = made.records;
+  return made.text;
 }
 
 const GeneratorCase Cases[] = {
     {"AllDefaultsEmptySelection", false,
-     [](const Program& p, TableRecords& r) { return TableApplied(p, r, QString()); },
+     [](const TagStyle& p, TableRecords& r) { return TableApplied(p, r, QString()); },
      QStringLiteral("<TABLE BORDER>\r\n|\r\n</TABLE>\r\n")},
     {"AllDefaultsWithSelection", false,
-     [](const Program& p, TableRecords& r) { return TableApplied(p, r, QStringLiteral("x")); },
+     [](const TagStyle& p, TableRecords& r) { return TableApplied(p, r, QStringLiteral("x")); },
      QStringLiteral("<TABLE BORDER>\r\nx|</TABLE>\r\n")},
     {"DefaultBorderBesideNoBorder", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.BorderWidth = 0;
        r.Table.UseDefaultBorderWidth = true;
        return CreateStartingTableTags(p, r.Table);
      },
      QStringLiteral("<TABLE BORDER>")},
     {"NoBorderAlone", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.BorderWidth = 0;
        r.Table.UseDefaultBorderWidth = false;
        return CreateStartingTableTags(p, r.Table);
      },
      QStringLiteral("<TABLE>")},
     {"BorderWidth", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.BorderWidth = 3;
        r.Table.UseDefaultBorderWidth = false;
        return CreateStartingTableTags(p, r.Table);
      },
      QStringLiteral("<TABLE BORDER=\"3\">")},
     {"CenterWithoutAlignWrappedInCenter", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.Halignment = 1;
        r.Table.iCentered = true;
        r.Table.UseDefaultHAlignment = false;
@@ -94,14 +97,14 @@ const GeneratorCase Cases[] = {
      },
      QStringLiteral("<CENTER>\r\n<TABLE BORDER>\r\n|\r\n</TABLE>\r\n</CENTER>\r\n")},
     {"CenterWhileDefaultChecked", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.Halignment = 1;
        r.Table.iCentered = true;
        return TableApplied(p, r, QStringLiteral("rows"));
      },
      QStringLiteral("<CENTER>\r\n<TABLE BORDER>\r\nrows|</TABLE>\r\n</CENTER>\r\n")},
     {"EveryTableAttributeInOrder", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        TableAttributes& t = r.Table;
        t.BorderWidth = 1;
        t.UseDefaultBorderWidth = false;
@@ -129,33 +132,33 @@ const GeneratorCase Cases[] = {
                     "BORDERCOLORLIGHT=\"#0000FF\" BORDERCOLORDARK=\"#123456\" "
                     "BACKGROUND=\"Sky.gif\">")},
     {"LeftAndTop", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.UseDefaultHAlignment = false;
        r.Table.UseDefaultValignment = false;
        return CreateStartingTableTags(p, r.Table);
      },
      QStringLiteral("<TABLE BORDER ALIGN=\"LEFT\" VALIGN=\"TOP\">")},
     {"BlankCaptionLeftOut", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.TableCaption = QStringLiteral("  ");
        return CreateStartingTableTags(p, r.Table);
      },
      QStringLiteral("<TABLE BORDER>")},
     {"CaptionAboveUntrimmed", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.TableCaption = QStringLiteral(" Q1 ");
        return CreateStartingTableTags(p, r.Table);
      },
      QStringLiteral("<TABLE BORDER>\r\n<CAPTION> Q1 </CAPTION>")},
     {"CaptionBelow", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.TableCaption = QStringLiteral("Sales");
        r.Table.CaptionPosition = QStringLiteral("bottom");
        return CreateStartingTableTags(p, r.Table);
      },
      QStringLiteral("<TABLE BORDER>\r\n<CAPTION ALIGN=\"BOTTOM\">Sales</CAPTION>")},
     {"LowerCaseKeepsColourAndCaption", true,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.TableCaption = QStringLiteral("My Caption");
        r.Table.BKColor = QStringLiteral("FFAA00");
        r.Table.UseBKColor = true;
@@ -167,21 +170,21 @@ const GeneratorCase Cases[] = {
      QStringLiteral("<table border align=\"left\" bgcolor=\"#FFAA00\" background=\"Sky.GIF\">\r\n"
                     "<caption>My Caption</caption>\r\n|\r\n</table>\r\n")},
     {"LowerCaseCentered", true,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.iCentered = true;
        return TableApplied(p, r, QString());
      },
      QStringLiteral("<center>\r\n<table border>\r\n|\r\n</table>\r\n</center>\r\n")},
     {"TemplateOneByOneHeadersOnColumns", false,
-     [](const Program& p, TableRecords& r) { return Template(p, r, 1, 1, "COL"); },
+     [](const TagStyle& p, TableRecords& r) { return Template(p, r, 1, 1, "COL"); },
      Lines({"", "<TABLE BORDER>", "<CAPTION>Table caption goes here</CAPTION>", "     <TR>",
             "          <TH>Insert HEADER for column 1</TH>", "     </TR>", "</TABLE>", ""})},
     {"TemplateOneByOneHeadersOnRows", false,
-     [](const Program& p, TableRecords& r) { return Template(p, r, 1, 1, "ROW"); },
+     [](const TagStyle& p, TableRecords& r) { return Template(p, r, 1, 1, "ROW"); },
      Lines({"", "<TABLE BORDER>", "<CAPTION>Table caption goes here</CAPTION>", "     <TR>",
             "          <TH>Insert HEADER for row 1</TH>", "     </TR>", "</TABLE>", ""})},
     {"TemplateTwoByThreeHeadersOnRows", false,
-     [](const Program& p, TableRecords& r) { return Template(p, r, 2, 3, "ROW"); },
+     [](const TagStyle& p, TableRecords& r) { return Template(p, r, 2, 3, "ROW"); },
      Lines({"", "<TABLE BORDER>", "<CAPTION>Table caption goes here</CAPTION>", "     <TR>",
             "          <TH>Insert HEADER for row 1</TH>",
             "          <TD>Insert DATA for row 1, column 2</TD>",
@@ -191,7 +194,7 @@ const GeneratorCase Cases[] = {
             "          <TD>Insert DATA for row 2, column 3</TD>", "     </TR>", "</TABLE>", ""})},
     {"TemplateThreeByThreeAllDefaults", false,
      // The header position was never chosen: headers go across the first row.
-     [](const Program& p, TableRecords& r) { return Template(p, r, 3, 3, ""); },
+     [](const TagStyle& p, TableRecords& r) { return Template(p, r, 3, 3, ""); },
      Lines({"", "<TABLE BORDER>", "<CAPTION>Table caption goes here</CAPTION>", "     <TR>",
             "          <TH>Insert HEADER for column 1</TH>",
             "          <TH>Insert HEADER for column 2</TH>",
@@ -203,7 +206,7 @@ const GeneratorCase Cases[] = {
             "          <TD>Insert DATA for row 3, column 2</TD>",
             "          <TD>Insert DATA for row 3, column 3</TD>", "     </TR>", "</TABLE>", ""})},
     {"TemplateCenteredWithOwnCaptionAndAttributes", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Table.iCentered = true;
        r.Table.TableCaption = QStringLiteral("Prices");
        r.Row.RowAlignment = QStringLiteral("CENTER");
@@ -218,22 +221,22 @@ const GeneratorCase Cases[] = {
             "          <TD COLSPAN=\"2\">Insert DATA for row 2, column 1</TD>", "     </TR>",
             "</TABLE>", "</CENTER>", ""})},
     {"TemplateLowerCase", true,
-     [](const Program& p, TableRecords& r) { return Template(p, r, 1, 2, "ROW"); },
+     [](const TagStyle& p, TableRecords& r) { return Template(p, r, 1, 2, "ROW"); },
      Lines({"", "<table border>", "<caption>Table caption goes here</caption>", "     <tr>",
             "          <th>Insert HEADER for row 1</th>",
             "          <td>Insert DATA for row 1, column 2</td>", "     </tr>", "</table>", ""})},
     {"RowDefaultsEmptySelection", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        return Applied(RowTagsWrap(p, r.Row, true), QString());
      },
      QStringLiteral("<TR>\r\n|\r\n</TR>\r\n")},
     {"RowWithSelection", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        return Applied(RowTagsWrap(p, r.Row, false), QStringLiteral("cells"));
      },
      QStringLiteral("<TR>\r\ncells|\r\n</TR>\r\n")},
     {"RowEveryAttributeLowerCase", true,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Row.RowAlignment = QStringLiteral("RIGHT");
        r.Row.UseDefaultAlignment = false;
        r.Row.RowValignment = QStringLiteral("BASELINE");
@@ -244,7 +247,7 @@ const GeneratorCase Cases[] = {
      },
      QStringLiteral("<tr align=\"right\" valign=\"baseline\" bordercolordark=\"#ABCDEF\">")},
     {"RowEmptyKeywordsLeftOut", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Row.RowAlignment.clear();
        r.Row.UseDefaultAlignment = false;
        r.Row.RowValignment.clear();
@@ -253,19 +256,19 @@ const GeneratorCase Cases[] = {
      },
      QStringLiteral("<TR>")},
     {"HeaderNameAllDefaults", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Header.Contents = QStringLiteral("Name");
        return Applied(HeaderTagsWrap(p, r.Header), QString());
      },
      QStringLiteral("<TH>Name|</TH>\r\n")},
     {"HeaderBlankContentsLeftOut", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Header.Contents = QStringLiteral("   ");
        return Applied(HeaderTagsWrap(p, r.Header), QStringLiteral("x"));
      },
      QStringLiteral("<TH>x</TH>\r\n|")},
     {"DataAlignedNoWrapColSpan", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Data.UseDefaultAlignment = false;
        r.Data.UseDefaultValignment = false;
        r.Data.NoWordWrap = true;
@@ -274,7 +277,7 @@ const GeneratorCase Cases[] = {
      },
      QStringLiteral("<TD ALIGN=\"LEFT\" VALIGN=\"TOP\" NOWRAP COLSPAN=\"2\">")},
     {"DataEveryAttributeInOrder", false,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        CellAttributes& c = r.Data;
        c.CellWidth = QStringLiteral("50%");
        c.UseDefaultWidth = false;
@@ -295,7 +298,7 @@ const GeneratorCase Cases[] = {
      QStringLiteral("<TD WIDTH=\"50%\" ALIGN=\"RIGHT\" VALIGN=\"BASELINE\" NOWRAP COLSPAN=\"3\" "
                     "ROWSPAN=\"2\" BGCOLOR=\"#FFFFFF\" BACKGROUND=\"bg.gif\">Total</TD>")},
     {"HeaderElementLowerCaseKeepsContents", true,
-     [](const Program& p, TableRecords& r) {
+     [](const TagStyle& p, TableRecords& r) {
        r.Header.Contents = QStringLiteral("Name");
        r.Header.UseDefaultAlignment = false;
        return CreateHeaderElement(p, r.Header);
@@ -309,10 +312,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableGenerators, ::testing::ValuesIn(Cases),
                          });
 
 TEST(TableTemplate, LeavesItsTextsInTheRecords) {
-  test::TestProgram tp;
   TableRecords r;
   r.Table.TableCaption = QStringLiteral(" ");
-  Template(tp.program(), r, 3, 3, "COL");
+  Template(TagStyle{}, r, 3, 3, "COL");
   EXPECT_EQ(r.Table.TableCaption, QStringLiteral("Table caption goes here"));
   EXPECT_EQ(r.Header.Contents, QStringLiteral("Insert HEADER for column 3"));
   EXPECT_EQ(r.Data.Contents, QStringLiteral("Insert DATA for row 3, column 3"));
@@ -320,7 +322,7 @@ TEST(TableTemplate, LeavesItsTextsInTheRecords) {
   // A template without data cells leaves the data record's text alone.
   TableRecords headersOnly;
   headersOnly.Data.Contents = QStringLiteral("mine");
-  Template(tp.program(), headersOnly, 1, 2, "COL");
+  Template(TagStyle{}, headersOnly, 1, 2, "COL");
   EXPECT_EQ(headersOnly.Data.Contents, QStringLiteral("mine"));
   EXPECT_EQ(headersOnly.Header.Contents, QStringLiteral("Insert HEADER for column 2"));
 }

@@ -322,15 +322,14 @@ TEST(PageCreatorDialog, ImageButtonTakesTheReference) {
   PageFixture f;
   frmAutoPageCreate d(f.program(), f.pageWindows());
   d.txtImageFile->setText(QStringLiteral("old.gif"));
-  WhenModal([](QWidget* w) { qobject_cast<frmImageEntry*>(w)->cmdCancel->click(); });
+  f.tp.prompter().onModal<frmImageEntry>([](frmImageEntry& image) { image.cmdCancel->click(); });
   d.cmdImage->click();
   EXPECT_EQ(d.txtImageFile->text(), "old.gif");
-  WhenModal([](QWidget* w) {
-    auto* image = qobject_cast<frmImageEntry*>(w);
-    image->txtURL->setText(QStringLiteral("new.gif"));
-    image->TxtAltText->setText(QStringLiteral("New"));
-    image->optImagePosition[2]->setChecked(true);
-    image->cmdOK->click();
+  f.tp.prompter().onModal<frmImageEntry>([](frmImageEntry& image) {
+    image.txtURL->setText(QStringLiteral("new.gif"));
+    image.TxtAltText->setText(QStringLiteral("New"));
+    image.optImagePosition[2]->setChecked(true);
+    image.cmdOK->click();
   });
   d.cmdImage->click();
   EXPECT_EQ(d.txtImageFile->text(), "new.gif");

@@ -37,7 +37,7 @@ TEST(PagesInTheMainWindow, ImageAndAnchorButtonsWriteAndRepeat) {
   f.control()->setTextAll(QStringLiteral("see here"));
   f.control()->setSelection(4, 8);
 
-  WhenModal<frmTextEntry>([](frmTextEntry& d) {
+  f.prompter().onModal<frmTextEntry>([](frmTextEntry& d) {
     d.Text1->setText(QStringLiteral("top"));
     d.Command1->click();
   });
@@ -46,7 +46,7 @@ TEST(PagesInTheMainWindow, ImageAndAnchorButtonsWriteAndRepeat) {
   EXPECT_EQ(editorState(f.program()).LastCommand.code, LastCommandAnchor);
 
   f.control()->setCaretOffset(0);
-  WhenModal<frmImageEntry>([](frmImageEntry& d) {
+  f.prompter().onModal<frmImageEntry>([](frmImageEntry& d) {
     d.txtURL->setText(QStringLiteral("pic.gif"));
     d.cmdOK->click();
   });
@@ -75,7 +75,7 @@ TEST(PagesInTheMainWindow, PageCreatorOpensAPageWithoutTheStartTemplate) {
   EXPECT_TRUE(f.program().Options.InsertStartTemplate);
 
   // The Image Mapper opens from the edit window's menu.
-  WhenModal<frmQMAP>([](frmQMAP& d) { EXPECT_EQ(d.windowTitle(), "Image Mapper"); });
+  f.prompter().onModal<frmQMAP>([](frmQMAP& d) { EXPECT_EQ(d.windowTitle(), "Image Mapper"); });
   EXPECT_TRUE(f.run(QStringLiteral("mnuImageMap")));
 }
 

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -58,7 +59,6 @@ void ColorPreviewArea::paintEvent(QPaintEvent*) {
 
 frmColorSelect::frmColorSelect(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmColorSelect"), QStringLiteral("Background Assistant")) {
-  m_loading = true;
   picPreview = new ColorPreviewArea(this);
   auto* samples = new QVBoxLayout(picPreview);
   samples->setContentsMargins(16, 12, 16, 12);
@@ -185,7 +185,6 @@ frmColorSelect::frmColorSelect(Program& program, AssistantHost& host)
     r.items[BackgroundItem] = {192, 192, 192};
     r.current = BackgroundItem;
   }
-  m_loading = false;
   SetDisplayFromVariables();
 }
 
@@ -219,12 +218,13 @@ void frmColorSelect::selectItem(int index) {
   optItem[size_t(index)]->setChecked(true);
   record().current = index;
   const ColorItem item = record().items[size_t(index)];
-  // Loading the sliders stores the same values back and refreshes the item's displays.
-  m_loading = true;
-  scrColor[0]->setValue(item.red);
-  scrColor[1]->setValue(item.green);
-  scrColor[2]->setValue(item.blue);
-  m_loading = false;
+  {
+    // Showing an item is no change of it.
+    const QSignalBlocker red(scrColor[0]), green(scrColor[1]), blue(scrColor[2]);
+    scrColor[0]->setValue(item.red);
+    scrColor[1]->setValue(item.green);
+    scrColor[2]->setValue(item.blue);
+  }
   for (int c = 0; c < 3; ++c) txtColor[size_t(c)]->setText(ComponentText(scrColor[size_t(c)]->value(), record().base));
   showItem(index);
 }
@@ -243,7 +243,6 @@ void frmColorSelect::showItem(int index) {
 }
 
 void frmColorSelect::sliderMoved(int component, int value) {
-  if (m_loading) return;
   const int index = currentItem();
   ColorItem& item = record().items[size_t(index)];
   (component == 0 ? item.red : component == 1 ? item.green : item.blue) = value;
@@ -291,8 +290,7 @@ void frmColorSelect::showImage() {
 }
 
 void frmColorSelect::BodyTagText() {
-  if (m_loading) return;
-  txtBody->setText(vt::BodyTagText(m_program, record(), chkFullPath->isChecked()));
+  txtBody->setText(vt::BodyTagText(TagStyle::of(m_program), record(), chkFullPath->isChecked()));
   txtBody->setCursorPosition(0);
 }
 

@@ -96,7 +96,6 @@ class frmColorSelect : public AssistantDialog {
   bool setImageFile(const QString& path);
   // Asks about an image browsers do not show and offers the GIF copy; false stops the apply.
   bool checkImageType();
-  bool m_loading = false;
 };
 
 // "&Background Assistant" (F5): opens the window, or brings it to the front.

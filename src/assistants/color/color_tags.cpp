@@ -1,7 +1,6 @@
 #include "assistants/color/color_tags.h"
 
 #include "settings/helpers.h"
-#include "settings/program.h"
 
 namespace vt {
 
@@ -72,14 +71,14 @@ bool ComponentKeyAccepted(QChar c, ColorBase base) {
   return base == ColorBase::Hex && u >= 'A' && u <= 'F';
 }
 
-QString BodyTagText(const Program& program, const ColorSelectRecord& record, bool useFullPath) {
+QString BodyTagText(const TagStyle& style, const ColorSelectRecord& record, bool useFullPath) {
   const QChar quote = QLatin1Char('"');
-  QString text = TagCase(program, QStringLiteral("<BODY ")) + TagCase(program, QStringLiteral("BGCOLOR=")) +
+  QString text = style(QStringLiteral("<BODY ")) + style(QStringLiteral("BGCOLOR=")) +
                  quote + QLatin1Char('#') + ColorCode(record.items[BackgroundItem]) + quote;
   if (!record.image.isEmpty()) {
-    text += TagCase(program, QStringLiteral(" BACKGROUND=")) + quote;
+    text += style(QStringLiteral(" BACKGROUND=")) + quote;
     if (useFullPath) {
-      text += TagCase(program, QStringLiteral("FILE://")) + QString(record.image).replace(QLatin1Char('\\'), QLatin1Char('/'));
+      text += style(QStringLiteral("FILE://")) + QString(record.image).replace(QLatin1Char('\\'), QLatin1Char('/'));
     } else {
       const SplitPathResult parts = SplitPath(record.image);
       text += parts.name;
@@ -88,7 +87,7 @@ QString BodyTagText(const Program& program, const ColorSelectRecord& record, boo
     text += quote;
   }
   for (int i : {TextItem, LinkItem, VisitedLinkItem, ActiveLinkItem}) {
-    text += TagCase(program, QLatin1Char(' ') + ColorItemAttribute(i) + QLatin1Char('=')) + quote +
+    text += style(QLatin1Char(' ') + ColorItemAttribute(i) + QLatin1Char('=')) + quote +
             QLatin1Char('#') + ColorCode(record.items[size_t(i)]) + quote;
   }
   return text + QStringLiteral(" >");

@@ -5,10 +5,9 @@
 
 #include <QString>
 #include <array>
+#include "assistants/common/tag_style.h"
 
 namespace vt {
-
-class Program;
 
 // Item indexes, in the order the record keeps them.
 enum ColorItemIndex { TextItem = 0, LinkItem = 1, VisitedLinkItem = 2, ActiveLinkItem = 3,
@@ -51,7 +50,7 @@ int ComponentValue(const QString& text, ColorBase base);
 bool ComponentKeyAccepted(QChar upperCased, ColorBase base);
 
 // The BODY start tag as the box shows it, ending in " >".
-QString BodyTagText(const Program& program, const ColorSelectRecord& record, bool useFullPath);
+QString BodyTagText(const TagStyle& style, const ColorSelectRecord& record, bool useFullPath);
 // The box's text as it is inserted: a final " >" becomes ">".
 QString BodyTagForInsertion(const QString& boxText);
 

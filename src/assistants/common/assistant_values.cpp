@@ -73,13 +73,12 @@ uint32_t ColorValueFromText(const QString& rrggbb) {
   return r | (g << 8) | (b << 16);
 }
 
-QString QuotedAttribute(const Program& program, const QString& name, const QString& value) {
-  return QLatin1Char(' ') + TagCase(program, name) + QStringLiteral("=\"") + value +
-         QLatin1Char('"');
+QString QuotedAttribute(const TagStyle& style, const QString& name, const QString& value) {
+  return QLatin1Char(' ') + style(name) + QStringLiteral("=\"") + value + QLatin1Char('"');
 }
 
-QString ColorAttribute(const Program& program, const QString& name, const QString& rrggbb) {
-  return QuotedAttribute(program, name, QLatin1Char('#') + rrggbb);
+QString ColorAttribute(const TagStyle& style, const QString& name, const QString& rrggbb) {
+  return QuotedAttribute(style, name, QLatin1Char('#') + rrggbb);
 }
 
 QString ImageFileReference(const QString& path, const ImageReferenceOptions& options) {

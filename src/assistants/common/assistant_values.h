@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "assistants/common/tag_style.h"
+
 namespace vt {
 
 class Program;
@@ -69,10 +71,10 @@ QString ColorTextFromValue(uint32_t value);
 // The reverse: "RRGGBB" as a colour dialog value; 0 (black) when unreadable.
 uint32_t ColorValueFromText(const QString& rrggbb);
 
-// ` NAME="value"`, the name through TagCase, the value as given.
-QString QuotedAttribute(const Program& program, const QString& name, const QString& value);
+// ` NAME="value"`, the name in the tag style, the value as given.
+QString QuotedAttribute(const TagStyle& style, const QString& name, const QString& value);
 // ` NAME="#RRGGBB"`.
-QString ColorAttribute(const Program& program, const QString& name, const QString& rrggbb);
+QString ColorAttribute(const TagStyle& style, const QString& name, const QString& rrggbb);
 
 // How a chosen image file is written into a tag.
 struct ImageReferenceOptions {

@@ -85,7 +85,7 @@ std::optional<QString> frmTableBgSelector::choose(Program& program, const QStrin
   frmTableBgSelector dialog(program, file, owner);
   dialog.adjustSize();
   CenterOnScreen(&dialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (program.prompter().runModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.file();
 }
 

@@ -9,10 +9,10 @@ QString AlignmentKeyword(int index) {
   return QString::fromLatin1(AlignmentTable[size_t(index)].keyword);
 }
 
-QStringList UrlPrefixes(const Program& program) {
+QStringList UrlPrefixes(const TagStyle& style) {
   QStringList prefixes;
   for (const char* p : {"FILE:///", "HTTP://", "GOPHER://", "FTP://", "FILE://"})
-    prefixes << TagCase(program, QString::fromLatin1(p));
+    prefixes << style(QString::fromLatin1(p));
   return prefixes;
 }
 

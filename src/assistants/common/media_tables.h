@@ -5,10 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include "assistants/common/tag_style.h"
 
 namespace vt {
-
-class Program;
 
 struct AlignmentChoice {
   const char* caption;  // option caption with its access key
@@ -30,8 +29,8 @@ inline constexpr std::array<AlignmentChoice, 9> AlignmentTable{{
 // The keyword of an alignment index; empty for 0 and for indexes out of range.
 QString AlignmentKeyword(int index);
 
-// The prefixes in their order, each through TagCase.
-QStringList UrlPrefixes(const Program& program);
+// The prefixes in their order, each in the tag style.
+QStringList UrlPrefixes(const TagStyle& style);
 
 // A box's text after a chosen prefix replaced its selection (or went in at the
 // caret): the new text and the caret after the prefix.

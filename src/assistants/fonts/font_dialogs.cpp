@@ -202,7 +202,7 @@ void frmFonts::RememberSettings() {
 
 QString frmFonts::sGetFontStartTag() {
   RememberSettings();
-  return FontStartTag(m_program, FontsStateOf(m_program).font);
+  return FontStartTag(TagStyle::of(m_program), FontsStateOf(m_program).font);
 }
 
 void frmFonts::sGetTaggedText() {
@@ -210,7 +210,7 @@ void frmFonts::sGetTaggedText() {
   const QString start = sGetFontStartTag();
   {
     PaintingOff painting(m_host);
-    m_host.WrapSelection(start, FontEndTag(m_program));
+    m_host.WrapSelection(start, FontEndTag(TagStyle::of(m_program)));
   }
   m_host.focusEditControl();
 }
@@ -267,7 +267,8 @@ void frmBaseFont::RememberSettings() { FontsStateOf(m_program).baseFont.size = t
 void frmBaseFont::apply() {
   if (!m_host.hasActiveEditWindow()) return;
   const QString text =
-      BaseFontTagText(m_program, FontsStateOf(m_program).baseFont.size, CaretInFirstColumn(m_program));
+      BaseFontTagText(TagStyle::of(m_program), FontsStateOf(m_program).baseFont.size,
+                      CaretInFirstColumn(m_program));
   {
     PaintingOff painting(m_host);
     m_host.InsertTaggedText(text);
@@ -356,7 +357,8 @@ void frmHrule::RememberSettings() {
 void frmHrule::ApplyTaggedText() {
   SetDisplayFromVariables();
   if (!m_host.hasActiveEditWindow()) return;
-  const QString text = RuleTagText(m_program, m_program.state<RuleMemory>(), CaretInFirstColumn(m_program));
+  const QString text = RuleTagText(TagStyle::of(m_program), m_program.state<RuleMemory>(),
+                                   CaretInFirstColumn(m_program));
   {
     PaintingOff painting(m_host);
     m_host.InsertTaggedText(text);

@@ -5,7 +5,6 @@
 
 #include "assistants/common/assistant_values.h"
 #include "settings/helpers.h"
-#include "settings/program.h"
 
 namespace vt {
 
@@ -14,17 +13,17 @@ const QString CrLf = QStringLiteral("\r\n");
 constexpr int MaxNumber = std::numeric_limits<qint16>::max();
 }  // namespace
 
-QString FontStartTag(const Program& program, const FontMemory& memory) {
+QString FontStartTag(const TagStyle& style, const FontMemory& memory) {
   QString text = QStringLiteral("<FONT");
   if (memory.includeFace) text += QStringLiteral(" FACE=\"") + memory.face + QLatin1Char('"');
   if (memory.includeColor) text += QStringLiteral(" COLOR=\"#") + memory.color + QLatin1Char('"');
   if (memory.includeSize) text += QStringLiteral(" SIZE=\"") + memory.size + QLatin1Char('"');
   text += QLatin1Char('>');
-  return program.Options.LowerCaseFlag ? text.toLower() : text;
+  return style.lowerCase ? text.toLower() : text;
 }
 
-QString FontEndTag(const Program& program) {
-  return program.Options.LowerCaseFlag ? QStringLiteral("</font>") : QStringLiteral("</FONT>");
+QString FontEndTag(const TagStyle& style) {
+  return style.lowerCase ? QStringLiteral("</font>") : QStringLiteral("</FONT>");
 }
 
 QString FontSizeText(const QString& number, bool minus, bool plus) {
@@ -39,8 +38,8 @@ std::optional<QString> FontSizeStep(const QString& number, bool up) {
   return QString::number(up ? value + 1 : value - 1);
 }
 
-QString BaseFontTagText(const Program& program, const QString& size, bool caretInFirstColumn) {
-  return (caretInFirstColumn ? QString() : CrLf) + TagCase(program, QStringLiteral("<BASEFONT SIZE=")) +
+QString BaseFontTagText(const TagStyle& style, const QString& size, bool caretInFirstColumn) {
+  return (caretInFirstColumn ? QString() : CrLf) + style(QStringLiteral("<BASEFONT SIZE=")) +
          size + QLatin1Char('>') + CrLf;
 }
 
@@ -51,17 +50,17 @@ QString BaseFontSizeStep(const QString& text, bool up, bool* beep) {
   return QString::number(refused ? value : (up ? value + 1 : value - 1));
 }
 
-QString RuleTagText(const Program& program, const RuleMemory& memory, bool caretInFirstColumn) {
+QString RuleTagText(const TagStyle& style, const RuleMemory& memory, bool caretInFirstColumn) {
   QString text = caretInFirstColumn ? QString() : CrLf;
-  text += TagCase(program, QStringLiteral("<HR"));
+  text += style(QStringLiteral("<HR"));
   const QString size = memory.size.trimmed();
   const QString width = memory.width.trimmed();
-  if (!size.isEmpty() && size != QLatin1String("1")) text += TagCase(program, QStringLiteral(" SIZE=")) + size;
+  if (!size.isEmpty() && size != QLatin1String("1")) text += style(QStringLiteral(" SIZE=")) + size;
   if (!width.isEmpty() && width != QLatin1String("100%"))
-    text += TagCase(program, QStringLiteral(" WIDTH=")) + width;
-  if (memory.alignment == 1) text += TagCase(program, QStringLiteral(" ALIGN=LEFT"));
-  if (memory.alignment == 2) text += TagCase(program, QStringLiteral(" ALIGN=RIGHT"));
-  if (memory.noShade) text += TagCase(program, QStringLiteral(" NOSHADE"));
+    text += style(QStringLiteral(" WIDTH=")) + width;
+  if (memory.alignment == 1) text += style(QStringLiteral(" ALIGN=LEFT"));
+  if (memory.alignment == 2) text += style(QStringLiteral(" ALIGN=RIGHT"));
+  if (memory.noShade) text += style(QStringLiteral(" NOSHADE"));
   return text + QLatin1Char('>') + CrLf;
 }
 

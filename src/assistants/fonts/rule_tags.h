@@ -4,10 +4,9 @@
 
 #include <QString>
 #include <optional>
+#include "assistants/common/tag_style.h"
 
 namespace vt {
-
-class Program;
 
 struct FontMemory {
   QString face;
@@ -21,8 +20,8 @@ struct FontMemory {
 
 // "<FONT" with the included FACE, COLOR and SIZE, and ">"; the whole text,
 // face included, lower-cased under the lower-case option.
-QString FontStartTag(const Program& program, const FontMemory& memory);
-QString FontEndTag(const Program& program);
+QString FontStartTag(const TagStyle& style, const FontMemory& memory);
+QString FontEndTag(const TagStyle& style);
 // The size text from the size label and the two sign boxes.
 QString FontSizeText(const QString& number, bool minus, bool plus);
 // One step of the size label within 1 to 7; nothing when it must beep.
@@ -34,7 +33,7 @@ struct BaseFontMemory {
 
 // A line end first when the caret is not in the first column, then
 // "<BASEFONT SIZE=" + size + ">" and a line end.
-QString BaseFontTagText(const Program& program, const QString& size, bool caretInFirstColumn);
+QString BaseFontTagText(const TagStyle& style, const QString& size, bool caretInFirstColumn);
 // One step of the base font size: the rounded number plus or minus one, except
 // up from 7 and down from 1. The text comes back as a number either way;
 // `beep` tells whether the step was refused.
@@ -50,8 +49,8 @@ struct RuleMemory {
 
 // The rule with the remembered attributes: a line end first when the caret is
 // not in the first column, then "<HR" with the attributes that differ from the
-// defaults, ">" and a line end. Tag words through TagCase.
-QString RuleTagText(const Program& program, const RuleMemory& memory, bool caretInFirstColumn);
+// defaults, ">" and a line end. Tag words in the tag style.
+QString RuleTagText(const TagStyle& style, const RuleMemory& memory, bool caretInFirstColumn);
 // One step of the rule size: up without limit, down except from 1.
 std::optional<QString> RuleSizeStep(const QString& text, bool up);
 // One step of the rule width, by ten: down only above 10; a "%" at the end is kept.

@@ -153,7 +153,7 @@ void frmFormInput::createFormTemplate() {
   applying([this] {
     if (!EditWindowReady(m_host)) return;
     frmFormTemplate dialog(m_program, m_host.mainWindow());
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (m_program.prompter().runModal(dialog) != QDialog::Accepted) return;
     if (m_host.hasActiveEditWindow())
       insertText(m_host, FormTemplateText(TagStyle::of(m_program), records().templateChoices));
     close();
@@ -498,7 +498,7 @@ void frmSelectionListInput::showItems() {
 
 void frmSelectionListInput::addItem() {
   frmListItem dialog(m_program, false, ListItem{}, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (m_program.prompter().runModal(dialog) != QDialog::Accepted) return;
   m_items.append(dialog.item());
   showItems();
   lstButtons->setCurrentRow(int(m_items.size()) - 1);
@@ -508,7 +508,7 @@ void frmSelectionListInput::modifyItem() {
   const int row = lstButtons->currentRow();
   if (row < 0 || row >= m_items.size() || !lstButtons->currentItem()->isSelected()) return;
   frmListItem dialog(m_program, true, m_items[row], this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (m_program.prompter().runModal(dialog) != QDialog::Accepted) return;
   m_items[row] = dialog.item();
   showItems();
 }

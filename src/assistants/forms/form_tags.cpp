@@ -1,6 +1,5 @@
 #include "assistants/forms/form_tags.h"
 
-#include "settings/program.h"
 
 namespace vt {
 
@@ -11,13 +10,11 @@ const QString CrLf = QStringLiteral("\r\n");
 QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
 
 // ` NAME="value"` with the name in the tag style.
-QString attribute(TagStyle style, const char* name, const QString& value) {
+QString attribute(const TagStyle& style, const char* name, const QString& value) {
   return QLatin1Char(' ') + style(name) + QLatin1Char('=') + quoted(value);
 }
 
 }  // namespace
-
-TagStyle TagStyle::of(const Program& program) { return TagStyle{program.Options.LowerCaseFlag}; }
 
 ButtonRecord ButtonDefaults(ButtonKind kind) {
   ButtonRecord b;
@@ -25,9 +22,9 @@ ButtonRecord ButtonDefaults(ButtonKind kind) {
   return b;
 }
 
-QString DefaultFormMethod(TagStyle style) { return style("POST"); }
+QString DefaultFormMethod(const TagStyle& style) { return style("POST"); }
 
-QString EndOfLineMark(TagStyle style, int endOfLine) {
+QString EndOfLineMark(const TagStyle& style, int endOfLine) {
   switch (endOfLine) {
     case EndNone: return QStringLiteral(" ");
     case EndParagraph: return style("<P>");
@@ -35,7 +32,7 @@ QString EndOfLineMark(TagStyle style, int endOfLine) {
   }
 }
 
-FormWrap FormTags(TagStyle style, const FormRecord& form, bool hasSelection) {
+FormWrap FormTags(const TagStyle& style, const FormRecord& form, bool hasSelection) {
   // The method goes through the tag style with the tag words around it.
   const QString start =
       style(QStringLiteral("<FORM METHOD=\"") + form.method + QStringLiteral("\" ACTION=\"")) +
@@ -45,7 +42,7 @@ FormWrap FormTags(TagStyle style, const FormRecord& form, bool hasSelection) {
   return {start + CrLf + CrLf, end + CrLf};
 }
 
-ElementText TextInputTags(TagStyle style, const TextInputRecord& input) {
+ElementText TextInputTags(const TagStyle& style, const TextInputRecord& input) {
   QString element;
   if (input.style == 1) {
     const int rows = input.height > 0 ? input.height : 3;
@@ -79,7 +76,7 @@ ElementText TextInputTags(TagStyle style, const TextInputRecord& input) {
   return {text + mark + CrLf, int(mark.size()) + 2};
 }
 
-ElementText ChoiceTags(TagStyle style, const ChoiceRecord& choice, ChoiceKind kind) {
+ElementText ChoiceTags(const TagStyle& style, const ChoiceRecord& choice, ChoiceKind kind) {
   QString element = QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") +
                     QLatin1Char('=') +
                     style(kind == ChoiceKind::Radio ? "\"RADIO\"" : "\"CHECKBOX\"") +
@@ -93,7 +90,7 @@ ElementText ChoiceTags(TagStyle style, const ChoiceRecord& choice, ChoiceKind ki
   return {text + mark + CrLf, int(mark.size()) + 2};
 }
 
-QString SelectionListTags(TagStyle style, const SelectionListRecord& list) {
+QString SelectionListTags(const TagStyle& style, const SelectionListRecord& list) {
   QString text;
   if (!list.instruction.trimmed().isEmpty()) text += list.instruction + style("<BR>") + CrLf;
   // A height below one line would make a list the browser cannot show.
@@ -111,14 +108,14 @@ QString SelectionListTags(TagStyle style, const SelectionListRecord& list) {
   return text;
 }
 
-QString ButtonTags(TagStyle style, const ButtonRecord& button, ButtonKind kind) {
+QString ButtonTags(const TagStyle& style, const ButtonRecord& button, ButtonKind kind) {
   return QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") + QLatin1Char('=') +
          style(kind == ButtonKind::Submit ? "\"SUBMIT\"" : "\"RESET\"") +
          attribute(style, "VALUE", button.caption) + QLatin1Char('>') +
          EndOfLineMark(style, button.endOfLine) + CrLf;
 }
 
-QString FormTemplateText(TagStyle style, const FormTemplateChoices& choices) {
+QString FormTemplateText(const TagStyle& style, const FormTemplateChoices& choices) {
   auto input = [&](const char* type, const char* name, const char* value, bool checked) {
     QString t = QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") +
                 QLatin1Char('=') + quoted(style(type)) +

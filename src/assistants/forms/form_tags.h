@@ -8,7 +8,7 @@
 #include <QVector>
 #include <array>
 
-#include "assistants/forms/tag_style.h"
+#include "assistants/common/tag_style.h"
 
 namespace vt {
 
@@ -108,16 +108,16 @@ struct ElementText {
 };
 
 // The method shown at a dialog's first opening in the run.
-QString DefaultFormMethod(TagStyle style);
+QString DefaultFormMethod(const TagStyle& style);
 
-QString EndOfLineMark(TagStyle style, int endOfLine);
+QString EndOfLineMark(const TagStyle& style, int endOfLine);
 
-FormWrap FormTags(TagStyle style, const FormRecord& form, bool hasSelection);
-ElementText TextInputTags(TagStyle style, const TextInputRecord& input);
-ElementText ChoiceTags(TagStyle style, const ChoiceRecord& choice, ChoiceKind kind);
-QString SelectionListTags(TagStyle style, const SelectionListRecord& list);
-QString ButtonTags(TagStyle style, const ButtonRecord& button, ButtonKind kind);
-QString FormTemplateText(TagStyle style, const FormTemplateChoices& choices);
+FormWrap FormTags(const TagStyle& style, const FormRecord& form, bool hasSelection);
+ElementText TextInputTags(const TagStyle& style, const TextInputRecord& input);
+ElementText ChoiceTags(const TagStyle& style, const ChoiceRecord& choice, ChoiceKind kind);
+QString SelectionListTags(const TagStyle& style, const SelectionListRecord& list);
+QString ButtonTags(const TagStyle& style, const ButtonRecord& button, ButtonKind kind);
+QString FormTemplateText(const TagStyle& style, const FormTemplateChoices& choices);
 
 // How an item shows in the dialog's list: its text, and "  [selected]" after a
 // selected one.

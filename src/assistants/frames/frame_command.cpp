@@ -51,7 +51,7 @@ frmZideEditor* DizavIzadid(Program& program, QWidget* owner) {
   state.generated.clear();
   {
     frmFrames picker(program, owner);
-    picker.exec();
+    program.prompter().runModal(picker);
   }
   if (state.generated.isEmpty()) return nullptr;
   const QString text = state.generated;

@@ -426,7 +426,7 @@ void frmFrames::chooseLayout(int layout) {
   hide();
   {
     frmFillFrames setup(m_program, parentWidget());
-    setup.exec();
+    m_program.prompter().runModal(setup);
   }
   accept();
 }

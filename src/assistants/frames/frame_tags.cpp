@@ -47,7 +47,7 @@ const std::array<FrameLayout, LayoutCount>& layouts() {
   return table;
 }
 
-QString startTag(TagStyle style, const FrameSetShape& set) {
+QString startTag(const TagStyle& style, const FrameSetShape& set) {
   return style(QStringLiteral("<FRAMESET ") + (set.rows ? QStringLiteral("ROWS") : QStringLiteral("COLS")) +
                QStringLiteral("=\"") + set.sizes + QStringLiteral("\">"));
 }
@@ -94,7 +94,7 @@ int FrameCount(int layout) {
   return n;
 }
 
-QString FrameTag(TagStyle style, const FrameRecord& record, int depth) {
+QString FrameTag(const TagStyle& style, const FrameRecord& record, int depth) {
   QString indent;
   for (int i = 0; i < depth; ++i) indent += Step;
   QString text = indent + style("<FRAME ");
@@ -118,7 +118,7 @@ QString FrameTag(TagStyle style, const FrameRecord& record, int depth) {
   return text + CrLf + indent + QLatin1Char('>');
 }
 
-QString FrameSetText(TagStyle style, int layout, const FrameRecordSet& frames) {
+QString FrameSetText(const TagStyle& style, int layout, const FrameRecordSet& frames) {
   const FrameLayout& l = FrameLayoutOf(layout);
   const QString end = style("</FRAMESET>");
   auto record = [&](int frame) -> const FrameRecord& { return frames.at(size_t(frame - 1)); };
@@ -137,7 +137,7 @@ QString FrameSetText(TagStyle style, int layout, const FrameRecordSet& frames) {
   return lines.join(CrLf) + CrLf;
 }
 
-QString FrameDocument(TagStyle style, const QString& frameSetText) {
+QString FrameDocument(const TagStyle& style, const QString& frameSetText) {
   QString t;
   auto line = [&](const QString& s) { t += s + CrLf; };
   line(style("<HTML>"));

@@ -10,7 +10,7 @@
 #include <QVector>
 #include <array>
 
-#include "assistants/forms/tag_style.h"
+#include "assistants/common/tag_style.h"
 
 namespace vt {
 
@@ -68,11 +68,11 @@ const FrameLayout& FrameLayoutOf(int layout);
 int FrameCount(int layout);
 
 // The FRAME tag of a record at depth 1 (outer set) or 2 (nested set).
-QString FrameTag(TagStyle style, const FrameRecord& record, int depth);
+QString FrameTag(const TagStyle& style, const FrameRecord& record, int depth);
 // The frame-set text of a layout, ending with CR LF.
-QString FrameSetText(TagStyle style, int layout, const FrameRecordSet& frames);
+QString FrameSetText(const TagStyle& style, int layout, const FrameRecordSet& frames);
 // The whole document around a frame-set text.
-QString FrameDocument(TagStyle style, const QString& frameSetText);
+QString FrameDocument(const TagStyle& style, const QString& frameSetText);
 
 // Geometry in a unit square (0..1 both ways): each frame's area, the dividing
 // lines, and the frame under a point (the nearest frame for a point outside).

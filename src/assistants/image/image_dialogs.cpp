@@ -88,16 +88,15 @@ frmTextEntry::frmTextEntry(const QString& prompt, QWidget* parent) : QDialog(par
 }
 
 std::optional<QString> PromptForText(Program& program, const QString& prompt, QWidget* parent) {
-  Q_UNUSED(program);
   frmTextEntry dialog(prompt, parent);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (program.prompter().runModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.Text1->text();
 }
 
 QString AnchorStartTag(Program& program, QWidget* parent) {
   const auto name = PromptForText(program, QStringLiteral("Enter name for anchor: "), parent);
   if (!name) return QString();
-  return AnchorStartTagText(program, *name);
+  return AnchorStartTagText(TagStyle::of(program), *name);
 }
 
 void AnchorCommand(Program& program, AssistantHost& host) {
@@ -164,7 +163,7 @@ bool frmImagePreview::run() {
                                  MsgButtons::OK);
     return false;
   }
-  return exec() == QDialog::Accepted;
+  return m_program.prompter().runModal(*this) == QDialog::Accepted;
 }
 
 void frmImagePreview::browse() {
@@ -421,7 +420,7 @@ void frmImageEntry::ok() {
   a.align = QStringLiteral("BOTTOM");
   for (int i = 0; i < 9; ++i) {
     if (optImagePosition[size_t(i)]->isChecked()) {
-      a.align = AlignmentKeyword(m_program, i);
+      a.align = AlignmentKeyword(TagStyle::of(m_program), i);
       break;
     }
   }
@@ -456,10 +455,10 @@ void frmImageEntry::close(bool cancelled) {
 
 QString ImageTag(Program& program, QWidget* parent) {
   frmImageEntry dialog(program, parent);
-  dialog.exec();
+  program.prompter().runModal(dialog);
   const ImageDialogState& state = ImageDialogStateOf(program);
   if (state.cancelled) return QString();
-  return ImageTagText(program, state.attributes);
+  return ImageTagText(TagStyle::of(program), state.attributes);
 }
 
 void ImageCommand(Program& program, AssistantHost& host) {
@@ -474,7 +473,7 @@ void ImageCommand(Program& program, AssistantHost& host) {
 
 std::optional<QString> ChooseImageForPage(Program& program, QWidget* parent) {
   frmImageEntry dialog(program, parent);
-  dialog.exec();
+  program.prompter().runModal(dialog);
   const ImageDialogState& state = ImageDialogStateOf(program);
   if (state.cancelled || state.urlResult.isEmpty()) return std::nullopt;
   return state.urlResult;

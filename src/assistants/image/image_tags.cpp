@@ -2,7 +2,6 @@
 
 #include "assistants/common/assistant_values.h"
 #include "settings/helpers.h"
-#include "settings/program.h"
 
 namespace vt {
 
@@ -21,8 +20,8 @@ const std::array<ImageAlignment, 9>& ImageAlignments() {
   return table;
 }
 
-QString AlignmentKeyword(const Program& program, int index) {
-  return TagCase(program, QString::fromLatin1(ImageAlignments().at(size_t(index)).keyword));
+QString AlignmentKeyword(const TagStyle& style, int index) {
+  return style(QString::fromLatin1(ImageAlignments().at(size_t(index)).keyword));
 }
 
 int AlignmentIndex(const QString& keyword) {
@@ -32,8 +31,8 @@ int AlignmentIndex(const QString& keyword) {
   return 0;
 }
 
-QString ImageTagText(const Program& program, const ImageAttributes& a) {
-  auto word = [&](const char* w) { return TagCase(program, QString::fromLatin1(w)); };
+QString ImageTagText(const TagStyle& style, const ImageAttributes& a) {
+  auto word = [&](const char* w) { return style(QString::fromLatin1(w)); };
   auto attribute = [&](const char* w, const QString& value) {
     return QLatin1Char(' ') + word(w) + QStringLiteral("=\"") + value + QLatin1Char('"');
   };
@@ -47,7 +46,7 @@ QString ImageTagText(const Program& program, const ImageAttributes& a) {
   if (a.border > 0) tag += attribute("BORDER", QString::number(a.border));
   else if (a.zeroBorder) tag += attribute("BORDER", QStringLiteral("0"));
   if (!a.mapName.isEmpty()) {
-    tag += TagCase(program, QStringLiteral(" USEMAP=\""));
+    tag += style(QStringLiteral(" USEMAP=\""));
     if (!a.mapName.contains(QLatin1Char('#'))) tag += QLatin1Char('#');
     tag += a.mapName + QLatin1Char('"');
   }
@@ -67,8 +66,8 @@ QString BorderBoxText(const ImageAttributes& a) {
   return a.zeroBorder ? QStringLiteral("0") : QString();
 }
 
-QString AnchorStartTagText(const Program& program, const QString& name) {
-  return TagCase(program, QStringLiteral("<A NAME=")) + QLatin1Char('"') + name + QStringLiteral("\">");
+QString AnchorStartTagText(const TagStyle& style, const QString& name) {
+  return style(QStringLiteral("<A NAME=")) + QLatin1Char('"') + name + QStringLiteral("\">");
 }
 
 }  // namespace vt

@@ -4,10 +4,9 @@
 
 #include <QString>
 #include <array>
+#include "assistants/common/tag_style.h"
 
 namespace vt {
-
-class Program;
 
 // What "Repeat last command" records for the image and anchor commands.
 inline constexpr int LastCommandAnchor = 3;
@@ -38,12 +37,12 @@ struct ImageAlignment {
 // The nine alignments, in the order of the option buttons.
 const std::array<ImageAlignment, 9>& ImageAlignments();
 // A keyword in the case of the tags (lower case with LowerCaseFlag).
-QString AlignmentKeyword(const Program& program, int index);
+QString AlignmentKeyword(const TagStyle& style, int index);
 // The option index of a stored keyword (any case); Bottom when unknown.
 int AlignmentIndex(const QString& keyword);
 
 // The tag as the dialog's record gives it, ending in CR LF.
-QString ImageTagText(const Program& program, const ImageAttributes& attributes);
+QString ImageTagText(const TagStyle& style, const ImageAttributes& attributes);
 
 // Reads the Border box into the record: its number, and whether a border of 0
 // is written ("0" typed: yes; an empty box: no; anything else: as it was).
@@ -52,6 +51,6 @@ void ReadBorderBox(const QString& text, ImageAttributes& attributes);
 QString BorderBoxText(const ImageAttributes& attributes);
 
 // <A NAME="name">, the fixed parts through the tag case.
-QString AnchorStartTagText(const Program& program, const QString& name);
+QString AnchorStartTagText(const TagStyle& style, const QString& name);
 
 }  // namespace vt

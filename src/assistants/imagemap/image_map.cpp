@@ -18,12 +18,12 @@ bool nearPoint(QPoint a, QPoint b) { return near(a.x(), b.x()) && near(a.y(), b.
 int sign(int v) { return (v > 0) - (v < 0); }
 
 // The opening of an AREA tag up to the first coordinate.
-QString areaStart(const Program& program, const char* shape) {
-  return TagCase(program, QStringLiteral("<AREA SHAPE=\"%1\" COORDS=\"").arg(QLatin1String(shape)));
+QString areaStart(const TagStyle& style, const char* shape) {
+  return style(QStringLiteral("<AREA SHAPE=\"%1\" COORDS=\"").arg(QLatin1String(shape)));
 }
 
-QString areaEnd(const Program& program, const QString& url) {
-  return QLatin1Char('"') + TagCase(program, QStringLiteral(" HREF=\"")) + url +
+QString areaEnd(const TagStyle& style, const QString& url) {
+  return QLatin1Char('"') + style(QStringLiteral(" HREF=\"")) + url +
          QStringLiteral("\">") + CrLf;
 }
 
@@ -89,9 +89,9 @@ void cRectSpot::Move(int target, int x, int y, const PictureBounds& bounds, QPoi
   last = QPoint(x, y);
 }
 
-QString cRectSpot::CreateAreaTag(const Program& program) const {
-  return areaStart(program, "RECT") + QStringLiteral("%1,%2,%3,%4").arg(x1).arg(y1).arg(x2).arg(y2) +
-         areaEnd(program, URL);
+QString cRectSpot::CreateAreaTag(const TagStyle& style) const {
+  return areaStart(style, "RECT") + QStringLiteral("%1,%2,%3,%4").arg(x1).arg(y1).arg(x2).arg(y2) +
+         areaEnd(style, URL);
 }
 
 bool cCircleSpot::inside(int tx, int ty) const {
@@ -130,10 +130,10 @@ void cCircleSpot::Move(int target, int x, int y, const PictureBounds& bounds, QP
   if (bounds.contains(n1, m1) && bounds.contains(n2, m2)) Init(n1, m1, n2, m2);
 }
 
-QString cCircleSpot::CreateAreaTag(const Program& program) const {
-  return areaStart(program, "CIRCLE") +
+QString cCircleSpot::CreateAreaTag(const TagStyle& style) const {
+  return areaStart(style, "CIRCLE") +
          QStringLiteral("%1,%2,%3").arg((x1 + x2) / 2).arg((y1 + y2) / 2).arg((x2 - x1) / 2) +
-         areaEnd(program, URL);
+         areaEnd(style, URL);
 }
 
 // ---- polygons ----
@@ -181,11 +181,11 @@ void cPolySpot::Move(int target, int x, int y, const PictureBounds& bounds, QPoi
   }
 }
 
-QString cPolySpot::CreateAreaTag(const Program& program) const {
+QString cPolySpot::CreateAreaTag(const TagStyle& style) const {
   QStringList coords;
   coords.reserve(m_points.size() * 2);
   for (const QPoint& p : m_points) coords << QString::number(p.x()) << QString::number(p.y());
-  return areaStart(program, "POLY") + coords.join(QLatin1Char(',')) + areaEnd(program, URL);
+  return areaStart(style, "POLY") + coords.join(QLatin1Char(',')) + areaEnd(style, URL);
 }
 
 // ---- pointer shapes ----
@@ -412,22 +412,22 @@ QString MapPictureReference(const MapTextOptions& options) {
   return ImageFileReference(options.picFileName, ref);
 }
 
-QString ImageMapModel::CreateMapText(const Program& program, const MapTextOptions& options) const {
+QString ImageMapModel::CreateMapText(const TagStyle& style, const MapTextOptions& options) const {
   QString text;
   if (options.generateImgTag) {
     const QString reference = MapPictureReference(options);
     // An absolute path makes a file URL of its own ("file://" + "/dir/x.gif").
     const QString scheme = reference.startsWith(QLatin1Char('/')) ? QStringLiteral("FILE://")
                                                                   : QStringLiteral("FILE:///");
-    text += TagCase(program, QStringLiteral("<IMG SRC=\"") + scheme) + reference +
-            TagCase(program, QStringLiteral("\" WIDTH=")) + QString::number(bounds.width) +
-            TagCase(program, QStringLiteral(" HEIGHT=")) + QString::number(bounds.height) +
-            TagCase(program, QStringLiteral(" USEMAP=\"#")) + options.mapName +
+    text += style(QStringLiteral("<IMG SRC=\"") + scheme) + reference +
+            style(QStringLiteral("\" WIDTH=")) + QString::number(bounds.width) +
+            style(QStringLiteral(" HEIGHT=")) + QString::number(bounds.height) +
+            style(QStringLiteral(" USEMAP=\"#")) + options.mapName +
             QStringLiteral("\">") + CrLf;
   }
-  text += TagCase(program, QStringLiteral("<MAP NAME=\"")) + options.mapName + QStringLiteral("\">") + CrLf;
-  for (const auto& r : m_regions) text += r->CreateAreaTag(program);
-  text += TagCase(program, QStringLiteral("</MAP>")) + CrLf;
+  text += style(QStringLiteral("<MAP NAME=\"")) + options.mapName + QStringLiteral("\">") + CrLf;
+  for (const auto& r : m_regions) text += r->CreateAreaTag(style);
+  text += style(QStringLiteral("</MAP>")) + CrLf;
   return text;
 }
 

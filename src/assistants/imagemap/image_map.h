@@ -10,10 +10,9 @@
 
 #include <memory>
 #include <vector>
+#include "assistants/common/tag_style.h"
 
 namespace vt {
-
-class Program;
 
 // Hit codes of TestPoint: 1..8 the box handles (1 top-left, clockwise to 8
 // left-middle), 9 inside, 10 outside, -i vertex i of a polygon (from 1).
@@ -42,7 +41,7 @@ class cSpot {
   // Puts the corners in order; polygons have nothing to put in order.
   virtual void Correct() {}
   // One AREA line ending in CR LF.
-  virtual QString CreateAreaTag(const Program& program) const = 0;
+  virtual QString CreateAreaTag(const TagStyle& style) const = 0;
   // Where the handles are drawn: the eight box handles, or every vertex.
   virtual QVector<QPoint> handles() const = 0;
 
@@ -77,7 +76,7 @@ class cRectSpot : public cBoxSpot {
   std::unique_ptr<cSpot> clone() const override { return std::make_unique<cRectSpot>(*this); }
   QString ID() const override { return QStringLiteral("R"); }
   void Move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) override;
-  QString CreateAreaTag(const Program& program) const override;
+  QString CreateAreaTag(const TagStyle& style) const override;
 
  protected:
   bool inside(int tx, int ty) const override;
@@ -88,7 +87,7 @@ class cCircleSpot : public cBoxSpot {
   std::unique_ptr<cSpot> clone() const override { return std::make_unique<cCircleSpot>(*this); }
   QString ID() const override { return QStringLiteral("C"); }
   void Move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) override;
-  QString CreateAreaTag(const Program& program) const override;
+  QString CreateAreaTag(const TagStyle& style) const override;
 
  protected:
   bool inside(int tx, int ty) const override;
@@ -122,7 +121,7 @@ class cPolySpot : public cSpot {
   // polygon leaves its notches free and either winding works.
   int TestPoint(int tx, int ty) const override;
   void Move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) override;
-  QString CreateAreaTag(const Program& program) const override;
+  QString CreateAreaTag(const TagStyle& style) const override;
   QVector<QPoint> handles() const override { return m_points; }
 
  private:
@@ -202,7 +201,7 @@ class ImageMapModel {
   MapPointer idlePointer(int x, int y) const;
 
   // The MAP text, with the IMG tag before it when asked.
-  QString CreateMapText(const Program& program, const MapTextOptions& options) const;
+  QString CreateMapText(const TagStyle& style, const MapTextOptions& options) const;
 
   static QString noTarget() { return QStringLiteral("<no target defined>"); }
 

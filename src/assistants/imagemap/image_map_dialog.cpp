@@ -558,7 +558,7 @@ void frmQMAP::createMap() {
   options.fileNameOnly = optFullPath[1]->isChecked();
   options.generateImgTag = chkGenImageTag->isChecked();
   options.forwardSlashes = m_program.Options.UseForwardSlashes;
-  const QString text = m_state.model.CreateMapText(m_program, options);
+  const QString text = m_state.model.CreateMapText(TagStyle::of(m_program), options);
   ReportingErrors(m_program, [&] {
     PaintingOff off(m_host);
     m_host.InsertTaggedText(text);
@@ -568,7 +568,7 @@ void frmQMAP::createMap() {
 
 void ShowImageMapper(Program& program, AssistantHost& host) {
   frmQMAP dialog(program, host, host.mainWindow());
-  dialog.exec();
+  program.prompter().runModal(dialog);
 }
 
 }  // namespace vt

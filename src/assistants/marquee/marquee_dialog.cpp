@@ -240,7 +240,7 @@ void frmMarquee::RememberSettings() {
 
 QString frmMarquee::sGetMarqueeStartTag() {
   RememberSettings();
-  return MarqueeStartTag(m_program, Memory(m_program));
+  return MarqueeStartTag(TagStyle::of(m_program), Memory(m_program));
 }
 
 void frmMarquee::sGetTaggedText() {
@@ -248,7 +248,7 @@ void frmMarquee::sGetTaggedText() {
   const QString start = sGetMarqueeStartTag();
   {
     PaintingOff painting(m_host);
-    m_host.WrapSelection(start, MarqueeEndTag(m_program));
+    m_host.WrapSelection(start, MarqueeEndTag(TagStyle::of(m_program)));
   }
   m_host.focusEditControl();
 }

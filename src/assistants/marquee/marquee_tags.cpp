@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "settings/program.h"
 
 namespace vt {
 
@@ -26,7 +25,7 @@ const std::array<Written, MarqueeAttributeCount> Attributes{{
 }};
 }  // namespace
 
-QString MarqueeStartTag(const Program& program, const MarqueeMemory& memory) {
+QString MarqueeStartTag(const TagStyle& style, const MarqueeMemory& memory) {
   QString text = QStringLiteral("<MARQUEE");
   for (int i = 0; i < MarqueeAttributeCount; ++i) {
     if (!memory.include[size_t(i)]) continue;
@@ -35,11 +34,11 @@ QString MarqueeStartTag(const Program& program, const MarqueeMemory& memory) {
             QLatin1String(a.suffix);
   }
   text += QLatin1Char('>');
-  return program.Options.LowerCaseFlag ? text.toLower() : text;
+  return style.lowerCase ? text.toLower() : text;
 }
 
-QString MarqueeEndTag(const Program& program) {
-  return program.Options.LowerCaseFlag ? QStringLiteral("</marquee>") : QStringLiteral("</MARQUEE>");
+QString MarqueeEndTag(const TagStyle& style) {
+  return style.lowerCase ? QStringLiteral("</marquee>") : QStringLiteral("</MARQUEE>");
 }
 
 double MarqueeLeadingNumber(const QString& text) {

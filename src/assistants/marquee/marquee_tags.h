@@ -6,10 +6,9 @@
 #include <array>
 
 #include "assistants/common/assistant_values.h"
+#include "assistants/common/tag_style.h"
 
 namespace vt {
-
-class Program;
 
 // The attributes in the order they are written; each has an "Include attribute" box.
 enum MarqueeAttribute { MqBehavior, MqLoop, MqScrollAmount, MqScrollDelay, MqDirection, MqHeight,
@@ -33,8 +32,8 @@ struct MarqueeMemory {
 
 // "<MARQUEE" with every included attribute, unquoted, and ">"; the whole text
 // lower-cased under the lower-case option.
-QString MarqueeStartTag(const Program& program, const MarqueeMemory& memory);
-QString MarqueeEndTag(const Program& program);
+QString MarqueeStartTag(const TagStyle& style, const MarqueeMemory& memory);
+QString MarqueeEndTag(const TagStyle& style);
 
 // The numeric value at the start of a text (0 when there is none).
 double MarqueeLeadingNumber(const QString& text);

@@ -2,12 +2,11 @@
 
 #include "assistants/common/media_tables.h"
 #include "settings/helpers.h"
-#include "settings/program.h"
 
 namespace vt {
 
-QString SoundTag(const Program& program, const SoundMemory& m) {
-  const bool lower = program.Options.LowerCaseFlag;
+QString SoundTag(const TagStyle& style, const SoundMemory& m) {
+  const bool lower = style.lowerCase;
   QString name = QStringLiteral("BGSOUND SRC=");
   if (lower) name = name.toLower();
   QString tag = name + QLatin1Char('"') + m.soundFile + QLatin1Char('"');
@@ -29,8 +28,8 @@ QString SoundDeviceType(const QString& fileBoxText) {
                                                                              : QStringLiteral("Sequencer");
 }
 
-QString VideoTag(const Program& program, const VideoMemory& m) {
-  const bool lower = program.Options.LowerCaseFlag;
+QString VideoTag(const TagStyle& style, const VideoMemory& m) {
+  const bool lower = style.lowerCase;
   auto attribute = [lower](const char* name, const QString& value, bool quoted) {
     if (value.isEmpty()) return QString();
     QString n = QString::fromLatin1(name);
@@ -38,16 +37,16 @@ QString VideoTag(const Program& program, const VideoMemory& m) {
     return QLatin1Char(' ') + n + QLatin1Char('=') +
            (quoted ? QLatin1Char('"') + value + QLatin1Char('"') : value);
   };
-  QString tag = TagCase(program, QStringLiteral("<IMG DYNSRC=")) + QLatin1Char('"') + m.url + QLatin1Char('"');
-  if (m.showControls) tag += TagCase(program, QStringLiteral(" CONTROLS"));
+  QString tag = style(QStringLiteral("<IMG DYNSRC=")) + QLatin1Char('"') + m.url + QLatin1Char('"');
+  if (m.showControls) tag += style(QStringLiteral(" CONTROLS"));
   if (m.startOnOpen && m.startOnMouseOver)
-    tag += attribute("START", TagCase(program, QStringLiteral("FILEOPEN,MOUSEOVER")), true);
+    tag += attribute("START", style(QStringLiteral("FILEOPEN,MOUSEOVER")), true);
   else if (m.startOnOpen)
-    tag += attribute("START", TagCase(program, QStringLiteral("FILEOPEN")), false);
+    tag += attribute("START", style(QStringLiteral("FILEOPEN")), false);
   else if (m.startOnMouseOver)
-    tag += attribute("START", TagCase(program, QStringLiteral("MOUSEOVER")), false);
+    tag += attribute("START", style(QStringLiteral("MOUSEOVER")), false);
   if (m.loopCount == QLatin1String("-1"))
-    tag += attribute("LOOPCOUNT", TagCase(program, QStringLiteral("INFINITE")), false);
+    tag += attribute("LOOPCOUNT", style(QStringLiteral("INFINITE")), false);
   else if (m.loopCount != QLatin1String("1"))
     tag += attribute("LOOPCOUNT", m.loopCount, false);
   if (m.loopDelay != QLatin1String("0")) tag += attribute("LOOPDELAY", m.loopDelay, false);
@@ -57,7 +56,7 @@ QString VideoTag(const Program& program, const VideoMemory& m) {
   tag += attribute("VSPACE", m.vspace, false);
   tag += attribute("BORDER", m.border, false);
   tag += attribute("ALT", m.altText, true);
-  if (m.alignment > 0) tag += attribute("ALIGN", TagCase(program, AlignmentKeyword(m.alignment)), false);
+  if (m.alignment > 0) tag += attribute("ALIGN", style(AlignmentKeyword(m.alignment)), false);
   return tag + QStringLiteral(">\r\n");
 }
 

@@ -3,10 +3,9 @@
 // for the run and the tags built from them.
 
 #include <QString>
+#include "assistants/common/tag_style.h"
 
 namespace vt {
-
-class Program;
 
 // What the sound dialog remembers between openings.
 struct SoundMemory {
@@ -18,7 +17,7 @@ struct SoundMemory {
 };
 
 // <BGSOUND SRC="file"[ LOOP=n|INFINITE]>; the file name keeps its case.
-QString SoundTag(const Program& program, const SoundMemory& memory);
+QString SoundTag(const TagStyle& style, const SoundMemory& memory);
 
 // The sound test plays wave and MIDI files only; the extension of the file box
 // text, lower-cased, decides.
@@ -49,7 +48,7 @@ struct VideoMemory {
 };
 
 // <IMG DYNSRC="url" ...> followed by CR LF.
-QString VideoTag(const Program& program, const VideoMemory& memory);
+QString VideoTag(const TagStyle& style, const VideoMemory& memory);
 
 // The text a browsed file puts into a file box: its name alone or the full path
 // (backslashes turned into "/" with forwardSlashes), lower-cased when asked.

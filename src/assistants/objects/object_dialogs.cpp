@@ -131,7 +131,7 @@ void InsertBracketing(AssistantHost& host, const TagPair& tags) {
 
 PrefixList::PrefixList(Program& program, QComboBox* list, QLineEdit* firstTarget)
     : QObject(list), m_list(list), m_target(firstTarget) {
-  list->addItems(UrlPrefixes(program));
+  list->addItems(UrlPrefixes(TagStyle::of(program)));
   list->setCurrentIndex(-1);
   list->setPlaceholderText(QStringLiteral(" "));
   addTarget(firstTarget);
@@ -266,7 +266,7 @@ ParamEntry frmDefParams::boxes() const {
 
 void frmDefParams::showList(int selected) {
   lstParams->clear();
-  lstParams->addItems(ObjectsStateOf(m_program).params.lines(m_program));
+  lstParams->addItems(ObjectsStateOf(m_program).params.lines(TagStyle::of(m_program)));
   if (selected >= 0 && selected < lstParams->count()) {
     lstParams->setCurrentRow(selected);
   } else {
@@ -594,20 +594,21 @@ void frmObjects::insertClsid() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   frmClsid chooser(m_program, this);
   QApplication::restoreOverrideCursor();
-  chooser.exec();
-  if (!chooser.cancelled && chooser.result() == QDialog::Accepted)
+  const int outcome = m_program.prompter().runModal(chooser);
+  if (!chooser.cancelled && outcome == QDialog::Accepted)
     txtClassID->setText(QStringLiteral("clsid:") + chooser.itemSelected);
 }
 
 void frmObjects::defineParameters() {
   frmDefParams editor(m_program, this);
-  editor.exec();
+  m_program.prompter().runModal(editor);
   if (!editor.cancelled) parameterList = editor.parameters;
 }
 
 void frmObjects::apply() {
   RememberSettings();
-  if (m_host.hasActiveEditWindow()) InsertBracketing(m_host, ObjectTags(m_program, ObjectsStateOf(m_program).object));
+  if (m_host.hasActiveEditWindow())
+    InsertBracketing(m_host, ObjectTags(TagStyle::of(m_program), ObjectsStateOf(m_program).object));
   close();
 }
 
@@ -751,14 +752,15 @@ void frmAppletTag::browseCode() {
 
 void frmAppletTag::defineParameters() {
   frmDefParams editor(m_program, this);
-  editor.exec();
+  m_program.prompter().runModal(editor);
   if (!editor.cancelled) parameterList = editor.parameters;
 }
 
 void frmAppletTag::apply() {
   RememberSettings();
   // Not modal: the tag goes to whichever edit window is active now.
-  if (m_host.hasActiveEditWindow()) InsertBracketing(m_host, AppletTags(m_program, ObjectsStateOf(m_program).applet));
+  if (m_host.hasActiveEditWindow())
+    InsertBracketing(m_host, AppletTags(TagStyle::of(m_program), ObjectsStateOf(m_program).applet));
   close();
 }
 
@@ -885,7 +887,7 @@ void frmEmbed::apply() {
   if (m_host.hasActiveEditWindow()) {
     {
       PaintingOff painting(m_host);
-      m_host.InsertTaggedText(EmbedText(m_program, ObjectsStateOf(m_program).embed));
+      m_host.InsertTaggedText(EmbedText(TagStyle::of(m_program), ObjectsStateOf(m_program).embed));
     }
     m_host.focusEditControl();
   }
@@ -948,7 +950,8 @@ void frmScriptTag::RememberSettings() {
 
 void frmScriptTag::apply() {
   RememberSettings();
-  if (m_host.hasActiveEditWindow()) InsertBracketing(m_host, ScriptTags(m_program, ObjectsStateOf(m_program).script));
+  if (m_host.hasActiveEditWindow())
+    InsertBracketing(m_host, ScriptTags(TagStyle::of(m_program), ObjectsStateOf(m_program).script));
   close();
 }
 

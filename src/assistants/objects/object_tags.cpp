@@ -2,16 +2,11 @@
 
 #include "assistants/common/media_tables.h"
 #include "settings/helpers.h"
-#include "settings/program.h"
 
 namespace vt {
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
-
-QString Lowered(const Program& program, const QString& text) {
-  return program.Options.LowerCaseFlag ? text.toLower() : text;
-}
 }  // namespace
 
 const QStringList& MimeTypes() {
@@ -29,19 +24,19 @@ const QStringList& MimeTypes() {
   return types;
 }
 
-QString ParameterLine(const Program& program, const ParamEntry& e) {
-  QString line = Lowered(program, QStringLiteral("<PARAM NAME=")) + e.name;
-  if (!e.valueType.trimmed().isEmpty()) line += QLatin1Char(' ') + Lowered(program, e.valueType);
+QString ParameterLine(const TagStyle& style, const ParamEntry& e) {
+  QString line = style(QStringLiteral("<PARAM NAME=")) + e.name;
+  if (!e.valueType.trimmed().isEmpty()) line += QLatin1Char(' ') + style(e.valueType);
   if (!e.value.trimmed().isEmpty())
-    line += Lowered(program, QStringLiteral(" VALUE=")) + QLatin1Char('"') + e.value + QLatin1Char('"');
+    line += style(QStringLiteral(" VALUE=")) + QLatin1Char('"') + e.value + QLatin1Char('"');
   if (!e.dataType.trimmed().isEmpty())
-    line += Lowered(program, QStringLiteral(" TYPE=")) + QLatin1Char('"') + e.dataType + QLatin1Char('"');
+    line += style(QStringLiteral(" TYPE=")) + QLatin1Char('"') + e.dataType + QLatin1Char('"');
   return line + QLatin1Char('>');
 }
 
-QStringList ParamStore::lines(const Program& program) const {
+QStringList ParamStore::lines(const TagStyle& style) const {
   QStringList out;
-  for (const ParamEntry& e : entries) out << ParameterLine(program, e);
+  for (const ParamEntry& e : entries) out << ParameterLine(style, e);
   return out;
 }
 
@@ -84,78 +79,78 @@ int ParamStore::remove(int selected) {
   return selected < entries.size() ? selected : -1;
 }
 
-QString AttributeLine(const Program& program, const QString& name, const QString& value, bool quoted) {
+QString AttributeLine(const TagStyle& style, const QString& name, const QString& value, bool quoted) {
   if (value.isEmpty()) return QString();
   const QString shown = quoted ? QLatin1Char('"') + value + QLatin1Char('"') : value;
-  return QStringLiteral("    ") + Lowered(program, name) + QLatin1Char('=') + shown + CrLf;
+  return QStringLiteral("    ") + style(name) + QLatin1Char('=') + shown + CrLf;
 }
 
-TagPair ObjectTags(const Program& program, const ObjectMemory& m) {
+TagPair ObjectTags(const TagStyle& style, const ObjectMemory& m) {
   QString start = QStringLiteral("<OBJECT");
   if (m.declare) start += QStringLiteral(" DECLARE");
   if (m.shapes) start += QStringLiteral(" SHAPES");
-  start = Lowered(program, start) + CrLf;
-  start += AttributeLine(program, QStringLiteral("ID"), m.id, true);
-  start += AttributeLine(program, QStringLiteral("CODEBASE"), m.codeBase, true);
-  start += AttributeLine(program, QStringLiteral("CODETYPE"), m.codeType, true);
-  start += AttributeLine(program, QStringLiteral("CLASSID"), m.classId, true);
-  start += AttributeLine(program, QStringLiteral("DATA"), m.dataUrl, true);
-  start += AttributeLine(program, QStringLiteral("TYPE"), m.dataType, true);
-  start += AttributeLine(program, QStringLiteral("WIDTH"), m.width, false);
-  start += AttributeLine(program, QStringLiteral("HEIGHT"), m.height, false);
-  start += AttributeLine(program, QStringLiteral("HSPACE"), m.hspace, false);
-  start += AttributeLine(program, QStringLiteral("VSPACE"), m.vspace, false);
-  start += AttributeLine(program, QStringLiteral("BORDER"), m.border, false);
-  start += AttributeLine(program, QStringLiteral("STANDBY"), m.standby, true);
-  start += AttributeLine(program, QStringLiteral("ALIGN"), Lowered(program, AlignmentKeyword(m.alignment)), false);
+  start = style(start) + CrLf;
+  start += AttributeLine(style, QStringLiteral("ID"), m.id, true);
+  start += AttributeLine(style, QStringLiteral("CODEBASE"), m.codeBase, true);
+  start += AttributeLine(style, QStringLiteral("CODETYPE"), m.codeType, true);
+  start += AttributeLine(style, QStringLiteral("CLASSID"), m.classId, true);
+  start += AttributeLine(style, QStringLiteral("DATA"), m.dataUrl, true);
+  start += AttributeLine(style, QStringLiteral("TYPE"), m.dataType, true);
+  start += AttributeLine(style, QStringLiteral("WIDTH"), m.width, false);
+  start += AttributeLine(style, QStringLiteral("HEIGHT"), m.height, false);
+  start += AttributeLine(style, QStringLiteral("HSPACE"), m.hspace, false);
+  start += AttributeLine(style, QStringLiteral("VSPACE"), m.vspace, false);
+  start += AttributeLine(style, QStringLiteral("BORDER"), m.border, false);
+  start += AttributeLine(style, QStringLiteral("STANDBY"), m.standby, true);
+  start += AttributeLine(style, QStringLiteral("ALIGN"), style(AlignmentKeyword(m.alignment)), false);
   start += QLatin1Char('>') + CrLf;
   for (const QString& line : m.parameters) start += line + CrLf;
-  return {start, Lowered(program, QStringLiteral("</OBJECT>")) + CrLf, QString()};
+  return {start, style(QStringLiteral("</OBJECT>")) + CrLf, QString()};
 }
 
-TagPair AppletTags(const Program& program, const AppletMemory& m) {
-  QString start = TagCase(program, QStringLiteral("<APPLET")) + CrLf;
-  start += AttributeLine(program, QStringLiteral("NAME"), m.name, true);
-  start += AttributeLine(program, QStringLiteral("CODEBASE"), m.codeBase, true);
-  start += AttributeLine(program, QStringLiteral("CODE"), m.code, true);
-  start += AttributeLine(program, QStringLiteral("WIDTH"), m.width, false);
-  start += AttributeLine(program, QStringLiteral("HEIGHT"), m.height, false);
-  start += AttributeLine(program, QStringLiteral("HSPACE"), m.hspace, false);
-  start += AttributeLine(program, QStringLiteral("VSPACE"), m.vspace, false);
-  start += AttributeLine(program, QStringLiteral("ALT"), m.altText, true);
+TagPair AppletTags(const TagStyle& style, const AppletMemory& m) {
+  QString start = style(QStringLiteral("<APPLET")) + CrLf;
+  start += AttributeLine(style, QStringLiteral("NAME"), m.name, true);
+  start += AttributeLine(style, QStringLiteral("CODEBASE"), m.codeBase, true);
+  start += AttributeLine(style, QStringLiteral("CODE"), m.code, true);
+  start += AttributeLine(style, QStringLiteral("WIDTH"), m.width, false);
+  start += AttributeLine(style, QStringLiteral("HEIGHT"), m.height, false);
+  start += AttributeLine(style, QStringLiteral("HSPACE"), m.hspace, false);
+  start += AttributeLine(style, QStringLiteral("VSPACE"), m.vspace, false);
+  start += AttributeLine(style, QStringLiteral("ALT"), m.altText, true);
   start += QLatin1Char('>') + CrLf;
   for (const QString& line : m.parameters) start += line + CrLf;
-  return {start, TagCase(program, QStringLiteral("</APPLET>")) + CrLf, QString()};
+  return {start, style(QStringLiteral("</APPLET>")) + CrLf, QString()};
 }
 
-QString EmbedText(const Program& program, const EmbedMemory& m) {
-  QString text = TagCase(program, QStringLiteral("<EMBED")) + CrLf;
-  text += AttributeLine(program, QStringLiteral("SRC"), m.sourceUrl, true);
-  text += AttributeLine(program, QStringLiteral("NAME"), m.name, true);
-  text += AttributeLine(program, QStringLiteral("WIDTH"), m.width, false);
-  text += AttributeLine(program, QStringLiteral("HEIGHT"), m.height, false);
+QString EmbedText(const TagStyle& style, const EmbedMemory& m) {
+  QString text = style(QStringLiteral("<EMBED")) + CrLf;
+  text += AttributeLine(style, QStringLiteral("SRC"), m.sourceUrl, true);
+  text += AttributeLine(style, QStringLiteral("NAME"), m.name, true);
+  text += AttributeLine(style, QStringLiteral("WIDTH"), m.width, false);
+  text += AttributeLine(style, QStringLiteral("HEIGHT"), m.height, false);
   if (m.palette) {
-    const QString palette = TagCase(program, m.foreground ? QStringLiteral("FOREGROUND") : QStringLiteral("BACKGROUND"));
-    text += AttributeLine(program, QStringLiteral("PALETTE"), palette, false);
+    const QString palette = style(m.foreground ? QStringLiteral("FOREGROUND") : QStringLiteral("BACKGROUND"));
+    text += AttributeLine(style, QStringLiteral("PALETTE"), palette, false);
   }
   // The box may hold lone line feeds as well as CR LF pairs.
   QString parameters = m.parameters;
   parameters.replace(CrLf, QStringLiteral("\n"));
   for (const QString& piece : parameters.split(QLatin1Char('\n'))) {
-    const QString line = TagCase(program, piece).trimmed();
+    const QString line = style(piece).trimmed();
     if (!line.isEmpty()) text += QStringLiteral("    ") + line + CrLf;
   }
   return text + QLatin1Char('>') + CrLf;
 }
 
-TagPair ScriptTags(const Program& program, const ScriptMemory& m) {
-  QString start = TagCase(program, QStringLiteral("<SCRIPT"));
+TagPair ScriptTags(const TagStyle& style, const ScriptMemory& m) {
+  QString start = style(QStringLiteral("<SCRIPT"));
   switch (m.choice) {
-    case 0: start += TagCase(program, QStringLiteral(" LANGUAGE=VBSCRIPT")); break;
-    case 1: start += TagCase(program, QStringLiteral(" LANGUAGE=JSCRIPT")); break;
-    case 2: start += TagCase(program, QStringLiteral(" LANGUAGE=LIVESCRIPT")); break;
+    case 0: start += style(QStringLiteral(" LANGUAGE=VBSCRIPT")); break;
+    case 1: start += style(QStringLiteral(" LANGUAGE=JSCRIPT")); break;
+    case 2: start += style(QStringLiteral(" LANGUAGE=LIVESCRIPT")); break;
     default:
-      if (!m.language.trimmed().isEmpty()) start += TagCase(program, QStringLiteral(" LANGUAGE=") + m.language);
+      if (!m.language.trimmed().isEmpty()) start += style(QStringLiteral(" LANGUAGE=") + m.language);
   }
   start += QLatin1Char('>') + CrLf;
   QString end;
@@ -163,7 +158,7 @@ TagPair ScriptTags(const Program& program, const ScriptMemory& m) {
     start += QStringLiteral("<!-- Script starts here ----") + CrLf;
     end = QStringLiteral("---- Script ends here -->") + CrLf;
   }
-  end += TagCase(program, QStringLiteral("</SCRIPT>")) + CrLf;
+  end += style(QStringLiteral("</SCRIPT>")) + CrLf;
   return {start, end, CrLf};
 }
 

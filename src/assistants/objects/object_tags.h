@@ -5,10 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "assistants/common/tag_style.h"
 
 namespace vt {
-
-class Program;
 
 // The MIME types offered by the "Code Type", "Type" and "Data Type" boxes.
 const QStringList& MimeTypes();
@@ -24,14 +23,14 @@ struct ParamEntry {
 
 // "<PARAM NAME=name [type] [VALUE="v"] [TYPE="t"]>", the fixed words
 // lower-cased under the lower-case option.
-QString ParameterLine(const Program& program, const ParamEntry& entry);
+QString ParameterLine(const TagStyle& style, const ParamEntry& entry);
 
 // The parameter editor's store, shared by the object and applet dialogs.
 // Each operation returns the message to show, or the empty text when it was done.
 struct ParamStore {
   QVector<ParamEntry> entries;
 
-  QStringList lines(const Program& program) const;
+  QStringList lines(const TagStyle& style) const;
   QString append(const ParamEntry& entry);
   QString insert(const ParamEntry& entry, int selected);
   QString replace(const ParamEntry& entry, int selected);
@@ -96,12 +95,12 @@ struct ScriptMemory {
 
 // Four blanks, the name, "=" and the value (quoted when asked) and a line end;
 // empty for an empty value.
-QString AttributeLine(const Program& program, const QString& name, const QString& value, bool quoted);
+QString AttributeLine(const TagStyle& style, const QString& name, const QString& value, bool quoted);
 
-TagPair ObjectTags(const Program& program, const ObjectMemory& memory);
-TagPair AppletTags(const Program& program, const AppletMemory& memory);
-QString EmbedText(const Program& program, const EmbedMemory& memory);
-TagPair ScriptTags(const Program& program, const ScriptMemory& memory);
+TagPair ObjectTags(const TagStyle& style, const ObjectMemory& memory);
+TagPair AppletTags(const TagStyle& style, const AppletMemory& memory);
+QString EmbedText(const TagStyle& style, const EmbedMemory& memory);
+TagPair ScriptTags(const TagStyle& style, const ScriptMemory& memory);
 
 // ---- Class ids ----
 

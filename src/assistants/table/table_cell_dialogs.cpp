@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "assistants/common/assistant_host.h"
@@ -135,16 +136,13 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
   // Choosing an alignment or typing a width means it should be written; the
   // copying of the record into the controls does not count.
   for (QRadioButton* o : optHAlign)
-    connect(o, &QRadioButton::clicked, this, [this] {
-      if (m_displayReady) chkTEDefaultAlignment->setChecked(false);
-    });
+    connect(o, &QRadioButton::clicked, this,
+            [this] { chkTEDefaultAlignment->setChecked(false); });
   for (QRadioButton* o : optVAlign)
-    connect(o, &QRadioButton::clicked, this, [this] {
-      if (m_displayReady) chkUseDefaultValignment->setChecked(false);
-    });
-  connect(txtWidth, &QLineEdit::textChanged, this, [this] {
-    if (m_displayReady) chkUseDefaultWidth->setChecked(false);
-  });
+    connect(o, &QRadioButton::clicked, this,
+            [this] { chkUseDefaultValignment->setChecked(false); });
+  connect(txtWidth, &QLineEdit::textChanged, this,
+          [this] { chkUseDefaultWidth->setChecked(false); });
   connect(cmdOK, &QPushButton::clicked, this, &TableCellDialog::applyCellTags);
   connect(cmdResetDefaults, &QPushButton::clicked, this, &TableCellDialog::resetDefaults);
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -177,30 +175,27 @@ void TableCellDialog::RememberSettings() {
   c.CellWidth = txtWidth->text();
   c.UseDefaultWidth = chkUseDefaultWidth->isChecked();
   c.NoWordWrap = chkNoWordWrap->isChecked();
-  // Reading the span boxes rewrites them; that is no change of the width.
-  const bool ready = m_displayReady;
-  m_displayReady = false;
   c.RowSpan = ReadNumberBox(txtRowSpan);
   c.ColSpan = ReadNumberBox(txtColSpan);
-  m_displayReady = ready;
   ReadLook(c, colors, bgImage);
 }
 
 void TableCellDialog::SetDisplayFromVariables() {
-  m_displayReady = false;
   const CellAttributes& c = record();
   showContents(c.Contents);
   optHAlign[size_t(HAlignIndex(c.CellAlignment))]->setChecked(true);
   chkTEDefaultAlignment->setChecked(c.UseDefaultAlignment);
   optVAlign[size_t(VAlignIndex(c.CellValignment))]->setChecked(true);
   chkUseDefaultValignment->setChecked(c.UseDefaultValignment);
-  txtWidth->setText(c.CellWidth);
+  {
+    const QSignalBlocker quiet(txtWidth);
+    txtWidth->setText(c.CellWidth);
+  }
   chkUseDefaultWidth->setChecked(c.UseDefaultWidth);
   chkNoWordWrap->setChecked(c.NoWordWrap);
   txtRowSpan->setText(QString::number(c.RowSpan));
   txtColSpan->setText(QString::number(c.ColSpan));
   ShowLook(c, colors, bgImage);
-  m_displayReady = true;
 }
 
 void TableCellDialog::showContents(const QString& contents) {
@@ -209,16 +204,18 @@ void TableCellDialog::showContents(const QString& contents) {
 
 QString TableCellDialog::createElement() {
   RememberSettings();
-  return m_kind == Kind::Header ? CreateHeaderElement(m_program, record())
-                                : CreateDataElement(m_program, record());
+  const TagStyle style = TagStyle::of(m_program);
+  return m_kind == Kind::Header ? CreateHeaderElement(style, record())
+                                : CreateDataElement(style, record());
 }
 
 void TableCellDialog::applyCellTags() {
   ReportingErrors(m_program, [this] {
     if (!EditWindowReady(m_host)) return;
     RememberSettings();
-    InsertWrap(m_host, m_kind == Kind::Header ? HeaderTagsWrap(m_program, record())
-                                              : DataTagsWrap(m_program, record()));
+    const TagStyle style = TagStyle::of(m_program);
+    InsertWrap(m_host, m_kind == Kind::Header ? HeaderTagsWrap(style, record())
+                                              : DataTagsWrap(style, record()));
   });
 }
 

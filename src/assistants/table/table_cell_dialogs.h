@@ -42,7 +42,6 @@ class TableCellDialog : public AssistantDialog {
   QString createElement();
 
   Kind kind() const { return m_kind; }
-  bool displayReady() const { return m_displayReady; }
 
   QPushButton* cmdClose;
   QPushButton* cmdResetDefaults;
@@ -75,9 +74,6 @@ class TableCellDialog : public AssistantDialog {
   CellAttributes& record() const;
   bool& collapsedState() const;
   Kind m_kind;
-  // False while the record is being copied into the controls, so that the
-  // copying does not uncheck the "Default" boxes.
-  bool m_displayReady = false;
 };
 
 class frmSetTableHeader : public TableCellDialog {

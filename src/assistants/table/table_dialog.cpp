@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "assistants/common/assistant_host.h"
 #include "assistants/common/bg_image_frame.h"
@@ -192,7 +193,8 @@ void frmSetupTable::applyTableTags() {
   ReportingErrors(m_program, [this] {
     if (!EditWindowReady(m_host)) return;
     RememberSettings();
-    InsertWrap(m_host, TableTagsWrap(m_program, records().Table, m_host.selectedText().isEmpty()));
+    InsertWrap(m_host, TableTagsWrap(TagStyle::of(m_program), records().Table,
+                                     m_host.selectedText().isEmpty()));
   });
 }
 
@@ -208,12 +210,14 @@ void frmSetupTable::createTableTemplate() {
     r.Template.TemplateOutcome = DialogOutcome::Cancel;
     {
       frmTableTemplate dialog(m_program, m_host.mainWindow());
-      dialog.exec();
+      m_program.prompter().runModal(dialog);
     }
     if (r.Template.TemplateOutcome != DialogOutcome::Continue || !m_host.hasActiveEditWindow())
       return;
     RememberTableDialogs(m_program);
-    const QString text = createTblTemplate(m_program, r);
+    TableTemplate made = createTblTemplate(TagStyle::of(m_program), r);
+    r = std::move(made.records);
+    const QString text = std::move(made.text);
     // The boxes show what the template put into the records.
     txtCaption->setText(r.Table.TableCaption);
     TableWindows& w = m_program.state<TableWindows>();

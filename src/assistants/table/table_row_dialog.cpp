@@ -80,7 +80,7 @@ void frmSetTableRow::applyRowTags() {
   ReportingErrors(m_program, [this] {
     RememberSettings();
     if (!m_host.hasActiveEditWindow()) return;
-    InsertWrap(m_host, RowTagsWrap(m_program, TableRecordsOf(m_program).Row,
+    InsertWrap(m_host, RowTagsWrap(TagStyle::of(m_program), TableRecordsOf(m_program).Row,
                                    m_host.selectedText().isEmpty()));
   });
 }

@@ -3,10 +3,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 #include "assistants/common/assistant_values.h"
-#include "settings/helpers.h"
-#include "settings/program.h"
 
 namespace vt {
 
@@ -14,52 +13,48 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-QString tag(const Program& program, const char* word) {
-  return TagCase(program, QString::fromLatin1(word));
-}
-
 // The colour and BACKGROUND attributes shared by the four elements.
-QString lookAttributes(const Program& program, const TableElementLook& look) {
+QString lookAttributes(const TagStyle& style, const TableElementLook& look) {
   static const char* const names[TableElementLook::ColorCount] = {
       "BGCOLOR", "BORDERCOLOR", "BORDERCOLORLIGHT", "BORDERCOLORDARK"};
   QString out;
   for (int i = 0; i < TableElementLook::ColorCount; ++i)
     if (look.useColor(i))
-      out += ColorAttribute(program, QString::fromLatin1(names[i]), look.color(i));
-  if (look.UseBgImage) out += QuotedAttribute(program, QStringLiteral("BACKGROUND"), look.BgImage);
+      out += ColorAttribute(style, QString::fromLatin1(names[i]), look.color(i));
+  if (look.UseBgImage) out += QuotedAttribute(style, QStringLiteral("BACKGROUND"), look.BgImage);
   return out;
 }
 
-QString keywordAttribute(const Program& program, const char* name, const QString& keyword) {
-  return QuotedAttribute(program, QString::fromLatin1(name), TagCase(program, keyword));
+QString keywordAttribute(const TagStyle& style, const char* name, const QString& keyword) {
+  return QuotedAttribute(style, QString::fromLatin1(name), style(keyword));
 }
 
-QString cellStartTag(const Program& program, const CellAttributes& cell, const char* name) {
-  QString t = QLatin1Char('<') + tag(program, name);
-  if (!cell.UseDefaultWidth) t += QuotedAttribute(program, QStringLiteral("WIDTH"), cell.CellWidth);
+QString cellStartTag(const TagStyle& style, const CellAttributes& cell, const char* name) {
+  QString t = QLatin1Char('<') + style(name);
+  if (!cell.UseDefaultWidth) t += QuotedAttribute(style, QStringLiteral("WIDTH"), cell.CellWidth);
   if (!cell.UseDefaultAlignment && !cell.CellAlignment.isEmpty())
-    t += keywordAttribute(program, "ALIGN", cell.CellAlignment);
+    t += keywordAttribute(style, "ALIGN", cell.CellAlignment);
   if (!cell.UseDefaultValignment && !cell.CellValignment.isEmpty())
-    t += keywordAttribute(program, "VALIGN", cell.CellValignment);
-  if (cell.NoWordWrap) t += QLatin1Char(' ') + tag(program, "NOWRAP");
+    t += keywordAttribute(style, "VALIGN", cell.CellValignment);
+  if (cell.NoWordWrap) t += QLatin1Char(' ') + style("NOWRAP");
   if (cell.ColSpan > 1)
-    t += QuotedAttribute(program, QStringLiteral("COLSPAN"), QString::number(cell.ColSpan));
+    t += QuotedAttribute(style, QStringLiteral("COLSPAN"), QString::number(cell.ColSpan));
   if (cell.RowSpan > 1)
-    t += QuotedAttribute(program, QStringLiteral("ROWSPAN"), QString::number(cell.RowSpan));
-  t += lookAttributes(program, cell);
+    t += QuotedAttribute(style, QStringLiteral("ROWSPAN"), QString::number(cell.RowSpan));
+  t += lookAttributes(style, cell);
   t += QLatin1Char('>');
   return t;
 }
 
-QString endTag(const Program& program, const char* name) {
-  return QStringLiteral("</") + tag(program, name) + QLatin1Char('>');
+QString endTag(const TagStyle& style, const char* name) {
+  return QStringLiteral("</") + style(name) + QLatin1Char('>');
 }
 
-TableWrap cellWrap(const Program& program, const CellAttributes& cell, const char* name) {
+TableWrap cellWrap(const TagStyle& style, const CellAttributes& cell, const char* name) {
   TableWrap w;
-  w.start = cellStartTag(program, cell, name);
+  w.start = cellStartTag(style, cell, name);
   if (!cell.Contents.trimmed().isEmpty()) w.start += cell.Contents;
-  w.end = endTag(program, name) + CrLf;
+  w.end = endTag(style, name) + CrLf;
   return w;
 }
 
@@ -119,98 +114,100 @@ QString VAlignKeyword(int index) {
   }
 }
 
-QString CreateStartingTableTags(const Program& program, const TableAttributes& table) {
-  QString t = QLatin1Char('<') + tag(program, "TABLE");
+QString CreateStartingTableTags(const TagStyle& style, const TableAttributes& table) {
+  QString t = QLatin1Char('<') + style("TABLE");
   // The default flag wins over a width of 0: the bare word is the browser's own border.
   if (table.UseDefaultBorderWidth)
-    t += QLatin1Char(' ') + tag(program, "BORDER");
+    t += QLatin1Char(' ') + style("BORDER");
   else if (table.BorderWidth > 0)
-    t += QuotedAttribute(program, QStringLiteral("BORDER"), QString::number(table.BorderWidth));
+    t += QuotedAttribute(style, QStringLiteral("BORDER"), QString::number(table.BorderWidth));
   if (!table.UseDefaultCellSpacing)
-    t += QuotedAttribute(program, QStringLiteral("CELLSPACING"),
+    t += QuotedAttribute(style, QStringLiteral("CELLSPACING"),
                          QString::number(table.CellSpacing));
   if (!table.UseDefaultCellPadding)
-    t += QuotedAttribute(program, QStringLiteral("CELLPADDING"),
+    t += QuotedAttribute(style, QStringLiteral("CELLPADDING"),
                          QString::number(table.CellPadding));
   if (!table.UseDefaultTableWidth)
-    t += QuotedAttribute(program, QStringLiteral("WIDTH"), table.TableWidth);
+    t += QuotedAttribute(style, QStringLiteral("WIDTH"), table.TableWidth);
   // Center has no ALIGN: the table is wrapped in CENTER instead.
   if (!table.UseDefaultHAlignment) {
-    if (table.Halignment == 0) t += keywordAttribute(program, "ALIGN", QStringLiteral("LEFT"));
-    if (table.Halignment == 2) t += keywordAttribute(program, "ALIGN", QStringLiteral("RIGHT"));
+    if (table.Halignment == 0) t += keywordAttribute(style, "ALIGN", QStringLiteral("LEFT"));
+    if (table.Halignment == 2) t += keywordAttribute(style, "ALIGN", QStringLiteral("RIGHT"));
   }
   if (!table.UseDefaultValignment) {
-    if (table.Valignment == 0) t += keywordAttribute(program, "VALIGN", QStringLiteral("TOP"));
-    if (table.Valignment == 1) t += keywordAttribute(program, "VALIGN", QStringLiteral("BOTTOM"));
+    if (table.Valignment == 0) t += keywordAttribute(style, "VALIGN", QStringLiteral("TOP"));
+    if (table.Valignment == 1) t += keywordAttribute(style, "VALIGN", QStringLiteral("BOTTOM"));
   }
-  t += lookAttributes(program, table);
+  t += lookAttributes(style, table);
   t += QLatin1Char('>');
   if (!table.TableCaption.trimmed().isEmpty()) {
-    t += CrLf + QLatin1Char('<') + tag(program, "CAPTION");
+    t += CrLf + QLatin1Char('<') + style("CAPTION");
     if (table.CaptionPosition.compare(QLatin1String("BOTTOM"), Qt::CaseInsensitive) == 0)
-      t += keywordAttribute(program, "ALIGN", QStringLiteral("BOTTOM"));
-    t += QLatin1Char('>') + table.TableCaption + endTag(program, "CAPTION");
+      t += keywordAttribute(style, "ALIGN", QStringLiteral("BOTTOM"));
+    t += QLatin1Char('>') + table.TableCaption + endTag(style, "CAPTION");
   }
   return t;
 }
 
-QString CreatestartingRowTag(const Program& program, const RowAttributes& row) {
-  QString t = QLatin1Char('<') + tag(program, "TR");
+QString CreatestartingRowTag(const TagStyle& style, const RowAttributes& row) {
+  QString t = QLatin1Char('<') + style("TR");
   if (!row.UseDefaultAlignment && !row.RowAlignment.isEmpty())
-    t += keywordAttribute(program, "ALIGN", row.RowAlignment);
+    t += keywordAttribute(style, "ALIGN", row.RowAlignment);
   if (!row.UseDefaultValignment && !row.RowValignment.isEmpty())
-    t += keywordAttribute(program, "VALIGN", row.RowValignment);
-  t += lookAttributes(program, row);
+    t += keywordAttribute(style, "VALIGN", row.RowValignment);
+  t += lookAttributes(style, row);
   t += QLatin1Char('>');
   return t;
 }
 
-QString CreateStartingHeaderTag(const Program& program, const CellAttributes& cell) {
-  return cellStartTag(program, cell, "TH");
+QString CreateStartingHeaderTag(const TagStyle& style, const CellAttributes& cell) {
+  return cellStartTag(style, cell, "TH");
 }
 
-QString CreateStartingElementTag(const Program& program, const CellAttributes& cell) {
-  return cellStartTag(program, cell, "TD");
+QString CreateStartingElementTag(const TagStyle& style, const CellAttributes& cell) {
+  return cellStartTag(style, cell, "TD");
 }
 
-QString CreateHeaderElement(const Program& program, const CellAttributes& cell) {
-  return CreateStartingHeaderTag(program, cell) + cell.Contents + endTag(program, "TH");
+QString CreateHeaderElement(const TagStyle& style, const CellAttributes& cell) {
+  return CreateStartingHeaderTag(style, cell) + cell.Contents + endTag(style, "TH");
 }
 
-QString CreateDataElement(const Program& program, const CellAttributes& cell) {
-  return CreateStartingElementTag(program, cell) + cell.Contents + endTag(program, "TD");
+QString CreateDataElement(const TagStyle& style, const CellAttributes& cell) {
+  return CreateStartingElementTag(style, cell) + cell.Contents + endTag(style, "TD");
 }
 
-TableWrap TableTagsWrap(const Program& program, const TableAttributes& table,
+TableWrap TableTagsWrap(const TagStyle& style, const TableAttributes& table,
                         bool selectionEmpty) {
   TableWrap w;
-  w.start = CreateStartingTableTags(program, table) + CrLf;
-  w.end = (selectionEmpty ? CrLf : QString()) + endTag(program, "TABLE") + CrLf;
+  w.start = CreateStartingTableTags(style, table) + CrLf;
+  w.end = (selectionEmpty ? CrLf : QString()) + endTag(style, "TABLE") + CrLf;
   if (table.iCentered) {
-    w.start = QLatin1Char('<') + tag(program, "CENTER") + QLatin1Char('>') + CrLf + w.start;
-    w.end += endTag(program, "CENTER") + CrLf;
+    w.start = QLatin1Char('<') + style("CENTER") + QLatin1Char('>') + CrLf + w.start;
+    w.end += endTag(style, "CENTER") + CrLf;
   }
   w.caretBack = selectionEmpty ? 0 : int(w.end.size());
   return w;
 }
 
-TableWrap RowTagsWrap(const Program& program, const RowAttributes& row, bool selectionEmpty) {
+TableWrap RowTagsWrap(const TagStyle& style, const RowAttributes& row, bool selectionEmpty) {
   TableWrap w;
-  w.start = CreatestartingRowTag(program, row) + CrLf;
-  w.end = CrLf + endTag(program, "TR") + CrLf;
+  w.start = CreatestartingRowTag(style, row) + CrLf;
+  w.end = CrLf + endTag(style, "TR") + CrLf;
   w.caretBack = selectionEmpty ? 0 : int(w.end.size());
   return w;
 }
 
-TableWrap HeaderTagsWrap(const Program& program, const CellAttributes& cell) {
-  return cellWrap(program, cell, "TH");
+TableWrap HeaderTagsWrap(const TagStyle& style, const CellAttributes& cell) {
+  return cellWrap(style, cell, "TH");
 }
 
-TableWrap DataTagsWrap(const Program& program, const CellAttributes& cell) {
-  return cellWrap(program, cell, "TD");
+TableWrap DataTagsWrap(const TagStyle& style, const CellAttributes& cell) {
+  return cellWrap(style, cell, "TD");
 }
 
-QString createTblTemplate(const Program& program, TableRecords& records) {
+TableTemplate createTblTemplate(const TagStyle& style, const TableRecords& current) {
+  TableTemplate result{QString(), current};
+  TableRecords& records = result.records;
   const TemplateParameters& p = records.Template;
   const bool headersInRows = p.HeaderPlacement == QLatin1String("ROW");
   const bool headersInColumns = !headersInRows;  // "COL", also when not chosen yet
@@ -218,12 +215,12 @@ QString createTblTemplate(const Program& program, TableRecords& records) {
   const QString cellIndent = indent + indent;
 
   // Every cell of a kind has the same start and end tag; only its text changes.
-  const QString rowTag = indent + CreatestartingRowTag(program, records.Row) + CrLf;
-  const QString rowEnd = indent + endTag(program, "TR") + CrLf;
-  const QString headerStart = cellIndent + CreateStartingHeaderTag(program, records.Header);
-  const QString headerEnd = endTag(program, "TH") + CrLf;
-  const QString dataStart = cellIndent + CreateStartingElementTag(program, records.Data);
-  const QString dataEnd = endTag(program, "TD") + CrLf;
+  const QString rowTag = indent + CreatestartingRowTag(style, records.Row) + CrLf;
+  const QString rowEnd = indent + endTag(style, "TR") + CrLf;
+  const QString headerStart = cellIndent + CreateStartingHeaderTag(style, records.Header);
+  const QString headerEnd = endTag(style, "TH") + CrLf;
+  const QString dataStart = cellIndent + CreateStartingElementTag(style, records.Data);
+  const QString dataEnd = endTag(style, "TD") + CrLf;
 
   const int rowCount = std::max<int>(p.TemplateRows, 0);
   const int columnCount = std::max<int>(p.TemplateColumns, 0);
@@ -231,10 +228,10 @@ QString createTblTemplate(const Program& program, TableRecords& records) {
   const QLatin1String dataText("Insert DATA for row "), dataColumn(", column ");
   if (records.Table.TableCaption.trimmed().isEmpty())
     records.Table.TableCaption = QStringLiteral("Table caption goes here");
-  const QString centerStart = QLatin1Char('<') + tag(program, "CENTER") + QLatin1Char('>') + CrLf;
-  const QString centerEnd = CrLf + endTag(program, "CENTER");
-  const QString tableStart = CreateStartingTableTags(program, records.Table) + CrLf;
-  const QString tableEnd = endTag(program, "TABLE");
+  const QString centerStart = QLatin1Char('<') + style("CENTER") + QLatin1Char('>') + CrLf;
+  const QString centerEnd = CrLf + endTag(style, "CENTER");
+  const QString tableStart = CreateStartingTableTags(style, records.Table) + CrLf;
+  const QString tableEnd = endTag(style, "TABLE");
 
   // One string from the start: a big template is tens of megabytes, and every
   // extra copy of it costs.
@@ -284,7 +281,8 @@ QString createTblTemplate(const Program& program, TableRecords& records) {
   text += tableEnd;
   if (records.Table.iCentered) text += centerEnd;
   text += CrLf;
-  return text;
+  result.text = std::move(text);
+  return result;
 }
 
 }  // namespace vt

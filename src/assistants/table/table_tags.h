@@ -2,15 +2,14 @@
 // The table builder's records and generators: the table (TABLE with an
 // optional CAPTION), row (TR), header cell (TH) and data cell (TD) start tags,
 // the texts wrapped around the selection, and the simple-table template.
-// Tag words go through TagCase; values are written as the user typed them.
+// Tag words follow the TagStyle; values are written as the user typed them.
 
 #include <QString>
 
 #include "assistants/common/assistant_values.h"
+#include "assistants/common/tag_style.h"
 
 namespace vt {
-
-class Program;
 
 // The colours and background image of a table element.
 using TableElementLook = ElementLook;
@@ -88,24 +87,29 @@ QString HAlignKeyword(int index);
 QString VAlignKeyword(int index);
 
 // Start tags.
-QString CreateStartingTableTags(const Program& program, const TableAttributes& table);
-QString CreatestartingRowTag(const Program& program, const RowAttributes& row);
-QString CreateStartingHeaderTag(const Program& program, const CellAttributes& cell);
-QString CreateStartingElementTag(const Program& program, const CellAttributes& cell);
+QString CreateStartingTableTags(const TagStyle& style, const TableAttributes& table);
+QString CreatestartingRowTag(const TagStyle& style, const RowAttributes& row);
+QString CreateStartingHeaderTag(const TagStyle& style, const CellAttributes& cell);
+QString CreateStartingElementTag(const TagStyle& style, const CellAttributes& cell);
 // Start tag, contents and end tag on one line.
-QString CreateHeaderElement(const Program& program, const CellAttributes& cell);
-QString CreateDataElement(const Program& program, const CellAttributes& cell);
+QString CreateHeaderElement(const TagStyle& style, const CellAttributes& cell);
+QString CreateDataElement(const TagStyle& style, const CellAttributes& cell);
 
 // The texts an apply button wraps around the selection.
 using TableWrap = WrapTexts;
-TableWrap TableTagsWrap(const Program& program, const TableAttributes& table, bool selectionEmpty);
-TableWrap RowTagsWrap(const Program& program, const RowAttributes& row, bool selectionEmpty);
-TableWrap HeaderTagsWrap(const Program& program, const CellAttributes& cell);
-TableWrap DataTagsWrap(const Program& program, const CellAttributes& cell);
+TableWrap TableTagsWrap(const TagStyle& style, const TableAttributes& table, bool selectionEmpty);
+TableWrap RowTagsWrap(const TagStyle& style, const RowAttributes& row, bool selectionEmpty);
+TableWrap HeaderTagsWrap(const TagStyle& style, const CellAttributes& cell);
+TableWrap DataTagsWrap(const TagStyle& style, const CellAttributes& cell);
 
-// The simple-table template with the records' current attributes. A blank
-// caption becomes "Table caption goes here" in the record; each cell's text
-// goes into the header or data record's contents (the last one stays there).
-QString createTblTemplate(const Program& program, TableRecords& records);
+// The simple-table template with the records' current attributes, and the
+// records as the template leaves them: a blank caption becomes "Table caption
+// goes here"; each cell's text goes into the header or data record's contents
+// (the last one stays there). The caller keeps the records it wants.
+struct TableTemplate {
+  QString text;
+  TableRecords records;
+};
+TableTemplate createTblTemplate(const TagStyle& style, const TableRecords& records);
 
 }  // namespace vt

@@ -1,7 +1,7 @@
 #pragma once
 // How generated tag words are written: upper case, or lower case under the
 // lower-case HTML option. Generators take this small value instead of the
-// whole program, so they are tested without one.
+// whole program, so they are pure and tested without one.
 
 #include <QString>
 
@@ -16,6 +16,7 @@ struct TagStyle {
   QString operator()(const QString& text) const { return lowerCase ? text.toLower() : text; }
   QString operator()(const char* text) const { return (*this)(QString::fromLatin1(text)); }
 
+  // The style the program's options ask for now.
   static TagStyle of(const Program& program);
 };
 
