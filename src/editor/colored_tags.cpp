@@ -289,18 +289,36 @@ void ColorCaretLine(Program& program, EditControl* control) {
   });
 }
 
+namespace {
+
+// The recolouring a change asked for, if it has not run yet.
+void runPendingColor(frmZideEditor* w) {
+  if (!w->property("vtColorPending").toBool()) return;
+  w->setProperty("vtColorPending", false);
+  EditorState& state = editorState(w->program());
+  if (w->coloredTags() && !state.InProgress && !state.UndoInProgress)
+    ColorCaretLine(w->program(), w->text1());
+}
+
+}  // namespace
+
 void ScheduleColorCaretLine(frmZideEditor* window) {
   // The change notification arrives while the control is still changing; the
   // recolouring waits until it is done. Several changes in a row recolour once.
   if (window->property("vtColorPending").toBool()) return;
   window->setProperty("vtColorPending", true);
+  // It runs at the latest when painting needs the changed text, so a long line
+  // is laid out once, in its new colours, rather than once before and once after.
+  if (!window->property("vtColorOnPaint").toBool()) {
+    window->setProperty("vtColorOnPaint", true);
+    QPointer<frmZideEditor> w(window);
+    QObject::connect(window->text1(), &EditControl::StylesNeeded, window, [w] {
+      if (w) runPendingColor(w);
+    });
+  }
   QPointer<frmZideEditor> w(window);
   QTimer::singleShot(0, window, [w] {
-    if (!w) return;
-    w->setProperty("vtColorPending", false);
-    EditorState& state = editorState(w->program());
-    if (w->coloredTags() && !state.InProgress && !state.UndoInProgress)
-      ColorCaretLine(w->program(), w->text1());
+    if (w) runPendingColor(w);
   });
 }
 

@@ -81,6 +81,16 @@ EditControl::EditControl(QWidget* parent) : QWidget(parent), m_sci(new QsciScint
   m_sci->setContextMenuPolicy(Qt::PreventContextMenu);
   m_sci->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
 
+  // No lexer: the control styles the text itself (colours, chunks of long lines).
+  send(Sci::SCI_SETLEXER, Sci::SCLEX_CONTAINER);
+  m_families.push_back(StyleFamily{m_foreColor, {0, 1, 2}});
+  for (int v = 0; v < ChunkVariants; ++v) m_variantOfStyle[v] = quint8(v);
+  m_nextStyle = ChunkVariants;
+  // QScintilla answers every caret move by counting the caret's column from the
+  // start of its line, for a signal nobody here listens to: a millisecond for
+  // every 100 KB of a long line, on every keystroke.
+  QObject::disconnect(m_sci, SIGNAL(SCN_UPDATEUI(int)), m_sci, SLOT(handleUpdateUI(int)));
+
   QFont f(QStringLiteral("FixedSys"));
   f.setStyleHint(QFont::TypeWriter);
   f.setPointSize(9);
@@ -93,6 +103,7 @@ EditControl::EditControl(QWidget* parent) : QWidget(parent), m_sci(new QsciScint
   // Typed characters are checked for the code page as they arrive (an
   // after-insert notice for every change would cost a count of the whole text).
   connect(m_sci, &QsciScintillaBase::SCN_CHARADDED, this, &EditControl::onCharAdded);
+  connect(m_sci, &QsciScintillaBase::SCN_STYLENEEDED, this, &EditControl::onStyleNeeded);
   m_sci->installEventFilter(this);
   m_sci->viewport()->installEventFilter(this);
 }
@@ -346,22 +357,35 @@ PaintingOff::PaintingOff(EditControl* control) {
 
 // --- Colours ---------------------------------------------------------------------------
 
-int EditControl::styleForColor(quint32 bgr) {
+int EditControl::familyForColor(quint32 bgr) {
   bgr &= 0xFFFFFF;
   if (bgr == m_foreColor) return 0;
-  auto it = m_styleOfColor.constFind(bgr);
-  if (it != m_styleOfColor.constEnd()) return *it;
-  while (isReservedStyle(m_nextStyle)) ++m_nextStyle;
-  if (m_nextStyle > 255) return 0;  // more colours than styles: the default colour
-  const int style = m_nextStyle++;
-  m_styleOfColor.insert(bgr, style);
-  m_colorOfStyle.insert(style, bgr);
-  applyStyle(style);
-  return style;
+  auto it = m_familyOfColor.constFind(bgr);
+  if (it != m_familyOfColor.constEnd()) return *it;
+  StyleFamily family{bgr, {}};
+  for (int v = 0; v < ChunkVariants; ++v) {
+    while (isReservedStyle(m_nextStyle)) ++m_nextStyle;
+    if (m_nextStyle > 255) return 0;  // more colours than styles: the default colour
+    family.styles[v] = quint8(m_nextStyle++);
+  }
+  const int index = int(m_families.size());
+  m_families.push_back(family);
+  m_familyOfColor.insert(bgr, index);
+  for (int v = 0; v < ChunkVariants; ++v) {
+    m_familyOfStyle[family.styles[v]] = quint8(index);
+    m_variantOfStyle[family.styles[v]] = quint8(v);
+    applyStyle(family.styles[v]);
+  }
+  return index;
+}
+
+quint32 EditControl::colorOfStyle(int style) const {
+  const int family = m_familyOfStyle[style & 0xFF];
+  return family == 0 ? m_foreColor : m_families[size_t(family)].color;
 }
 
 void EditControl::applyStyle(int style) {
-  const quint32 fore = style == 0 ? m_foreColor : m_colorOfStyle.value(style, m_foreColor);
+  const quint32 fore = colorOfStyle(style);
   const QFontInfo info(m_font);
   const QByteArray family = info.family().toUtf8();
   sendPtr(Sci::SCI_STYLESETFONT, style, family.constData());
@@ -375,10 +399,139 @@ void EditControl::applyStyle(int style) {
 void EditControl::applyAllStyles() {
   applyStyle(Sci::STYLE_DEFAULT);
   send(Sci::SCI_STYLESETFORE, Sci::STYLE_DEFAULT, long(m_foreColor));
-  applyStyle(0);
-  for (auto it = m_colorOfStyle.constBegin(); it != m_colorOfStyle.constEnd(); ++it)
-    applyStyle(it.key());
+  for (const StyleFamily& family : m_families)
+    for (int v = 0; v < ChunkVariants; ++v) applyStyle(family.styles[v]);
   send(Sci::SCI_SETCARETFORE, long(m_foreColor));
+}
+
+namespace {
+
+// The styles of [from, to) as Scintilla holds them.
+void readStyles(const QsciScintilla* sci, long from, long to, std::vector<char>& out) {
+  out.clear();
+  if (to <= from) return;
+  // Character and style byte pairs, and two closing zero bytes.
+  std::vector<char> pairs(size_t(to - from) * 2 + 2);
+  sci->SendScintilla(Sci::SCI_GETSTYLEDTEXT, from, to, pairs.data());
+  out.resize(size_t(to - from));
+  for (size_t i = 0; i < out.size(); ++i) out[i] = pairs[2 * i + 1];
+}
+
+// How far past the written range chunks are recut, at most, when the old ones
+// do not line up again sooner (text that was never cut).
+constexpr long RecutReach = 512;
+
+}  // namespace
+
+void EditControl::writeStyles(long from, long to, const quint8* families, int uniformFamily) {
+  const long length = send(Sci::SCI_GETLENGTH);
+  from = std::clamp(from, 0L, length);
+  to = std::clamp(to, from, length);
+  auto styleAt = [this](long pos) { return char(send(Sci::SCI_GETSTYLEAT, pos)); };
+  auto byteAt = [this](long pos) { return static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, pos)); };
+
+  // Back to the start of the chunk that holds the byte before the range, so it
+  // is cut as it would be if the whole line were written.
+  long start = from;
+  if (start > 0) {
+    const char before = styleAt(--start);
+    while (start > 0 && from - start < 2 * ChunkMax && styleAt(start - 1) == before) --start;
+    while (start > 0 && isContinuation(byteAt(start))) --start;
+  }
+  ChunkState state;
+  if (start > 0) {
+    const int s = static_cast<unsigned char>(styleAt(start - 1));
+    state.family = m_familyOfStyle[s];
+    state.variant = m_variantOfStyle[s];
+  }
+
+  // Present styles where the families are kept or compared: before the range,
+  // inside it when no families are given, and after it as far as recutting may go.
+  const bool keep = !families && uniformFamily < 0;
+  const long readTo = std::min(length, to + RecutReach);
+  std::vector<char> before, inside, after;
+  readStyles(m_sci, start, from, before);
+  if (keep) readStyles(m_sci, from, to, inside);
+  readStyles(m_sci, to, readTo, after);
+  auto oldStyle = [&](long pos) -> unsigned char {
+    if (pos < from) return static_cast<unsigned char>(before[size_t(pos - start)]);
+    if (pos < to) return static_cast<unsigned char>(keep ? inside[size_t(pos - from)] : styleAt(pos));
+    return static_cast<unsigned char>(after[size_t(pos - to)]);
+  };
+
+  // The bytes in place, without moving the buffer's gap past the whole text.
+  const char* text = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, start, readTo - start));
+  std::vector<char> styles;
+  styles.reserve(size_t(to - start) + 64);
+  long end = start;
+  // Where the old cutting holds again, old styles are copied while their runs are
+  // short enough to be chunks; a longer run is text that was never cut.
+  bool copying = false;
+  int runLength = 0;
+  for (long i = start; i < readTo; ++i) {
+    if (copying) {
+      if (i >= to) break;
+      const unsigned char old = oldStyle(i);
+      runLength = old == oldStyle(i - 1) ? runLength + 1 : 1;
+      if (runLength <= ChunkMax + 3) {
+        styles.push_back(char(old));
+        end = i + 1;
+        continue;
+      }
+      copying = false;
+      i -= runLength - 1;
+      styles.resize(size_t(i - start));
+      const unsigned char before = static_cast<unsigned char>(styles.back());
+      state = ChunkState{ChunkMax, m_variantOfStyle[before], m_familyOfStyle[before]};
+    }
+    int family;
+    if (i >= from && i < to)
+      family = families ? families[i - from] : uniformFamily >= 0 ? uniformFamily : m_familyOfStyle[oldStyle(i)];
+    else
+      family = m_familyOfStyle[oldStyle(i)];
+    const unsigned char prev =
+        i > start ? static_cast<unsigned char>(text[i - 1 - start]) : i > 0 ? byteAt(i - 1) : 0;
+    const int variant = NextChunkVariant(state, prev, static_cast<unsigned char>(text[i - start]), family);
+    // Where a new chunk begins just where an old one did, after a byte that
+    // keeps its style, the old cutting holds from there on: past the range, or
+    // anywhere after its start when the families are kept.
+    if ((i >= to || (keep && i > from)) && state.length == 1 && i > start &&
+        oldStyle(i) != oldStyle(i - 1) && static_cast<unsigned char>(styles.back()) == oldStyle(i - 1)) {
+      if (i >= to) break;
+      copying = true;
+      runLength = 1;
+      styles.push_back(char(oldStyle(i)));
+      end = i + 1;
+      continue;
+    }
+    styles.push_back(char(m_families[size_t(family)].styles[variant]));
+    end = i + 1;
+  }
+  if (end <= start) return;
+  send(Sci::SCI_STARTSTYLING, start, 0);
+  m_sci->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()), styles.data());
+}
+
+// Scintilla asks for the styles of the text up to `position` before painting it
+// (text typed or inserted since it was last styled comes in unstyled). Chunks
+// matter only on long lines: only they are recut.
+void EditControl::onStyleNeeded(int position) {
+  Q_EMIT StylesNeeded();
+  const long from = send(Sci::SCI_GETENDSTYLED);
+  constexpr long LongLine = 1024;
+  if (position > from) {
+    long line = send(Sci::SCI_LINEFROMPOSITION, from);
+    const long lastLine = send(Sci::SCI_LINEFROMPOSITION, position);
+    for (; line <= lastLine; ++line) {
+      const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
+      const long lineEnd = send(Sci::SCI_GETLINEENDPOSITION, line);
+      if (lineEnd - lineStart < LongLine) continue;
+      const long a = std::max(from, lineStart), b = std::min(long(position), lineEnd);
+      if (b >= a) writeStyles(a, b, nullptr, -1);
+    }
+  }
+  // Everything up to `position` is styled now, so Scintilla stops asking.
+  send(Sci::SCI_STARTSTYLING, std::max(long(position), send(Sci::SCI_GETENDSTYLED)), 0);
 }
 
 void EditControl::setCharacterForeColor(quint32 bgr) {
@@ -387,14 +540,11 @@ void EditControl::setCharacterForeColor(quint32 bgr) {
   const long c = send(Sci::SCI_GETCURRENTPOS);
   const long from = std::min(a, c), to = std::max(a, c);
   if (to <= from) return;
-  const int style = styleForColor(bgr);
-  send(Sci::SCI_STARTSTYLING, from, 0);
-  send(Sci::SCI_SETSTYLING, to - from, style);
+  writeStyles(from, to, nullptr, familyForColor(bgr));
 }
 
 quint32 EditControl::colorAt(int offset) const {
-  const int style = int(send(Sci::SCI_GETSTYLEAT, posOfOffset(offset)));
-  return style == 0 ? m_foreColor : m_colorOfStyle.value(style, m_foreColor);
+  return colorOfStyle(int(send(Sci::SCI_GETSTYLEAT, posOfOffset(offset))));
 }
 
 QList<quint32> EditControl::colorsAt(int fromOffset, int toOffset) const {
@@ -407,8 +557,7 @@ QList<quint32> EditControl::colorsAt(int fromOffset, int toOffset) const {
   for (long i = 0; i < to - from; ++i) {
     const unsigned char b = static_cast<unsigned char>(p[i]);
     if (isContinuation(b)) continue;
-    const int style = int(send(Sci::SCI_GETSTYLEAT, from + i));
-    const quint32 color = style == 0 ? m_foreColor : m_colorOfStyle.value(style, m_foreColor);
+    const quint32 color = colorOfStyle(int(send(Sci::SCI_GETSTYLEAT, from + i)));
     for (int u = unitsOfLead(b); u > 0; --u) colors.append(color);
   }
   return colors;
@@ -417,37 +566,35 @@ QList<quint32> EditControl::colorsAt(int fromOffset, int toOffset) const {
 quint32 EditControl::CharacterForeColor() const {
   const long a = send(Sci::SCI_GETANCHOR);
   const long c = send(Sci::SCI_GETCURRENTPOS);
-  const int style = int(send(Sci::SCI_GETSTYLEAT, std::min(a, c)));
-  return style == 0 ? m_foreColor : m_colorOfStyle.value(style, m_foreColor);
+  return colorOfStyle(int(send(Sci::SCI_GETSTYLEAT, std::min(a, c))));
 }
 
 void EditControl::setClassColors(int startOffset, const quint8* classes, int length,
                                  const quint32* palette, int paletteSize) {
   if (length <= 0) return;
-  char styleOfClass[256];
+  quint8 familyOfClass[256];
   for (int i = 0; i < 256; ++i)
-    styleOfClass[i] = char(i < paletteSize ? styleForColor(palette[i]) : 0);
+    familyOfClass[i] = quint8(i < paletteSize ? familyForColor(palette[i]) : 0);
   const long from = posOfOffset(startOffset);
   const long to = posOfOffset(startOffset + length);
   if (to <= from) return;
   const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
-  std::vector<char> styles(size_t(to - from));
+  std::vector<quint8> families(size_t(to - from));
   int unit = 0;
-  char current = 0;
+  quint8 current = 0;
   const long n = to - from;
   for (long i = 0; i < n; ++i) {
     const unsigned char b = static_cast<unsigned char>(p[i]);
     if (b < 0x80) {
-      current = styleOfClass[classes[std::min(unit, length - 1)]];
+      current = familyOfClass[classes[std::min(unit, length - 1)]];
       ++unit;
     } else if (!isContinuation(b)) {
-      current = styleOfClass[classes[std::min(unit, length - 1)]];
+      current = familyOfClass[classes[std::min(unit, length - 1)]];
       unit += unitsOfLead(b);
     }
-    styles[size_t(i)] = current;
+    families[size_t(i)] = current;
   }
-  send(Sci::SCI_STARTSTYLING, from, 0);
-  m_sci->SendScintilla(Sci::SCI_SETSTYLINGEX, styles.size(), styles.data());
+  writeStyles(from, to, families.data(), -1);
 }
 
 // --- Modified state and commands -------------------------------------------------------

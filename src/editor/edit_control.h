@@ -19,8 +19,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "editor/painting_off.h"
+#include "editor/tags/style_chunks.h"
 #include "settings/text_codec.h"
 
 class QsciScintilla;
@@ -205,6 +207,10 @@ class EditControl : public QWidget {
   int offsetOfPos(long pos) const;
   long posOf(int line, int column) const;
   int lineOfPos(long pos) const;
+  // Painting is about to need the styles of text changed since it was last
+  // styled: colouring that waits for the change to be complete can run now, so
+  // the line is laid out once with its final colours.
+  void StylesNeeded();
   int columnOfPos(long pos) const;
   void setAnchorLineColumn(int line, int column);
   int anchorLine() const;
@@ -213,7 +219,16 @@ class EditControl : public QWidget {
   int caretColumn() const;
   void setCaretLineColumn(int line, int column, bool collapse);
   QByteArray bytesOf(long from, long to) const;
-  int styleForColor(quint32 bgr);
+  // Colours are kept as families of ChunkVariants style numbers that look alike
+  // (see editor/tags/style_chunks.h); family 0 is the default colour.
+  int familyForColor(quint32 bgr);
+  quint32 colorOfStyle(int style) const;
+  // Writes the styles of [from, to) (bytes): the family of each byte from
+  // `families` (or `uniformFamily` for all when families is null, or the byte's
+  // present family when that is negative too), cut into chunks; the chunks
+  // around the range are recut as far as the cutting changed.
+  void writeStyles(long from, long to, const quint8* families, int uniformFamily);
+  void onStyleNeeded(int position);
   void applyStyle(int style);
   void applyAllStyles();
   bool findNext();
@@ -233,8 +248,14 @@ class EditControl : public QWidget {
   QFont m_font;
   quint32 m_foreColor = 0;
   quint32 m_backColor = 0xFFFFFF;
-  QHash<quint32, int> m_styleOfColor;
-  QHash<int, quint32> m_colorOfStyle;
+  struct StyleFamily {
+    quint32 color = 0;
+    quint8 styles[ChunkVariants] = {};
+  };
+  std::vector<StyleFamily> m_families;
+  QHash<quint32, int> m_familyOfColor;
+  quint8 m_familyOfStyle[256] = {};
+  quint8 m_variantOfStyle[256] = {};
   int m_nextStyle = 1;
   TextEncoding m_encoding = TextEncoding::Utf8;
   bool m_toldUtf8 = false;

@@ -1,0 +1,59 @@
+#pragma once
+// Style chunks: how the edit control cuts runs of one colour into short pieces.
+//
+// Scintilla lays out a whole line whenever it changes, measuring it piece by
+// piece, where a piece ends at every change of style number. It keeps the widths
+// of pieces shorter than 30 bytes in its position cache, keyed by style and
+// bytes; longer pieces are measured again by Qt, at a cost that grows faster than
+// their length. A 2 MB line of one colour is therefore measured afresh on every
+// keystroke (most of a second).
+//
+// So every colour owns three style numbers that look alike (its variants), and a
+// run of one colour is cut into chunks of 8 to about 24 bytes with alternating
+// variants. Once a chunk holds ChunkMin bytes it ends after a byte that is
+// neither a letter, a digit nor part of a multi-byte character, or between two
+// bytes whose hash picks them (so long words and tokens are cut too), and at the
+// latest after ChunkMax bytes; never inside a multi-byte character. The variant
+// of a new chunk depends on the two bytes around the cut and on the variant
+// before it. The cuts follow the text itself, so after an edit the cuts a few
+// bytes away are the same as before and their widths come from the cache (in
+// repetitive text the variants after the edit may alternate the other way
+// round; a keystroke or two later both kinds are cached).
+
+#include <cstdint>
+
+namespace vt {
+
+constexpr int ChunkMin = 8;
+constexpr int ChunkMax = 24;
+constexpr int ChunkVariants = 3;
+
+inline bool IsChunkCutAfter(unsigned char b) {
+  return b < 0x80 && !((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'));
+}
+
+// The chunker's state before a byte. The default state cuts before the first byte.
+struct ChunkState {
+  int length = ChunkMax;  // bytes in the current chunk
+  int variant = -1;
+  int family = -1;        // the colour of the current chunk
+};
+
+// The variant (0 to ChunkVariants - 1) of byte b of the given colour family,
+// prev being the byte before it (0 at the start of the text).
+inline int NextChunkVariant(ChunkState& s, unsigned char prev, unsigned char b, int family) {
+  const bool continuation = (b & 0xC0) == 0x80;
+  if (!continuation &&
+      (family != s.family || s.length >= ChunkMax ||
+       (s.length >= ChunkMin && (IsChunkCutAfter(prev) || ((unsigned(prev) * 131u + unsigned(b)) & 7u) == 0)))) {
+    int v = int((unsigned(prev) * 7u + unsigned(b)) % ChunkVariants);
+    if (v == s.variant) v = (v + 1) % ChunkVariants;
+    s.variant = v;
+    s.family = family;
+    s.length = 0;
+  }
+  ++s.length;
+  return s.variant;
+}
+
+}  // namespace vt
