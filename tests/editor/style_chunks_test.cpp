@@ -38,6 +38,13 @@ QByteArray repeated(const char* piece, qsizetype bytes) {
   return text;
 }
 
+// Pieces told apart by a running number, as real text is never one piece repeated.
+QByteArray numbered(const char* piece, qsizetype bytes) {
+  QByteArray text;
+  for (int i = 0; text.size() < bytes; ++i) text += QString::fromUtf8(piece).arg(i).toUtf8();
+  return text;
+}
+
 const struct {
   const char* name;
   QByteArray text;
@@ -45,7 +52,7 @@ const struct {
     {"minified markup", repeated("<td class=\"c\"><a href=\"page.html\">Some linked words</a></td>", 6000)},
     {"prose", repeated("The quick brown fox jumps over the lazy dog, again and again. ", 6000)},
     {"one token without breaks", repeated("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo0123456789", 6000)},
-    {"multi-byte text", repeated("\xc3\xa9t\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xf0\x9f\x98\x80x", 6000)},
+    {"multi-byte text", numbered("\xc3\xa9t\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xf0\x9f\x98\x80 %1 ", 6000)},
 };
 
 TEST(StyleChunks, ChunksAreShortWholeCharactersAndNeighboursDiffer) {
@@ -77,18 +84,15 @@ TEST(StyleChunks, AnEditChangesOnlyTheChunksNearIt) {
       QByteArray edited = t.text;
       edited.insert(at, inserted);
       const std::vector<Chunk> before = chunksOf(t.text), after = chunksOf(edited);
-      // The same chunks up to the edit and, shifted, the same cuts from a little
-      // after it on (in repetitive text the variants may keep alternating the
-      // other way round: both kinds are in the cache after a keystroke or two).
-      std::vector<Chunk> headBefore, headAfter;
-      std::vector<size_t> tailBefore, tailAfter;
+      // The same chunks up to the edit and, shifted, from a little after it on.
+      std::vector<Chunk> headBefore, headAfter, tailBefore, tailAfter;
       for (const Chunk& c : before) {
         if (c.start + 2 * ChunkMax < size_t(at)) headBefore.push_back(c);
-        if (c.start > size_t(at) + 256) tailBefore.push_back(c.start + size_t(inserted.size()));
+        if (c.start > size_t(at) + 256) tailBefore.push_back({c.start + size_t(inserted.size()), c.variant});
       }
       for (const Chunk& c : after) {
         if (c.start + 2 * ChunkMax < size_t(at)) headAfter.push_back(c);
-        if (c.start > size_t(at + inserted.size()) + 256) tailAfter.push_back(c.start);
+        if (c.start > size_t(at + inserted.size()) + 256) tailAfter.push_back(c);
       }
       EXPECT_TRUE(headAfter == headBefore);
       EXPECT_TRUE(tailAfter == tailBefore);

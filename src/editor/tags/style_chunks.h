@@ -15,10 +15,11 @@
 // bytes whose hash picks them (so long words and tokens are cut too), and at the
 // latest after ChunkMax bytes; never inside a multi-byte character. The variant
 // of a new chunk depends on the two bytes around the cut and on the variant
-// before it. The cuts follow the text itself, so after an edit the cuts a few
-// bytes away are the same as before and their widths come from the cache (in
-// repetitive text the variants after the edit may alternate the other way
-// round; a keystroke or two later both kinds are cached).
+// before it. The cuts follow the text itself, so after an edit the chunks a few
+// bytes away are the same as before and their widths come from the cache. (Text
+// that repeats one short piece without an anchor cut in it keeps the same cuts
+// but may alternate the other way round after an edit, to the end of the line:
+// both ways are in the cache after a keystroke or two.)
 
 #include <cstdint>
 
@@ -46,9 +47,12 @@ inline int NextChunkVariant(ChunkState& s, unsigned char prev, unsigned char b, 
   if (!continuation &&
       (family != s.family || s.length >= ChunkMax ||
        (s.length >= ChunkMin && (IsChunkCutAfter(prev) || ((unsigned(prev) * 131u + unsigned(b)) & 7u) == 0)))) {
-    int v = int((unsigned(prev) * 7u + unsigned(b)) % ChunkVariants);
-    if (v == s.variant) v = (v + 1) % ChunkVariants;
-    s.variant = v;
+    // Chunks alternate between variants 0 and 1; a cut whose bytes hash to an
+    // anchor (about one in four) starts a chunk of variant 2 instead, unless the
+    // chunk before is one. After an edit, the alternation is the same as before
+    // again from the next anchor on.
+    const bool anchor = (((unsigned(prev) * 151u + unsigned(b) * 37u) >> 3) & 3u) == 0 && s.variant != 2;
+    s.variant = anchor ? 2 : s.variant == 0 ? 1 : 0;
     s.family = family;
     s.length = 0;
   }
