@@ -45,7 +45,7 @@ void ShowAboutBox(Program& program, QWidget* parent) {
   layout->addLayout(buttons);
   box.resize(340, 150);
   CenterOnScreen(&box);
-  box.exec();
+  program.prompter().runModal(box);
 }
 
 }  // namespace vt

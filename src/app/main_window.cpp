@@ -432,7 +432,7 @@ void MDIfrmMainForm::switchColoredTags(frmZideEditor* window, bool on) {
       UncolorAllText(m_program, c);
     }
   }
-  c->Action(8);
+  c->Action(EditAction::Repaint);
   window->setModified(modified);
   c->SetFocus();
 }

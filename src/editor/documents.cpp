@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include "editor/colored_tags.h"
@@ -18,11 +17,11 @@
 #include "editor/insertion.h"
 #include "editor/printing.h"
 #include "editor/rtf/rtf_converter.h"
-#include "filters/text_filters.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "settings/safe_write.h"
+#include "text/line_ends.h"
 
 namespace vt {
 
@@ -67,7 +66,7 @@ void colorNewDocument(Program& program, frmZideEditor* w) {
   if (!program.Options.UseColoredTags) return;
   w->setColoredTags(true, QStringLiteral("Turn colored tags off; Right button: refresh colors"));
   ColorAllText(program, w->text1());
-  w->text1()->Action(8);
+  w->text1()->Action(EditAction::Repaint);
 }
 
 QString withoutTrailingSlash(QString dir) {
@@ -352,6 +351,7 @@ bool IsUnixFile(const QString& path) {
 }
 
 bool ConvertUnixFileToDos(Program& program, const QString& inputPath, const QString& outputPath) {
+  Q_UNUSED(program);
   QFile in(inputPath);
   if (!in.open(QIODevice::ReadOnly)) return false;
   QByteArray out;
@@ -362,20 +362,11 @@ bool ConvertUnixFileToDos(Program& program, const QString& inputPath, const QStr
     QByteArray block = in.read(Block);
     if (in.error() != QFileDevice::NoError) return false;
     if (block.isEmpty()) break;
-    // The filter sees characters; Latin-1 maps each byte to one character and back,
-    // so a multi-byte character cut at a block boundary survives.
-    QByteArray converted;
-    if (previousEndedInCr && block.startsWith('\n')) {
-      // A CR LF pair split between two blocks is already a DOS line end.
-      converted = "\n" + ApplyFilter(program, QStringLiteral("UNIXToDOS"),
-                                     QString::fromLatin1(block.mid(1)))
-                             .toLatin1();
-    } else {
-      converted =
-          ApplyFilter(program, QStringLiteral("UNIXToDOS"), QString::fromLatin1(block)).toLatin1();
-    }
+    // Latin-1 maps each byte to one character and back, so a multi-byte
+    // character cut at a block boundary survives; a CR LF pair split between
+    // two blocks stays one line end.
+    out += ToDosLineEnds(QString::fromLatin1(block), previousEndedInCr).toLatin1();
     previousEndedInCr = block.endsWith('\r');
-    out += converted;
   }
   QString error;
   return WriteFileAtomically(outputPath, out, &error);
@@ -487,9 +478,7 @@ void ClearBackupDirectory(Program& program) {
 void PrintDocument(Program& program, frmZideEditor* window) {
   if (!window) return;
   QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, window);
-  dialog.setWindowTitle(QStringLiteral("Print"));
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!program.prompter().choosePrinter(printer, window)) return;
   if (!PrintEditorText(window->text1(), printer)) ShowErrorObject(program, QStringLiteral("Printing failed"));
 }
 
@@ -551,7 +540,7 @@ void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind) 
       BusyPointer busy;
       EditorState& state = editorState(program);
       state.UndoInProgress = true;
-      c->Action(6);
+      c->Action(EditAction::Undo);
       state.UndoInProgress = false;
       // What Undo brought back is coloured once, on screen, instead of line by line.
       if (window->coloredTags()) ColorVisibleLines(program, c);
@@ -559,12 +548,12 @@ void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind) 
     }
     case EditCommandKind::Redo: {
       BusyPointer busy;
-      c->Action(7);
+      c->Action(EditAction::Redo);
       break;
     }
-    case EditCommandKind::Cut: c->Action(3); break;
-    case EditCommandKind::Copy: c->Action(1); break;
-    case EditCommandKind::Delete: c->Action(4); break;
+    case EditCommandKind::Cut: c->Action(EditAction::Cut); break;
+    case EditCommandKind::Copy: c->Action(EditAction::Copy); break;
+    case EditCommandKind::Delete: c->Action(EditAction::DeleteSelection); break;
     case EditCommandKind::Paste: {
       PaintingOff off(c);
       InsertTaggedText(program, c, QApplication::clipboard()->text());

@@ -611,17 +611,16 @@ void EditControl::clearUndo() { send(Sci::SCI_EMPTYUNDOBUFFER); }
 void EditControl::beginUndoAction() { send(Sci::SCI_BEGINUNDOACTION); }
 void EditControl::endUndoAction() { send(Sci::SCI_ENDUNDOACTION); }
 
-void EditControl::Action(int command) {
+void EditControl::Action(EditAction command) {
   switch (command) {
-    case 1: send(Sci::SCI_COPY); break;
-    case 3: send(Sci::SCI_CUT); break;
-    case 4: send(Sci::SCI_CLEAR); break;
-    case 6: send(Sci::SCI_UNDO); break;
-    case 7: send(Sci::SCI_REDO); break;
-    case 8: m_sci->viewport()->update(); break;
-    case 9: findNext(); break;
-    case 10: replaceAll(); break;
-    default: break;
+    case EditAction::Copy: send(Sci::SCI_COPY); break;
+    case EditAction::Cut: send(Sci::SCI_CUT); break;
+    case EditAction::DeleteSelection: send(Sci::SCI_CLEAR); break;
+    case EditAction::Undo: send(Sci::SCI_UNDO); break;
+    case EditAction::Redo: send(Sci::SCI_REDO); break;
+    case EditAction::Repaint: m_sci->viewport()->update(); break;
+    case EditAction::FindNext: findNext(); break;
+    case EditAction::ReplaceAll: replaceAll(); break;
   }
 }
 

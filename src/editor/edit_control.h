@@ -29,6 +29,19 @@ class QsciScintilla;
 
 namespace vt {
 
+// The commands of EditControl::Action. The values are the control's old
+// numeric command codes, kept so the two read alike.
+enum class EditAction {
+  Copy = 1,
+  Cut = 3,
+  DeleteSelection = 4,
+  Undo = 6,
+  Redo = 7,
+  Repaint = 8,  // after a whole-text recolouring
+  FindNext = 9,
+  ReplaceAll = 10,
+};
+
 class EditControl : public QWidget {
   Q_OBJECT
  public:
@@ -124,9 +137,7 @@ class EditControl : public QWidget {
   // --- Modified state and commands -----------------------------------------
   bool IsDirty() const;
   void setIsDirty(bool dirty);
-  // 1 copy, 3 cut, 4 delete selection, 6 undo, 7 redo, 8 after a whole-text
-  // recolouring, 9 find, 10 find and replace.
-  void Action(int command);
+  void Action(EditAction command);
   bool canUndo() const;
   bool canRedo() const;
   // Empties the undo history (after loading a file).
@@ -190,7 +201,7 @@ class EditControl : public QWidget {
   void KeyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled);
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
   void LostFocus();
-  // Before each replacement of Action 10: answer 1 replace, 2 skip, 0 stop,
+  // Before each replacement of EditAction::ReplaceAll: answer 1 replace, 2 skip, 0 stop,
   // 4 replace this and the rest unasked.
   void SearchReplaceConfirm(int& answer);
   // The first character typed or inserted that the document's code page

@@ -287,7 +287,7 @@ std::pair<QString, QString> splitLineEnd(const QString& line) {
 
 void replaceSelectedLines(Program& program, EditControl* c, const QString& result, bool colored) {
   PaintingOff off(c);
-  c->Action(4);
+  c->Action(EditAction::DeleteSelection);
   // Inserted as a file would be: no colouring of its own, no repeat record.
   editorState(program).InProgress = true;
   c->setSelTextAll(result);

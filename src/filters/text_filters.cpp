@@ -7,6 +7,7 @@
 #include "filters/large_text.h"
 #include "filters/link_extraction.h"
 #include "settings/program.h"
+#include "text/line_ends.h"
 
 namespace vt {
 
@@ -232,22 +233,15 @@ QString UNIXToDOS(FilterRun& run, const QString& text) {
     const QStringView v(text);
     const qsizetype n = v.size();
     ReserveText(out, n + n / 16 + 16);
-    // Text is copied in spans; a span ends where a CR has to go in.
-    qsizetype from = 0, pos = 0, inserted = 0;
-    for (qsizetype lf = v.indexOf(QChar(LF)); lf >= 0; lf = v.indexOf(QChar(LF), pos)) {
-      if (lf == 0 || v[lf - 1] != CR) {
-        out += v.sliced(from, lf - from);
-        out += CR;
-        from = lf;
-        ++inserted;
-      }
-      pos = lf + 1;
-      if (run.due(pos) && !run.checkpoint(pos, pos + inserted, n + inserted)) {
-        out += v.sliced(from, pos - from);
-        return;
-      }
+    // Converted in slices, so the progress moves and Esc is seen between them.
+    constexpr qsizetype Slice = FilterRun::CheckInterval;
+    qsizetype inserted = 0;
+    for (qsizetype pos = 0; pos < n;) {
+      const qsizetype length = std::min(Slice, n - pos);
+      inserted += AppendDosLineEnds(out, v.sliced(pos, length), pos > 0 && v[pos - 1] == CR);
+      pos += length;
+      if (run.due(pos) && !run.checkpoint(pos, pos + inserted, n + inserted)) return;
     }
-    out += v.sliced(from);
     run.finish();
   });
 }

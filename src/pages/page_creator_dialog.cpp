@@ -381,7 +381,7 @@ void AutoPageCreateCommand(Program& program, PageWindows windows) {
   bool create = false, append = false;
   {
     frmAutoPageCreate dialog(program, windows, windows.host.mainWindow());
-    if (dialog.exec() == QDialog::Accepted) {
+    if (program.prompter().runModal(dialog) == QDialog::Accepted) {
       create = true;
       append = dialog.appendChecked();
     }

@@ -133,7 +133,7 @@ void ShowBrowsersDialog(Program& program, QWidget* owner, const std::function<vo
   frmBrowsers dialog(program, owner);
   if (changed) QObject::connect(&dialog, &frmBrowsers::browsersChanged, &dialog, changed);
   CenterOnScreen(&dialog);
-  dialog.exec();
+  program.prompter().runModal(dialog);
 }
 
 }  // namespace vt

@@ -177,7 +177,7 @@ void frmSiteDef::exitAndSave() {
 void ShowSiteDefinitions(Program& program, QWidget* parent) {
   frmSiteDef dialog(program, parent);
   CenterOnScreen(&dialog);
-  dialog.exec();
+  program.prompter().runModal(dialog);
   // Edits left unsaved are dropped.
   ReadSites(program);
 }

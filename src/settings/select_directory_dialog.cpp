@@ -152,7 +152,7 @@ void SelectDirectoryDialog::newDirectory() {
 QString SelectWebRootDirectory(Program& program, QWidget* parent, const QString& start) {
   frmSelectWebRoot dialog(program.prompter(), QLatin1String(WebRootDialogCaption), start, parent);
   CenterOnScreen(&dialog);
-  if (dialog.exec() != QDialog::Accepted) return QString();
+  if (program.prompter().runModal(dialog) != QDialog::Accepted) return QString();
   program.DialogDirectory = dialog.path();
   return dialog.path();
 }

@@ -205,7 +205,7 @@ class ToolsFeature : public Feature, public QObject {
     const QString caption =
         droppedTool ? ProposedButtonCaption(*droppedTool) : UserButtonCaption(b, i);
     UserButtonDialog dialog(i, entry, caption, m_host->assistantHost(), m_host->mainWindow());
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (p.prompter().runModal(dialog) != QDialog::Accepted) return;
     b[size_t(i)] = dialog.definition();
     showButton(i);
   }

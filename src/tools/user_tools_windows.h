@@ -180,7 +180,7 @@ class UserToolsEditor : public QWidget {
   bool m_placed = false;
 };
 
-// "Edit User Defined Button" for one button; exec() returns Accepted after OK,
+// "Edit User Defined Button" for one button; it closes as Accepted after OK,
 // and definition() is what OK stored.
 class UserButtonDialog : public QDialog {
   Q_OBJECT

@@ -390,7 +390,7 @@ void frmListBox::Search() {
   const bool wasVisible = isVisible();
   hide();
   frmURLSearch search(m_program, m_lists->holdList(), m_host.mainWindow());
-  if (search.exec() == QDialog::Accepted) m_lists->setHoldList(search.resultList());
+  if (m_program.prompter().runModal(search) == QDialog::Accepted) m_lists->setHoldList(search.resultList());
   if (wasVisible) show();
 }
 
@@ -436,7 +436,7 @@ void frmListBox::Transfer() {
       return;
     }
     frmShowText preview(text, this);
-    if (preview.exec() != QDialog::Accepted || !m_host.hasActiveEditWindow()) return;
+    if (m_program.prompter().runModal(preview) != QDialog::Accepted || !m_host.hasActiveEditWindow()) return;
     const auto mask = selectionMask();
     insert(preview.txtShow->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
     if (m_options.removeFromList) m_lists->removeRows(mask);

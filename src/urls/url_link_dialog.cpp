@@ -261,7 +261,7 @@ void frmURLEntry::reject() {
 
 LinkDialogResult RunLinkDialog(Program& program, QWidget* parent) {
   frmURLEntry dialog(program, parent);
-  dialog.exec();
+  program.prompter().runModal(dialog);
   return dialog.result();
 }
 

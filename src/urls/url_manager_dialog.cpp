@@ -469,7 +469,7 @@ std::optional<QString> RunURLManager(Program& program, QWidget* parent, bool pag
                                      std::function<void(const QString&)> status) {
   frmURLData dialog(program, parent, std::move(status));
   dialog.setPageCreatorOpen(pageCreatorOpen);
-  dialog.exec();
+  program.prompter().runModal(dialog);
   if (!dialog.handOverAsked()) return std::nullopt;
   return dialog.handedOver();
 }

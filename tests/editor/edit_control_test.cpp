@@ -97,12 +97,12 @@ TEST_F(EditControlTest, ChangeEventsAndUndoRedo) {
   c.setCaretOffset(3);
   c.setSelTextAll("d");
   EXPECT_EQ(c.TextAll(), "abcd");
-  c.Action(6);
+  c.Action(EditAction::Undo);
   EXPECT_EQ(c.TextAll(), "abc");
-  c.Action(7);
+  c.Action(EditAction::Redo);
   EXPECT_EQ(c.TextAll(), "abcd");
   c.setSelection(1, 3);
-  c.Action(4);
+  c.Action(EditAction::DeleteSelection);
   EXPECT_EQ(c.TextAll(), "ad");
 }
 
@@ -111,24 +111,24 @@ TEST_F(EditControlTest, FindMovesInTheSearchDirection) {
   c.setCaretOffset(0);
   c.SearchTarget = "one";
   c.SearchTo = 1;
-  c.Action(9);
+  c.Action(EditAction::FindNext);
   EXPECT_NE(c.SearchResult, 0);
   EXPECT_EQ(c.SelStartOffset(), 0);
-  c.Action(9);
+  c.Action(EditAction::FindNext);
   EXPECT_EQ(c.SelStartOffset(), 8);
   c.SearchCaseSensitive = true;
-  c.Action(9);
+  c.Action(EditAction::FindNext);
   EXPECT_EQ(c.SearchResult, 0);
   EXPECT_EQ(c.SelStartOffset(), 8);  // nothing found: the selection stays
   c.SearchTo = 0;
-  c.Action(9);
+  c.Action(EditAction::FindNext);
   EXPECT_NE(c.SearchResult, 0);
   EXPECT_EQ(c.SelEndOffset(), 0);
   c.SearchWholeWordsOnly = true;
   c.SearchTarget = "tw";
   c.setCaretOffset(0);
   c.SearchTo = 1;
-  c.Action(9);
+  c.Action(EditAction::FindNext);
   EXPECT_EQ(c.SearchResult, 0);
 }
 
@@ -153,7 +153,7 @@ TEST_F(EditControlTest, ReplaceAllAsksBeforeEachReplacement) {
       answer = asked < k.answers.size() ? k.answers[asked] : 0;
       ++asked;
     });
-    c.Action(10);
+    c.Action(EditAction::ReplaceAll);
     QObject::disconnect(conn);
     EXPECT_EQ(c.TextAll(), k.result);
   }

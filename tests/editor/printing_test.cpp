@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QProcess>
 
+#include "editor/documents.h"
 #include "editor/printing.h"
 #include "editor_fixture.h"
 
@@ -46,6 +47,38 @@ TEST(Printing, AnEmptyDocumentPrintsNothing) {
   printer.setOutputFileName(home.path("empty.pdf"));
   EXPECT_TRUE(PrintEditorText(&c, printer));
   EXPECT_FALSE(QFile::exists(home.path("empty.pdf")));
+}
+
+// The Print command asks for the printer through the prompter, prints the
+// active document when the answer is to print and nothing on Cancel.
+TEST(Printing, ThePrintCommandPrintsTheActiveDocumentOnThePrinterChosen) {
+  test::EditorFixture f;
+  f.program().Options.InsertStartTemplate = false;
+  ASSERT_NE(NewDocument(f.program()), nullptr);
+  f.control()->setTextAll(QStringLiteral("<h1>Printed page</h1>"));
+  const QString pdf = f.home().path("page.pdf");
+  f.prompter().onPrint([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  });
+  ASSERT_TRUE(f.run(QStringLiteral("mnuFPrint")));
+  EXPECT_TRUE(pdfText(pdf).contains("<h1>Printed page</h1>"));
+  ASSERT_EQ(f.prompter().count(), 1);
+  EXPECT_EQ(f.prompter().last().kind, test::Shown::Print);
+
+  QFile::remove(pdf);
+  bool asked = false;
+  f.prompter().onPrint([&](QPrinter& p) {
+    asked = true;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return false;
+  });
+  ASSERT_TRUE(f.run(QStringLiteral("mnuFPrint")));
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(f.prompter().messages(), QStringList());
 }
 
 }  // namespace

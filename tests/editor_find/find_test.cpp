@@ -7,9 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
-#include <deque>
 
 #include "editor/documents.h"
 #include "editor/find/find_dialogs.h"
@@ -21,30 +19,20 @@ using vt::test::EditorFixture;
 
 namespace {
 
-// Answers the modal "Replace Text" window by clicking its buttons in turn
-// (0 "&Yes", 1 "&No", 2 "&Cancel"), recording the question each time.
+// Answers the "Replace Text" window as it comes up, by clicking its buttons in
+// turn (0 "&Yes", 1 "&No", 2 "&Cancel"), recording the question each time.
 class AskReplaceAnswerer {
  public:
-  explicit AskReplaceAnswerer(std::deque<int> buttons) : m_buttons(std::move(buttons)) {
-    m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-    m_timer.start();
+  AskReplaceAnswerer(vt::test::ScriptedPrompter& prompter, std::initializer_list<int> buttons) {
+    for (const int button : buttons)
+      prompter.onModal<frmAskReplace>([this, button](frmAskReplace& ask) {
+        questions << ask.Label1->text();
+        lastTitle = ask.windowTitle();
+        QTest::mouseClick(ask.cmdResponse[size_t(button)], Qt::LeftButton);
+      });
   }
   QStringList questions;
   QString lastTitle;
-
- private:
-  void poll() {
-    auto* ask = qobject_cast<frmAskReplace*>(QApplication::activeModalWidget());
-    if (!ask || !ask->isVisible() || m_buttons.empty()) return;
-    questions << ask->Label1->text();
-    lastTitle = ask->windowTitle();
-    const int button = m_buttons.front();
-    m_buttons.pop_front();
-    QTest::mouseClick(ask->cmdResponse[size_t(button)], Qt::LeftButton);
-  }
-  std::deque<int> m_buttons;
-  QTimer m_timer;
 };
 
 class FindReplace : public ::testing::Test {
@@ -238,14 +226,14 @@ TEST_F(FindReplace, VerifyAsksBeforeEachAndCountsTheYesAnswers) {
   frmReplace* replace = openReplace();
   replace->text1->setText("x");
   replace->txtReplace->setText("<y>");
-  AskReplaceAnswerer answers({0, 1, 0, 1});  // Yes, No, Yes, No
+  AskReplaceAnswerer answers(f.prompter(), {0, 1, 0, 1});  // Yes, No, Yes, No
   QTest::mouseClick(replace->cmdFind, Qt::LeftButton);
   EXPECT_EQ(c->TextAll(), "a <y> b x c <y> d x");
   ASSERT_EQ(answers.questions.size(), 4);
   EXPECT_EQ(answers.questions[0], "Replace selected text with \"<y>\"?");
   EXPECT_EQ(answers.lastTitle, "Veltrane Pro");
-  ASSERT_EQ(f.prompter().count(), 1);
-  EXPECT_EQ(f.prompter().last().text, "Search and replace is complete. 2 replacements made.");
+  EXPECT_EQ(f.prompter().messages(),
+            QStringList{"Search and replace is complete. 2 replacements made."});
 }
 
 TEST_F(FindReplace, CancelStopsTheSeriesAtOnce) {
@@ -253,7 +241,8 @@ TEST_F(FindReplace, CancelStopsTheSeriesAtOnce) {
   frmReplace* replace = openReplace();
   replace->text1->setText("x");
   replace->txtReplace->setText("y");
-  AskReplaceAnswerer answers({0, 2, 0, 0});  // Yes, Cancel (the rest never asked)
+  // Yes, Cancel; a further question would find no script and fail.
+  AskReplaceAnswerer answers(f.prompter(), {0, 2});
   QTest::mouseClick(replace->cmdFind, Qt::LeftButton);
   EXPECT_EQ(c->TextAll(), "y x x x");
   EXPECT_EQ(answers.questions.size(), 2);

@@ -68,6 +68,21 @@ TEST(IsUnixText, SomeLfWithoutCrBeforeIt) {
   for (const Case& c : cases) EXPECT_EQ(IsUnixText(U(c.text)), c.unix) << Visible(U(c.text));
 }
 
+// A long text is converted in slices: a CR LF pair or a lone LF at any place
+// near a slice's end comes out as in a short text.
+TEST(ApplyFilter, UnixToDosAcrossItsSlices) {
+  test::TestProgram tp;
+  for (const qsizetype at : {1022, 1023, 1024, 1025, 65535, 65536}) {
+    for (const char* end : {"\r\n", "\n", "\r\r\n\n"}) {
+      const QString text = QString(at, QLatin1Char('x')) + QLatin1String(end) + QStringLiteral("y\nz");
+      QString expected = text;
+      expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+      EXPECT_EQ(ApplyFilter(tp.program(), QStringLiteral("UNIXToDOS"), text), expected)
+          << at << " " << Visible(QString::fromLatin1(end));
+    }
+  }
+}
+
 // The filters through ApplyFilter, with the names as the menus pass them.
 TEST(ApplyFilter, ResultsOfEachFilter) {
   struct Case {

@@ -126,7 +126,7 @@ TEST_F(RunFilterTest, NothingSelectedFiltersTheWholeTextInOneUndoStep) {
   EXPECT_EQ(prompter.last().icon, MsgIcon::Exclamation);
   EXPECT_TRUE(c->Redraw());
 
-  c->Action(6);
+  c->Action(EditAction::Undo);
   EXPECT_EQ(c->TextAll(), QString::fromUtf8("\xC3\xA9t\xC3\xA9\r\nb"));
 }
 

@@ -36,7 +36,7 @@ TEST(SameAsEditorTest, ReplaceAllGivesTheEditControlsText) {
           control.SearchOrigin = 1;
           control.SearchCaseSensitive = o.matchCase;
           control.SearchWholeWordsOnly = o.wholeWord;
-          control.Action(10);
+          control.Action(EditAction::ReplaceAll);
           QString ours = QString::fromUtf8(text);
           ReplaceAllInText(QString::fromUtf8(text), o, &ours);
           EXPECT_EQ(ours, control.TextAll())

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -125,13 +124,6 @@ TEST(PageText, AppendCutsTheClosingTags) {
 
 // ---- the dialog and the windows ----
 
-void WhenModal(std::function<void(QWidget*)> f) {
-  QTimer::singleShot(0, [f] {
-    f(QApplication::activeModalWidget());
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-  });
-}
-
 struct PageFixture {
   test::TestProgram tp;
   test::FakeHost host;
@@ -151,11 +143,7 @@ struct PageFixture {
   QString urlFile(const QByteArray& bytes) { return tp.home().writeFile(QStringLiteral("links.url"), bytes); }
   // Runs the command with the dialog filled by f.
   void run(std::function<void(frmAutoPageCreate&)> f) {
-    WhenModal([f](QWidget* w) {
-      auto* d = qobject_cast<frmAutoPageCreate*>(w);
-      ASSERT_NE(d, nullptr);
-      f(*d);
-    });
+    tp.prompter().onModal<frmAutoPageCreate>(f);
     AutoPageCreateCommand(program(), pageWindows());
   }
 };

@@ -3,12 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-
-#include <functional>
 
 #include "assistants/image/image_dialogs.h"
 #include "assistants/imagemap/image_map_dialog.h"
@@ -19,16 +15,6 @@
 
 namespace vt {
 namespace {
-
-template <class Dialog>
-void WhenModal(std::function<void(Dialog&)> f) {
-  QTimer::singleShot(0, [f] {
-    auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    f(*d);
-    if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->reject();
-  });
-}
 
 TEST(PagesInTheMainWindow, ImageAndAnchorButtonsWriteAndRepeat) {
   test::EditorFixture f;
@@ -64,7 +50,7 @@ TEST(PagesInTheMainWindow, PageCreatorOpensAPageWithoutTheStartTemplate) {
   test::EditorFixture f;
   ASSERT_TRUE(f.program().Options.InsertStartTemplate);
   ASSERT_EQ(f.active(), nullptr);
-  WhenModal<frmAutoPageCreate>([](frmAutoPageCreate& d) {
+  f.prompter().onModal<frmAutoPageCreate>([](frmAutoPageCreate& d) {
     d.txtHeading1->setText(QStringLiteral("Links"));
     d.cmdCreatePage->click();
   });

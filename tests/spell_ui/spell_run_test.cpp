@@ -76,7 +76,7 @@ TEST_F(SpellRunTest, OneCorrectionIsOneUndoStep) {
   EXPECT_EQ(f.prompter().messages(), QStringList{"Spell check complete."});
   EXPECT_EQ(f.prompter().last().icon, MsgIcon::Exclamation);
   EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
-  c->Action(6);  // undo
+  c->Action(EditAction::Undo);  // undo
   EXPECT_EQ(c->TextAll(), "<P>The cat sat on teh mat.</P>");
 }
 

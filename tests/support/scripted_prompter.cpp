@@ -18,6 +18,10 @@ MsgResult firstButton(MsgButtons b) {
 }
 }  // namespace
 
+// Out of line: inlined into every test, GCC takes the variant's move for a
+// read of members not yet set (-Wmaybe-uninitialized).
+void ScriptedPrompter::answer(Answer a) { m_answers.push_back(std::move(a)); }
+
 std::optional<Answer> ScriptedPrompter::next() {
   if (m_answers.empty()) return std::nullopt;
   if (std::holds_alternative<Modal>(m_answers.front()) ||

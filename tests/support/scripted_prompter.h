@@ -46,7 +46,7 @@ using Answer = std::variant<MsgResult, QString, uint32_t, FontChoice, Cancel, Mo
 
 class ScriptedPrompter : public Prompter {
  public:
-  void answer(Answer a) { m_answers.push_back(std::move(a)); }
+  void answer(Answer a);
   // The next modal dialog: the action works on it, the outcome is the
   // dialog's result afterwards (Rejected unless the action accepted it).
   void onModal(std::function<void(QDialog&)> act);

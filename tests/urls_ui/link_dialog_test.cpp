@@ -15,25 +15,22 @@
 #include "support/test_home.h"
 #include "urls/url_files.h"
 #include "urls/url_link_dialog.h"
-#include "urls_ui/modal.h"
 #include "urls_ui/url_fake_host.h"
 
 namespace vt {
 namespace {
 
-using test::WhenModal;
-
-// Fills the open dialog and presses OK.
-void AcceptWith(const QString& url, const QString& target) {
-  WhenModal<frmURLEntry>([url, target](frmURLEntry* d) {
-    d->txtURL->setText(url);
-    d->txtTargetFrame->setEditText(target);
-    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+// Fills the dialog when it comes up and presses OK.
+void AcceptWith(test::ScriptedPrompter& prompter, const QString& url, const QString& target) {
+  prompter.onModal<frmURLEntry>([url, target](frmURLEntry& d) {
+    d.txtURL->setText(url);
+    d.txtTargetFrame->setEditText(target);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
   });
 }
 
-void CancelDialog() {
-  WhenModal<frmURLEntry>([](frmURLEntry* d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+void CancelDialog(test::ScriptedPrompter& prompter) {
+  prompter.onModal<frmURLEntry>([](frmURLEntry& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); });
 }
 
 TEST(LinkDialog, OpensWithPrefixesSharedListAndRememberedState) {
@@ -179,9 +176,9 @@ TEST_P(CreateURLLinkCases, ReplaceTheSelection) {
   test::UrlFakeHost host;
   host.select(QString::fromUtf8(c.document), QString::fromUtf8(c.selected));
   if (c.url)
-    AcceptWith(QString::fromUtf8(c.url), QString::fromUtf8(c.target));
+    AcceptWith(tp.prompter(), QString::fromUtf8(c.url), QString::fromUtf8(c.target));
   else
-    CancelDialog();
+    CancelDialog(tp.prompter());
   CreateURLLink(tp.program(), host);
   EXPECT_EQ(host.text.toStdString(), std::string(c.expected));
   if (!c.url) {
@@ -205,7 +202,7 @@ TEST(LinkCommand, WrapsWithPaintingOffAndIsRemembered) {
   tp->Options.LowerCaseFlag = true;
   test::UrlFakeHost host;
   host.select(QStringLiteral("go Home"), QStringLiteral("Home"));
-  AcceptWith(QStringLiteral("x.html"), QString());
+  AcceptWith(tp.prompter(), QStringLiteral("x.html"), QString());
   LinkCommand(tp.program(), host);
   EXPECT_EQ(host.text, QStringLiteral("go <a href=\"x.html\">Home</a>"));
   EXPECT_EQ(host.calls, QStringList{QStringLiteral("WrapSelection")});

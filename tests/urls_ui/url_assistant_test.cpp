@@ -22,13 +22,10 @@
 #include "urls/url_commands.h"
 #include "urls/url_files.h"
 #include "urls/url_search_dialog.h"
-#include "urls_ui/modal.h"
 #include "urls_ui/url_fake_host.h"
 
 namespace vt {
 namespace {
-
-using test::WhenModal;
 
 QStringList L(std::initializer_list<const char*> items) {
   QStringList out;
@@ -187,11 +184,11 @@ TEST(URLAssistant, PreviewShowsTheTextAndTransfersItAsEdited) {
   f.choose("Remove from list");
   f.selectRows({1});
   QString shown;
-  WhenModal<frmShowText>([&shown](frmShowText* d) {
-    shown = d->txtShow->toPlainText();
-    EXPECT_EQ(d->windowTitle(), QStringLiteral("Text to be copied"));
-    d->txtShow->setPlainText(QStringLiteral("edited\nline"));
-    QTest::mouseClick(d->cmdTransfer, Qt::LeftButton);
+  f.tp.prompter().onModal<frmShowText>([&shown](frmShowText& d) {
+    shown = d.txtShow->toPlainText();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Text to be copied"));
+    d.txtShow->setPlainText(QStringLiteral("edited\nline"));
+    QTest::mouseClick(d.cmdTransfer, Qt::LeftButton);
   });
   f.window.Transfer();
   EXPECT_EQ(shown, QStringLiteral("<a href=\"y.html\">Why</a><BR>\n"));
@@ -200,12 +197,12 @@ TEST(URLAssistant, PreviewShowsTheTextAndTransfersItAsEdited) {
 
   // Enter in the text transfers it; Ctrl+Enter starts a new line.
   f.selectRows({0});
-  WhenModal<frmShowText>([](frmShowText* d) {
-    d->txtShow->setPlainText(QStringLiteral("A"));
-    d->txtShow->moveCursor(QTextCursor::End);
-    QTest::keyClick(d->txtShow, Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyClicks(d->txtShow, QStringLiteral("B"));
-    QTest::keyClick(d->txtShow, Qt::Key_Return);
+  f.tp.prompter().onModal<frmShowText>([](frmShowText& d) {
+    d.txtShow->setPlainText(QStringLiteral("A"));
+    d.txtShow->moveCursor(QTextCursor::End);
+    QTest::keyClick(d.txtShow, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(d.txtShow, QStringLiteral("B"));
+    QTest::keyClick(d.txtShow, Qt::Key_Return);
   });
   f.window.Transfer();
   EXPECT_EQ(f.inserted(), QStringLiteral("edited\r\nlineA\r\nB"));
@@ -214,7 +211,7 @@ TEST(URLAssistant, PreviewShowsTheTextAndTransfersItAsEdited) {
 
   // Cancel inserts nothing and keeps the items.
   f.selectRows({0});
-  WhenModal<frmShowText>([](frmShowText* d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+  f.tp.prompter().onModal<frmShowText>([](frmShowText& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); });
   f.window.Transfer();
   EXPECT_EQ(f.inserted(), QStringLiteral("edited\r\nlineA\r\nB"));
   EXPECT_EQ(f.window.lists().rowCount(), 2);
@@ -361,18 +358,18 @@ TEST(URLSearchDialog, AcceptReplacesTheAssistantsListAndCancelKeepsIt) {
   Fixture f;
   f.load(Lines);
   f.window.show();
-  WhenModal<frmURLSearch>([](frmURLSearch* d) {
-    d->txtSearch[0]->setText(QStringLiteral("zzz"));
-    d->Search();
-    QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+  f.tp.prompter().onModal<frmURLSearch>([](frmURLSearch& d) {
+    d.txtSearch[0]->setText(QStringLiteral("zzz"));
+    d.Search();
+    QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
   });
   f.window.Search();
   EXPECT_EQ(f.window.lists().holdList(), Lines);
   EXPECT_TRUE(f.window.isVisible());
-  WhenModal<frmURLSearch>([](frmURLSearch* d) {
-    d->txtSearch[0]->setText(QStringLiteral("zzz"));
-    d->Search();
-    QTest::mouseClick(d->cmdAccept, Qt::LeftButton);
+  f.tp.prompter().onModal<frmURLSearch>([](frmURLSearch& d) {
+    d.txtSearch[0]->setText(QStringLiteral("zzz"));
+    d.Search();
+    QTest::mouseClick(d.cmdAccept, Qt::LeftButton);
   });
   f.window.Search();
   EXPECT_EQ(f.tp.prompter().last().text, QStringLiteral("No matching items found."));

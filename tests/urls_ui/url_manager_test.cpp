@@ -13,12 +13,9 @@
 
 #include "support/test_home.h"
 #include "urls/url_manager_dialog.h"
-#include "urls_ui/modal.h"
 
 namespace vt {
 namespace {
-
-using test::WhenModal;
 
 QStringList Shown(QListView* list) {
   return static_cast<QStringListModel*>(list->model())->stringList();
@@ -270,11 +267,11 @@ TEST(URLManager, HandsTheFileOverToThePageCreator) {
   for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
     test::TestProgram tp;
     const QString path = tp.home().writeFile(QStringLiteral("in.url"), "a,b\r\n");
-    tp.prompter().answer(path);
-    WhenModal<frmURLData>([](frmURLData* d) {
-      d->OpenURLFile();
-      d->close();
+    tp.prompter().onModal<frmURLData>([](frmURLData& d) {
+      d.OpenURLFile();
+      d.close();
     });
+    tp.prompter().answer(path);
     tp.prompter().answer(answer);
     const std::optional<QString> handed = RunURLManager(tp.program(), nullptr, true);
     EXPECT_EQ(tp.prompter().last().text,
@@ -286,9 +283,10 @@ TEST(URLManager, HandsTheFileOverToThePageCreator) {
   }
   // Without a file nothing is asked or handed over.
   test::TestProgram tp;
-  WhenModal<frmURLData>([](frmURLData* d) { d->close(); });
+  tp.prompter().onModal<frmURLData>([](frmURLData& d) { d.close(); });
   EXPECT_FALSE(RunURLManager(tp.program(), nullptr, true).has_value());
-  EXPECT_EQ(tp.prompter().count(), 0);
+  ASSERT_EQ(tp.prompter().count(), 1);
+  EXPECT_EQ(tp.prompter().last().kind, test::Shown::Dialog);
 }
 
 }  // namespace

@@ -12,14 +12,11 @@
 #include "editor_fixture.h"
 #include "urls/url_assistant_window.h"
 #include "urls/url_link_dialog.h"
-#include "urls_ui/modal.h"
 
 namespace vt {
 namespace {
 
 using test::EditorFixture;
-using test::WhenModal;
-
 frmZideEditor* Page(EditorFixture& f, const QString& text, int selStart, int selEnd) {
   f.program().Options.InsertStartTemplate = false;
   frmZideEditor* w = NewDocument(f.program());
@@ -35,9 +32,9 @@ TEST(URLRouting, FormattedLinkAndCreateURLLinkWorkOnTheActiveWindow) {
   EXPECT_EQ(w->text1()->TextAll(), QStringLiteral("go <a href=\"x.html\">Home</a> now"));
 
   w->text1()->setSelection(0, 2);
-  WhenModal<frmURLEntry>([](frmURLEntry* d) {
-    d->txtURL->setText(QStringLiteral("there.html"));
-    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+  f.prompter().onModal<frmURLEntry>([](frmURLEntry& d) {
+    d.txtURL->setText(QStringLiteral("there.html"));
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
   });
   ASSERT_TRUE(f.run(QStringLiteral("mnuCreateURLLink")));
   EXPECT_TRUE(w->text1()->TextAll().startsWith(QStringLiteral("<A HREF=\"there.html\">go</A> ")));
@@ -49,9 +46,9 @@ TEST(URLRouting, TheLinkButtonWrapsTheSelectionAndCanBeRepeated) {
   CommandButton* button = f.window().toolButton(QStringLiteral("cmdLink"));
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isEnabled());
-  WhenModal<frmURLEntry>([](frmURLEntry* d) {
-    d->txtURL->setText(QStringLiteral("a.html"));
-    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+  f.prompter().onModal<frmURLEntry>([](frmURLEntry& d) {
+    d.txtURL->setText(QStringLiteral("a.html"));
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
   });
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(w->text1()->TextAll(), QStringLiteral("<A HREF=\"a.html\">one</A> two"));

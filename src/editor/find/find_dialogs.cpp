@@ -304,7 +304,7 @@ int AskReplace(Program& program, const QString& replacement) {
     ask.move(state.askPosition);
   else
     CenterOnScreen(&ask);
-  ask.exec();
+  program.prompter().runModal(ask);
   state.askOpened = true;
   state.askPosition = ask.pos();
   return ask.answer();

@@ -44,7 +44,7 @@ bool FindNext(EditControl* control, const SearchRecord& record) {
   const int anchor = control->SelStartOffset(), caret = control->SelEndOffset();
   writeSearch(control, record);
   collapseForSearch(control, control->SearchTo);
-  control->Action(9);
+  control->Action(EditAction::FindNext);
   if (control->SearchResult != 0) return true;
   control->setSelStartOffset(anchor);
   control->setSelEndOffset(caret);
@@ -109,7 +109,7 @@ int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRec
       painting.emplace(control);
       state.replaceCounter = CountMatches(control, record);
     }
-    control->Action(10);
+    control->Action(EditAction::ReplaceAll);
   }
   QObject::disconnect(onChange);
   QObject::disconnect(onConfirm);
