@@ -1,7 +1,5 @@
 #include "assistants/common/media_tables.h"
 
-#include "settings/helpers.h"
-
 namespace vt {
 
 QString AlignmentKeyword(int index) {

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "assistants/common/assistant_values.h"
-#include "settings/helpers.h"
 
 namespace vt {
 

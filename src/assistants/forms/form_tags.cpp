@@ -1,6 +1,5 @@
 #include "assistants/forms/form_tags.h"
 
-
 namespace vt {
 
 namespace {

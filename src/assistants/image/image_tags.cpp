@@ -1,7 +1,6 @@
 #include "assistants/image/image_tags.h"
 
 #include "assistants/common/assistant_values.h"
-#include "settings/helpers.h"
 
 namespace vt {
 

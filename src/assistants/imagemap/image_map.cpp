@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "assistants/common/assistant_values.h"
-#include "settings/helpers.h"
 
 namespace vt {
 namespace {

@@ -1,7 +1,6 @@
 #include "assistants/objects/object_tags.h"
 
 #include "assistants/common/media_tables.h"
-#include "settings/helpers.h"
 
 namespace vt {
 
