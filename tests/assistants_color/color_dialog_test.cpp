@@ -107,6 +107,10 @@ TEST(ColorSelect, SlidersBoxesAndBaseFollowOneAnother) {
   QTest::mouseClick(d->picPreview, Qt::LeftButton);
   EXPECT_TRUE(d->optItem[BackgroundItem]->isChecked());
   EXPECT_EQ(d->scrColor[0]->value(), 192);
+  // Loading the sliders is no change of either item.
+  EXPECT_EQ(d->lblItemColor[LinkItem]->text(), QStringLiteral("[01AB80]"));
+  EXPECT_EQ(d->lblItemColor[BackgroundItem]->text(), QStringLiteral("[C0C0C0]"));
+  EXPECT_TRUE(d->txtBody->text().contains(QStringLiteral("LINK=\"#01AB80\"")));
 
   // The picker: Cancel changes nothing, a colour sets the sliders.
   f.tp.prompter().answer(test::Cancel{});
