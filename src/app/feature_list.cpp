@@ -26,8 +26,7 @@
   X(Publish)           \
   X(Preview)           \
   X(Media)             \
-  X(SiteAssistant)     \
-  X(Pending)
+  X(SiteAssistant)
 
 namespace vt {
 

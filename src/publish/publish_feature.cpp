@@ -6,7 +6,9 @@
 #include "app/feature.h"
 #include "app/menu_layout.h"
 #include "editor/documents.h"
+#include "editor/edit_control.h"
 #include "editor/edit_window.h"
+#include "editor/insertion.h"
 #include "publish/prepare_publishing.h"
 #include "publish/publishing_steps.h"
 #include "publish/quick_publish_dialog.h"
@@ -32,6 +34,20 @@ class PublishFeature : public Feature {
     // The right button belongs to the Site Assistant.
     t.add({.id = "cmdTB2(0)", .caption = "Publish", .tip = "Quick Publish (Right-button: Site Assistant)",
            .flags = cmd::PressGuarded | cmd::MouseUp, .run = [this, &host] { openQuickPublish(host); }});
+    auto control = [&host] { return host.activeEditWindow() ? host.activeEditWindow()->text1() : nullptr; };
+    t.add({.id = "mnuInsertWebRoot", .caption = "Insert &web root", .shortcut = Qt::CTRL | Qt::Key_W,
+           .flags = cmd::NeedsWindow, .run = [&host, control] { InsertWebRoot(host.program(), control()); }});
+    t.add({.id = "mnuCreatedWith", .caption = "Insert \"Created with ... \" link ", .flags = cmd::NeedsWindow,
+           .run = [&host, control] { InsertCreatedWithLink(host.program(), control()); }});
+
+    // The Site Assistant's entries are rows of its own feature.
+    MenuLayout& l = host.layout();
+    l.add("main/&Publish", "publish", {"mnuQuickPublish", "mnuSiteAssistant", ">&Setup"});
+    l.add("main/&Publish/&Setup", "", {"mnuSetWebRoot", "mnuDefineRemoteSites"});
+    l.add("edit/&Publish", "publish", {"mnuQuickPublishEdit", "mnuSiteAssistantEdit", ">&Setup"});
+    l.add("edit/&Publish/&Setup", "", {"mnuSetWebRoot", "mnuDefineRemoteSites"});
+    l.add("edit/&Publish", "insert", {"mnuInsertWebRoot", "mnuCreatedWith"});
+    l.add("toolbar/lower", "tools", {"cmdTB2(0)"}, 0);
   }
 
   void applyToolTips(bool on) override {

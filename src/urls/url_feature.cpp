@@ -6,6 +6,7 @@
 #include "editor/documents.h"
 #include "editor/edit_control.h"
 #include "editor/edit_window.h"
+#include "editor/insertion.h"
 #include "settings/program.h"
 #include "urls/url_assistant_window.h"
 #include "urls/url_commands.h"
@@ -49,14 +50,25 @@ class URLFeature : public Feature {
            .flags = NeedsWindow | PressGuarded, .run = [&p, &a] { LinkCommand(p, a); }});
     t.add({.id = "mnfextractlinks", .caption = "Copy && display &link URLs from file...", .flags = Hidden,
            .run = [&p, &a] { ExtractLinksFromFileCommand(p, a); }});
+    t.add({.id = "mnuLocalFileReference", .caption = "Create local &file reference...", .flags = NeedsWindow,
+           .run = [&p, &host] {
+             LocalFileReference(p, host.activeEditWindow() ? host.activeEditWindow()->text1() : nullptr);
+           }});
+    // The bookmark and Mosaic conversions are not built: present, hidden and disabled.
+    t.add({.id = "mnucmdConvertBookmarkfile", .caption = "Convert bookmark file...", .flags = Hidden | Unfinished});
+    t.add({.id = "mnucmdConvertMosaicIniFile", .caption = "Convert Mosaic INI file...", .flags = Hidden | Unfinished});
 
     // Orders leave room for the entries of the same groups that live elsewhere
-    // (local file reference, the bookmark conversions, the anchor button).
+    // (the anchor button).
+    for (const char* file : {"main/&File", "edit/&File"}) l.add(file, "search", {"mnfextractlinks"}, 1);
     l.add("main/&URL", "urls", {"mnucmdConverttHTML"}, 0);
+    l.add("main/&URL", "urls", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
     l.add("main/&URL", "urls", {"cmdURLEditBuildURLFiles"}, 2);
     l.add("edit/&URL", "assistant", {"mnuURLAssistant"});
+    l.add("edit/&URL", "links", {"mnuLocalFileReference"}, 0);
     l.add("edit/&URL", "links", {"mnuCreateURLLink", "mnuFormattedLink"}, 1);
     l.add("edit/&URL", "files", {"mnuEditURLFiles", "mnuConvertURLFile"}, 0);
+    l.add("edit/&URL", "files", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
     l.add("toolbar/upper", "links", {"cmdLink"}, 0);
   }
 
