@@ -125,6 +125,20 @@ int EditControl::TextLength() const {
   return int(send(Sci::SCI_INDEXPOSITIONFROMLINE, lines, Utf16Index));
 }
 
+// The start of the line after `line` (0-based) as a byte position and as an
+// offset; the end of the text for the last line.
+void EditControl::startAfterLine(long line, long* pos, long* offset) const {
+  if (line + 1 >= send(Sci::SCI_GETLINECOUNT)) {
+    *pos = send(Sci::SCI_GETLENGTH);
+    *offset = TextLength();
+  } else {
+    *pos = send(Sci::SCI_POSITIONFROMLINE, line + 1);
+    *offset = send(Sci::SCI_INDEXPOSITIONFROMLINE, line + 1, Utf16Index);
+  }
+}
+
+// Counting code units walks the line: from its start or back from the next
+// line's start, whichever is nearer (the end of a 2 MB line costs nothing).
 long EditControl::posOfOffset(int offset) const {
   const int total = TextLength();
   offset = std::clamp(offset, 0, total);
@@ -132,12 +146,20 @@ long EditControl::posOfOffset(int offset) const {
   const long line = send(Sci::SCI_LINEFROMINDEXPOSITION, offset, Utf16Index);
   const long lineIndex = send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
   const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
+  long nextStart = 0, nextIndex = 0;
+  startAfterLine(line, &nextStart, &nextIndex);
+  if (nextIndex - offset < offset - lineIndex)
+    return send(Sci::SCI_POSITIONRELATIVECODEUNITS, nextStart, offset - nextIndex);
   return send(Sci::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineIndex);
 }
 
 int EditControl::offsetOfPos(long pos) const {
   const long line = send(Sci::SCI_LINEFROMPOSITION, pos);
   const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
+  long nextStart = 0, nextIndex = 0;
+  startAfterLine(line, &nextStart, &nextIndex);
+  if (nextStart - pos < pos - lineStart)
+    return int(nextIndex - send(Sci::SCI_COUNTCODEUNITS, pos, nextStart));
   const long lineIndex = send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
   return int(lineIndex + send(Sci::SCI_COUNTCODEUNITS, lineStart, pos));
 }
@@ -146,9 +168,13 @@ int EditControl::count() const { return int(send(Sci::SCI_GETLINECOUNT)); }
 
 int EditControl::lineLength(int line) const {
   if (line < 1 || line > count()) return 0;
-  const long start = send(Sci::SCI_POSITIONFROMLINE, line - 1);
+  // From the line index, without walking the line: a line end is one or two
+  // ASCII bytes, as many code units.
+  const long startIndex = send(Sci::SCI_INDEXPOSITIONFROMLINE, line - 1, Utf16Index);
   const long end = send(Sci::SCI_GETLINEENDPOSITION, line - 1);
-  return int(send(Sci::SCI_COUNTCODEUNITS, start, end));
+  long nextStart = 0, nextIndex = 0;
+  startAfterLine(line - 1, &nextStart, &nextIndex);
+  return int(nextIndex - startIndex - (nextStart - end));
 }
 
 QString EditControl::lineText(int line) const {

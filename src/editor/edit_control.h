@@ -207,6 +207,10 @@ class EditControl : public QWidget {
   // The first character typed or inserted that the document's code page
   // (Windows-1252) cannot hold: the file will be saved as UTF-8.
   void WillSaveAsUtf8();
+  // Painting is about to need the styles of text changed since it was last
+  // styled: colouring that waits for the change to be complete can run now, so
+  // the line is laid out once with its final colours.
+  void StylesNeeded();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -214,14 +218,11 @@ class EditControl : public QWidget {
  private:
   long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
   long sendPtr(unsigned int msg, unsigned long w, const char* p) const;
+  void startAfterLine(long line, long* pos, long* offset) const;
   long posOfOffset(int offset) const;
   int offsetOfPos(long pos) const;
   long posOf(int line, int column) const;
   int lineOfPos(long pos) const;
-  // Painting is about to need the styles of text changed since it was last
-  // styled: colouring that waits for the change to be complete can run now, so
-  // the line is laid out once with its final colours.
-  void StylesNeeded();
   int columnOfPos(long pos) const;
   void setAnchorLineColumn(int line, int column);
   int anchorLine() const;

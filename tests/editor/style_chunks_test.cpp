@@ -182,4 +182,46 @@ TEST_F(LongLine, ColoursReadBackExactlyAfterWritingTypingAndUndo) {
   EXPECT_EQ(c.TextAll(), line);
 }
 
+// Offsets are found from the nearer end of their line: every offset of lines
+// with characters of one, two, three and four bytes, CR LF, LF and CR line ends
+// and an empty last line maps to its character and back.
+TEST_F(LongLine, OffsetsAndLineLengthsAgreeWithTheText) {
+  const QString word = QString::fromUtf8("a\xc3\xa9\xe6\x97\xa5\xf0\x9f\x98\x80z");
+  QString text;
+  const char* ends[] = {"\r\n", "\n", "\r", "\r\n", ""};
+  const int repeats[] = {40, 3, 1, 0, 25};
+  for (int k = 0; k < 5; ++k) text += word.repeated(repeats[k]) + QLatin1String(ends[k]);
+  text += QLatin1String("\r\n");
+  c.setTextAll(text);
+  ASSERT_EQ(c.TextAll(), text);
+  ASSERT_EQ(c.TextLength(), int(text.size()));
+  // Reference lines and their start offsets, split as the control splits them.
+  std::vector<int> starts{0}, lengths;
+  for (int i = 0; i < text.size(); ++i) {
+    const bool crlf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+    if (text[i] == u'\n' || text[i] == u'\r') {
+      lengths.push_back(i - starts.back());
+      if (crlf) ++i;
+      starts.push_back(i + 1);
+    }
+  }
+  lengths.push_back(int(text.size()) - starts.back());
+  ASSERT_EQ(c.count(), int(starts.size()));
+  for (size_t l = 0; l < starts.size(); ++l) {
+    EXPECT_EQ(c.lineLength(int(l) + 1), lengths[l]) << "line " << l + 1;
+    EXPECT_EQ(c.offsetOf(int(l) + 1, lengths[l] + 1), starts[l] + lengths[l]) << "end of line " << l + 1;
+  }
+  for (int o = 0; o < text.size(); ++o) {
+    // Offsets inside a surrogate pair or a CR LF have no position of their own.
+    if (text[o].isLowSurrogate() || (o > 0 && text[o] == u'\n' && text[o - 1] == u'\r')) continue;
+    size_t l = 0;
+    while (l + 1 < starts.size() && starts[l + 1] <= o) ++l;
+    ASSERT_EQ(c.lineOfOffset(o), int(l) + 1) << "offset " << o;
+    ASSERT_EQ(c.columnOfOffset(o), o - starts[l] + 1) << "offset " << o;
+    ASSERT_EQ(c.offsetOf(int(l) + 1, o - starts[l] + 1), o) << "offset " << o;
+    const int units = text[o].isHighSurrogate() ? 2 : 1;
+    ASSERT_EQ(c.textRange(o, o + units), text.mid(o, units)) << "offset " << o;
+  }
+}
+
 }  // namespace
