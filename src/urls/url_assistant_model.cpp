@@ -77,7 +77,7 @@ void URLAssistantLists::setHoldList(const QStringList& lines) {
   endResetModel();
 }
 
-void URLAssistantLists::removeRows(const std::vector<bool>& mask) {
+void URLAssistantLists::removeMarkedRows(const std::vector<bool>& mask) {
   const int n = int(m_hold.size());
   // A few ranges are removed one by one (the view keeps its place); many are
   // rebuilt in one pass, so removing thousands of scattered rows stays linear.

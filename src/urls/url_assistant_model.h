@@ -62,7 +62,7 @@ class URLAssistantLists : public QAbstractListModel {
   // The hold list replaced (URL search's result); the backup list stays.
   void setHoldList(const QStringList& lines);
   // Removes the marked rows from the hold (and so the view) list.
-  void removeRows(const std::vector<bool>& mask);
+  void removeMarkedRows(const std::vector<bool>& mask);
   // The hold list becomes a copy of the backup list.
   void restore();
   // Empties the hold list; the backup list stays.

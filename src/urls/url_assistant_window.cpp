@@ -439,7 +439,7 @@ void frmListBox::Transfer() {
     if (m_program.prompter().runModal(preview) != QDialog::Accepted || !m_host.hasActiveEditWindow()) return;
     const auto mask = selectionMask();
     insert(preview.txtShow->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-    if (m_options.removeFromList) m_lists->removeRows(mask);
+    if (m_options.removeFromList) m_lists->removeMarkedRows(mask);
     return;
   }
   if (m_lists->rowCount() == 0) {
@@ -452,13 +452,13 @@ void frmListBox::Transfer() {
     nothingSelected();
     return;
   }
-  if (m_options.removeFromList) m_lists->removeRows(selectionMask());
+  if (m_options.removeFromList) m_lists->removeMarkedRows(selectionMask());
   insert(text);
 }
 
 void frmListBox::DeleteSelected() {
   if (!lstBox->currentIndex().isValid()) return;
-  m_lists->removeRows(selectionMask());
+  m_lists->removeMarkedRows(selectionMask());
 }
 
 void frmListBox::Restore() { m_lists->restore(); }

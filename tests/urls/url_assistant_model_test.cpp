@@ -103,7 +103,7 @@ TEST(URLAssistantLists, RemovingSelectedRowsRemovesExactlyThoseAndRestoreBringsT
       if (pick) selection.select(lists.index(i), QItemSelectionModel::Select);
       else expected << lines[i];
     }
-    lists.removeRows(SelectionMask(selection.selection(), lists.rowCount()));
+    lists.removeMarkedRows(SelectionMask(selection.selection(), lists.rowCount()));
     EXPECT_EQ(lists.holdList(), expected) << "stride " << stride;
     EXPECT_EQ(lists.rowCount(), expected.size());
     EXPECT_EQ(lists.backupList(), lines);
