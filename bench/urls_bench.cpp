@@ -58,7 +58,7 @@ void BM_URLAssistantTransfer_50k(benchmark::State& state) {
                      QItemSelectionModel::Select);
     const auto mask = vt::SelectionMask(selection.selection(), lists.rowCount());
     const QString text = lists.transferText(mask, vt::URLAssistantOptions{}, QString());
-    lists.removeRows(mask);
+    lists.removeMarkedRows(mask);
     benchmark::DoNotOptimize(text.size());
     if (lists.rowCount() != 0) state.SkipWithError("items left");
   }
@@ -72,7 +72,7 @@ void BM_URLAssistantDeleteScattered_50k(benchmark::State& state) {
     lists.load(URLLines(), true);
     std::vector<bool> mask(static_cast<size_t>(Lines), false);
     for (int i = 0; i < Lines; i += 2) mask[size_t(i)] = true;
-    lists.removeRows(mask);
+    lists.removeMarkedRows(mask);
     benchmark::DoNotOptimize(lists.rowCount());
   }
 }
