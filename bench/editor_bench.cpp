@@ -18,27 +18,16 @@
 #include "editor/edit_window.h"
 #include "settings/program.h"
 #include "settings/prompter.h"
+#include "silent_prompter.h"
 
 namespace {
 
 using namespace vt;
 
-// Answers every box with its first button; benchmarks show none.
-class SilentPrompter : public Prompter {
- public:
-  MsgResult message(const QString&, const QString&, MsgIcon, MsgButtons) override { return MsgResult::OK; }
-  QString openFile(const FileDialogRequest&) override { return {}; }
-  QString saveFile(const FileDialogRequest&) override { return {}; }
-  QString chooseDirectory(const QString&, const QString&) override { return {}; }
-  std::optional<QString> input(const QString&, const QString&, const QString&, bool) override { return {}; }
-  std::optional<uint32_t> chooseColor(uint32_t, const QString&) override { return {}; }
-  std::optional<FontChoice> chooseFont(const FontChoice&, const QString&) override { return {}; }
-};
-
 // A started main window over a temporary program directory.
 struct Editor {
   QTemporaryDir dir;
-  SilentPrompter prompter;
+  bench::SilentPrompter prompter;
   std::unique_ptr<Program> program;
   std::unique_ptr<MDIfrmMainForm> window;
   Editor() {

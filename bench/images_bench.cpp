@@ -12,20 +12,10 @@
 #include "assistants/imagemap/pic_box.h"
 #include "pages/page_creator_dialog.h"
 #include "settings/program.h"
+#include "silent_prompter.h"
 
 namespace vt {
 namespace {
-
-class QuietPrompter : public Prompter {
- public:
-  MsgResult message(const QString&, const QString&, MsgIcon, MsgButtons) override { return MsgResult::OK; }
-  QString openFile(const FileDialogRequest&) override { return {}; }
-  QString saveFile(const FileDialogRequest&) override { return {}; }
-  QString chooseDirectory(const QString&, const QString&) override { return {}; }
-  std::optional<QString> input(const QString&, const QString&, const QString&, bool) override { return {}; }
-  std::optional<uint32_t> chooseColor(uint32_t, const QString&) override { return {}; }
-  std::optional<FontChoice> chooseFont(const FontChoice&, const QString&) override { return {}; }
-};
 
 // A document held as a string.
 class TextHost : public AssistantHost {
@@ -47,7 +37,7 @@ class TextHost : public AssistantHost {
 
 struct BenchProgram {
   QTemporaryDir dir;
-  QuietPrompter prompter;
+  bench::SilentPrompter prompter;
   Program program{dir.path(), &prompter};
 };
 

@@ -23,6 +23,7 @@
 #include "preview/quick_view_page.h"
 #include "settings/program.h"
 #include "settings/prompter.h"
+#include "silent_prompter.h"
 
 namespace {
 
@@ -34,20 +35,9 @@ const bool Prepared = [] {
   return true;
 }();
 
-class QuietPrompter : public Prompter {
- public:
-  MsgResult message(const QString&, const QString&, MsgIcon, MsgButtons) override { return MsgResult::No; }
-  QString openFile(const FileDialogRequest&) override { return {}; }
-  QString saveFile(const FileDialogRequest&) override { return {}; }
-  QString chooseDirectory(const QString&, const QString&) override { return {}; }
-  std::optional<QString> input(const QString&, const QString&, const QString&, bool) override { return {}; }
-  std::optional<uint32_t> chooseColor(uint32_t, const QString&) override { return {}; }
-  std::optional<FontChoice> chooseFont(const FontChoice&, const QString&) override { return {}; }
-};
-
 struct Viewer {
   QTemporaryDir dir;
-  QuietPrompter prompter;
+  bench::SilentPrompter prompter{MsgResult::No};
   std::unique_ptr<Program> program;
   std::unique_ptr<MDIfrmMainForm> window;
   frmZideEditor* edit = nullptr;

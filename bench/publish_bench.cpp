@@ -13,6 +13,7 @@
 #include "publish/publish_paths.h"
 #include "publish/publisher.h"
 #include "settings/program.h"
+#include "silent_prompter.h"
 
 namespace {
 
@@ -51,17 +52,6 @@ class NoView : public PublishView {
   void setPercent(int) override {}
 };
 
-class NoPrompter : public Prompter {
- public:
-  MsgResult message(const QString&, const QString&, MsgIcon, MsgButtons) override { return MsgResult::OK; }
-  QString openFile(const FileDialogRequest&) override { return {}; }
-  QString saveFile(const FileDialogRequest&) override { return {}; }
-  QString chooseDirectory(const QString&, const QString&) override { return {}; }
-  std::optional<QString> input(const QString&, const QString&, const QString&, bool) override { return {}; }
-  std::optional<uint32_t> chooseColor(uint32_t, const QString&) override { return {}; }
-  std::optional<FontChoice> chooseFont(const FontChoice&, const QString&) override { return {}; }
-};
-
 // 1 000 files of 5 KB in 50 directories, as Quick Publish uploads them (text
 // files stripped of the web root, one MKD per new directory), on one
 // connection. Arguments: EPSV on/off, TCP_NODELAY on the server's side.
@@ -82,7 +72,7 @@ void BM_PublishFiles_1000(benchmark::State& state) {
       files << path;
     }
   }
-  NoPrompter prompter;
+  bench::SilentPrompter prompter;
   Program program(home.path(), &prompter);
   program.Options.WebRoot = web;
   for (auto _ : state) {

@@ -20,6 +20,7 @@
 #include "publish/sites.h"
 #include "settings/program.h"
 #include "settings/prompter.h"
+#include "silent_prompter.h"
 
 namespace {
 
@@ -79,17 +80,6 @@ class Server {
   QString m_root;
 };
 
-class SilentPrompter : public Prompter {
- public:
-  MsgResult message(const QString&, const QString&, MsgIcon, MsgButtons) override { return MsgResult::OK; }
-  QString openFile(const FileDialogRequest&) override { return {}; }
-  QString saveFile(const FileDialogRequest&) override { return {}; }
-  QString chooseDirectory(const QString&, const QString&) override { return {}; }
-  std::optional<QString> input(const QString&, const QString&, const QString&, bool) override { return {}; }
-  std::optional<uint32_t> chooseColor(uint32_t, const QString&) override { return {}; }
-  std::optional<FontChoice> chooseFont(const FontChoice&, const QString&) override { return {}; }
-};
-
 class QuietView : public SiteView {
  public:
   void log(const QString&) override {}
@@ -102,7 +92,7 @@ void BM_RemoteListingShown_10k(benchmark::State& state) {
   QDir(server.root()).mkpath("many");
   for (int i = 0; i < 10000; ++i) QFile(server.root() + QStringLiteral("/many/file %1.html").arg(i)).open(QIODevice::WriteOnly);
   QTemporaryDir home;
-  SilentPrompter prompter;
+  bench::SilentPrompter prompter;
   Program program(home.path(), &prompter);
   program.Options.WebRoot = home.path() + "/";
   SiteDefinition site;
@@ -137,7 +127,7 @@ void BM_UploadTree_1000(benchmark::State& state) {
     }
   }
   QTemporaryDir home;
-  SilentPrompter prompter;
+  bench::SilentPrompter prompter;
   Program program(home.path(), &prompter);
   FtpClient client;
   client.setHostAddress(server.address());
