@@ -10,32 +10,12 @@ bench=$build/bench/veltrane_bench
 [ -x "$bench" ] || { echo "no $bench; build veltrane_bench first" >&2; exit 2; }
 command -v lftp >/dev/null || { echo "lftp is not installed" >&2; exit 2; }
 
-work=$(mktemp -d)
-server_pid=
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/bench/ftp_bench_lib.sh"
 
 mkdir -p "$work/tree/site" "$work/served"
-python3 - "$work/tree/site" <<'PY'
-import os, sys
-root = sys.argv[1]
-block = (b"<p>publishing benchmark line of text</p>\r\n" * 200)[:5000]
-for d in range(50):
-    os.makedirs(os.path.join(root, "dir%02d" % d), exist_ok=True)
-    for f in range(20):
-        with open(os.path.join(root, "dir%02d" % d, "file%02d.txt" % f), "wb") as out:
-            out.write(block)
-PY
+make_tree "$work/tree/site"
 
-/usr/bin/python3 "$here/tests/publish/ftp_test_server.py" --root "$work/served" \
-  --user bench --password bench --nodelay >"$work/server.out" 2>"$work/server.err" &
-server_pid=$!
-for _ in $(seq 100); do grep -q '^PORT ' "$work/server.out" 2>/dev/null && break; sleep 0.1; done
-port=$(sed -n 's/^PORT //p' "$work/server.out")
-[ -n "$port" ] || { cat "$work/server.err" >&2; exit 1; }
+start_server "$work/served" --nodelay
 
 VT_SITE_BENCH_SERVER=127.0.0.1:$port VT_SITE_BENCH_ROOT=$work/served VT_SITE_BENCH_TREE=$work/tree \
   "$bench" --benchmark_filter='BM_UploadTree_1000' --benchmark_format=json >"$work/ours.json"
