@@ -1,5 +1,7 @@
 #include "editor/colored_tags.h"
 
+#include "editor/long_line_coloring.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -284,8 +286,17 @@ void ColorCaretLine(Program& program, EditControl* control) {
     // turning painting off and on would repaint the whole view on every keystroke.
     InProgress busy(program);
     const int line = control->CaretY();
+    LongLineColoring& longLine = LongLineColoring::of(control);
+    const bool isLong = longLine.isLong(line);
+    const quint32* palette = program.TagColorTable.data();
+    const int paletteSize = int(program.TagColorTable.size());
+    // A long line is recoloured only where the typing changed its classes.
+    if (isLong && longLine.recolorChanges(line, palette, paletteSize)) return;
     const EntryPoint e = entryBefore(program, control, line);
-    colorRange(program, control, e.offset, lineEndOffset(control, line), e.entryClass);
+    if (isLong)
+      longLine.colorLine(line, e.offset, e.entryClass, palette, paletteSize);
+    else
+      colorRange(program, control, e.offset, lineEndOffset(control, line), e.entryClass);
   });
 }
 

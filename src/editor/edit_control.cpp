@@ -443,6 +443,9 @@ void readStyles(const QsciScintilla* sci, long from, long to, std::vector<char>&
   for (size_t i = 0; i < out.size(); ++i) out[i] = pairs[2 * i + 1];
 }
 
+// Lines shorter than this are not recut when Scintilla asks for styles.
+constexpr long LongLineBytes = 1024;
+
 // How far past the written range chunks are recut, at most, when the old ones
 // do not line up again sooner (text that was never cut).
 constexpr long RecutReach = 512;
@@ -544,14 +547,13 @@ void EditControl::writeStyles(long from, long to, const quint8* families, int un
 void EditControl::onStyleNeeded(int position) {
   Q_EMIT StylesNeeded();
   const long from = send(Sci::SCI_GETENDSTYLED);
-  constexpr long LongLine = 1024;
   if (position > from) {
     long line = send(Sci::SCI_LINEFROMPOSITION, from);
     const long lastLine = send(Sci::SCI_LINEFROMPOSITION, position);
     for (; line <= lastLine; ++line) {
       const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
       const long lineEnd = send(Sci::SCI_GETLINEENDPOSITION, line);
-      if (lineEnd - lineStart < LongLine) continue;
+      if (lineEnd - lineStart < LongLineBytes) continue;
       const long a = std::max(from, lineStart), b = std::min(long(position), lineEnd);
       if (b >= a) writeStyles(a, b, nullptr, -1);
     }
@@ -566,6 +568,7 @@ void EditControl::setCharacterForeColor(quint32 bgr) {
   const long c = send(Sci::SCI_GETCURRENTPOS);
   const long from = std::min(a, c), to = std::max(a, c);
   if (to <= from) return;
+  ++m_colorGeneration;
   writeStyles(from, to, nullptr, familyForColor(bgr));
 }
 
@@ -598,12 +601,17 @@ quint32 EditControl::CharacterForeColor() const {
 void EditControl::setClassColors(int startOffset, const quint8* classes, int length,
                                  const quint32* palette, int paletteSize) {
   if (length <= 0) return;
+  ++m_colorGeneration;
+  paintClasses(posOfOffset(startOffset), posOfOffset(startOffset + length), classes, length, palette,
+               paletteSize);
+}
+
+void EditControl::paintClasses(long from, long to, const quint8* classes, int length,
+                               const quint32* palette, int paletteSize) {
+  if (length <= 0 || to <= from) return;
   quint8 familyOfClass[256];
   for (int i = 0; i < 256; ++i)
     familyOfClass[i] = quint8(i < paletteSize ? familyForColor(palette[i]) : 0);
-  const long from = posOfOffset(startOffset);
-  const long to = posOfOffset(startOffset + length);
-  if (to <= from) return;
   const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
   std::vector<quint8> families(size_t(to - from));
   int unit = 0;
@@ -849,6 +857,7 @@ void EditControl::setFont(const QFont& font) {
 void EditControl::setForeColor(quint32 bgr) {
   // Style 0 paints in the default colour; characters coloured explicitly keep theirs.
   m_foreColor = bgr & 0xFFFFFF;
+  ++m_colorGeneration;
   applyAllStyles();
 }
 
@@ -862,9 +871,41 @@ QWidget* EditControl::surface() const { return m_sci->viewport(); }
 
 // --- Events ----------------------------------------------------------------------------------
 
-void EditControl::onModified(int, int modificationType, const char*, int, int, int, int, int,
-                             int, int) {
+void EditControl::onModified(int position, int modificationType, const char*, int length, int,
+                             int, int, int, int, int) {
+  if (modificationType & Sci::SC_MOD_BEFOREINSERT) noteInsert(position, length);
+  if (modificationType & Sci::SC_MOD_BEFOREDELETE) noteDelete(position, length);
   if (modificationType & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) Q_EMIT Change();
+}
+
+void EditControl::noteInsert(long pos, long length) {
+  TextChanges& c = m_changes;
+  if (c.from < 0) {
+    c = {pos, pos + length, length};
+    return;
+  }
+  c.from = std::min(c.from, pos);
+  c.to = std::max(c.to >= pos ? c.to + length : c.to, pos + length);
+  c.delta += length;
+}
+
+void EditControl::noteDelete(long pos, long length) {
+  TextChanges& c = m_changes;
+  if (c.from < 0) {
+    c = {pos, pos, -length};
+    return;
+  }
+  const long end = pos + length;
+  const long to = c.to >= end ? c.to - length : std::min(c.to, pos);
+  c.from = std::min(c.from, pos);
+  c.to = std::max(to, pos);
+  c.delta -= length;
+}
+
+EditControl::TextChanges EditControl::takeTextChanges() {
+  const TextChanges c = m_changes;
+  m_changes = TextChanges{};
+  return c;
 }
 
 // A character the document's code page cannot hold makes the next save write

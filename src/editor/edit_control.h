@@ -11,6 +11,8 @@
 // Characters are UTF-16 code units, as in QString, so an offset can index the
 // QString that TextAll() returns. Inside, QScintilla keeps UTF-8 bytes; the
 // conversion goes through its UTF-16 line index, so it costs one line at most.
+// (long_line_coloring.cpp is part of the control: it recolours a long line after
+// a small change and speaks to QScintilla through the control's own helpers.)
 
 #include <QFont>
 #include <QHash>
@@ -29,6 +31,8 @@ class QsciScintilla;
 
 namespace vt {
 
+class LongLineColoring;
+
 // The commands of EditControl::Action. The values are the control's old
 // numeric command codes, kept so the two read alike.
 enum class EditAction {
@@ -44,6 +48,7 @@ enum class EditAction {
 
 class EditControl : public QWidget {
   Q_OBJECT
+  friend class LongLineColoring;
  public:
   explicit EditControl(QWidget* parent = nullptr);
   ~EditControl() override;
@@ -250,6 +255,25 @@ class EditControl : public QWidget {
                   int linesAdded, int line, int foldNow, int foldPrev, int token,
                   int annotationLinesAdded);
   void onCharAdded(int ch);
+  // The positions of `classes` (one per UTF-16 unit of [from, to), bytes) painted
+  // in their classes' colours.
+  void paintClasses(long from, long to, const quint8* classes, int length, const quint32* palette,
+                    int paletteSize);
+
+  // What the text changes since the last takeTextChanges() touched, in bytes of
+  // the present text: [from, to) holds every changed byte (from < 0: nothing
+  // changed), and the text is `delta` bytes longer than it was.
+  struct TextChanges {
+    long from = -1, to = -1, delta = 0;
+  };
+  TextChanges takeTextChanges();
+  void noteInsert(long pos, long length);
+  void noteDelete(long pos, long length);
+  TextChanges m_changes;
+  // Grows whenever colours are set by anything but the long-line recolouring,
+  // which then starts again from the whole line.
+  quint64 m_colorGeneration = 0;
+  LongLineColoring* m_longLine = nullptr;
 
   QsciScintilla* m_sci;
   int m_textIndex = 1;

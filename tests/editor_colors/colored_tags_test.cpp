@@ -9,6 +9,7 @@
 #include "editor/documents.h"
 #include "editor/editor_state.h"
 #include "editor/insertion.h"
+#include "editor/long_line_coloring.h"
 #include "editor/tags/tag_classifier.h"
 #include "editor_fixture.h"
 
@@ -197,6 +198,112 @@ TEST_F(ColoredTags, TypingRecoloursTheCaretLineAsTheWholeTextWouldBe) {
     EXPECT_EQ(colorClasses(0, lineEnd(t.line)), expectedClasses(0, lineEnd(t.line)));
     EXPECT_TRUE(w->modified());
   }
+}
+
+// A line far longer than a screen, with every construct the tag scan knows,
+// runs long enough to be taken in several steps, and characters of two and four
+// bytes.
+QString longMixedLine(int size) {
+  const QString pieces[] = {
+      QStringLiteral("<td class=\"c\"><a href='p.html' title=x>Some &amp; words</a></td>"),
+      QStringLiteral("<!-- note <b>x</b> -- still -->"),
+      QStringLiteral("<script type=\"text/javascript\">var s = \"<b>\"; if (a < b) c();</script>"),
+      QStringLiteral("<style>p { color: red }</style>"),
+      QString::fromUtf8("caf\xc3\xa9 \xf0\x9d\x84\x9e <i>\xe2\x82\xac</i> "),
+      QString(1500, u'w'),
+      QStringLiteral("<img src=pic.gif   alt=\"") + QString(1200, u'v') + QStringLiteral("\">"),
+      QStringLiteral("<p") + QString(300, u' ') + QStringLiteral("=x>"),
+      QStringLiteral("&#233;&#x1F;&nosemi <?php echo 1 ?> < 5 > 3 "),
+  };
+  QString line;
+  unsigned seed = 7;
+  while (line.size() < size) {
+    seed = seed * 1103515245u + 12345u;
+    line += pieces[(seed >> 16) % std::size(pieces)];
+  }
+  return line;
+}
+
+// Where two class strings first differ, with a little of each around it.
+std::string firstDifference(const QString& got, const QString& want) {
+  qsizetype i = 0;
+  while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
+  if (i == got.size() && i == want.size()) return {};
+  return "at " + std::to_string(i) + ": got " + got.mid(i, 40).toStdString() + ", want " +
+         want.mid(i, 40).toStdString();
+}
+
+TEST_F(ColoredTags, TypingInALongLineRecoloursOnlyWhatChangedAndAsTheWholeTextWouldBe) {
+  load(QStringLiteral("<p title=\"a\">before</p>\r\n") + longMixedLine(40000) +
+       QStringLiteral("\r\n<b>after</b> \"x\"\r\n"));
+  switchColors(true);
+  LongLineColoring& longLine = LongLineColoring::of(c);
+  struct Edit {
+    const char* name;
+    int line;
+    double at;  // where in the line, as a part of its length
+    const char* keys;
+    int backspaces;
+  };
+  const Edit edits[] = {
+      {"a letter in the middle", 2, 0.5, "x", 0},
+      {"a letter again", 2, 0.5, "y", 0},
+      {"a quote that runs to the end", 2, 0.3, "\"", 0},
+      {"the quote taken back", 2, 0.3, "", 1},
+      {"a tag start", 2, 0.62, "<b", 0},
+      {"a comment start", 2, 0.41, "<!--", 0},
+      {"the comment end", 2, 0.43, "-->", 0},
+      {"a script end", 2, 0.7, "</script>", 0},
+      {"an entity", 2, 0.8, "&amp;", 0},
+      {"backspaces", 2, 0.55, "", 5},
+      {"near the line's start", 2, 0.001, "<i>", 0},
+      {"at the line's end", 2, 1.0, " <b class=", 0},
+      {"on another line", 3, 0.5, "<i>", 0},
+      {"back on the long line", 2, 0.25, "z", 0},
+      {"a line break", 2, 0.5, "\r", 0},
+      {"after the break", 3, 0.5, "\"q", 0},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    const int start = c->offsetOf(e.line, 1);
+    c->setCaretOffset(start + int(c->lineLength(e.line) * e.at));
+    QTest::keyClicks(c->focusProxy(), QString::fromUtf8(e.keys));
+    for (int k = 0; k < e.backspaces; ++k) QTest::keyClick(c->focusProxy(), Qt::Key_Backspace);
+    f.settle();
+    const int length = c->TextLength();
+    EXPECT_EQ(firstDifference(colorClasses(0, length), expectedClasses(0, length)), "");
+  }
+  // Then edits of every kind at places picked by a fixed sequence, each checked.
+  const char* keys[] = {"x", "\"", "'", "<", ">", "<a href='q'>", "</b>", "<!--", "-->", "&lt;",
+                        "</style>", "<script>", "=", " ", "/>", "?>"};
+  unsigned seed = 11;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int k = 0; k < 40; ++k) {
+    const int line = c->lineLength(2) > c->lineLength(3) ? 2 : 3;
+    c->setCaretOffset(c->offsetOf(line, 1) + int(next(unsigned(c->lineLength(line)))));
+    const char* typed = keys[next(std::size(keys))];
+    QTest::keyClicks(c->focusProxy(), QString::fromUtf8(typed));
+    for (unsigned b = next(4) == 0 ? next(12) : 0; b > 0; --b)
+      QTest::keyClick(c->focusProxy(), Qt::Key_Backspace);
+    f.settle();
+    const int length = c->TextLength();
+    ASSERT_EQ(firstDifference(colorClasses(0, length), expectedClasses(0, length)), "")
+        << "edit " << k << " typing " << typed;
+  }
+  // A letter typed in plain text deep inside the line repaints a few kilobytes.
+  const qsizetype run = c->lineText(2).indexOf(QString(1500, u'w'));
+  ASSERT_GE(run, 0);
+  c->setCaretOffset(c->offsetOf(2, 1) + int(run) + 700);
+  QTest::keyClicks(c->focusProxy(), QStringLiteral("a"));
+  f.settle();
+  QTest::keyClicks(c->focusProxy(), QStringLiteral("b"));
+  f.settle();
+  EXPECT_LT(longLine.lastPaintedBytes(), 8 * 1024);
+  const int length = c->TextLength();
+  EXPECT_EQ(firstDifference(colorClasses(0, length), expectedClasses(0, length)), "");
 }
 
 TEST_F(ColoredTags, TypingWithColoursOffLeavesTheTextBlack) {

@@ -275,6 +275,53 @@ TEST(TagClassifier, RestartBeforeEachLineMatchesTheWholeText) {
   for (quint32 seed = 1; seed <= 300; ++seed) expectRestartsMatch(randomPage(seed), "seed " + std::to_string(seed));
 }
 
+// Resuming part-way, as recolouring a long line does: a scan started at a step
+// boundary in the state met there gives the whole scan's classes from there on,
+// and a change TagScanReach characters or more past a boundary leaves the classes
+// before it as they were (no step read that far ahead).
+TEST(TagClassifier, ScansResumeAtStepBoundariesAndReadNoFurtherThanTheirReach) {
+  QStringList pages = handPages();
+  pages << QStringLiteral("<a title=x>") + QString(3000, u'w') + QStringLiteral("<b") + QString(2500, u' ') +
+               QStringLiteral("=\"") + QString(2100, u'v') + QStringLiteral("\"><!--") + QString(1100, u'c') +
+               QStringLiteral("--><script>") + QString(1500, u's') + QStringLiteral("</script>&") +
+               QString(40, u'e') + QStringLiteral("; &#1234567890;")
+        << QString::fromUtf8("<p class=\"\xf0\x9d\x84\x9e\">caf\xc3\xa9</p><scrip") + QStringLiteral("t>x</script>");
+  for (quint32 seed = 1; seed <= 40; ++seed) pages << randomPage(seed);
+  const QChar changes[] = {u'<', u'>', u';', u'-', u'"', u'\n', u'=', u'x'};
+  for (const QString& page : pages) {
+    SCOPED_TRACE(page.left(60).toStdString());
+    const QByteArray full = ClassifyTags(page);
+    struct Boundary {
+      qsizetype at;
+      TagScanState state;
+    };
+    std::vector<Boundary> boundaries;
+    std::vector<quint8> out(size_t(page.size()));
+    ClassifyTags(page.constData(), page.size(), out.data(), 0,
+                 [](void* ctx, qsizetype at, TagScanState state) {
+                   static_cast<std::vector<Boundary>*>(ctx)->push_back({at, state});
+                   return false;
+                 },
+                 &boundaries);
+    ASSERT_FALSE(boundaries.empty());
+    for (size_t k = 0; k < boundaries.size(); ++k) {
+      const Boundary b = boundaries[k];
+      std::vector<quint8> resumed(size_t(page.size()), 9);
+      ResumeTagScan(page.constData(), page.size(), b.at, b.state, resumed.data(), nullptr, nullptr);
+      ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(resumed.data()) + b.at, page.size() - b.at),
+                full.mid(b.at))
+          << "resumed at " << b.at;
+      const qsizetype q = b.at + TagScanReach;
+      if (q >= page.size()) continue;
+      for (const QChar ch : changes) {
+        QString changed = page;
+        changed[q] = ch;
+        ASSERT_EQ(ClassifyTags(changed).left(b.at), full.left(b.at)) << "boundary " << b.at << " changed to " << int(ch.unicode());
+      }
+    }
+  }
+}
+
 // Entered at the line end of an empty line instead of walking back: exact
 // everywhere except inside a tag.
 TEST(TagClassifier, LineEndsOutsideTagsCarryTheirState) {

@@ -1,5 +1,6 @@
 #include "editor/tags/tag_classifier.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vt {
@@ -43,7 +44,44 @@ class Classifier {
   void run(int entryClass) {
     if (n <= 0) return;
     enter(entryClass);
+    steps();
+  }
+
+  // From i = from in the given state, calling visit between steps.
+  qsizetype resume(qsizetype from, TagScanState at, TagStepVisitor visitor, void* ctx) {
+    i = from;
+    state = State(at.state);
+    raw = Raw(at.raw);
+    visit = visitor;
+    context = ctx;
+    return steps();
+  }
+
+  qsizetype enterAndRun(int entryClass, TagStepVisitor visitor, void* ctx) {
+    if (n <= 0) return 0;
+    visit = visitor;
+    context = ctx;
+    enter(entryClass);
+    return steps();
+  }
+
+ private:
+  const char16_t* s;
+  const qsizetype n;
+  quint8* out;
+  qsizetype i = 0;
+  State state = State::Text;
+  Raw raw = Raw::None;
+  TagStepVisitor visit = nullptr;
+  void* context = nullptr;
+
+  qsizetype steps() {
+    bool first = true;
     while (i < n) {
+      if (visit && !first &&
+          visit(context, i, TagScanState{quint8(state), quint8(raw)}))
+        return i;
+      first = false;
       switch (state) {
         case State::Text: text(); break;
         case State::TagName: tagName(); break;
@@ -58,15 +96,8 @@ class Classifier {
         case State::Style: rawContent(u"style", 5, AttributeNameClass); break;
       }
     }
+    return n;
   }
-
- private:
-  const char16_t* s;
-  const qsizetype n;
-  quint8* out;
-  qsizetype i = 0;
-  State state = State::Text;
-  Raw raw = Raw::None;
 
   void fill(qsizetype from, qsizetype to, quint8 cls) {
     if (to > from) std::memset(out + from, cls, size_t(to - from));
@@ -194,12 +225,18 @@ class Classifier {
     return j < n && s[j] == u';' ? j + 1 - i : 0;
   }
 
+  // Long runs are taken in pieces of at most RunPiece characters, each a step of
+  // its own, so that a resumed scan finds a step boundary near any change.
+  static constexpr qsizetype RunPiece = 1024;
+  qsizetype runLimit() const { return std::min(n, i + RunPiece); }
+
   void text() {
     qsizetype j = i;
-    while (j < n && s[j] != u'<' && s[j] != u'&') ++j;
+    const qsizetype limit = runLimit();
+    while (j < limit && s[j] != u'<' && s[j] != u'&') ++j;
     fill(i, j, TextClass);
     i = j;
-    if (i >= n) return;
+    if (i >= n || (i == limit && s[i] != u'<' && s[i] != u'&')) return;
     if (s[i] == u'<') {
       if (tagStartsAt(i))
         startTag();
@@ -318,20 +355,23 @@ class Classifier {
   // Gives the characters up to `stop` or a line end class cls; the one just
   // before a line end becomes class 6, so that a restart reads the line end's
   // class, which carries the state.
-  void runUpTo(char16_t stop, quint8 cls) {
+  // Returns true when the run was cut at RunPiece characters (the step ends there).
+  bool runUpTo(char16_t stop, quint8 cls) {
     qsizetype j = i;
-    while (j < n && s[j] != stop && !isLineEnd(s[j])) ++j;
-    if (j == i) return;
+    const qsizetype limit = runLimit();
+    while (j < limit && s[j] != stop && !isLineEnd(s[j])) ++j;
+    if (j == i) return false;
     fill(i, j, cls);
-    if (lineEndsAt(j)) out[j - 1] = SpecialEndClass;
     i = j;
+    if (j == limit && j < n && s[j] != stop && !isLineEnd(s[j])) return true;
+    if (lineEndsAt(j)) out[j - 1] = SpecialEndClass;
+    return false;
   }
 
   // Inside a quoted value: the closing quote is class 4; a line end carries the
   // quote kind (lineClass).
   void quotedValue(char16_t quote, quint8 lineClass) {
-    runUpTo(quote, ValueClass);
-    if (i >= n) return;
+    if (runUpTo(quote, ValueClass) || i >= n) return;
     if (isLineEnd(s[i])) {
       put(lineClass);
     } else {
@@ -355,10 +395,11 @@ class Classifier {
   // Ends at "-->" or "?>".
   void comment() {
     qsizetype j = i;
-    while (j < n && s[j] != u'-' && s[j] != u'?') ++j;
+    const qsizetype limit = runLimit();
+    while (j < limit && s[j] != u'-' && s[j] != u'?') ++j;
     fill(i, j, SpecialClass);
     i = j;
-    if (i >= n) return;
+    if (i >= n || (i == limit && s[i] != u'-' && s[i] != u'?')) return;
     if (s[i] == u'-' && i + 2 < n && s[i + 1] == u'-' && s[i + 2] == u'>') {
       fill(i, i + 2, SpecialClass);
       i += 2;
@@ -376,8 +417,7 @@ class Classifier {
   // Script or style content up to "</name"; a line end carries which of the two
   // (lineClass).
   void rawContent(const char16_t* name, qsizetype len, quint8 lineClass) {
-    runUpTo(u'<', SpecialClass);
-    if (i >= n) return;
+    if (runUpTo(u'<', SpecialClass) || i >= n) return;
     if (isLineEnd(s[i])) {
       put(lineClass);
       return;
@@ -408,6 +448,20 @@ class Classifier {
 void ClassifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass) {
   if (!text || !classes || length <= 0) return;
   Classifier(reinterpret_cast<const char16_t*>(text), length, classes).run(entryClass);
+}
+
+qsizetype ResumeTagScan(const QChar* text, qsizetype length, qsizetype from, TagScanState state,
+                        quint8* classes, TagStepVisitor visit, void* context) {
+  if (!text || !classes || from >= length) return length;
+  return Classifier(reinterpret_cast<const char16_t*>(text), length, classes)
+      .resume(std::max<qsizetype>(from, 0), state, visit, context);
+}
+
+qsizetype ClassifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass,
+                       TagStepVisitor visit, void* context) {
+  if (!text || !classes || length <= 0) return 0;
+  return Classifier(reinterpret_cast<const char16_t*>(text), length, classes)
+      .enterAndRun(entryClass, visit, context);
 }
 
 QByteArray ClassifyTags(const QString& text, int entryClass) {

@@ -75,6 +75,40 @@ void ClassifyTags(const QChar* text, qsizetype length, quint8* classes, int entr
 // The classes as bytes 0-6, one per character.
 QByteArray ClassifyTags(const QString& text, int entryClass = 0);
 
+// Resuming a scan part-way, for recolouring a long line after a small change.
+//
+// The scan goes in steps (a run of text, a tag name character, a value ...).
+// Between two steps everything it knows is a TagScanState; started again in that
+// state at that character, it gives the same classes as the whole scan, because
+// no step reads more than TagScanReach characters past its own end, nor more
+// than one before its start. So a scan started in the state recorded at a step
+// boundary before a change, over the changed text, may stop at the first step
+// boundary after the change where its state equals the one recorded there (the
+// text after it being the same): the rest of the classes are the same as before.
+struct TagScanState {
+  quint8 state = 0;
+  quint8 raw = 0;
+  friend bool operator==(TagScanState, TagScanState) = default;
+};
+
+constexpr qsizetype TagScanReach = 64;
+
+// Called between two steps with the index of the next step's first character and
+// the state in which it is read; returning true stops the scan there.
+using TagStepVisitor = bool (*)(void* context, qsizetype index, TagScanState state);
+
+// Classifies text[from, length) as ClassifyTags does, the scan being between two
+// steps in `state` before text[from] (text[from - 1], when from > 0, is read as
+// the character before). classes has `length` entries; only [from, stop) are
+// written. visit is called at every step boundary after `from`. Returns where the
+// scan stopped (length when it ran to the end).
+qsizetype ResumeTagScan(const QChar* text, qsizetype length, qsizetype from, TagScanState state,
+                        quint8* classes, TagStepVisitor visit, void* context);
+// Classifies from the start with the entry class (as ClassifyTags), visiting
+// every step boundary after the first character's step.
+qsizetype ClassifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass,
+                       TagStepVisitor visit, void* context);
+
 // The text with every character of class 1, 2 or 3 lower-cased (lower) or
 // upper-cased; the rest is unchanged. The text is classified from its start.
 QString ConvertTagCaseText(const QString& text, bool lower);
