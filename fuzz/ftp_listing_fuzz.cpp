@@ -1,10 +1,11 @@
-// Directory listings from a server: any bytes parse without harm, and no entry
-// is "." or "..", nor (when hidden) a dot file.
+// Directory listings from a server: any bytes parse without harm; no entry is
+// "." or "..", nor (when hidden) a dot file, nor a name that could reach outside
+// the listed directory.
 
 #include <cstdlib>
 
 #include "fuzz_support.h"
-#include "publish/ftp_listing.h"
+#include "publish/site_assistant/site_listing.h"
 
 using namespace vt;
 
@@ -17,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray listing(reinterpret_cast<const char*>(data), qsizetype(size));
   for (bool hide : {false, true}) {
     bool filesStarted = false;
-    for (const RemoteEntry& e : ParseListing(listing, hide)) {
-      if (e.name == QLatin1String(".") || e.name == QLatin1String("..")) std::abort();
+    for (const SiteEntry& e : ParseSiteListing(listing, hide).entries) {
+      if (!IsSafeEntryName(e.name)) std::abort();
       if (hide && e.name.startsWith(QLatin1Char('.'))) std::abort();
-      if (e.directory && filesStarted) std::abort();  // directories first
-      filesStarted = filesStarted || !e.directory;
-      IsSafeLocalName(e.name);
+      const bool directory = e.kind == SiteEntryKind::Directory;
+      if (directory && filesStarted) std::abort();  // directories first
+      filesStarted = filesStarted || !directory;
     }
   }
   return 0;

@@ -1,10 +1,12 @@
 // The tag classifier over a buffer exactly the text's size (so a read past its
 // end is caught), from every entry class; a restart at a line start gives the
-// classes of the whole-text run.
+// classes of the whole-text run; a scan resumed at a step boundary in the state
+// met there gives the rest of the whole scan's classes.
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "editor/tags/tag_classifier.h"
 #include "fuzz_support.h"
@@ -26,9 +28,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(static_cast<void*>(chars.get()), data + 1, size_t(n) * sizeof(QChar));
   const QString text(chars.get(), n);
   auto classes = std::make_unique<quint8[]>(size_t(n));
-  ClassifyTags(chars.get(), n, classes.get(), entry);
+  struct Boundary {
+    qsizetype at;
+    TagScanState state;
+  };
+  std::vector<Boundary> boundaries;
+  ClassifyTags(chars.get(), n, classes.get(), entry,
+               [](void* ctx, qsizetype at, TagScanState state) {
+                 static_cast<std::vector<Boundary>*>(ctx)->push_back({at, state});
+                 return false;
+               },
+               &boundaries);
   for (qsizetype i = 0; i < n; ++i)
     if (classes[i] > SpecialEndClass) std::abort();
+  auto resumed = std::make_unique<quint8[]>(size_t(n));
+  for (size_t k = 0; k < boundaries.size(); k += 1 + boundaries.size() / 8) {
+    const Boundary b = boundaries[k];
+    if (b.at <= 0 || b.at >= n) std::abort();
+    ResumeTagScan(chars.get(), n, b.at, b.state, resumed.get(), nullptr, nullptr);
+    if (std::memcmp(resumed.get() + b.at, classes.get() + b.at, size_t(n - b.at)) != 0) std::abort();
+  }
   // Case conversion keeps the length and changes nothing but letters.
   for (bool lower : {false, true}) {
     const QString converted = ConvertTagCaseText(text, lower);

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "publish/ftp_client.h"
-#include "publish/ftp_listing.h"
+#include "publish/site_assistant/site_listing.h"
 #include "publish/ftp_server.h"
 #include "publish/publish_paths.h"
 
@@ -154,7 +154,7 @@ TEST_F(FtpClientTest, NamesArriveAsWrittenAndLineBreaksAreRefused) {
 }
 
 TEST_F(FtpClientTest, ListingsWithEitherLineEndReadAlike) {
-  QVector<RemoteEntry> seen[2];
+  QVector<SiteEntry> seen[2];
   for (int lf = 0; lf < 2; ++lf) {
     FtpServerOptions options;
     options.lfListings = lf == 1;
@@ -184,9 +184,9 @@ TEST_F(FtpClientTest, ListingsWithEitherLineEndReadAlike) {
     // Every line ends in CR LF whatever the server sent.
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));
     EXPECT_EQ(text.count("\r\n"), 4) << text.constData();
-    seen[lf] = ParseListing(text, true);
+    seen[lf] = ParseSiteListing(text, true).entries;
   }
-  const QVector<RemoteEntry> expected{{"images", true}, {"index.html", false}};
+  const QVector<SiteEntry> expected{{"images", SiteEntryKind::Directory}, {"index.html", SiteEntryKind::File}};
   EXPECT_EQ(seen[0], expected);
   EXPECT_EQ(seen[1], expected);
 }
