@@ -78,7 +78,45 @@ void PlaceToolWindow(QWidget* window, double leftTwips, double topTwips, QWidget
   const QRect r = area && area->isVisible()
                       ? QRect(area->mapToGlobal(QPoint(0, 0)), area->size())
                       : QRect(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());
-  window->move(std::max(r.left(), r.right() - window->frameGeometry().width() - 8), r.top() + 8);
+  const QSize size = window->frameGeometry().size();
+  // Right of the main window, level with the editing area's top, when the screen
+  // has room there: it then covers nothing. Otherwise in the editing area's
+  // bottom right corner, clear of the edit windows' title bars and their buttons.
+  QScreen* screen = mainWindow->screen() ? mainWindow->screen() : QApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  const int outside = mainWindow->frameGeometry().right() + 1;
+  // Moves `place` down (or up) past the other tool windows already standing there.
+  auto clear = [&](QRect place, bool down) {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || other == mainWindow || !other->isVisible() ||
+            !other->frameGeometry().intersects(place))
+          continue;
+        if (down)
+          place.moveTop(other->frameGeometry().bottom() + 1);
+        else
+          place.moveBottom(other->frameGeometry().top() - 1);
+        moved = true;
+      }
+    }
+    return place;
+  };
+  if (available.isValid() && outside + size.width() <= available.right() + 1) {
+    const QRect place = clear(
+        QRect(QPoint(outside, std::min(r.top(), std::max(available.top(), available.bottom() + 1 - size.height()))),
+              size),
+        true);
+    if (place.bottom() <= available.bottom()) {
+      window->move(place.topLeft());
+      return;
+    }
+  }
+  const QRect corner(QPoint(std::max(r.left(), r.right() + 1 - size.width() - 8),
+                            std::max(r.top(), r.bottom() + 1 - size.height() - 8)),
+                     size);
+  const QRect place = clear(corner, false);
+  window->move(place.top() >= r.top() ? place.topLeft() : corner.topLeft());
 }
 
 void CenterInContainer(QWidget* control, QWidget* container) {

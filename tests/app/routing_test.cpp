@@ -460,16 +460,45 @@ TEST_F(Routing, DialogsAreCentredWithTheirLaidOutSize) {
 // A tool window never placed (stored position 0,0) opens beside the editing
 // area, below the menu and tool bars; a stored position is kept.
 TEST_F(Routing, ToolWindowsNeverPlacedOpenBesideTheEditingArea) {
-  f.window().resize(900, 600);
-  f.settle();
+  const QRect screen = f.window().screen()->availableGeometry();
+  auto* area = f.window().findChild<QMdiArea*>("mdiArea");
   QWidget tool(nullptr, Qt::Tool);
   tool.resize(120, 60);
+
+  // Room on the screen right of the main window: the tool window goes there.
+  f.window().move(screen.topLeft());
+  f.window().resize(screen.width() / 2, screen.height() / 2);
+  f.settle();
   PlaceToolWindow(&tool, 0, 0, &f.window());
-  auto* area = f.window().findChild<QMdiArea*>("mdiArea");
-  const QPoint areaTop = area->mapToGlobal(QPoint(0, 0));
-  EXPECT_GE(tool.y(), areaTop.y());
-  EXPECT_GT(tool.x(), areaTop.x() + area->width() / 2);
-  EXPECT_LE(tool.x() + tool.width(), areaTop.x() + area->width());
+  EXPECT_GT(tool.x(), f.window().frameGeometry().right());
+  EXPECT_EQ(tool.y(), area->mapToGlobal(QPoint(0, 0)).y());
+  // A second one goes below the first.
+  tool.show();
+  QWidget second(nullptr, Qt::Tool);
+  second.resize(200, 40);
+  PlaceToolWindow(&second, 0, 0, &f.window());
+  EXPECT_EQ(second.x(), tool.x());
+  EXPECT_GT(second.y(), tool.frameGeometry().bottom());
+  tool.hide();
+
+  // No room: inside the editing area's lower right corner, below the title bar
+  // of any edit window at its top.
+  f.window().resize(screen.width(), screen.height() * 3 / 4);
+  f.settle();
+  PlaceToolWindow(&tool, 0, 0, &f.window());
+  const QRect r(area->mapToGlobal(QPoint(0, 0)), area->size());
+  EXPECT_TRUE(r.contains(tool.frameGeometry())) << r.width() << "x" << r.height();
+  EXPECT_GT(tool.x(), r.center().x());
+  EXPECT_GT(tool.y(), r.top() + 40);
+  // A second one goes above the first.
+  tool.show();
+  QWidget third(nullptr, Qt::Tool);
+  third.resize(200, 40);
+  PlaceToolWindow(&third, 0, 0, &f.window());
+  EXPECT_LT(third.frameGeometry().bottom(), tool.frameGeometry().top());
+  EXPECT_TRUE(r.contains(third.frameGeometry()));
+  tool.hide();
+
   PlaceToolWindow(&tool, 150 * 15, 90 * 15, &f.window());
   EXPECT_EQ(tool.pos(), QPoint(150, 90));
 }
