@@ -44,7 +44,7 @@ class Classifier {
   void run(int entryClass) {
     if (n <= 0) return;
     enter(entryClass);
-    steps();
+    steps<false>();
   }
 
   // From i = from in the given state, calling visit between steps.
@@ -54,7 +54,7 @@ class Classifier {
     raw = Raw(at.raw);
     visit = visitor;
     context = ctx;
-    return steps();
+    return visit ? steps<true>() : steps<false>();
   }
 
   qsizetype enterAndRun(int entryClass, TagStepVisitor visitor, void* ctx) {
@@ -62,7 +62,7 @@ class Classifier {
     visit = visitor;
     context = ctx;
     enter(entryClass);
-    return steps();
+    return visit ? steps<true>() : steps<false>();
   }
 
  private:
@@ -75,13 +75,16 @@ class Classifier {
   TagStepVisitor visit = nullptr;
   void* context = nullptr;
 
-  qsizetype steps() {
-    bool first = true;
+  // The scan; with Visit, visit is called between steps (after the first).
+  // (Flattened: every step inlined into the loop, as the hot path wants.)
+  template <bool Visit>
+  [[gnu::flatten]] qsizetype steps() {
+    [[maybe_unused]] bool first = true;
     while (i < n) {
-      if (visit && !first &&
-          visit(context, i, TagScanState{quint8(state), quint8(raw)}))
-        return i;
-      first = false;
+      if constexpr (Visit) {
+        if (!first && visit(context, i, TagScanState{quint8(state), quint8(raw)})) return i;
+        first = false;
+      }
       switch (state) {
         case State::Text: text(); break;
         case State::TagName: tagName(); break;
