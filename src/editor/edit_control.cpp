@@ -498,6 +498,23 @@ void EditControl::writeStyles(long from, long to, const quint8* families, int un
   bool copying = false;
   int runLength = 0;
   for (long i = start; i < readTo; ++i) {
+    if (!keep && i >= from && i < to) {
+      // Inside the range with the families given, nothing old is compared: the
+      // plain cutting, in a tight loop (a whole page goes through here).
+      const size_t base = styles.size();
+      styles.resize(base + size_t(to - i));
+      char* out = styles.data() + base;
+      unsigned char prev = i > start ? static_cast<unsigned char>(text[i - 1 - start]) : i > 0 ? byteAt(i - 1) : 0;
+      for (long k = i; k < to; ++k) {
+        const int family = families ? families[k - from] : uniformFamily;
+        const unsigned char b = static_cast<unsigned char>(text[k - start]);
+        *out++ = char(m_families[size_t(family)].styles[NextChunkVariant(state, prev, b, family)]);
+        prev = b;
+      }
+      end = to;
+      i = to - 1;
+      continue;
+    }
     if (copying) {
       if (i >= to) break;
       const unsigned char old = oldStyle(i);
