@@ -293,6 +293,16 @@ TEST_F(ColoredTags, TypingInALongLineRecoloursOnlyWhatChangedAndAsTheWholeTextWo
     ASSERT_EQ(firstDifference(colorClasses(0, length), expectedClasses(0, length)), "")
         << "edit " << k << " typing " << typed;
   }
+  // Undo (which recolours what is on screen), redo and typing after them.
+  for (const EditCommandKind kind : {EditCommandKind::Undo, EditCommandKind::Redo, EditCommandKind::Undo}) {
+    EditCommand(f.program(), w, kind);
+    f.settle();
+    QTest::keyClicks(c->focusProxy(), QStringLiteral("<u"));
+    f.settle();
+    const int length = c->TextLength();
+    ASSERT_EQ(firstDifference(colorClasses(0, length), expectedClasses(0, length)), "")
+        << (kind == EditCommandKind::Undo ? "after undo" : "after redo");
+  }
   // A letter typed in plain text deep inside the line repaints a few kilobytes.
   const qsizetype run = c->lineText(2).indexOf(QString(1500, u'w'));
   ASSERT_GE(run, 0);
