@@ -43,6 +43,11 @@ struct ChunkState {
 // The variant (0 to ChunkVariants - 1) of byte b of the given colour family,
 // prev being the byte before it (0 at the start of the text).
 inline int NextChunkVariant(ChunkState& s, unsigned char prev, unsigned char b, int family) {
+  // Most bytes: early in a chunk of the same colour, where nothing can cut it.
+  if (s.length < ChunkMin && family == s.family) {
+    ++s.length;
+    return s.variant;
+  }
   const bool continuation = (b & 0xC0) == 0x80;
   if (!continuation &&
       (family != s.family || s.length >= ChunkMax ||
