@@ -2,6 +2,7 @@
 
 #include "settings/safe_write.h"
 #include "settings/text_loading.h"
+#include "text/utf8_units.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -28,10 +29,6 @@ constexpr int Utf16Index = Sci::SC_LINECHARACTERINDEX_UTF16;
 
 // Style numbers that Scintilla keeps for itself (default, line numbers, braces...).
 bool isReservedStyle(int s) { return s >= 32 && s <= 39; }
-
-// Number of UTF-16 code units of the UTF-8 sequence starting with lead byte b.
-inline int unitsOfLead(unsigned char b) { return b >= 0xF0 ? 2 : 1; }
-inline bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // QScintilla's own accessibility object counts the characters from the start of
 // the document on every change and every caret move, which makes typing at the
@@ -332,9 +329,9 @@ int EditControl::lastNonLineEndBefore(int offset) const {
       // The found byte may end a multi-byte character: step to its lead byte and
       // answer the character's last UTF-16 unit.
       long lead = from + i;
-      while (lead > 0 && isContinuation(static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, lead))))
+      while (lead > 0 && IsUtf8Continuation(static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, lead))))
         --lead;
-      const int units = unitsOfLead(static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, lead)));
+      const int units = Utf16UnitsOfLead(static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, lead)));
       return offsetOfPos(lead) + units - 1;
     }
     pos = from;
@@ -465,7 +462,7 @@ void EditControl::writeStyles(long from, long to, const quint8* families, int un
   if (start > 0) {
     const char before = styleAt(--start);
     while (start > 0 && from - start < 2 * ChunkMax && styleAt(start - 1) == before) --start;
-    while (start > 0 && isContinuation(byteAt(start))) --start;
+    while (start > 0 && IsUtf8Continuation(byteAt(start))) --start;
   }
   ChunkState state;
   if (start > 0) {
@@ -530,11 +527,8 @@ void EditControl::writeStyles(long from, long to, const quint8* families, int un
       const unsigned char before = static_cast<unsigned char>(styles.back());
       state = ChunkState{ChunkMax, m_variantOfStyle[before], m_familyOfStyle[before]};
     }
-    int family;
-    if (i >= from && i < to)
-      family = families ? families[i - from] : uniformFamily >= 0 ? uniformFamily : m_familyOfStyle[oldStyle(i)];
-    else
-      family = m_familyOfStyle[oldStyle(i)];
+    // Given families were written above; here every byte keeps its own.
+    const int family = m_familyOfStyle[oldStyle(i)];
     const unsigned char prev =
         i > start ? static_cast<unsigned char>(text[i - 1 - start]) : i > 0 ? byteAt(i - 1) : 0;
     const int variant = NextChunkVariant(state, prev, static_cast<unsigned char>(text[i - start]), family);
@@ -602,9 +596,9 @@ QList<quint32> EditControl::colorsAt(int fromOffset, int toOffset) const {
   const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
   for (long i = 0; i < to - from; ++i) {
     const unsigned char b = static_cast<unsigned char>(p[i]);
-    if (isContinuation(b)) continue;
+    if (IsUtf8Continuation(b)) continue;
     const quint32 color = colorOfStyle(int(send(Sci::SCI_GETSTYLEAT, from + i)));
-    for (int u = unitsOfLead(b); u > 0; --u) colors.append(color);
+    for (int u = Utf16UnitsOfLead(b); u > 0; --u) colors.append(color);
   }
   return colors;
 }
@@ -639,9 +633,9 @@ void EditControl::paintClasses(long from, long to, const quint8* classes, int le
     if (b < 0x80) {
       current = familyOfClass[classes[std::min(unit, length - 1)]];
       ++unit;
-    } else if (!isContinuation(b)) {
+    } else if (!IsUtf8Continuation(b)) {
       current = familyOfClass[classes[std::min(unit, length - 1)]];
-      unit += unitsOfLead(b);
+      unit += Utf16UnitsOfLead(b);
     }
     families[size_t(i)] = current;
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "editor/edit_control.h"
+#include "text/utf8_units.h"
 
 namespace vt {
 
@@ -22,10 +23,6 @@ constexpr long RescanMargin = 4 * TagScanReach;
 // old state again inside it.
 constexpr long FirstWindow = 8192;
 
-inline bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-inline int bytesOfLead(unsigned char b) { return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4; }
-inline int unitsOfLead(unsigned char b) { return b >= 0xF0 ? 2 : 1; }
-
 // Follows UTF-16 indexes of a text decoded from UTF-8 bytes to their byte
 // offsets.
 struct UnitsToBytes {
@@ -37,8 +34,8 @@ struct UnitsToBytes {
   long at(qsizetype index) {
     while (unit < index && byte < size) {
       const unsigned char b = bytes[byte];
-      byte += bytesOfLead(b);
-      unit += unitsOfLead(b);
+      byte += Utf8BytesOfLead(b);
+      unit += Utf16UnitsOfLead(b);
     }
     return unit == index && byte <= size ? byte : -1;
   }
@@ -129,7 +126,7 @@ bool LongLineColoring::recolorChanges(int line, const quint32* palette, int pale
   long before = start.pos;
   if (!fromEntry) {
     --before;
-    while (before > 0 && isContinuation(static_cast<unsigned char>(c.send(Sci::SCI_GETCHARAT, before))))
+    while (before > 0 && IsUtf8Continuation(static_cast<unsigned char>(c.send(Sci::SCI_GETCHARAT, before))))
       --before;
   }
 
@@ -148,13 +145,13 @@ bool LongLineColoring::recolorChanges(int line, const quint32* palette, int pale
 
   for (long window = FirstWindow;; window *= 4) {
     long end = std::min(lineEnd, changes.to + window);
-    while (end < lineEnd && isContinuation(static_cast<unsigned char>(c.send(Sci::SCI_GETCHARAT, end))))
+    while (end < lineEnd && IsUtf8Continuation(static_cast<unsigned char>(c.send(Sci::SCI_GETCHARAT, end))))
       ++end;
     const bool toLineEnd = end == lineEnd;
     const auto* bytes =
         reinterpret_cast<const unsigned char*>(c.send(Sci::SCI_GETRANGEPOINTER, before, end - before));
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes), end - before);
-    const qsizetype first = fromEntry ? 0 : unitsOfLead(bytes[0]);
+    const qsizetype first = fromEntry ? 0 : Utf16UnitsOfLead(bytes[0]);
     if (text.size() <= first) return false;
     std::vector<quint8> classes(size_t(text.size()));
 

@@ -23,6 +23,8 @@
 
 #include <cstdint>
 
+#include "text/utf8_units.h"
+
 namespace vt {
 
 constexpr int ChunkMin = 8;
@@ -48,7 +50,7 @@ inline int NextChunkVariant(ChunkState& s, unsigned char prev, unsigned char b, 
     ++s.length;
     return s.variant;
   }
-  const bool continuation = (b & 0xC0) == 0x80;
+  const bool continuation = IsUtf8Continuation(b);
   if (!continuation &&
       (family != s.family || s.length >= ChunkMax ||
        (s.length >= ChunkMin && (IsChunkCutAfter(prev) || ((unsigned(prev) * 131u + unsigned(b)) & 7u) == 0)))) {
