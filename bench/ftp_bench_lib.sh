@@ -28,7 +28,7 @@ PY
 start_server() {
   local root=$1
   shift
-  /usr/bin/python3 "$here/tests/publish/ftp_test_server.py" --root "$root" \
+  /usr/bin/python3 "$here/tests/support/ftp_test_server.py" --root "$root" \
     --user bench --password bench "$@" >"$work/server.out" 2>"$work/server.err" &
   server_pid=$!
   for _ in $(seq 100); do grep -q '^PORT ' "$work/server.out" 2>/dev/null && break; sleep 0.1; done

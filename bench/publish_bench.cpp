@@ -86,7 +86,7 @@ void BM_PublishFiles_1000(benchmark::State& state) {
     client.setUseEpsv(epsv);
     NoView view;
     Publisher publisher(program, client, view);
-    publisher.setConnection({server.address(), "bench", "bench", ""});
+    publisher.setConnection({"Bench", server.address(), "bench", "bench", ""});
     state.ResumeTiming();
     if (!publisher.connect()) {
       state.SkipWithError("no connection");
@@ -117,7 +117,7 @@ void BM_FindReferencedFiles_5MB(benchmark::State& state) {
     ++i;
   }
   for (auto _ : state) {
-    const QStringList refs = FindReferencedFiles(page, "/home/ann/WebRoot/a/p.htm", "/home/ann/WebRoot/");
+    const ReferencedFiles refs = FindReferencedFiles(page, "/home/ann/WebRoot/a/p.htm", "/home/ann/WebRoot/");
     benchmark::DoNotOptimize(refs);
   }
   state.SetBytesProcessed(state.iterations() * page.size() * 2);

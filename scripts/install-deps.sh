@@ -16,7 +16,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3-pyftpdlib poppler-utils
   clang libclang-rt-14-dev
-  chromium lftp
+  libssl-dev
+  chromium lftp vsftpd openssl
   fonts-dejavu-core
 )
 

@@ -11,6 +11,7 @@
 #include "publish/ftp_client.h"
 #include "publish/publish_paths.h"
 #include "publish/publisher.h"
+#include "publish/site_trust.h"
 #include "publish/sites.h"
 #include "settings/ini_store.h"
 #include "settings/program.h"
@@ -19,8 +20,12 @@ namespace vt {
 
 namespace {
 
+// One message on standard error; the CR LF of a message box text becomes a
+// plain line end.
 void say(QIODevice& err, const QString& text) {
-  err.write(text.toUtf8());
+  QString line = text;
+  line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  err.write(line.toUtf8());
   err.write("\n");
 }
 
@@ -110,11 +115,16 @@ class StreamView : public PublishView {
 QString PublishCommandLineUsage() {
   return QStringLiteral(
       "  --publish SITE FILE... [--with-references] [--require-tls]\n"
+      "            [--lower-case | --keep-case] [--trust-fingerprint sha256//KEY]\n"
       "               upload each FILE to the site named SITE in sites.def, below the\n"
       "               site's web root, as Quick Publish does; with --with-references\n"
-      "               also the local files each page references; --require-tls\n"
-      "               refuses a server without TLS. Progress on standard error; exit\n"
-      "               code 0 only when every file arrived (1 a transfer or the\n"
+      "               also the local files each page references (only those inside\n"
+      "               the local web root); --require-tls refuses a server without\n"
+      "               TLS; --lower-case and --keep-case override the stored \"Force\n"
+      "               lower case file names\" option; --trust-fingerprint trusts the\n"
+      "               server key with that pin for the site (for a certificate that\n"
+      "               does not verify). Progress on standard error; exit code 0 only\n"
+      "               when every file arrived (1 a transfer, a refused file or the\n"
       "               connection failed, 2 a wrong command line, site or FILE)\n");
 }
 
@@ -139,13 +149,29 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
   args.removeFirst();
   bool withReferences = false;
   bool requireTls = false;
+  std::optional<bool> lowerCaseOverride;
+  QString trustedPin;
   QStringList positional;
-  for (const QString& a : args) {
-    if (a == QLatin1String("--with-references"))
+  static const QString usage = QStringLiteral(
+      "Usage: veltrane --publish SITE FILE... [--with-references] [--require-tls] [--lower-case | --keep-case] "
+      "[--trust-fingerprint sha256//KEY]");
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& a = args.at(i);
+    if (a == QLatin1String("--with-references")) {
       withReferences = true;
-    else if (a == QLatin1String("--require-tls"))
+    } else if (a == QLatin1String("--require-tls")) {
       requireTls = true;
-    else if (a.startsWith(QLatin1String("--")) && a.size() > 2) {
+    } else if (a == QLatin1String("--lower-case")) {
+      lowerCaseOverride = true;
+    } else if (a == QLatin1String("--keep-case")) {
+      lowerCaseOverride = false;
+    } else if (a == QLatin1String("--trust-fingerprint") || a.startsWith(QLatin1String("--trust-fingerprint="))) {
+      trustedPin = a.contains(QLatin1Char('=')) ? a.section(QLatin1Char('='), 1) : args.value(++i);
+      if (!trustedPin.startsWith(QLatin1String("sha256//")) || trustedPin.size() <= 8) {
+        say(err, QStringLiteral("--trust-fingerprint takes a key pin of the form sha256//BASE64"));
+        return 2;
+      }
+    } else if (a.startsWith(QLatin1String("--")) && a.size() > 2) {
       say(err, QStringLiteral("Unknown option: ") + a);
       return 2;
     } else {
@@ -153,7 +179,7 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
     }
   }
   if (positional.size() < 2) {
-    say(err, QStringLiteral("Usage: veltrane --publish SITE FILE... [--with-references] [--require-tls]"));
+    say(err, usage);
     return 2;
   }
 
@@ -182,14 +208,6 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
                             "a site address, username, and password defined for it."));
     return 2;
   }
-  if (site.password.trimmed().isEmpty()) {
-    const std::optional<QString> typed = prompter.input(
-        QStringLiteral("Password for ") + site.userName.trimmed() + QStringLiteral(" on ") +
-            site.address.trimmed() + QLatin1Char(':'),
-        QStringLiteral("Veltrane Pro"), QString(), true);
-    if (!typed) return 2;
-    site.password = *typed;
-  }
 
   QStringList pages;
   for (const QString& file : positional) {
@@ -201,39 +219,83 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
     pages << info.absoluteFilePath();
   }
 
+  const QuickPublishOptions options;
+  const bool lowerCase = lowerCaseOverride.value_or(ForceLowerCaseSetting(program));
+  const QString webRoot = program.Options.WebRoot;
+  const QString sitePrefix = SiteWebRootPrefix(site.webRoot);
+
+  // What goes, decided before anything is sent: the references each page may
+  // send, those refused, and no two files under one remote name.
+  QVector<QStringList> references(pages.size());
+  QVector<bool> pageHasRefusals(pages.size(), false);
+  QStringList refused;
+  QStringList everything = pages;
+  for (qsizetype i = 0; i < pages.size() && withReferences; ++i) {
+    const ReferencedFiles found = FindReferencedFilesOfPage(pages.at(i), webRoot);
+    references[i] = found.files;
+    everything += found.files;
+    pageHasRefusals[i] = !found.refused.isEmpty();
+    for (const RefusedReference& r : found.refused) {
+      const QString line = r.path + QStringLiteral(" (") + r.reason + QLatin1Char(')');
+      if (!refused.contains(line)) refused << line;
+    }
+  }
+  for (const QString& line : refused) say(err, QStringLiteral("Not published: ") + line);
+  const QString collision = FindRemoteCollision(everything, webRoot, sitePrefix, lowerCase, options.fullPath);
+  if (!collision.isEmpty()) {
+    say(err, collision);
+    return 1;
+  }
+
+  if (site.password.trimmed().isEmpty()) {
+    const std::optional<QString> typed = prompter.input(
+        QStringLiteral("Password for ") + site.userName.trimmed() + QStringLiteral(" on ") +
+            site.address.trimmed() + QLatin1Char(':'),
+        QStringLiteral("Veltrane Pro"), QString(), true);
+    if (!typed) return 2;
+    site.password = *typed;
+  }
+
   FtpClient client;
   client.setRequireTls(requireTls || RequireTlsSetting(program));
   client.setSetting(15);
   StreamView view(err, terminal);
   Publisher publisher(program, client, view);
   publisher.setConnection(ConnectionFor(site));
-  const QuickPublishOptions options;
   publisher.mode = options.mode;
   publisher.stripWebRoot = options.stripWebRoot;
+  publisher.lowerCase = lowerCase;
+  publisher.fullPath = options.fullPath;
   say(err, QStringLiteral("Connecting to ") + site.address.trimmed() + QStringLiteral(", please wait..."));
-  if (!publisher.connect()) {
-    say(err, QStringLiteral("Cannot connect to remote site"));
+  // A key given on the command line stands for the stored one, and is kept for
+  // the site once the server has shown it.
+  publisher.trustedKeyOverride = trustedPin;
+  const bool connected = publisher.connect();
+  if (connected && !trustedPin.isEmpty()) {
+    QString error;
+    if (!SetTrustedKey(program, site.name, site.address.trimmed(), trustedPin, &error)) say(err, error);
+  }
+  if (!connected) {
+    say(err, WithReason(QStringLiteral("Cannot connect to remote site"), client.lastError()));
+    if (client.refusedCertificate().isValid()) {
+      say(err, DescribeCertificate(client.refusedCertificate()));
+      say(err, QStringLiteral("No user name or password has been sent. If you trust this key for the site, run the "
+                              "command again with --trust-fingerprint ") +
+                   client.refusedCertificate().publicKeyPin);
+    }
     return 1;
   }
+  publisher.startRun();
   int failed = 0;
-  int sent = 0;
-  for (const QString& page : pages) {
-    const QStringList refs = withReferences ? FindReferencedFilesOfPage(page, program.Options.WebRoot) : QStringList();
-    const QString remote = RemotePathFor(page, program.Options.WebRoot, publisher.connection().sitePrefix,
-                                         options.lowerCase, options.fullPath);
-    int arrived = 0;
-    const bool all = publisher.PublishFiles(page, remote, refs, options.lowerCase, options.fullPath,
-                                            [&](int) { ++arrived; });
+  for (qsizetype i = 0; i < pages.size(); ++i) {
+    const QString& page = pages.at(i);
+    const QString remote = RemotePathFor(page, webRoot, sitePrefix, lowerCase, options.fullPath);
+    const bool all = publisher.PublishFiles(page, remote, references.at(i));
     view.finishLine();
-    if (all) {
-      sent += 1 + arrived;
-    } else {
-      // The page itself failed when nothing else was tried.
-      failed += 1;
-      sent += arrived;
-    }
+    if (!all || pageHasRefusals.at(i)) failed += 1;
   }
   publisher.disconnect();
+  const int sent = publisher.filesSent();
   if (failed > 0) {
     say(err, QStringLiteral("%1 file(s) arrived; %2 page(s) not published completely").arg(sent).arg(failed));
     return 1;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include "editor/tags/tag_classifier.h"
 #include "settings/text_codec.h"
@@ -34,9 +35,29 @@ QString extensionOf(const QString& path) {
   return dot < 0 ? QString() : name.mid(dot).toUpper();
 }
 
-bool hasParentStep(const QString& reference) {
-  const QStringList parts = reference.split(QLatin1Char('/'));
-  return parts.contains(QStringLiteral(".."));
+// The path with symbolic links resolved as far as it exists; the part that does
+// not exist yet is appended as it is. A link that points nowhere is followed
+// too: what it names is where a file would come from.
+QString realPath(const QString& path) {
+  QString existing = QDir::cleanPath(path);
+  for (int hops = 0; hops < 40; ++hops) {
+    const QFileInfo info(existing);
+    if (!info.isSymLink() || info.exists()) break;
+    existing = QDir::cleanPath(QDir(info.absolutePath()).absoluteFilePath(info.symLinkTarget()));
+  }
+  QString rest;
+  while (!existing.isEmpty() && existing != QLatin1String("/") && !QFileInfo::exists(existing)) {
+    const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+    rest = existing.mid(slash) + rest;
+    existing = slash <= 0 ? QStringLiteral("/") : existing.left(slash);
+  }
+  const QString canonical = QFileInfo(existing).canonicalFilePath();
+  return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
+}
+
+bool isUrlSchemeStart(const QString& value) {
+  const qsizetype colon = value.indexOf(QLatin1Char(':'));
+  return colon > 1;
 }
 
 }  // namespace
@@ -61,7 +82,8 @@ QString RemotePathFor(const QString& localPath, const QString& webRoot, const QS
 
 std::optional<QString> ResolveReference(const QString& reference, const QString& pageDirectory,
                                         const QString& webRoot) {
-  QString ref = reference;
+  // A fragment or a query names a place in the file or an argument, not the file.
+  QString ref = reference.section(QLatin1Char('#'), 0, 0).section(QLatin1Char('?'), 0, 0);
   ref.replace(QLatin1Char('\\'), QLatin1Char('/'));
   const QString root = cleanDirectory(webRoot);
   const QString pageDir = cleanDirectory(pageDirectory);
@@ -70,7 +92,6 @@ std::optional<QString> ResolveReference(const QString& reference, const QString&
   if (ref.indexOf(QLatin1Char(':')) == 1) return std::nullopt;
 
   QString result;
-  bool relative = true;
   const qsizetype colon = ref.indexOf(QLatin1Char(':'));
   if (colon >= 0) {
     const QString scheme = ref.left(colon + 1).trimmed().toLower();
@@ -88,7 +109,6 @@ std::optional<QString> ResolveReference(const QString& reference, const QString&
     if (scheme == QLatin1String("file:")) {
       // file:// + an absolute local path names that path.
       result = QLatin1Char('/') + remainder;
-      relative = false;
     } else if (remainder.startsWith(QLatin1Char('/'))) {
       result = root + remainder.mid(1);
     } else {
@@ -99,16 +119,11 @@ std::optional<QString> ResolveReference(const QString& reference, const QString&
   } else {
     result = pageDir + ref;
   }
-  result = QDir::cleanPath(result);
-  // ".." may not climb out of the web root (or, for a page outside it, out of
-  // the page's own directory).
-  if (relative && hasParentStep(ref) && !result.startsWith(root) && !result.startsWith(pageDir))
-    return std::nullopt;
-  return result;
+  return QDir::cleanPath(result);
 }
 
-QStringList FindAttributeReferences(const QString& text) {
-  QStringList values;
+QVector<AttributeReference> FindAttributeReferenceRanges(const QString& text) {
+  QVector<AttributeReference> ranges;
   const QByteArray classes = ClassifyTags(text, 0);
   const qsizetype n = text.size();
   const char* cls = classes.constData();
@@ -128,24 +143,44 @@ QStringList FindAttributeReferences(const QString& text) {
       continue;
     qsizetype k = i;
     while (k < n && (cls[k] == ValueMarkClass || cls[k] == ValueClass)) ++k;
-    QString value = text.mid(i, k - i).trimmed();
+    // The value without the blanks around it and its quotes.
+    qsizetype start = i;
+    qsizetype end = k;
     i = k;
+    while (start < end && chars[start].isSpace()) ++start;
+    while (end > start && chars[end - 1].isSpace()) --end;
     for (QChar quote : {QChar(u'"'), QChar(u'\'')}) {
-      if (value.startsWith(quote)) {
-        value.remove(0, 1);
-        if (value.endsWith(quote)) value.chop(1);
+      if (start < end && chars[start] == quote) {
+        ++start;
+        if (end > start && chars[end - 1] == quote) --end;
         break;
       }
     }
-    if (!value.isEmpty()) values << value;
+    if (end > start) ranges.append({start, end - start});
   }
+  return ranges;
+}
+
+QStringList FindAttributeReferences(const QString& text) {
+  QStringList values;
+  for (const AttributeReference& r : FindAttributeReferenceRanges(text)) values << text.mid(r.start, r.length);
   return values;
 }
 
-QStringList FindReferencedFiles(const QString& text, const QString& pagePath, const QString& webRoot) {
+QString ReferenceRefusal(const QString& path, const QString& webRoot) {
+  const QString root = realPath(cleanLocal(webRoot));
+  const QString real = realPath(cleanLocal(path));
+  if (!root.isEmpty() && real.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/')))
+    return QString();
+  if (QFileInfo(cleanLocal(path)).isSymLink() || real != cleanLocal(path))
+    return QStringLiteral("a link to a file outside the local web root");
+  return QStringLiteral("outside the local web root");
+}
+
+ReferencedFiles FindReferencedFiles(const QString& text, const QString& pagePath, const QString& webRoot) {
   const QString page = cleanLocal(pagePath);
   const QString pageDir = page.left(page.lastIndexOf(QLatin1Char('/')) + 1);
-  QStringList files;
+  ReferencedFiles found;
   QSet<QString> seen;
   QSet<QString> values;  // a page names the same file many times: resolve it once
   for (const QString& value : FindAttributeReferences(text)) {
@@ -154,12 +189,73 @@ QStringList FindReferencedFiles(const QString& text, const QString& pagePath, co
     const std::optional<QString> path = ResolveReference(value, pageDir, webRoot);
     if (!path || seen.contains(*path)) continue;
     seen.insert(*path);
-    files << *path;
+    const QString refusal = ReferenceRefusal(*path, webRoot);
+    if (refusal.isEmpty())
+      found.files << *path;
+    else
+      found.refused.append({*path, refusal});
   }
-  return files;
+  return found;
 }
 
-QStringList FindReferencedFilesOfPage(const QString& pagePath, const QString& webRoot) {
+QString LowerCaseReferences(const QString& text, const QString& pagePath, const QString& webRoot) {
+  const QString page = cleanLocal(pagePath);
+  const QString pageDir = page.left(page.lastIndexOf(QLatin1Char('/')) + 1);
+  const QString forwardRoot = cleanDirectory(webRoot);
+  QString out;
+  out.reserve(text.size());
+  qsizetype copied = 0;
+  for (const AttributeReference& r : FindAttributeReferenceRanges(text)) {
+    const QString value = text.mid(r.start, r.length);
+    if (!ResolveReference(value, pageDir, webRoot)) continue;
+    // The path only: a fragment or a query is not a file name.
+    qsizetype pathEnd = value.size();
+    for (QChar stop : {QChar(u'#'), QChar(u'?')}) {
+      const qsizetype at = value.indexOf(stop);
+      if (at >= 0 && at < pathEnd) pathEnd = at;
+    }
+    // In a URL, what names the local web root or the host stays as written.
+    qsizetype pathStart = 0;
+    if (isUrlSchemeStart(value)) {
+      QString forward = value.left(pathEnd);
+      forward.replace(QLatin1Char('\\'), QLatin1Char('/'));
+      const qsizetype root = forward.indexOf(forwardRoot, 0, Qt::CaseInsensitive);
+      if (root >= 0) {
+        pathStart = root + forwardRoot.size();
+      } else {
+        const qsizetype slashes = forward.indexOf(QLatin1String("//"));
+        const qsizetype hostEnd = slashes < 0 ? -1 : forward.indexOf(QLatin1Char('/'), slashes + 2);
+        pathStart = hostEnd < 0 ? pathEnd : hostEnd;
+      }
+    }
+    if (pathStart >= pathEnd) continue;
+    // Piece by piece: lower case may change a text's length.
+    out += QStringView(text).mid(copied, r.start + pathStart - copied);
+    out += value.mid(pathStart, pathEnd - pathStart).toLower();
+    copied = r.start + pathEnd;
+  }
+  out += QStringView(text).mid(copied);
+  return out;
+}
+
+QString FindRemoteCollision(const QStringList& localPaths, const QString& webRoot, const QString& sitePrefix,
+                            bool lowerCase, bool fullPath) {
+  QHash<QString, QString> byRemote;
+  for (const QString& local : localPaths) {
+    const QString clean = cleanLocal(local);
+    const QString remote = RemotePathFor(clean, webRoot, sitePrefix, lowerCase, fullPath);
+    const auto it = byRemote.constFind(remote);
+    if (it == byRemote.constEnd()) {
+      byRemote.insert(remote, clean);
+    } else if (*it != clean) {
+      return QStringLiteral("\"%1\" and \"%2\" would both be published as \"%3\". Nothing has been sent.")
+          .arg(*it, clean, remote);
+    }
+  }
+  return QString();
+}
+
+ReferencedFiles FindReferencedFilesOfPage(const QString& pagePath, const QString& webRoot) {
   if (!IsScannedExtension(pagePath)) return {};
   QString text;
   if (!readTextFile(pagePath, &text)) return {};

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <optional>
 
@@ -25,21 +26,54 @@ namespace vt {
 QString RemotePathFor(const QString& localPath, const QString& webRoot, const QString& sitePrefix,
                       bool lowerCase, bool fullPath);
 
-// The local file a reference of a page stands for, or nothing when it names no
-// local file (another scheme, another host, a drive letter) or climbs out of
-// the web root with "..". pageDirectory and webRoot end in "/".
+// The local file a reference of a page stands for (".." and "." resolved), or
+// nothing when it names no local file (another scheme, another host, a drive
+// letter). pageDirectory and webRoot end in "/". Whether the file may be sent
+// is ReferenceRefusal's question.
 std::optional<QString> ResolveReference(const QString& reference, const QString& pageDirectory,
                                         const QString& webRoot);
 
-// The values of the src, dynsrc, href and background attributes of a page, in
-// order, quotes (double or single) removed.
+// Where the value of one src, dynsrc, href or background attribute sits in a
+// page: its offset and length, quotes (double or single) excluded.
+struct AttributeReference {
+  qsizetype start = 0;
+  qsizetype length = 0;
+};
+QVector<AttributeReference> FindAttributeReferenceRanges(const QString& text);
+// Their values, in order.
 QStringList FindAttributeReferences(const QString& text);
 
-// The local files the page text references, each once, in order of discovery.
-QStringList FindReferencedFiles(const QString& text, const QString& pagePath, const QString& webRoot);
+// Why a local file a page references may not be published, or an empty text
+// when it may: its real path (symbolic links resolved) must lie inside the
+// local web root, whatever the reference looked like.
+QString ReferenceRefusal(const QString& path, const QString& webRoot);
+
+struct RefusedReference {
+  QString path;
+  QString reason;
+  bool operator==(const RefusedReference&) const = default;
+};
+
+// The local files a page references, each once, in order of discovery: those
+// that may be published, and those refused with their reason.
+struct ReferencedFiles {
+  QStringList files;
+  QVector<RefusedReference> refused;
+};
+ReferencedFiles FindReferencedFiles(const QString& text, const QString& pagePath, const QString& webRoot);
 // The same for a page file; nothing for a file that is not a scanned page
 // (.htm, .html, .shtml, .ssi, .dbm, .dbml, .cfm, .cfml) or cannot be read.
-QStringList FindReferencedFilesOfPage(const QString& pagePath, const QString& webRoot);
+ReferencedFiles FindReferencedFilesOfPage(const QString& pagePath, const QString& webRoot);
+
+// The page text with the path of every reference to a local file lower-cased
+// as the remote names are (a "#fragment" or "?query" keeps its case), so that
+// links keep working when the files are published under lower-case names.
+QString LowerCaseReferences(const QString& text, const QString& pagePath, const QString& webRoot);
+
+// The first two different local files that would be published under one
+// remote path, as a message naming both; empty when there are none.
+QString FindRemoteCollision(const QStringList& localPaths, const QString& webRoot, const QString& sitePrefix,
+                            bool lowerCase, bool fullPath);
 
 bool IsScannedExtension(const QString& path);
 // The text extensions of Quick Publish; siteAssistant adds .xml and .asp.

@@ -1,40 +1,42 @@
 #include "publish/publisher.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
 
 #include "publish/publish_paths.h"
+#include "publish/site_trust.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
+#include "settings/safe_write.h"
 #include "settings/text_codec.h"
 
 namespace vt {
 
-namespace {
-
-void warn(Program& program, const QString& text) {
-  program.prompter().message(text, QString::fromLatin1(ProductName), MsgIcon::Exclamation,
-                             MsgButtons::OK);
-}
-
-// The file's text with the web root references replaced, in its own encoding.
-// It is sent from memory: no temporary file to leave behind, and the local
-// file is never touched.
-std::optional<QByteArray> strippedCopy(const QString& path, const QString& webRoot) {
-  QString text;
+std::optional<QByteArray> RewrittenUploadCopy(const QString& path, const QString& webRoot, bool strip,
+                                              bool lowerReferences, QString* error) {
+  QByteArray bytes;
+  if (!ReadFileBytes(path, &bytes, error)) return std::nullopt;
+  static const QByteArray bom("\xEF\xBB\xBF");
+  const bool hasBom = bytes.startsWith(bom);
+  if (hasBom) bytes.remove(0, bom.size());
   TextEncoding encoding = TextEncoding::Utf8;
-  if (!readTextFile(path, &text, &encoding)) return std::nullopt;
-  return encodeText(StripWebRootText(text, webRoot), encoding);
+  QString text = decodeText(bytes, &encoding);
+  if (strip) text = StripWebRootText(text, webRoot);
+  if (lowerReferences) text = LowerCaseReferences(text, QFileInfo(path).absoluteFilePath(), webRoot);
+  QByteArray out = encodeText(text, encoding);
+  if (hasBom) out.prepend(bom);
+  return out;
 }
-
-}  // namespace
 
 SiteConnection ConnectionFor(const SiteDefinition& site) {
-  return {site.address.trimmed(), site.userName.trimmed(), site.password.trimmed(),
+  return {site.name.trimmed(), site.address.trimmed(), site.userName.trimmed(), site.password.trimmed(),
           SiteWebRootPrefix(site.webRoot)};
+}
+
+QString WithReason(const QString& message, const QString& reason) {
+  return reason.trimmed().isEmpty() ? message : message + QStringLiteral("\r\n") + reason.trimmed();
 }
 
 Publisher::Publisher(Program& program, FtpClient& client, PublishView& view)
@@ -44,22 +46,34 @@ Publisher::Publisher(Program& program, FtpClient& client, PublishView& view)
 
 void Publisher::setConnection(const SiteConnection& connection) { m_connection = connection; }
 
+void Publisher::warn(const QString& text) {
+  m_program.prompter().message(text, QString::fromLatin1(ProductName), MsgIcon::Exclamation, MsgButtons::OK);
+}
+
 bool Publisher::connect() {
   m_client.prepare();
-  if (IsNumericAddress(m_connection.address))
+  const QString host = m_connection.address.section(QLatin1Char(':'), 0, 0);
+  if (IsNumericAddress(host))
     m_client.setHostAddress(m_connection.address);
   else
     m_client.setHostName(m_connection.address);
   m_client.setUserName(m_connection.userName);
   m_client.setPassword(m_connection.password);
+  m_client.setTrustedKey(!trustedKeyOverride.isEmpty()
+                             ? trustedKeyOverride
+                             : TrustedKeyFor(m_program, m_connection.siteName, m_connection.address));
   m_client.onIdle = [this] { m_view.serveEvents(); };
-  m_madeDirectories.clear();
-  return m_client.connect() == FtpOk && m_client.connected();
+  startRun();
+  m_connectResult = m_client.connect();
+  return m_connectResult == FtpOk && m_client.connected();
 }
 
-void Publisher::disconnect() {
-  m_client.disconnect();
-  m_madeDirectories.clear();
+void Publisher::disconnect() { m_client.disconnect(); }
+
+void Publisher::startRun() {
+  m_sentThisRun.clear();
+  m_refusals.clear();
+  m_filesSent = 0;
 }
 
 void Publisher::cancel() {
@@ -67,27 +81,43 @@ void Publisher::cancel() {
   m_client.cancel();
 }
 
+bool Publisher::makeDirectories(const QString& remotePath, QString* failure) {
+  for (const QString& dir : DirectoriesToMake(remotePath, m_connection.sitePrefix)) {
+    RemoteFileInfo info;
+    const int looked = m_client.fileInfo(dir, &info);
+    if (looked == FtpCancelled) return false;
+    if (info.exists && info.directory) continue;
+    // A refusal is not remembered: the next file asks again. Its reason is
+    // the one to give when the file then cannot be stored.
+    if (m_client.makeDirectory(dir) != FtpOk && failure->isEmpty())
+      *failure = QStringLiteral("Cannot make directory ") + dir + QStringLiteral(": ") + m_client.lastError();
+  }
+  return true;
+}
+
 bool Publisher::UploadFile(const QString& localPath, const QString& remotePath) {
   m_currentName = QFileInfo(localPath).fileName();
   const FtpTransferType type = TransferTypeFor(mode, localPath, siteAssistant);
   m_client.setTransferType(type);
   m_client.onIdle = [this] { m_view.serveEvents(); };
-
-  for (const QString& dir : DirectoriesToMake(remotePath, m_connection.sitePrefix)) {
-    if (m_madeDirectories.contains(dir)) continue;
-    // An existing directory answers with an error; that does no harm.
-    m_client.makeDirectory(dir);
-    m_madeDirectories.insert(dir);
-  }
+  const QString remoteKey = m_client.absolutePath(remotePath);
+  if (!remoteKey.isEmpty() && m_sentThisRun.contains(remoteKey)) return true;  // sent once per run
 
   m_view.setBusy(true);
   m_cancelRequested = false;
   m_view.setPercent(-1);
   m_view.setBytesText(QStringLiteral("Transferring ") + m_currentName);
 
+  QString directoryFailure;
+  makeDirectories(remotePath, &directoryFailure);
+
   std::optional<QByteArray> copy;
-  const bool strip = type == FtpTransferType::Text && stripWebRoot && IsTextExtension(localPath, siteAssistant);
-  if (strip) copy = strippedCopy(localPath, webRoot);
+  QString readError;
+  const bool textFile = type == FtpTransferType::Text && IsTextExtension(localPath, siteAssistant);
+  const bool strip = textFile && stripWebRoot;
+  const bool lowerReferences = textFile && lowerCase && IsScannedExtension(localPath);
+  const bool rewrite = strip || lowerReferences;
+  if (rewrite) copy = RewrittenUploadCopy(localPath, webRoot, strip, lowerReferences, &readError);
 
   m_client.onProgress = [this](qint64 done, qint64 total, int percent) {
     const QString head = QStringLiteral("Transferring ") + m_currentName + QStringLiteral(": ");
@@ -100,30 +130,46 @@ bool Publisher::UploadFile(const QString& localPath, const QString& remotePath) 
     }
   };
   int code = FtpLocalFile;
-  if (!strip)
+  if (m_cancelRequested)
+    code = FtpCancelled;
+  else if (!rewrite)
     code = m_client.put(localPath, remotePath);
   else if (copy)
     code = m_client.putData(*copy, remotePath);
   m_client.onProgress = nullptr;
 
+  QString reason = code == FtpLocalFile && rewrite && !copy ? readError : m_client.lastError();
+  if (!directoryFailure.isEmpty() && code != FtpOk && code != FtpCancelled) reason = directoryFailure;
   bool ok = false;
   if (m_cancelRequested || code == FtpCancelled) {
-    warn(m_program, QStringLiteral("Transfer cancelled"));
+    warn(WithReason(QStringLiteral("Transfer cancelled"),
+                    m_client.leftovers().isEmpty()
+                        ? QString()
+                        : QStringLiteral("The partial file ") + m_client.leftovers().last() +
+                              QStringLiteral(" could not be removed from the server.")));
   } else if (code == FtpNotConnected) {
-    warn(m_program, QStringLiteral("Error connecting to remote site"));
+    warn(WithReason(QStringLiteral("Error connecting to remote site"), reason));
   } else if (code != FtpOk) {
-    warn(m_program, QStringLiteral("Error during transfer"));
+    warn(WithReason(QStringLiteral("Error during transfer"), m_currentName + QStringLiteral(": ") + reason));
   } else {
     ok = true;
+    if (!remoteKey.isEmpty()) m_sentThisRun.insert(remoteKey);
+    ++m_filesSent;
   }
   m_view.setBusy(false);
   return ok;
 }
 
-bool Publisher::PublishFiles(const QString& page, const QString& pageRemotePath,
-                             const QStringList& references, bool lowerCase, bool fullPath,
+bool Publisher::PublishFiles(const QString& page, const QString& pageRemotePath, const QStringList& references,
                              const std::function<void(int index)>& referenceDone,
                              const std::function<void(int index, const QString& remote)>& referenceStarting) {
+  // Two files under one remote name would overwrite each other: nothing goes.
+  const QString collision =
+      FindRemoteCollision(QStringList{page} + references, webRoot, m_connection.sitePrefix, lowerCase, fullPath);
+  if (!collision.isEmpty()) {
+    warn(collision);
+    return false;
+  }
   if (!UploadFile(page, pageRemotePath)) return false;
   bool allArrived = true;
   for (int i = 0; i < references.size(); ++i) {
@@ -138,6 +184,15 @@ bool Publisher::PublishFiles(const QString& page, const QString& pageRemotePath,
       m_view.setBytesText(QStringLiteral("Unable to open file ") + QFileInfo(local).fileName() +
                           QStringLiteral(", skipping..."));
       m_view.holdMessage(3000);
+      allArrived = false;
+      continue;
+    }
+    // Checked again as it is sent: a link may have changed since the list was made.
+    const QString refusal = ReferenceRefusal(local, webRoot);
+    if (!refusal.isEmpty()) {
+      m_refusals << local + QStringLiteral(" (") + refusal + QLatin1Char(')');
+      m_view.setBytesText(QStringLiteral("Not published: ") + local + QStringLiteral(" (") + refusal +
+                          QLatin1Char(')'));
       allArrived = false;
       continue;
     }

@@ -23,6 +23,8 @@
 
 #include "publish/publish_paths.h"
 #include "publish/sites.h"
+#include "publish/site_trust.h"
+#include "settings/elided_label.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
@@ -91,9 +93,9 @@ frmQuickPublish::frmQuickPublish(Program& program, const QString& source, const 
   lblPercent = new QLabel(QStringLiteral("0%"), pnlProgress);
   lblPercent->setObjectName(QStringLiteral("lblPercent"));
   lblPercent->setMinimumWidth(lblPercent->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
-  lblBytes = new QLabel(pnlProgress);
+  // A long file name is shortened in the middle; the window never grows for it.
+  lblBytes = new ElidedLabel(pnlProgress);
   lblBytes->setObjectName(QStringLiteral("lblBytes"));
-  lblBytes->setMinimumWidth(360);
   cmdCancelXfer = button(QStringLiteral("C&ancel"), pnlProgress, "cmdCancelXfer");
   auto* progressLayout = new QGridLayout(pnlProgress);
   progressLayout->setContentsMargins(0, 0, 0, 0);
@@ -169,7 +171,7 @@ frmQuickPublish::frmQuickPublish(Program& program, const QString& source, const 
   // Options restored; the referenced files follow the program's setting.
   const QuickPublishOptions& options = program.state<PublishState>().quickPublish;
   chkStripWebroot->setChecked(options.stripWebRoot);
-  chkConvertToLower->setChecked(options.lowerCase);
+  chkConvertToLower->setChecked(ForceLowerCaseSetting(program));
   chkUseFullPath->setChecked(options.fullPath);
   modes->button(int(options.mode))->setChecked(true);
   chkShowAllFiles->setChecked(program.Options.ShowAllFiles);
@@ -186,6 +188,8 @@ frmQuickPublish::frmQuickPublish(Program& program, const QString& source, const 
   connect(txtSourceFile, &QLineEdit::textEdited, this, [this] { recomputeDestination(); });
   for (QCheckBox* box : {chkConvertToLower, chkUseFullPath})
     connect(box, &QCheckBox::toggled, this, [this] { recomputeDestination(); });
+  connect(chkConvertToLower, &QCheckBox::toggled, this,
+          [this](bool on) { SetForceLowerCaseSetting(m_program, on); });
   connect(chkShowAllFiles, &QCheckBox::toggled, this, [this](bool on) {
     m_program.Options.ShowAllFiles = on;
     pnlFiles->setVisible(on);
@@ -204,13 +208,15 @@ frmQuickPublish::frmQuickPublish(Program& program, const QString& source, const 
     chooseSite(CurrentSiteIndex(m_program.state<PublishState>()));
   });
   connect(lstRfiles, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (m_transferring || !(item->flags() & Qt::ItemIsSelectable)) return;
     txtSourceFile->setText(item->text());
     item->setSelected(false);
     recomputeDestination();
   });
   auto selectAll = [this](bool on) {
     const int scroll = lstRfiles->verticalScrollBar()->value();
-    for (int i = 0; i < lstRfiles->count(); ++i) lstRfiles->item(i)->setSelected(on);
+    for (int i = 0; i < lstRfiles->count(); ++i)
+      if (lstRfiles->item(i)->flags() & Qt::ItemIsSelectable) lstRfiles->item(i)->setSelected(on);
     lstRfiles->verticalScrollBar()->setValue(scroll);
   };
   connect(cmdSelectAll, &QPushButton::clicked, this, [selectAll] { selectAll(true); });
@@ -254,14 +260,24 @@ void frmQuickPublish::recomputeDestination() {
 }
 
 void frmQuickPublish::FindReferencedFiles() {
-  const QStringList files = FindReferencedFilesOfPage(txtSourceFile->text().trimmed(), m_program.Options.WebRoot);
+  const ReferencedFiles found =
+      vt::FindReferencedFilesOfPage(txtSourceFile->text().trimmed(), m_program.Options.WebRoot);
   QSet<QString> listed;
   for (int i = 0; i < lstRfiles->count(); ++i) listed.insert(lstRfiles->item(i)->text());
-  for (const QString& file : files)
+  for (const QString& file : found.files)
     if (!listed.contains(file)) {
       lstRfiles->addItem(file);
       listed.insert(file);
     }
+  // Shown so the user knows, but never selectable: they are not published.
+  for (const RefusedReference& refused : found.refused) {
+    if (listed.contains(refused.path)) continue;
+    auto* item = new QListWidgetItem(refused.path, lstRfiles);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+    item->setToolTip(QStringLiteral("Not published: ") + refused.reason);
+    listed.insert(refused.path);
+  }
 }
 
 void frmQuickPublish::takeSiteValues() {
@@ -333,11 +349,10 @@ void frmQuickPublish::publish() {
   if (dest.isEmpty()) return warn(QStringLiteral("You must supply a destination file"));
   if (!QFileInfo(source).isFile()) return warn(QStringLiteral("Cannot open source file"));
 
-  // 4. Busy.
+  // 4. Busy: from here on only Cancel and Close take input.
   m_transferring = true;
   setBusy(true);
-  lstSites->setEnabled(false);
-  cmdClose->setEnabled(false);
+  setControlsEnabled(false);
   pnlProgress->show();
   lblBytes->show();
   lblPercent->hide();
@@ -349,10 +364,12 @@ void frmQuickPublish::publish() {
     m_transferring = false;
   };
 
-  // 5. Connect.
+  // 5. Connect. The site is copied: nothing the window does meanwhile can
+  // change it under the transfer.
   if (!m_client.connected()) {
+    const int index = lstSites->currentIndex();
+    const SiteDefinition site = state.sites.value(index);
     SiteConnection connection = m_publisher.connection();
-    SiteDefinition& site = state.sites[lstSites->currentIndex()];
     bool asked = false;
     if (connection.password.isEmpty()) {
       const std::optional<QString> typed = m_program.prompter().input(
@@ -366,22 +383,24 @@ void frmQuickPublish::publish() {
     }
     m_connecting = true;
     cmdPublish->setText(QStringLiteral("&Disconnect"));
+    cmdPublish->setEnabled(true);
     fraSource->hide();
     setBytesText(QStringLiteral("Connecting to remote site, one moment please..."));
     m_client.setRequireTls(RequireTlsSetting(m_program));
-    const bool connected = m_publisher.connect();
+    const bool connected = connectToSite(site, connection);
     m_connecting = false;
     if (!connected) {
       if (asked) m_publisher.setConnection(ConnectionFor(site));  // a wrong password is not kept
-      if (!m_closePending) warn(QStringLiteral("Cannot connect to remote site"));
+      if (!m_closePending && m_publisher.lastConnectResult() != FtpCancelled)
+        warn(WithReason(QStringLiteral("Cannot connect to remote site"), m_client.lastError()));
       cmdPublish->setText(QStringLiteral("&Publish"));
       restore();
       if (m_closePending) close();
       return;
     }
-    if (asked) {
+    if (asked && index >= 0 && index < state.sites.size()) {
       // Kept for the run only.
-      site.password = connection.password;
+      state.sites[index].password = connection.password;
       state.sessionPasswords.insert(SessionPasswordKey(site), connection.password);
     }
   }
@@ -398,17 +417,19 @@ void frmQuickPublish::publish() {
                      : optBinary->isChecked() ? PublishMode::Binary
                                               : PublishMode::Auto;
   m_publisher.stripWebRoot = chkStripWebroot->isChecked();
+  m_publisher.lowerCase = chkConvertToLower->isChecked();
+  m_publisher.fullPath = chkUseFullPath->isChecked();
   m_publisher.webRoot = m_program.Options.WebRoot;
+  m_publisher.startRun();
   QList<QListWidgetItem*> selected;
   QStringList references;
   for (int i = 0; i < lstRfiles->count(); ++i)
-    if (lstRfiles->item(i)->isSelected()) {
+    if (lstRfiles->item(i)->isSelected() && (lstRfiles->item(i)->flags() & Qt::ItemIsSelectable)) {
       selected << lstRfiles->item(i);
       references << lstRfiles->item(i)->text();
     }
   const bool all = m_publisher.PublishFiles(
-      source, dest, references, chkConvertToLower->isChecked(), chkUseFullPath->isChecked(),
-      [&](int index) { selected[index]->setSelected(false); },
+      source, dest, references, [&](int index) { selected[index]->setSelected(false); },
       [&](int index, const QString& remote) {
         txtSourceFile->setText(references[index]);
         txtDestFile->setText(remote);
@@ -421,23 +442,40 @@ void frmQuickPublish::publish() {
   if (all || m_closePending) close();
 }
 
+bool frmQuickPublish::connectToSite(const SiteDefinition& site, const SiteConnection& connection) {
+  if (m_publisher.connect()) return true;
+  // A certificate that does not verify: the user may trust its key for this site.
+  if (m_publisher.lastConnectResult() != FtpCertificate || m_closePending) return false;
+  if (!AskToTrustServerKey(m_program, site.name, connection.address, m_client.refusedCertificate())) return false;
+  setBytesText(QStringLiteral("Connecting to remote site, one moment please..."));
+  return m_publisher.connect();
+}
+
+void frmQuickPublish::setControlsEnabled(bool on) {
+  for (QWidget* w : std::initializer_list<QWidget*>{lstSites, cmdBrowse, txtSourceFile, txtDestFile, cmdResize,
+                                                    chkStripWebroot, chkConvertToLower, chkUseFullPath,
+                                                    chkShowAllFiles, optText, optBinary, optAuto, cmdWebRoot,
+                                                    cmdDefineSites, lstRfiles, cmdSelectAll, cmdDeselectAll})
+    w->setEnabled(on);
+  cmdPublish->setEnabled(on);
+}
+
 void frmQuickPublish::endTransferDisplay() {
   pnlProgress->hide();
   prgBar->hide();
   fraSource->show();
-  lstSites->setEnabled(true);
+  setControlsEnabled(true);
   cmdClose->setEnabled(true);
-  cmdPublish->setEnabled(true);
   cmdPublish->setText(QStringLiteral("&Publish"));
   fitHeight();
 }
 
 void frmQuickPublish::cancelTransfer() {
   m_publisher.cancel();
-  lblBytes->setText(QStringLiteral("Cancel requested, one moment please..."));
+  lblBytes->setFullText(QStringLiteral("Cancel requested, one moment please..."));
 }
 
-void frmQuickPublish::setBytesText(const QString& text) { lblBytes->setText(text); }
+void frmQuickPublish::setBytesText(const QString& text) { lblBytes->setFullText(text); }
 
 void frmQuickPublish::setPercent(int percent) {
   if (percent < 0) {
@@ -474,7 +512,7 @@ void frmQuickPublish::serveEvents() { QCoreApplication::processEvents(QEventLoop
 void frmQuickPublish::rememberOptions() {
   QuickPublishOptions& options = m_program.state<PublishState>().quickPublish;
   options.stripWebRoot = chkStripWebroot->isChecked();
-  options.lowerCase = chkConvertToLower->isChecked();
+  SetForceLowerCaseSetting(m_program, chkConvertToLower->isChecked());
   options.fullPath = chkUseFullPath->isChecked();
   options.mode = optText->isChecked() ? PublishMode::Text
                  : optBinary->isChecked() ? PublishMode::Binary

@@ -24,6 +24,7 @@ class QWidget;
 
 namespace vt {
 
+class ElidedLabel;
 class Program;
 
 class frmQuickPublish : public QDialog, private PublishView {
@@ -49,7 +50,7 @@ class frmQuickPublish : public QDialog, private PublishView {
   QWidget* pnlProgress;
   QProgressBar* prgBar;
   QLabel* lblPercent;
-  QLabel* lblBytes;
+  ElidedLabel* lblBytes;
   QPushButton* cmdCancelXfer;
   QWidget* pnlOptions;
   QCheckBox* chkStripWebroot;
@@ -101,6 +102,9 @@ class frmQuickPublish : public QDialog, private PublishView {
   void endTransferDisplay();
   bool siteComplete() const;
   void warn(const QString& text);
+  // Every control but Cancel and Close, while a transfer runs.
+  void setControlsEnabled(bool on);
+  bool connectToSite(const SiteDefinition& site, const SiteConnection& connection);
 
   Program& m_program;
   PublishingSteps m_steps;

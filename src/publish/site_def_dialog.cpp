@@ -32,12 +32,20 @@ frmSiteDef::frmSiteDef(Program& program, QWidget* parent) : QDialog(parent), m_p
   txtSiteName = field("txtSiteName", 30, "A descriptive name for the site being defined; pick whatever you like");
   txtAddress = field("txtAddress", 40, "The site's internet host name or IP #");
   txtUserName = field("txtUserName", 20, "Your username on this site");
-  txtPassword = field("txtPassword", 20, "Your password on this site");
+  // Any length can be typed; what sites.def cannot hold is said, never cut.
+  txtPassword = field("txtPassword", 256, "Your password on this site");
   txtPassword->setEchoMode(QLineEdit::Password);
   chkSavePswd = new QCheckBox(QStringLiteral("Save password"), this);
   chkSavePswd->setObjectName(QStringLiteral("chkSavePswd"));
   txtWebRoot = field("txtWebRoot", 40, "");
   txtWebRoot->setToolTip(QString());
+  lblPasswordTooLong = new QLabel(
+      QStringLiteral("This password is longer than the 20 bytes sites.def can hold: it is not saved, and you "
+                     "are asked for it when you connect."),
+      this);
+  lblPasswordTooLong->setObjectName(QStringLiteral("lblPasswordTooLong"));
+  lblPasswordTooLong->setWordWrap(true);
+  lblPasswordTooLong->hide();
   auto* note = new QLabel(QStringLiteral("This is the directory where your web files are stored on this site, "
                                          "such as \"www\". Leave it blank if you don't know what it is and "
                                          "ask your sysadmin later."),
@@ -58,6 +66,7 @@ frmSiteDef::frmSiteDef(Program& program, QWidget* parent) : QDialog(parent), m_p
   form->addRow(QStringLiteral("Username:"), txtUserName);
   form->addRow(QStringLiteral("Password:"), txtPassword);
   form->addRow(QString(), chkSavePswd);
+  form->addRow(QString(), lblPasswordTooLong);
   form->addRow(QStringLiteral("Web root:"), txtWebRoot);
   form->addRow(QString(), note);
   auto* listButtons = new QHBoxLayout;
@@ -82,6 +91,8 @@ frmSiteDef::frmSiteDef(Program& program, QWidget* parent) : QDialog(parent), m_p
   connect(txtSiteName, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (QListWidgetItem* item = lstSites->item(m_editing)) item->setText(text);
   });
+  connect(txtPassword, &QLineEdit::textChanged, this, &frmSiteDef::showPasswordNotice);
+  connect(chkSavePswd, &QCheckBox::toggled, this, &frmSiteDef::showPasswordNotice);
   connect(cmdNew, &QPushButton::clicked, this, &frmSiteDef::newSite);
   connect(cmdDelete, &QPushButton::clicked, this, &frmSiteDef::deleteSite);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,8 +117,13 @@ void frmSiteDef::storeFields() {
   site.address = txtAddress->text();
   site.userName = txtUserName->text();
   site.password = txtPassword->text();
-  site.savePassword = chkSavePswd->isChecked();
+  // A password sites.def cannot hold is kept for the run and asked for later.
+  site.savePassword = chkSavePswd->isChecked() && !PasswordTooLongToSave(site.password);
   site.webRoot = txtWebRoot->text();
+}
+
+void frmSiteDef::showPasswordNotice() {
+  lblPasswordTooLong->setVisible(chkSavePswd->isChecked() && PasswordTooLongToSave(txtPassword->text()));
 }
 
 void frmSiteDef::showSite(int index) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -24,6 +25,8 @@ class frmSiteDef : public QDialog {
   QLineEdit* txtUserName;
   QLineEdit* txtPassword;
   QCheckBox* chkSavePswd;
+  // Shown while the password typed is longer than sites.def can hold.
+  QLabel* lblPasswordTooLong;
   QLineEdit* txtWebRoot;
   QPushButton* cmdNew;
   QPushButton* cmdDelete;
@@ -38,6 +41,7 @@ class frmSiteDef : public QDialog {
   void storeFields();
   void showSite(int index);
   void selectSite(int index);
+  void showPasswordNotice();
 
   Program& m_program;
   int m_editing = -1;

@@ -51,6 +51,10 @@ QString ScramblePassword(const QString& text) {
   return out;
 }
 
+bool PasswordTooLongToSave(const QString& password) {
+  return ScramblePassword(password).toUtf8().size() > PasswordWidth;
+}
+
 QByteArray EncodeSiteRecord(const SiteDefinition& site) {
   QByteArray record;
   record.reserve(SiteRecordSize);
@@ -143,6 +147,18 @@ QString SiteWebRootPrefix(const QString& webRoot) {
 bool RequireTlsSetting(const Program& program) {
   return iniBool(ReadSetting(program.SettingsPath, QStringLiteral("Publish Options"), QStringLiteral("RequireTLS")),
                  false);
+}
+
+bool ForceLowerCaseSetting(const Program& program) {
+  return iniBool(ReadSetting(program.SettingsPath, QStringLiteral("Publish Options"), QStringLiteral("ForceLowerCase")),
+                 false);
+}
+
+void SetForceLowerCaseSetting(const Program& program, bool on) {
+  if (ForceLowerCaseSetting(program) == on &&
+      !ReadSetting(program.SettingsPath, QStringLiteral("Publish Options"), QStringLiteral("ForceLowerCase")).isEmpty())
+    return;
+  WriteSetting(program.SettingsPath, QStringLiteral("Publish Options"), QStringLiteral("ForceLowerCase"), iniText(on));
 }
 
 int CurrentSiteIndex(PublishState& state) {

@@ -39,10 +39,10 @@ struct SiteDefinition {
 // The transfer type choice of the publishing windows.
 enum class PublishMode { Text = 0, Binary = 1, Auto = 2 };
 
-// The options of Quick Publish, kept for the run.
+// The options of Quick Publish, kept for the run (lower-case names are a
+// stored setting: ForceLowerCaseSetting).
 struct QuickPublishOptions {
   bool stripWebRoot = true;
-  bool lowerCase = true;
   bool fullPath = true;
   PublishMode mode = PublishMode::Auto;
   bool expanded = false;
@@ -65,6 +65,9 @@ QString SessionPasswordKey(const SiteDefinition& site);
 // password never holds a blank that the padding could swallow; other
 // characters are kept.
 QString ScramblePassword(const QString& text);
+
+// True when the password does not fit the 20 bytes of its sites.def field.
+bool PasswordTooLongToSave(const QString& password);
 
 // One record, and the record read back (fields trimmed, password unscrambled).
 QByteArray EncodeSiteRecord(const SiteDefinition& site);
@@ -91,6 +94,11 @@ QString SiteWebRootPrefix(const QString& webRoot);
 // The "Publish Options" key RequireTLS of the settings file: True refuses a
 // server that does not offer TLS (by default TLS is used when offered).
 bool RequireTlsSetting(const Program& program);
+
+// The "Publish Options" key ForceLowerCase: whether uploaded names (and the
+// references to them in uploaded pages) are lower-cased. False when absent.
+bool ForceLowerCaseSetting(const Program& program);
+void SetForceLowerCaseSetting(const Program& program, bool on);
 
 // The current site, reset to 0 when out of range.
 int CurrentSiteIndex(PublishState& state);

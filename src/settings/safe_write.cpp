@@ -90,34 +90,43 @@ void adviseHugePages(const char* data, qsizetype bytes) {
 #endif
 }
 
-bool writeAtomically(const QString& path, const QByteArray& data, const mode_t* forcedMode,
-                     QString* error) {
+}  // namespace
+
+bool AtomicFileWriter::open(const QString& path, QString* error) {
+  abandon();
   if (error) error->clear();
+  m_path = path;
+  m_failed = false;
+  m_error.clear();
   if (path.isEmpty()) {
     setError(error, path, QStringLiteral("no file name"));
     return false;
   }
   const QString target = writeTarget(path);
-  const QByteArray targetName = QFile::encodeName(target);
+  m_targetName = QFile::encodeName(target);
 
   struct stat old {};
-  const bool existed = ::stat(targetName.constData(), &old) == 0;
-  if (existed && S_ISDIR(old.st_mode)) {
+  m_existed = ::stat(m_targetName.constData(), &old) == 0;
+  if (m_existed && S_ISDIR(old.st_mode)) {
     setError(error, path, QStringLiteral("it is a directory"));
     return false;
   }
-  if (existed && !S_ISREG(old.st_mode)) {
+  if (m_existed && !S_ISREG(old.st_mode)) {
     // A device or pipe cannot be replaced by a renamed file.
     setError(error, path, QStringLiteral("not a regular file"));
     return false;
   }
   // A read-only file stays read-only: renaming over it would silently bypass that.
-  if (existed && ::access(targetName.constData(), W_OK) != 0) {
+  if (m_existed && ::access(m_targetName.constData(), W_OK) != 0) {
     setError(error, path, systemReason(errno));
     return false;
   }
+  m_oldMode = old.st_mode & 07777;
+  m_oldUid = old.st_uid;
+  m_oldGid = old.st_gid;
 
   const QFileInfo targetInfo(target);
+  m_directory = QFile::encodeName(targetInfo.absolutePath());
   QByteArray temp = QFile::encodeName(targetInfo.absolutePath() + QLatin1String("/.") +
                                       targetInfo.fileName() + QLatin1String(".vt-XXXXXX"));
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -125,55 +134,103 @@ bool writeAtomically(const QString& path, const QByteArray& data, const mode_t* 
     setError(error, path, systemReason(errno));
     return false;
   }
+  m_fd = fd;
+  m_tempName = temp;
+  return true;
+}
 
+bool AtomicFileWriter::write(QByteArrayView data) {
+  if (m_fd < 0 || m_failed) return false;
   int err = 0;
-  bool ok = writeAll(fd, data.constData(), data.size(), &err);
+  if (!writeAll(m_fd, data.data(), data.size(), &err)) {
+    m_failed = true;
+    m_error = systemReason(err);
+    return false;
+  }
+  return true;
+}
+
+bool AtomicFileWriter::commit(QString* error, const QFileDevice::Permissions* forcedMode) {
+  if (m_fd < 0) {
+    setError(error, m_path, m_error.isEmpty() ? QStringLiteral("the file was not opened") : m_error);
+    return false;
+  }
+  int err = 0;
+  bool ok = !m_failed;
   if (ok) {
     mode_t mode;
     if (forcedMode)
-      mode = *forcedMode;
-    else if (existed)
-      mode = old.st_mode & 07777;
+      mode = toMode(*forcedMode);
+    else if (m_existed)
+      mode = m_oldMode;
     else
       mode = 0666 & ~currentUmask();
-    if (::fchmod(fd, mode) != 0) {
+    if (::fchmod(m_fd, mode) != 0) {
       err = errno;
       ok = false;
     }
   }
   // Keep the owner of a file root edits for someone else; only root may do that.
-  if (ok && existed && ::geteuid() == 0 && (old.st_uid != 0 || old.st_gid != 0)) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+  if (ok && m_existed && ::geteuid() == 0 && (m_oldUid != 0 || m_oldGid != 0)) {
+    if (::fchown(m_fd, m_oldUid, m_oldGid) != 0) {
       err = errno;
       ok = false;
     }
   }
   // A full disk may only show at this point (delayed allocation, network file systems).
-  if (ok && ::fsync(fd) != 0) {
+  if (ok && ::fsync(m_fd) != 0) {
     err = errno;
     ok = false;
   }
-  if (::close(fd) != 0 && ok) {
+  if (::close(m_fd) != 0 && ok) {
     err = errno;
     ok = false;
   }
-  if (ok && ::rename(temp.constData(), targetName.constData()) != 0) {
+  m_fd = -1;
+  if (ok && ::rename(m_tempName.constData(), m_targetName.constData()) != 0) {
     err = errno;
     ok = false;
   }
   if (!ok) {
-    ::unlink(temp.constData());
-    setError(error, path, systemReason(err));
+    ::unlink(m_tempName.constData());
+    m_tempName.clear();
+    setError(error, m_path, m_failed ? m_error : systemReason(err));
     return false;
   }
+  m_tempName.clear();
   // The rename itself survives a power cut only once the directory is synced too.
-  const int dirFd = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dirFd = ::open(m_directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
   return true;
+}
+
+void AtomicFileWriter::abandon() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+  if (!m_tempName.isEmpty()) ::unlink(m_tempName.constData());
+  m_tempName.clear();
+}
+
+AtomicFileWriter::~AtomicFileWriter() { abandon(); }
+
+QString AtomicFileWriter::writeFailure() const {
+  if (!m_failed) return QString();
+  QString text;
+  setError(&text, m_path, m_error);
+  return text;
+}
+
+namespace {
+
+bool writeAtomically(const QString& path, const QByteArray& data,
+                     const QFileDevice::Permissions* forcedMode, QString* error) {
+  AtomicFileWriter file;
+  if (!file.open(path, error)) return false;
+  file.write(data);
+  return file.commit(error, forcedMode);
 }
 
 }  // namespace
@@ -184,8 +241,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* e
 
 bool WriteFileAtomically(const QString& path, const QByteArray& data,
                          QFileDevice::Permissions mode, QString* error) {
-  const mode_t m = toMode(mode);
-  return writeAtomically(path, data, &m, error);
+  return writeAtomically(path, data, &mode, error);
 }
 
 namespace {

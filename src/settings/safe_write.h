@@ -27,6 +27,41 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* e
 bool WriteFileAtomically(const QString& path, const QByteArray& data,
                          QFileDevice::Permissions mode, QString* error);
 
+// The same protocol for a file that arrives in pieces (a download): open()
+// makes the temporary file beside the target, write() appends, commit() syncs
+// and renames over the target. A writer destroyed or abandoned before commit()
+// removes its temporary file and leaves the target as it was.
+class AtomicFileWriter {
+ public:
+  AtomicFileWriter() = default;
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  bool open(const QString& path, QString* error);
+  // False once a write has failed; the reason comes with commit().
+  bool write(QByteArrayView data);
+  // An existing file keeps its permissions and owner unless forcedMode is given.
+  bool commit(QString* error, const QFileDevice::Permissions* forcedMode = nullptr);
+  void abandon();
+  // Why a write failed ("Cannot write PATH: No space left on device"); empty
+  // while every write succeeded.
+  QString writeFailure() const;
+
+ private:
+  QString m_path;
+  QByteArray m_targetName;
+  QByteArray m_tempName;
+  QByteArray m_directory;
+  QString m_error;
+  int m_fd = -1;
+  bool m_failed = false;
+  bool m_existed = false;
+  unsigned m_oldMode = 0;
+  unsigned m_oldUid = 0;
+  unsigned m_oldGid = 0;
+};
+
 // Owner read and write only.
 inline constexpr QFileDevice::Permissions PrivateFileMode =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner;

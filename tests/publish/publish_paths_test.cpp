@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "publish/publish_paths.h"
 
 namespace vt {
@@ -51,7 +55,9 @@ TEST(ResolveReference, LocalFilesOnly) {
       {"FILE://localhost/home/ann/Pics/y.jpg", "/home/ann/Pics/y.jpg"},
       {"http://localhost/z.gif", "/home/ann/WebRoot/a/z.gif"},
       {"http://LOCALHOST//img/z.gif", "/home/ann/WebRoot/img/z.gif"},
-      {"page.htm#top", "/home/ann/WebRoot/a/page.htm#top"},
+      {"page.htm#top", "/home/ann/WebRoot/a/page.htm"},
+      {"Page2.html?q=1#x", "/home/ann/WebRoot/a/Page2.html"},
+      {"#top", nullptr},
       {"mailto:ann@example.org", nullptr},
       {"http://www.example.org/z.gif", nullptr},
       {"https://localhost/z.gif", nullptr},
@@ -60,10 +66,10 @@ TEST(ResolveReference, LocalFilesOnly) {
       {"C:/Pics/y.jpg", nullptr},
       {"file:///C:/Pics/y.jpg", nullptr},
       {"", nullptr},
-      {"../../../etc/passwd", nullptr},
-      {"/../../etc/passwd", nullptr},
-      {"img/../../../x.gif", nullptr},
-      {"http://localhost/../../../x.gif", nullptr},
+      // Paths out of the web root resolve; ReferenceRefusal keeps them home.
+      {"../../../etc/passwd", "/home/etc/passwd"},
+      {"img/../../../x.gif", "/home/ann/x.gif"},
+      {"file:///etc/hostname", "/etc/hostname"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reference);
@@ -85,10 +91,67 @@ TEST(FindReferencedFiles, AttributesOfInterestInDiscoveryOrderOnce) {
       "<!-- <img src=\"commented.gif\"> -->\r\n"
       "<p>src=\"text.gif\" is text</p><a name=\"x\" title='href=\"no.gif\"'>\r\n"
       "</BODY></HTML>\r\n");
-  const QStringList files = FindReferencedFiles(page, Root + "a/p.htm", Root);
+  const ReferencedFiles found = FindReferencedFiles(page, Root + "a/p.htm", Root);
   const QStringList expected{Root + "a/back.gif",   Root + "a/img/x.gif", Root + "a/single.gif",
                              Root + "a/page2.htm", Root + "media/s.wav",  Root + "a/clip.avi"};
-  EXPECT_EQ(files, expected);
+  EXPECT_EQ(found.files, expected);
+  EXPECT_TRUE(found.refused.isEmpty());
+}
+
+TEST(FindReferencedFiles, FilesOutsideTheWebRootAreRefusedWithTheReason) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = home.path() + "/Web/";
+  QDir().mkpath(root + "img");
+  QDir().mkpath(home.path() + "/private");
+  QFile secret(home.path() + "/private/key");
+  ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+  secret.close();
+  ASSERT_TRUE(QFile::link(secret.fileName(), root + "img/link.png"));
+  ASSERT_TRUE(QFile::link(root + "img", root + "pictures"));  // a link that stays inside
+  const QString page = QStringLiteral("<img src=\"file://%1\"><img src=\"img/link.png\">"
+                                      "<img src=\"../private/key\"><img src=\"pictures/a.png\">"
+                                      "<a href=\"file:///etc/hostname\">")
+                           .arg(secret.fileName());
+  const ReferencedFiles found = FindReferencedFiles(page, root + "p.htm", root);
+  EXPECT_EQ(found.files, QStringList{root + "pictures/a.png"});
+  const QVector<RefusedReference> refused{
+      {secret.fileName(), "outside the local web root"},
+      {root + "img/link.png", "a link to a file outside the local web root"},
+      {"/etc/hostname", "outside the local web root"}};
+  EXPECT_EQ(found.refused, refused);
+}
+
+TEST(LowerCaseReferences, PathsOfLocalReferencesOnly) {
+  struct Case {
+    const char* text;
+    const char* lowered;
+  } cases[] = {
+      {"<IMG SRC=\"img/Logo.PNG\">", "<IMG SRC=\"img/logo.png\">"},
+      {"<A HREF=\"/Sub/Page2.html#Top\">", "<A HREF=\"/sub/page2.html#Top\">"},
+      {"<A HREF='Page2.html?Q=Big#Frag'>", "<A HREF='page2.html?Q=Big#Frag'>"},
+      {"<a href=Page2.HTML>", "<a href=page2.html>"},
+      {"<A HREF=\"http://www.Example.org/Page.html\">", "<A HREF=\"http://www.Example.org/Page.html\">"},
+      {"<A HREF=\"mailto:Ann@Example.org\">", "<A HREF=\"mailto:Ann@Example.org\">"},
+      {"<A HREF=\"http://localhost/Sub/X.gif\">", "<A HREF=\"http://localhost/sub/x.gif\">"},
+      {"<A HREF=\"file:///home/ann/WebRoot/Sub/X.gif\">", "<A HREF=\"file:///home/ann/WebRoot/sub/x.gif\">"},
+      {"<P>Text with Capitals</P><A NAME=\"Top\">", "<P>Text with Capitals</P><A NAME=\"Top\">"},
+      {"<IMG SRC=\"İ.png\">x", "<IMG SRC=\"i̇.png\">x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(LowerCaseReferences(QString::fromUtf8(c.text), Root + "a/p.htm", Root), QString::fromUtf8(c.lowered));
+  }
+}
+
+TEST(FindRemoteCollision, TwoFilesUnderOneRemoteNameAreNamed) {
+  EXPECT_EQ(FindRemoteCollision({Root + "Index.html", Root + "img/a.png", Root + "index.html"}, Root, "www/", true,
+                                true),
+            "\"" + Root + "Index.html\" and \"" + Root + "index.html\" would both be published as "
+            "\"www/index.html\". Nothing has been sent.");
+  EXPECT_EQ(FindRemoteCollision({Root + "Index.html", Root + "index.html"}, Root, "www/", false, true), "");
+  EXPECT_EQ(FindRemoteCollision({Root + "a/x.gif", Root + "b/x.gif"}, Root, "", false, false).isEmpty(), false);
+  EXPECT_EQ(FindRemoteCollision({Root + "a/x.gif", Root + "a/x.gif"}, Root, "", true, true), "");
 }
 
 TEST(TransferType, ModeAndExtension) {

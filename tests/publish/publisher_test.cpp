@@ -1,20 +1,25 @@
-// Uploads of pages and their referenced files to a real local server.
+// Uploads of pages and their referenced files to real servers, with the
+// messages a window shows.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
-#include "publish/ftp_server.h"
+#include <sys/stat.h>
+
 #include "publish/publish_paths.h"
 #include "publish/publisher.h"
+#include "support/ftp_servers.h"
 #include "support/test_home.h"
 
 namespace vt {
 namespace {
 
-using test::FtpServer;
+using test::FtpServerKind;
 using test::FtpServerOptions;
+using test::FtpTestServer;
 using test::TestProgram;
 
 // Records what the window would show.
@@ -30,12 +35,14 @@ class RecordingView : public PublishView {
 
 class PublisherTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server.started()) << server.error().toStdString();
-    QDir().mkpath(server.root() + "www");  // the site's web root is never made by an upload
+  bool start(FtpServerKind kind, const FtpServerOptions& options = {}) {
+    server = std::make_unique<FtpTestServer>(kind, options);
+    if (!server->started()) return false;
+    server->makeDirectory("www");  // the site's web root is never made by an upload
     webRoot = t.home().dir() + "WebRoot/";
     QDir().mkpath(webRoot + "Sub/img");
     t->Options.WebRoot = webRoot;
+    return true;
   }
   QString write(const QString& relative, const QByteArray& bytes) {
     QFile f(webRoot + relative);
@@ -43,25 +50,37 @@ class PublisherTest : public ::testing::Test {
     f.write(bytes);
     return f.fileName();
   }
-  SiteConnection site(const QString& password = "secret") {
-    return {server.address(), "user", password, "www/"};
+  SiteConnection site(const QString& password = QString()) {
+    return {"Test site", server->address(), server->user(), password.isEmpty() ? server->password() : password,
+            "www/"};
   }
 
-  FtpServer server;
+  std::unique_ptr<FtpTestServer> server;
   TestProgram t;
   QString webRoot;
   FtpClient client;
   RecordingView view;
 };
 
+#define START(...)                                                                           \
+  do {                                                                                       \
+    if (!start(__VA_ARGS__)) {                                                               \
+      if (test::MaySkipMissingServer()) GTEST_SKIP() << server->error().toStdString();       \
+      FAIL() << server->error().toStdString();                                               \
+    }                                                                                        \
+  } while (0)
+
 TEST_F(PublisherTest, WrongPasswordDoesNotConnect) {
+  START(FtpServerKind::Scripted);
   Publisher publisher(t.program(), client, view);
   publisher.setConnection(site("wrong"));
   EXPECT_FALSE(publisher.connect());
   EXPECT_FALSE(client.connected());
+  EXPECT_TRUE(client.lastError().startsWith("530"));
 }
 
 TEST_F(PublisherTest, PageAndReferencesArriveBelowTheSiteRoot) {
+  START(FtpServerKind::Vsftpd);
   const QString page = write("Sub/Page.HTM",
                              "<img src=\"img/X.gif\"><a href=\"file://" + webRoot.toUtf8() +
                                  "Sub/two.htm\">two</a><img src=\"gone.gif\">\r\n");
@@ -69,41 +88,42 @@ TEST_F(PublisherTest, PageAndReferencesArriveBelowTheSiteRoot) {
   const QByteArray gif = QByteArray("GIF89a\r\n\x00\x01\xff", 11) + webRoot.toUtf8();
   write("Sub/img/X.gif", gif);
   write("Sub/two.htm", "<p>two</p>");
-  const QStringList refs = FindReferencedFilesOfPage(page, webRoot);
+  const QStringList refs = FindReferencedFilesOfPage(page, webRoot).files;
   ASSERT_EQ(refs, (QStringList{webRoot + "Sub/img/X.gif", webRoot + "Sub/two.htm", webRoot + "Sub/gone.gif"}));
 
   Publisher publisher(t.program(), client, view);
   publisher.setConnection(site());
-  ASSERT_TRUE(publisher.connect());
+  publisher.lowerCase = true;
+  ASSERT_TRUE(publisher.connect()) << client.lastError().toStdString();
   QFile::remove(webRoot + "Sub/gone.gif");
   QList<int> done;
   const bool all = publisher.PublishFiles(page, RemotePathFor(page, webRoot, "www/", true, true), refs,
-                                          true, true, [&](int i) { done << i; });
+                                          [&](int i) { done << i; });
   EXPECT_FALSE(all);  // gone.gif is missing
   EXPECT_EQ(done, (QList<int>{0, 1}));
   EXPECT_TRUE(view.texts.contains("Unable to open file gone.gif, skipping..."));
   EXPECT_EQ(view.held, 3000);
   EXPECT_TRUE(t.prompter().messages().isEmpty()) << t.prompter().messages().join("|").toStdString();
 
-  // References to the local web root are stripped from the text copy only.
-  EXPECT_EQ(server.read("www/sub/page.htm").replace("\r", ""),
-            QByteArray("<img src=\"img/X.gif\"><a href=\"/Sub/two.htm\">two</a><img src=\"gone.gif\">\n"));
-  EXPECT_TRUE(QFile(page).open(QIODevice::ReadOnly));
+  // References to the local web root are stripped, and with lower-case names
+  // lowered, in the copy sent only.
+  EXPECT_EQ(server->read("www/sub/page.htm"),
+            QByteArray("<img src=\"img/x.gif\"><a href=\"/sub/two.htm\">two</a><img src=\"gone.gif\">\r\n"));
   QFile local(page);
   ASSERT_TRUE(local.open(QIODevice::ReadOnly));
   EXPECT_TRUE(local.readAll().contains("file://" + webRoot.toUtf8()));
   // A binary file goes as it is.
-  EXPECT_EQ(server.read("www/sub/img/x.gif"), gif);
-  EXPECT_EQ(server.read("www/sub/two.htm"), QByteArray("<p>two</p>"));
-  // Each directory once per connection; no temporary copy left behind.
-  EXPECT_EQ(publisher.madeDirectories(), (QSet<QString>{"www/sub", "www/sub/img"}));
+  EXPECT_EQ(server->read("www/sub/img/x.gif"), gif);
+  EXPECT_EQ(server->read("www/sub/two.htm"), QByteArray("<p>two</p>"));
+  EXPECT_EQ(publisher.filesSent(), 3);
   EXPECT_TRUE(QDir(t.home().dir()).entryList({"~html*"}, QDir::Files).isEmpty());
   EXPECT_TRUE(view.texts.contains("Transferring X.gif"));
   EXPECT_TRUE(view.texts.contains(QStringLiteral("Transferring X.gif: %1 of %1 bytes copied").arg(gif.size())));
   EXPECT_TRUE(view.percents.contains(100));
 }
 
-TEST_F(PublisherTest, FailuresAreReportedOnceWithTheirOwnText) {
+TEST_F(PublisherTest, FailuresAreReportedOnceWithTheirReasons) {
+  START(FtpServerKind::Scripted);
   Publisher publisher(t.program(), client, view);
   publisher.setConnection(site());
   const QString page = write("p.htm", "x");
@@ -114,17 +134,29 @@ TEST_F(PublisherTest, FailuresAreReportedOnceWithTheirOwnText) {
   ASSERT_TRUE(publisher.connect());
   t.prompter().clear();
   EXPECT_FALSE(publisher.UploadFile(webRoot + "missing.gif", "www/missing.gif"));
-  EXPECT_EQ(t.prompter().messages(), QStringList{"Error during transfer"});
+  EXPECT_EQ(t.prompter().messages(), QStringList{"Error during transfer\r\nmissing.gif: No such file or directory"});
 }
 
-TEST(PublisherKill, ServerKilledMidUploadLeavesNoSuccess) {
-  FtpServerOptions options;
-  options.throttle = 32 * 1024;
-  FtpServer server(options);
-  ASSERT_TRUE(server.started()) << server.error().toStdString();
-  TestProgram t;
+TEST_F(PublisherTest, ARefusedDirectoryIsAskedForAgainAndNamedAsTheReason) {
+  START(FtpServerKind::Vsftpd);
+  const QString page = write("Sub/p.htm", "p\r\n");
+  ::chmod(QFile::encodeName(server->root() + "www").constData(), 0555);
+  Publisher publisher(t.program(), client, view);
+  publisher.setConnection(site());
+  ASSERT_TRUE(publisher.connect()) << client.lastError().toStdString();
+  EXPECT_FALSE(publisher.UploadFile(page, "www/Sub/p.htm"));
+  EXPECT_EQ(t.prompter().messages(),
+            QStringList{"Error during transfer\r\np.htm: Cannot make directory www/Sub: 550 Create directory "
+                        "operation failed."});
+  // Once the directory may be made, the next upload of the run makes it.
+  ::chmod(QFile::encodeName(server->root() + "www").constData(), 0755);
+  EXPECT_TRUE(publisher.UploadFile(page, "www/Sub/p.htm"));
+  EXPECT_EQ(server->read("www/Sub/p.htm"), QByteArray("p\r\n"));
+}
+
+TEST_F(PublisherTest, ServerKilledMidUploadLeavesNoSuccess) {
+  START(FtpServerKind::Scripted, FtpServerOptions{.throttle = 32 * 1024});
   const QString big = t.home().writeFile("big.gif", QByteArray(2 * 1024 * 1024, 'b'));
-  FtpClient client;
   client.setTimeouts({5, 5, 5});
   class KillingView : public RecordingView {
    public:
@@ -132,43 +164,44 @@ TEST(PublisherKill, ServerKilledMidUploadLeavesNoSuccess) {
     void setPercent(int percent) override {
       if (percent > 0 && onPercent) onPercent();
     }
-  } view;
-  Publisher publisher(t.program(), client, view);
-  publisher.setConnection({server.address(), "user", "secret", ""});
+  } killing;
+  Publisher publisher(t.program(), client, killing);
+  SiteConnection connection = site();
+  connection.sitePrefix.clear();
+  publisher.setConnection(connection);
   ASSERT_TRUE(publisher.connect());
   bool killed = false;
-  view.onPercent = [&] {
+  killing.onPercent = [&] {
     if (!killed) {
       killed = true;
-      server.kill();
+      server->kill();
     }
   };
   EXPECT_FALSE(publisher.UploadFile(big, "big.gif"));
   EXPECT_TRUE(killed);
-  EXPECT_EQ(t.prompter().messages(), QStringList{"Error during transfer"});
+  ASSERT_EQ(t.prompter().messages().size(), 1);
+  EXPECT_TRUE(t.prompter().messages().first().startsWith("Error during transfer\r\nbig.gif: "));
+  EXPECT_TRUE(t.prompter().messages().first().contains("could not be removed"))
+      << t.prompter().messages().first().toStdString();
 }
 
-TEST(PublisherCancel, CancelDuringTransferIsReportedAsCancelled) {
-  FtpServerOptions options;
-  options.throttle = 32 * 1024;
-  FtpServer server(options);
-  ASSERT_TRUE(server.started()) << server.error().toStdString();
-  TestProgram t;
-  const QString big = t.home().writeFile("big.gif", QByteArray(2 * 1024 * 1024, 'c'));
-  FtpClient client;
+TEST_F(PublisherTest, CancelDuringTransferIsReportedAsCancelled) {
+  START(FtpServerKind::Scripted, FtpServerOptions{.throttle = 32 * 1024});
+  const QString big = write("big.gif", QByteArray(2 * 1024 * 1024, 'c'));
   class CancellingView : public RecordingView {
    public:
     Publisher* publisher = nullptr;
     void serveEvents() override {
       if (publisher && !publisher->cancelRequested()) publisher->cancel();
     }
-  } view;
-  Publisher publisher(t.program(), client, view);
-  publisher.setConnection({server.address(), "user", "secret", ""});
+  } cancelling;
+  Publisher publisher(t.program(), client, cancelling);
+  publisher.setConnection(site());
   ASSERT_TRUE(publisher.connect());
-  view.publisher = &publisher;
-  EXPECT_FALSE(publisher.PublishFiles(big, "big.gif", {big}, false, false));
+  cancelling.publisher = &publisher;
+  EXPECT_FALSE(publisher.PublishFiles(big, "www/big.gif", {big}));
   EXPECT_EQ(t.prompter().messages(), QStringList{"Transfer cancelled"});
+  EXPECT_FALSE(server->exists("www/big.gif"));
 }
 
 }  // namespace

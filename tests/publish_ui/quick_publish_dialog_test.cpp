@@ -13,23 +13,30 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
-#include "publish/ftp_server.h"
 #include "publish/quick_publish_dialog.h"
 #include "publish/sites.h"
+#include "settings/elided_label.h"
+#include "settings/ini_store.h"
+#include "support/ftp_servers.h"
 #include "support/test_home.h"
 
 namespace vt {
 namespace {
 
-using test::FtpServer;
+using test::FtpServerKind;
+using test::FtpServerOptions;
+using test::FtpTestServer;
 using test::TestProgram;
 
 class QuickPublishTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server.started()) << server.error().toStdString();
-    QDir().mkpath(server.root() + "www");
+  void SetUp() override { start(); }
+  void start(const FtpServerOptions& options = {}) {
+    VT_START_SERVER(server, FtpServerKind::Scripted, options);
+    server->makeDirectory("www");
     webRoot = t.home().dir() + "WebRoot/";
     QDir().mkpath(webRoot + "Sub/img");
     t->Options.WebRoot = webRoot;
@@ -44,8 +51,8 @@ class QuickPublishTest : public ::testing::Test {
     other.webRoot = "elsewhere";
     SiteDefinition local;
     local.name = "Local";
-    local.address = server.address();
-    local.userName = "user";
+    local.address = server->address();
+    local.userName = server->user();
     local.password = password;
     local.webRoot = "www";
     t->state<PublishState>().sites = {other, local};
@@ -59,13 +66,14 @@ class QuickPublishTest : public ::testing::Test {
     return f.fileName();
   }
 
-  FtpServer server;
+  std::unique_ptr<FtpTestServer> server;
   TestProgram t;
   QString webRoot;
 };
 
 TEST_F(QuickPublishTest, PublishesThePageAndTheSelectedFilesThenCloses) {
-  defineSites("secret");
+  defineSites(server->password());
+  ASSERT_TRUE(WriteSetting(t->SettingsPath, "Publish Options", "ForceLowerCase", "True"));
   const QString page = write("Sub/Page.HTM", "<img src=\"img/A.gif\"><img src='img/B.gif'>");
   write("Sub/img/A.gif", "GIF-A");
   write("Sub/img/B.gif", "GIF-B");
@@ -83,14 +91,16 @@ TEST_F(QuickPublishTest, PublishesThePageAndTheSelectedFilesThenCloses) {
   window->chkUseFullPath->setChecked(false);
   EXPECT_EQ(window->txtDestFile->text(), "www/Page.HTM");
   window->chkUseFullPath->setChecked(true);
+  EXPECT_EQ(ReadSetting(t->SettingsPath, "Publish Options", "ForceLowerCase"), "False");  // written back
   window->chkConvertToLower->setChecked(true);
 
   window->lstRfiles->item(1)->setSelected(true);
   QTest::mouseClick(window->cmdPublish, Qt::LeftButton);
   EXPECT_TRUE(t.prompter().messages().isEmpty()) << t.prompter().messages().join("|").toStdString();
-  EXPECT_EQ(server.read("www/sub/page.htm"), QByteArray("<img src=\"img/A.gif\"><img src='img/B.gif'>"));
-  EXPECT_EQ(server.read("www/sub/img/b.gif"), QByteArray("GIF-B"));
-  EXPECT_FALSE(server.exists("www/sub/img/a.gif"));
+  // The references follow the lower-case names of the files.
+  EXPECT_EQ(server->read("www/sub/page.htm"), QByteArray("<img src=\"img/a.gif\"><img src='img/b.gif'>"));
+  EXPECT_EQ(server->read("www/sub/img/b.gif"), QByteArray("GIF-B"));
+  EXPECT_FALSE(server->exists("www/sub/img/a.gif"));
   // Everything arrived: the window has closed.
   QTest::qWait(50);
   EXPECT_TRUE(window.isNull());
@@ -101,7 +111,7 @@ TEST_F(QuickPublishTest, ConnectionAndInputFailuresKeepTheWindowOpen) {
   const QString page = write("p.htm", "x");
   frmQuickPublish window(t.program(), page, {});
   QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
-  EXPECT_EQ(t.prompter().messages(), QStringList{"Cannot connect to remote site"});
+  EXPECT_EQ(t.prompter().messages(), QStringList{"Cannot connect to remote site\r\n530 Authentication failed."});
   EXPECT_EQ(window.cmdPublish->text(), "&Publish");
   EXPECT_TRUE(window.cmdClose->isEnabled());
   EXPECT_TRUE(window.fraSource->isVisibleTo(&window));
@@ -142,20 +152,63 @@ TEST_F(QuickPublishTest, UnsavedPasswordIsAskedAndKeptForTheRun) {
   const QString page = write("p.htm", "x");
   {
     frmQuickPublish window(t.program(), page, {});
-    t.prompter().answer(QString("secret"));
+    t.prompter().answer(server->password());
     QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
     EXPECT_EQ(t.prompter().shown().value(0).kind, test::Shown::Input);
-    EXPECT_EQ(t.prompter().shown().value(0).text, "Password for user on " + server.address() + ":");
-    EXPECT_TRUE(server.exists("www/p.htm"));
+    EXPECT_EQ(t.prompter().shown().value(0).text, "Password for " + server->user() + " on " + server->address() + ":");
+    EXPECT_TRUE(server->exists("www/p.htm"));
   }
   EXPECT_EQ(t.home().readFile("sites.def").mid(152 + 90, 20), QByteArray(20, ' '));
   // The next window of the run does not ask again.
   t.prompter().clear();
-  QFile::remove(server.root() + "www/p.htm");
+  QFile::remove(server->root() + "www/p.htm");
   frmQuickPublish again(t.program(), page, {});
   QTest::mouseClick(again.cmdPublish, Qt::LeftButton);
   EXPECT_EQ(t.prompter().count(), 0);
-  EXPECT_TRUE(server.exists("www/p.htm"));
+  EXPECT_TRUE(server->exists("www/p.htm"));
+}
+
+TEST_F(QuickPublishTest, DuringATransferOnlyCancelAndCloseTakeInput) {
+  start({.throttle = 64 * 1024});
+  defineSites(server->password());
+  const QString page = write("Sub/Page.htm", "<img src=\"img/Big.gif\">");
+  write("Sub/img/Big.gif", QByteArray(4 * 1024 * 1024, 'g'));
+  QPointer<frmQuickPublish> window = ShowQuickPublish(t.program(), page, {}, nullptr);
+  window->lstRfiles->item(0)->setSelected(true);
+  QStringList live;
+  bool closeEnabled = false;
+  QTimer::singleShot(400, window, [&] {
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+           qobject_cast<QListWidget*>(w)) &&
+          w->isVisible() && w->isEnabled())
+        live << w->objectName();
+    closeEnabled = window->cmdClose->isEnabled();
+    window->close();  // cancels first, then closes
+  });
+  QTest::mouseClick(window->cmdPublish, Qt::LeftButton);  // returns when the transfer has stopped
+  live.sort();
+  EXPECT_EQ(live, (QStringList{"cmdCancelXfer", "cmdClose"}));
+  EXPECT_TRUE(closeEnabled);
+  EXPECT_EQ(t.prompter().messages(), QStringList{"Transfer cancelled"});
+  QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
+  EXPECT_FALSE(server->exists("www/Sub/img/Big.gif"));
+}
+
+TEST_F(QuickPublishTest, ReferencesOutsideTheWebRootAreListedButNeverSelectable) {
+  defineSites(server->password());
+  const QString secret = t.home().writeFile("private/notes.txt", "secret");
+  const QString page = write("p.htm", "<a href=\"file://" + secret.toUtf8() + "\">x</a><img src=\"in.gif\">");
+  write("in.gif", "in");
+  frmQuickPublish window(t.program(), page, {});
+  ASSERT_EQ(window.lstRfiles->count(), 2);
+  QListWidgetItem* refused = window.lstRfiles->item(1);
+  EXPECT_EQ(refused->text(), secret);
+  EXPECT_FALSE(refused->flags() & Qt::ItemIsSelectable);
+  EXPECT_EQ(refused->toolTip(), "Not published: outside the local web root");
+  window.cmdSelectAll->click();
+  EXPECT_TRUE(window.lstRfiles->item(0)->isSelected());
+  EXPECT_FALSE(refused->isSelected());
 }
 
 }  // namespace

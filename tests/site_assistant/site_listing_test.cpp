@@ -1,4 +1,5 @@
-// Reading server listings and the local directory into the panes' entries.
+// Reading server listings and the local directory into the panes' entries
+// (single listing lines: tests/publish/remote_listing_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -16,44 +17,6 @@ void PrintTo(const SiteEntry& e, std::ostream* os) {
 
 namespace {
 
-struct LineCase {
-  const char* line;
-  bool named;
-  const char* name;
-  bool directory;
-};
-
-TEST(SiteListing, LinesAreReadByFields) {
-  const LineCase cases[] = {
-      {"drwxr-xr-x   2 user  group  512 Jan 01 12:00 images", true, "images", true},
-      {"-rw-r--r--   1 user  group  2048 Jan 01 12:00 index.html", true, "index.html", false},
-      {"01-01-02  12:00PM       <DIR>          cgi", true, "cgi", true},
-      {"01-01-2002  12:00PM             1234 my page.html", true, "my page.html", false},
-      {"-rw-r--r--   1 user  group  10 Jan 01 12:00 my page.html", true, "my page.html", false},
-      {"-rw-r--r--   1 user  group  10 Jan 01  2001 two  blanks.txt", true, "two  blanks.txt", false},
-      {"lrwxrwxrwx   1 user  group  7 Jan 01 12:00 current -> v1/site", true, "current", false},
-      {"-rw-r--r--   1 ftp  2048 Feb 29 2000 owner only.txt", true, "owner only.txt", false},
-      {"-rw-r--r--   1 user  group  10 Jan 01 12:00 crlf.txt\r", true, "crlf.txt", false},
-      {"-rw-r--r--   1 user  group  10 Jan 01 12:00 -> arrow.txt", true, "-> arrow.txt", false},
-      {"bare-name.txt", true, "bare-name.txt", false},
-      {"total 12", false, "", false},
-      {"TOTAL 3", false, "", false},
-      {"", false, "", false},
-      {"   ", false, "", false},
-      {"not a listing line", false, "", false},
-  };
-  for (const LineCase& c : cases) {
-    SCOPED_TRACE(c.line);
-    QString name;
-    bool directory = false;
-    EXPECT_EQ(ParseListingLine(QString::fromUtf8(c.line), &name, &directory), c.named);
-    if (c.named) {
-      EXPECT_EQ(name, QString::fromUtf8(c.name));
-      EXPECT_EQ(directory, c.directory);
-    }
-  }
-}
-
 const char kListing[] =
     "total 12\r\n"
     "drwxr-xr-x   2 user  group  512 Jan 01 12:00 .\r\n"
@@ -64,6 +27,7 @@ const char kListing[] =
     "-rw-r--r--   1 user  group  10 Jan 01 12:00 my page.html\r\n"
     "drwxr-xr-x   2 user  group  512 Jan 01 12:00 .git\r\n"
     "01-01-02  12:00PM       <DIR>          cgi\r\n"
+    "-rw-------   1 user  group  10 Jan 01 12:00 .index.html.vtpart\r\n"  // an unfinished upload
     "-rw-r--r--   1 user  group  10 Jan 01 12:00 last.txt";  // no line end
 
 TEST(SiteListing, DirectoriesFirstDotsLeftOutLastLineKept) {

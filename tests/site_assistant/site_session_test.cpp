@@ -14,14 +14,15 @@
 #include <functional>
 
 #include "publish/site_assistant/site_session.h"
-#include "site_server.h"
+#include "support/ftp_servers.h"
 #include "support/test_home.h"
 
 namespace vt {
 namespace {
 
-using test::SiteServer;
-using test::SiteServerOptions;
+using test::FtpServerKind;
+using test::FtpServerOptions;
+using test::FtpTestServer;
 
 class RecordingView : public SiteView {
  public:
@@ -70,9 +71,11 @@ QByteArray binaryBytes(int size, int seed) {
 
 class SiteSessionTest : public ::testing::Test {
  protected:
-  void start(const SiteServerOptions& options = {}) {
-    server = std::make_unique<SiteServer>(options);
-    ASSERT_TRUE(server->started()) << server->error().toStdString();
+  // Starts a server and connects; the test is skipped (failed under CI) when
+  // the server cannot start.
+  bool start(const FtpServerOptions& options = {}, FtpServerKind kind = FtpServerKind::Scripted) {
+    server = std::make_unique<FtpTestServer>(kind, options);
+    if (!server->started()) return false;
     client.setHostAddress(server->address());
     client.setUserName(server->user());
     client.setPassword(server->password());
@@ -80,11 +83,14 @@ class SiteSessionTest : public ::testing::Test {
     t.connectSeconds = 20;
     t.responseSeconds = 20;
     client.setTimeouts(t);
-    ASSERT_EQ(client.connect(), FtpOk) << client.lastError().toStdString();
+    EXPECT_EQ(client.connect(), FtpOk) << client.lastError().toStdString();
+    return client.connected();
   }
+  // Files below the server's root as it stored them.
+  QMap<QString, QByteArray> remoteTree() const { return treeOf(server->root()); }
   void TearDown() override {
     for (const QString& line : view.lines)
-      EXPECT_FALSE(line.contains(QStringLiteral("pw-Zq81x"))) << "password in the log";
+      EXPECT_FALSE(server && line.contains(server->password())) << "password in the log";
   }
 
   test::TestProgram program;
@@ -92,11 +98,20 @@ class SiteSessionTest : public ::testing::Test {
   FtpClient client;
   RecordingView view;
   SiteSession session{program.program(), client, view};
-  std::unique_ptr<SiteServer> server;
+  std::unique_ptr<FtpTestServer> server;
 };
 
+#define START(...)                                                                             \
+  do {                                                                                         \
+    if (!start(__VA_ARGS__)) {                                                                 \
+      if (server && !server->started() && test::MaySkipMissingServer())                        \
+        GTEST_SKIP() << server->error().toStdString();                                         \
+      FAIL() << (server ? server->error().toStdString() : std::string());                       \
+    }                                                                                          \
+  } while (0)
+
 TEST_F(SiteSessionTest, UploadTreeLowerCasedThenDownloadedBackIdentical) {
-  start();
+  START();
   const QString src = local.path() + "/Site";
   writeFile(src + "/Index.HTML", "<html>\r\n<b>Home</b>\r\n</html>\r\n");
   writeFile(src + "/Pics/Logo.GIF", binaryBytes(70000, 1));
@@ -133,7 +148,7 @@ TEST_F(SiteSessionTest, UploadTreeLowerCasedThenDownloadedBackIdentical) {
 }
 
 TEST_F(SiteSessionTest, StripAndTextModeRewriteOnlyTheSentCopy) {
-  start();
+  START({}, FtpServerKind::Vsftpd);
   program->Options.WebRoot = local.path() + "/";
   session.webRoot = local.path() + "/";
   const QByteArray page = "<img src=\"file://" + local.path().toUtf8() + "/a.gif\">\r\n";
@@ -145,15 +160,43 @@ TEST_F(SiteSessionTest, StripAndTextModeRewriteOnlyTheSentCopy) {
   ASSERT_TRUE(session.uploadEntries({{"Page.htm", SiteEntryKind::File}, {"a.gif", SiteEntryKind::File},
                                      {"Feed.XML", SiteEntryKind::File}}));
   // .XML is a text file for the Site Assistant: stripped too.
-  EXPECT_EQ(readFile(server->root() + "Feed.XML").replace("\r\n", "\n"), "<link href=\"/x.html\"/>\n");
-  EXPECT_EQ(readFile(server->root() + "Page.htm").replace("\r\n", "\n"), "<img src=\"/a.gif\">\n");
+  EXPECT_EQ(readFile(server->root() + "Feed.XML"), "<link href=\"/x.html\"/>\r\n");
+  EXPECT_EQ(readFile(server->root() + "Page.htm"), "<img src=\"/a.gif\">\r\n");
   EXPECT_EQ(readFile(server->root() + "a.gif"), "GIF\r\n89");  // Auto: binary, untouched
   EXPECT_EQ(readFile(local.path() + "/Page.htm"), page);
   EXPECT_EQ(QDir(program.home().dir()).entryList({"~html*"}, QDir::Files), QStringList());
 }
 
+TEST_F(SiteSessionTest, ALiveHiddenFileSurvivesAFailedUploadOverIt) {
+  START({.storeShort = 3});
+  writeFile(server->root() + ".htaccess", "Options -Indexes\n");
+  writeFile(local.path() + "/.htaccess", "Options +Indexes\nDeny from all\n");
+  session.options.hideDotFiles = true;
+  session.options.mode = PublishMode::Binary;
+  ASSERT_TRUE(session.listRemote());
+  EXPECT_TRUE(session.remoteEntries().isEmpty());  // hidden from the pane, not from the upload
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  EXPECT_FALSE(session.uploadEntries({{".htaccess", SiteEntryKind::File}}));
+  EXPECT_TRUE(view.has("Error while transferring .htaccess"));
+  EXPECT_TRUE(view.has("    The server stored 3 of 31 bytes"));
+  EXPECT_EQ(remoteTree(), (QMap<QString, QByteArray>{{".htaccess", "Options -Indexes\n"}}));
+}
+
+TEST_F(SiteSessionTest, NamesAreFetchedExactlyAsListed) {
+  START();
+  writeFile(server->root() + " leading blank.txt", "lead");
+  writeFile(server->root() + "leading blank.txt", "other");
+  ASSERT_TRUE(session.listRemote());
+  EXPECT_EQ(session.remoteEntries(), (QVector<SiteEntry>{{" leading blank.txt", SiteEntryKind::File},
+                                                         {"leading blank.txt", SiteEntryKind::File}}));
+  ASSERT_TRUE(session.changeLocalDirectory(local.path()));
+  ASSERT_TRUE(session.downloadEntries(session.remoteEntries()));
+  EXPECT_EQ(treeOf(local.path()),
+            (QMap<QString, QByteArray>{{" leading blank.txt", "lead"}, {"leading blank.txt", "other"}}));
+}
+
 TEST_F(SiteSessionTest, ListedNamesNeverReachOutsideTheLocalDirectory) {
-  start({.evil = true});
+  START({.evil = true});
   writeFile(server->root() + "dir/ok.txt", "fine");
   writeFile(server->root() + "evil", "outside");  // what "../../evil" would fetch
   QDir(local.path()).mkpath("a/b/target");
@@ -174,7 +217,7 @@ TEST_F(SiteSessionTest, ListedNamesNeverReachOutsideTheLocalDirectory) {
 }
 
 TEST_F(SiteSessionTest, ServerKilledMidDownloadKeepsTheOldFile) {
-  start({.throttle = 64 * 1024});
+  START({.throttle = 64 * 1024});
   writeFile(server->root() + "big.bin", binaryBytes(2 * 1024 * 1024, 3));
   writeFile(local.path() + "/big.bin", "old contents");
   ASSERT_TRUE(session.changeLocalDirectory(local.path()));
@@ -187,7 +230,7 @@ TEST_F(SiteSessionTest, ServerKilledMidDownloadKeepsTheOldFile) {
 }
 
 TEST_F(SiteSessionTest, FullDiskLeavesAnErrorAndBothSidesAsTheyWere) {
-  start({.diskFull = true});
+  START({.diskFull = true});
   writeFile(server->root() + "t/a.txt", "remote old");
   writeFile(local.path() + "/t/a.txt", "local new");
   writeFile(local.path() + "/t/b.txt", "second");
@@ -197,11 +240,11 @@ TEST_F(SiteSessionTest, FullDiskLeavesAnErrorAndBothSidesAsTheyWere) {
   EXPECT_TRUE(view.has("Error while transferring a.txt"));
   EXPECT_FALSE(view.has("Transfer of b.txt complete"));  // stopped at the first failure
   EXPECT_EQ(treeOf(local.path()), before);
-  EXPECT_EQ(treeOf(server->root()), (QMap<QString, QByteArray>{{"t/a.txt", "remote old"}}));
+  EXPECT_EQ(remoteTree(), (QMap<QString, QByteArray>{{"t/a.txt", "remote old"}}));
 }
 
 TEST_F(SiteSessionTest, RemoteOperationsLogTheirSteps) {
-  start();
+  START();
   writeFile(server->root() + "old.txt", "x");
   session.options.lowerCase = true;
   EXPECT_TRUE(session.makeRemoteDirectory(" NewDir "));
@@ -221,7 +264,7 @@ TEST_F(SiteSessionTest, RemoteOperationsLogTheirSteps) {
 }
 
 TEST_F(SiteSessionTest, DeletingARemoteDirectoryEmptiesItDotFilesIncluded) {
-  start();
+  START();
   writeFile(server->root() + "gone/sub/deeper/x.txt", "x");
   writeFile(server->root() + "gone/.htaccess", "h");
   writeFile(server->root() + "kept.txt", "k");
@@ -234,7 +277,7 @@ TEST_F(SiteSessionTest, DeletingARemoteDirectoryEmptiesItDotFilesIncluded) {
 }
 
 TEST_F(SiteSessionTest, CancelStopsAfterTheCurrentFile) {
-  start();
+  START();
   for (int i = 0; i < 5; ++i) writeFile(local.path() + QStringLiteral("/many/f%1.txt").arg(i), "data");
   ASSERT_TRUE(session.changeLocalDirectory(local.path()));
   view.onLog = [&](const QString& line) {
@@ -247,7 +290,7 @@ TEST_F(SiteSessionTest, CancelStopsAfterTheCurrentFile) {
 }
 
 TEST_F(SiteSessionTest, CancelMidFileLeavesNoPartialFileAndKeepsAnOldOne) {
-  start({.throttle = 64 * 1024});
+  START({.throttle = 64 * 1024});
   writeFile(local.path() + "/new.bin", binaryBytes(4 * 1024 * 1024, 4));
   writeFile(local.path() + "/old.bin", binaryBytes(4 * 1024 * 1024, 5));
   writeFile(server->root() + "old.bin", "the old remote file");

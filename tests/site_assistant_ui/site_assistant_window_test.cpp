@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTcpServer>
 #include <QFile>
 #include <QFileInfo>
 #include <QCheckBox>
@@ -22,13 +25,18 @@
 #include "publish/site_assistant/site_assistant_window.h"
 #include "publish/sites.h"
 #include "settings/program.h"
-#include "site_server.h"
+#include "publish/site_trust.h"
+#include "settings/elided_label.h"
+#include "settings/ini_store.h"
+#include "support/ftp_servers.h"
 #include "support/test_home.h"
 
 namespace vt {
 namespace {
 
-using test::SiteServer;
+using test::FtpServerKind;
+using test::FtpServerOptions;
+using test::FtpTestServer;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -52,27 +60,27 @@ void select(QTreeWidget* list, const QStringList& wanted) {
 class SiteWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server.started()) << server.error().toStdString();
+    VT_START_SERVER(server, FtpServerKind::Scripted);
     webRoot = QDir::cleanPath(local.path()) + "/";
     program->Options.WebRoot = webRoot;
     PublishState& state = program->state<PublishState>();
     SiteDefinition site;
     site.name = "Test site";
-    site.address = server.address();
-    site.userName = server.user();
-    site.password = server.password();
+    site.address = server->address();
+    site.userName = server->user();
+    site.password = server->password();
     site.webRoot = "www";
     state.sites = {site};
     ASSERT_TRUE(WriteSites(program.program()));
-    writeFile(server.root() + "www/index.html", "<p>home</p>");
-    writeFile(server.root() + "www/.htaccess", "x");
-    writeFile(server.root() + "www/img/a.gif", "GIF");
+    writeFile(server->root() + "www/index.html", "<p>home</p>");
+    writeFile(server->root() + "www/.htaccess", "x");
+    writeFile(server->root() + "www/img/a.gif", "GIF");
     writeFile(webRoot + "Page.html", "<p>page</p>");
     writeFile(webRoot + "pics/b.gif", "GIF89");
   }
   void TearDown() override {
     if (window) {
-      EXPECT_FALSE(window->txtStatus->toPlainText().contains(server.password())) << "password in the log";
+      EXPECT_FALSE(window->txtStatus->toPlainText().contains(server->password())) << "password in the log";
       window->close();
     }
   }
@@ -86,7 +94,7 @@ class SiteWindowTest : public ::testing::Test {
     ASSERT_EQ(window->cmdConnect->text(), "D&isconnect") << log().join('\n').toStdString();
   }
 
-  SiteServer server;
+  std::unique_ptr<FtpTestServer> server;
   test::TestProgram program;
   QTemporaryDir local;
   QString webRoot;
@@ -98,7 +106,7 @@ TEST_F(SiteWindowTest, OpensAtTheWebRootAndConnectsToTheSitesDirectory) {
   EXPECT_EQ(window->windowTitle(), "Site Assistant");
   EXPECT_EQ(window->lstSites->itemText(0), "Test site");
   EXPECT_EQ(window->lstSites->itemText(1), "<-- temp -->");
-  EXPECT_EQ(window->txtAddress->text(), server.address());
+  EXPECT_EQ(window->txtAddress->text(), server->address());
   EXPECT_EQ(window->txtPassword->echoMode(), QLineEdit::Password);
   EXPECT_EQ(window->txtLocalPath->text(), QDir::cleanPath(webRoot));
   EXPECT_EQ(names(window->lstLocalFiles).mid(0, 2), (QStringList{"pics", "Page.html"}));
@@ -110,9 +118,9 @@ TEST_F(SiteWindowTest, OpensAtTheWebRootAndConnectsToTheSitesDirectory) {
   EXPECT_EQ(window->txtRemotePath->text(), "/www");
   EXPECT_EQ(names(window->lstRemoteFiles), (QStringList{"img", "index.html"}));  // dot files hidden
   const QStringList lines = log();
-  const int at = int(lines.indexOf("Connecting to " + server.address() + ", please wait..."));
+  const int at = int(lines.indexOf("Connecting to " + server->address() + ", please wait..."));
   ASSERT_GE(at, 0);
-  EXPECT_EQ(lines.mid(at), (QStringList{"Connecting to " + server.address() + ", please wait...",
+  EXPECT_EQ(lines.mid(at), (QStringList{"Connecting to " + server->address() + ", please wait...",
                                         "Log in successful", "Listing directory for /www",
                                         "Ready to accept commands"}));
   EXPECT_TRUE(window->cmdRemote[frmSiteAssistant::UpDir]->isEnabled());
@@ -131,13 +139,16 @@ TEST_F(SiteWindowTest, OpensAtTheWebRootAndConnectsToTheSitesDirectory) {
 }
 
 TEST_F(SiteWindowTest, ArrowsCopyTheSelectionBothWays) {
+  // Lower-case names are a stored setting the window starts from.
+  ASSERT_TRUE(WriteSetting(program->SettingsPath, "Publish Options", "ForceLowerCase", "True"));
   open();
+  EXPECT_TRUE(window->chkConvertToLower->isChecked());
   connectNow();
   select(window->lstLocalFiles, {"pics", "Page.html"});
   ASSERT_TRUE(window->cmdPutFile->isEnabled());
   QTest::mouseClick(window->cmdPutFile, Qt::LeftButton);
-  EXPECT_TRUE(QFileInfo::exists(server.root() + "www/pics/b.gif"));
-  EXPECT_TRUE(QFileInfo::exists(server.root() + "www/page.html"));  // lower case on
+  EXPECT_TRUE(QFileInfo::exists(server->root() + "www/pics/b.gif"));
+  EXPECT_TRUE(QFileInfo::exists(server->root() + "www/page.html"));  // lower case on
   EXPECT_EQ(names(window->lstRemoteFiles), (QStringList{"img", "pics", "index.html", "page.html"}));
   EXPECT_TRUE(log().contains("Transfer of Page.html complete"));
 
@@ -159,14 +170,14 @@ TEST_F(SiteWindowTest, DeletingADirectoryAsksOnceFilesAskNothing) {
   ASSERT_EQ(program.prompter().count(), 1);
   EXPECT_EQ(program.prompter().last().text, "Are you sure you want to delete the selected item(s) ?");
   EXPECT_EQ(program.prompter().last().buttons, MsgButtons::YesNo);
-  EXPECT_TRUE(QFileInfo::exists(server.root() + "www/img/a.gif"));
+  EXPECT_TRUE(QFileInfo::exists(server->root() + "www/img/a.gif"));
 
   program.prompter().answer(MsgResult::Yes);
   QTest::mouseClick(window->cmdRemote[frmSiteAssistant::Delete], Qt::LeftButton);
   EXPECT_EQ(program.prompter().count(), 2);
-  EXPECT_FALSE(QFileInfo::exists(server.root() + "www/img"));
-  EXPECT_FALSE(QFileInfo::exists(server.root() + "www/index.html"));
-  EXPECT_TRUE(QFileInfo::exists(server.root() + "www/.htaccess"));
+  EXPECT_FALSE(QFileInfo::exists(server->root() + "www/img"));
+  EXPECT_FALSE(QFileInfo::exists(server->root() + "www/index.html"));
+  EXPECT_TRUE(QFileInfo::exists(server->root() + "www/.htaccess"));
 
   select(window->lstLocalFiles, {"Page.html"});
   QTest::mouseClick(window->cmdLocal[frmSiteAssistant::Delete], Qt::LeftButton);
@@ -198,15 +209,15 @@ TEST_F(SiteWindowTest, MissingAddressWarnsAndMakeDirectoryAsks) {
 }
 
 TEST(SiteWindowClose, ClosingDuringATransferCancelsItThenCloses) {
-  test::SiteServer server({.throttle = 64 * 1024});
-  ASSERT_TRUE(server.started()) << server.error().toStdString();
+  std::unique_ptr<FtpTestServer> server;
+  VT_START_SERVER(server, FtpServerKind::Scripted, FtpServerOptions{.throttle = 64 * 1024});
   test::TestProgram program;
   QTemporaryDir local;
   program->Options.WebRoot = local.path() + "/";
   SiteDefinition site;
-  site.address = server.address();
-  site.userName = server.user();
-  site.password = server.password();
+  site.address = server->address();
+  site.userName = server->user();
+  site.password = server->password();
   program->state<PublishState>().sites = {site};
   ASSERT_TRUE(WriteSites(program.program()));
   QByteArray big(4 * 1024 * 1024, 'x');
@@ -226,7 +237,122 @@ TEST(SiteWindowClose, ClosingDuringATransferCancelsItThenCloses) {
   EXPECT_TRUE(sawProgress);
   EXPECT_TRUE(window->txtStatus->toPlainText().contains("Transfer of big.bin cancelled"));
   QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
-  EXPECT_FALSE(QFileInfo::exists(server.root() + "big.bin"));
+  EXPECT_FALSE(QFileInfo::exists(server->root() + "big.bin"));
+}
+
+TEST_F(SiteWindowTest, AWrongUnsavedPasswordIsAskedForAgain) {
+  SiteDefinition site = program->state<PublishState>().sites.first();
+  site.savePassword = false;
+  site.password.clear();
+  program->state<PublishState>().sites = {site};
+  ASSERT_TRUE(WriteSites(program.program()));
+  open();
+  program.prompter().answer(QString("mistyped"));
+  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  EXPECT_EQ(window->cmdConnect->text(), "&Connect");
+  EXPECT_TRUE(log().contains("Log in failed"));
+  EXPECT_TRUE(log().contains("    530 Authentication failed.")) << log().join('\n').toStdString();
+  EXPECT_TRUE(window->txtPassword->text().isEmpty());
+  program.prompter().answer(server->password());
+  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  EXPECT_EQ(program.prompter().count(), 2);  // asked again
+  EXPECT_EQ(window->cmdConnect->text(), "D&isconnect");
+}
+
+TEST_F(SiteWindowTest, DisconnectStopsAConnectThatHangs) {
+  QTcpServer silent;  // accepts and never answers
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  open();
+  window->txtAddress->setText(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+  QElapsedTimer clock;
+  qint64 clickedAt = -1;
+  bool closeWasDisabled = false;
+  QTimer::singleShot(300, window, [&] {
+    closeWasDisabled = !window->cmdClose->isEnabled() && !window->cmdPutFile->isEnabled();
+    clickedAt = clock.elapsed();
+    QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  });
+  clock.start();
+  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);  // returns when the attempt has ended
+  const qint64 answered = clock.elapsed() - clickedAt;
+  ASSERT_GE(clickedAt, 0);
+  RecordProperty("DisconnectToConnectButtonMs", int(answered));
+  EXPECT_LT(answered, 3000) << "the attempt ended " << answered << " ms after Disconnect";
+  EXPECT_TRUE(closeWasDisabled);
+  EXPECT_EQ(window->cmdConnect->text(), "&Connect");
+  EXPECT_TRUE(window->cmdClose->isEnabled());
+  EXPECT_TRUE(log().contains("Log in failed"));
+  // One attempt, not a second one after the click.
+  EXPECT_EQ(log().filter("Connecting to").size(), 1);
+}
+
+TEST_F(SiteWindowTest, ALostConnectionShowsAsClosed) {
+  open();
+  connectNow();
+  server->kill();
+  QTest::mouseClick(window->cmdRemote[frmSiteAssistant::Refresh], Qt::LeftButton);
+  EXPECT_EQ(window->cmdConnect->text(), "&Connect");
+  EXPECT_TRUE(log().contains("Connection lost")) << log().join('\n').toStdString();
+  EXPECT_FALSE(window->cmdRemote[frmSiteAssistant::Refresh]->isEnabled());
+}
+
+TEST_F(SiteWindowTest, ALongFileNameNeverWidensTheWindow) {
+  const QString name = QString(200, QChar('n')) + ".html";
+  writeFile(webRoot + name, "<p>long</p>");
+  open();
+  connectNow();
+  const int width = window->width();
+  select(window->lstLocalFiles, {name});
+  QString shown;
+  bool sawFull = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, window, [&] {
+    if (window->pnlStatus->currentWidget() != window->pnlProgress) return;
+    shown = window->lblBytes->text();
+    sawFull = window->lblBytes->fullText().contains(name);
+  });
+  watch.start(1);
+  QTest::mouseClick(window->cmdPutFile, Qt::LeftButton);
+  EXPECT_TRUE(log().contains("Transfer of " + name + " complete"));
+  EXPECT_EQ(window->width(), width);
+  EXPECT_LE(window->width(), window->screen()->availableGeometry().width());
+  EXPECT_LE(window->minimumSizeHint().width(), window->screen()->availableGeometry().width());
+  window->lblBytes->setFullText("Transferring " + name);
+  EXPECT_TRUE(window->lblBytes->text().contains("…") || window->lblBytes->text().contains("..."));
+}
+
+TEST(SiteWindowTls, AServerKeyIsTrustedOnlyWhenTheUserSaysSo) {
+  std::unique_ptr<FtpTestServer> server;
+  VT_START_SERVER(server, FtpServerKind::Vsftpd, FtpServerOptions{.tls = true});
+  test::TestProgram program;
+  QTemporaryDir local;
+  program->Options.WebRoot = local.path() + "/";
+  SiteDefinition site;
+  site.name = "Shared host";
+  site.address = server->address();
+  site.userName = server->user();
+  site.password = server->password();
+  program->state<PublishState>().sites = {site};
+  ASSERT_TRUE(WriteSites(program.program()));
+  QPointer<frmSiteAssistant> window = new frmSiteAssistant(program.program(), PublishingSteps{});
+  window->show();
+
+  program.prompter().answer(MsgResult::No);
+  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  ASSERT_EQ(program.prompter().count(), 1);
+  const QString question = program.prompter().last().text;
+  EXPECT_TRUE(question.startsWith("The certificate of the server at " + server->address() + " could not be verified."))
+      << question.toStdString();
+  EXPECT_TRUE(question.contains("Key: " + server->certificatePin()));
+  EXPECT_TRUE(question.contains("No user name or password has been sent."));
+  EXPECT_EQ(window->cmdConnect->text(), "&Connect");
+  EXPECT_TRUE(TrustedKeyFor(program.program(), "Shared host", server->address()).isEmpty());
+
+  program.prompter().answer(MsgResult::Yes);
+  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  EXPECT_EQ(window->cmdConnect->text(), "D&isconnect") << window->txtStatus->toPlainText().toStdString();
+  EXPECT_EQ(TrustedKeyFor(program.program(), "Shared host", server->address()), server->certificatePin());
+  window->close();
 }
 
 }  // namespace

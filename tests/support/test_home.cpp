@@ -1,6 +1,8 @@
 #include "support/test_home.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <unistd.h>
@@ -23,6 +25,7 @@ TestHome::~TestHome() {
 QString TestHome::dir() const { return m_dir.path() + QLatin1Char('/'); }
 
 QString TestHome::writeFile(const QString& name, const QByteArray& bytes) const {
+  QDir().mkpath(QFileInfo(path(name)).absolutePath());
   QFile f(path(name));
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
   return path(name);

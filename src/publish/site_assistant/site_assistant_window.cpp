@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -24,7 +25,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "publish/site_trust.h"
 #include "publish/sites.h"
+#include "settings/elided_label.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "settings/prompter.h"
@@ -65,7 +68,7 @@ frmSiteAssistant::frmSiteAssistant(Program& program, const PublishingSteps& step
   // Options kept for the run.
   const SiteAssistantOptions& o = m_program.state<SiteAssistantState>().options;
   chkStripWebroot->setChecked(o.stripWebRoot);
-  chkConvertToLower->setChecked(o.lowerCase);
+  chkConvertToLower->setChecked(ForceLowerCaseSetting(m_program));
   chkHideDotFiles->setChecked(o.hideDotFiles);
   (o.mode == PublishMode::Text ? optText : o.mode == PublishMode::Binary ? optBinary : optAuto)->setChecked(true);
   optionsChanged();
@@ -141,7 +144,8 @@ void frmSiteAssistant::buildWindow() {
   txtStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
   pnlProgress = new QWidget(pnlStatus);
   auto* progress = new QGridLayout(pnlProgress);
-  lblBytes = new QLabel(pnlProgress);
+  // A long name is shortened in the middle; the window never grows for it.
+  lblBytes = new ElidedLabel(pnlProgress);
   lblPercent = new QLabel(QStringLiteral("0%"), pnlProgress);
   lblPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   prgBar = new QProgressBar(pnlProgress);
@@ -228,7 +232,9 @@ void frmSiteAssistant::buildWindow() {
   connect(lstRemoteFiles, &QTreeWidget::itemDoubleClicked, this, &frmSiteAssistant::remoteDoubleClick);
   connect(txtLocalPath, &QLineEdit::returnPressed, this, &frmSiteAssistant::enterLocalPath);
   connect(txtRemotePath, &QLineEdit::returnPressed, this, &frmSiteAssistant::enterRemotePath);
-  resize(860, 640);
+  // The first-start size, within the screen it opens on.
+  const QRect screen = this->screen()->availableGeometry();
+  resize(qMin(860, screen.width()), qMin(640, screen.height()));
 }
 
 void frmSiteAssistant::applyToolTips(bool on) {
@@ -282,7 +288,12 @@ void frmSiteAssistant::chooseSite(int index) {
 }
 
 void frmSiteAssistant::connectOrDisconnect() {
-  if (m_connected || m_busy) {
+  if (m_connecting) {
+    // Stops the attempt at once; the connect call returns and says so.
+    m_client.cancel();
+    return;
+  }
+  if (m_connected) {
     m_session.clearRemote();
     txtRemotePath->clear();
     const bool ok = m_client.disconnect() == FtpOk;
@@ -306,16 +317,18 @@ void frmSiteAssistant::connectOrDisconnect() {
   }
   PublishState& state = m_program.state<PublishState>();
   const int index = lstSites->currentIndex();
-  if (password.isEmpty() && index >= 0 && index < state.sites.size() && !state.sites.at(index).savePassword) {
-    // Not saved in sites.def: asked once and kept for the run.
+  const bool definedSite = index >= 0 && index < state.sites.size();
+  const SiteDefinition site = definedSite ? state.sites.at(index) : SiteDefinition{};
+  const QString siteName = definedSite ? site.name : QString::fromLatin1(kTempSite);
+  bool asked = false;
+  if (password.isEmpty() && definedSite && !site.savePassword) {
+    // Not saved in sites.def: asked once and kept for the run once it worked.
     const std::optional<QString> typed = m_program.prompter().input(
         QStringLiteral("Enter the password for ") + user + QStringLiteral(" at ") + address,
         QStringLiteral("Password"), QString(), true);
     if (!typed) return;
     password = *typed;
-    state.sessionPasswords.insert(SessionPasswordKey(state.sites.at(index)), password);
-    state.sites[index].password = password;
-    txtPassword->setText(password);
+    asked = true;
   }
   cmdConnect->setText(QStringLiteral("D&isconnect"));
   cmdClose->setEnabled(false);
@@ -328,17 +341,38 @@ void frmSiteAssistant::connectOrDisconnect() {
   m_client.setUserName(user);
   m_client.setPassword(password);
   m_client.setRequireTls(RequireTlsSetting(m_program));
+  m_client.setTrustedKey(TrustedKeyFor(m_program, siteName, address));
   m_client.onIdle = [this] { serveEvents(); };
+  // While the attempt runs, only Disconnect (and closing the window) are heard.
+  setConnectingControls(true);
   setBusy(true);
-  m_busy = true;
-  const int code = m_client.connect();
-  m_busy = false;
+  m_connecting = true;
+  int code = m_client.connect();
+  if (code == FtpCertificate && AskToTrustServerKey(m_program, siteName, address, m_client.refusedCertificate())) {
+    log(QStringLiteral("Connecting to ") + address + QStringLiteral(", please wait..."));
+    m_client.setTrustedKey(TrustedKeyFor(m_program, siteName, address));
+    code = m_client.connect();
+  }
+  m_connecting = false;
   setBusy(false);
+  setConnectingControls(false);
   if (code != FtpOk || !m_client.connected()) {
     cmdConnect->setText(QStringLiteral("&Connect"));
     log(QStringLiteral("Log in failed"));
+    log(QStringLiteral("    ") + m_client.lastError());
+    // A password that did not work is not kept for the run.
+    if (definedSite && !site.savePassword) {
+      state.sessionPasswords.remove(SessionPasswordKey(site));
+      state.sites[index].password.clear();
+      txtPassword->clear();
+    }
   } else {
     m_connected = true;
+    if (asked) {
+      state.sessionPasswords.insert(SessionPasswordKey(site), password);
+      state.sites[index].password = password;
+      txtPassword->setText(password);
+    }
     log(QStringLiteral("Log in successful"));
     QString start = m_startDirectory;
     if (!start.isEmpty() && !start.startsWith(QLatin1Char('/'))) {
@@ -351,6 +385,29 @@ void frmSiteAssistant::connectOrDisconnect() {
     log(QStringLiteral("Ready to accept commands"));
   }
   cmdClose->setEnabled(true);
+  followConnection();
+}
+
+void frmSiteAssistant::setConnectingControls(bool connecting) {
+  for (QWidget* w : std::initializer_list<QWidget*>{fraLocal, fraRemote, cmdPutFile, cmdGetFile, cmdWebRoot,
+                                                    cmdDefineSites, lstSites, txtAddress, txtUserName, txtPassword,
+                                                    chkStripWebroot, chkConvertToLower, chkHideDotFiles, optText,
+                                                    optBinary, optAuto})
+    w->setEnabled(!connecting);
+  cmdConnect->setEnabled(true);
+}
+
+void frmSiteAssistant::followConnection() {
+  // A connection the server dropped: the window says so and offers Connect again.
+  if (!m_connected || m_client.connected()) return;
+  m_connected = false;
+  m_session.clearRemote();
+  txtRemotePath->clear();
+  cmdConnect->setText(QStringLiteral("&Connect"));
+  cmdClose->setEnabled(true);
+  setConnectedButtons(false);
+  log(QStringLiteral("Connection lost"));
+  if (!m_client.lastError().isEmpty()) log(QStringLiteral("    ") + m_client.lastError());
 }
 
 void frmSiteAssistant::setConnectedButtons(bool on) {
@@ -386,7 +443,7 @@ void frmSiteAssistant::showTransfer(bool on) {
   }
 }
 
-void frmSiteAssistant::setBytesText(const QString& text) { lblBytes->setText(text); }
+void frmSiteAssistant::setBytesText(const QString& text) { lblBytes->setFullText(text); }
 
 void frmSiteAssistant::setPercent(int percent) {
   if (percent < 0) {
@@ -411,9 +468,10 @@ void frmSiteAssistant::setBusy(bool busy) {
 }
 
 void frmSiteAssistant::serveEvents() {
-  // Only the display and Cancel: input to the rest of the window waits.
+  // Only the display, and Cancel or Disconnect: input to the rest of the
+  // window waits (those controls are disabled meanwhile).
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (m_transferring) QApplication::processEvents();
+  if (m_transferring || m_connecting) QApplication::processEvents();
 }
 
 void frmSiteAssistant::fillPane(QTreeWidget* list, const QVector<SiteEntry>& entries) {
@@ -499,7 +557,10 @@ void frmSiteAssistant::optionsChanged() {
   if (hideChanged && m_connected) m_session.listRemote();
 }
 
-void frmSiteAssistant::rememberOptions() { m_program.state<SiteAssistantState>().options = m_session.options; }
+void frmSiteAssistant::rememberOptions() {
+  m_program.state<SiteAssistantState>().options = m_session.options;
+  SetForceLowerCaseSetting(m_program, m_session.options.lowerCase);
+}
 
 // --- Panes ----------------------------------------------------------------------------
 
@@ -563,6 +624,11 @@ void frmSiteAssistant::localButton(PaneButton which) {
 
 void frmSiteAssistant::remoteButton(PaneButton which) {
   if (!m_connected) return;
+  remoteOperation(which);
+  followConnection();
+}
+
+void frmSiteAssistant::remoteOperation(PaneButton which) {
   const QVector<SiteEntry> chosen = selectedEntries(lstRemoteFiles, m_session.remoteEntries());
   Prompter& ask = m_program.prompter();
   switch (which) {
@@ -577,7 +643,7 @@ void frmSiteAssistant::remoteButton(PaneButton which) {
       }
       const std::optional<QString> name =
           ask.input(QStringLiteral("Enter name of remote directory"), QStringLiteral("Change Directory"), QString());
-      if (name && m_session.changeRemoteDirectory(*name)) listRemoteShown();
+      if (name && m_session.changeRemoteDirectory(name->trimmed())) listRemoteShown();
       break;
     }
     case MkDir: {
@@ -616,6 +682,7 @@ void frmSiteAssistant::putFiles() {
   cmdGetFile->setEnabled(false);
   m_session.uploadEntries(chosen);
   setConnectedButtons(m_connected);
+  followConnection();
 }
 
 void frmSiteAssistant::getFiles() {
@@ -624,6 +691,7 @@ void frmSiteAssistant::getFiles() {
   cmdPutFile->setEnabled(false);
   m_session.downloadEntries(chosen);
   updateButtons();
+  followConnection();
 }
 
 void frmSiteAssistant::localDoubleClick() {
@@ -636,8 +704,9 @@ void frmSiteAssistant::localDoubleClick() {
       continue;
     }
     if (m_session.changeLocalDirectory(e.name)) m_session.listLocal();
-    return;
+    break;
   }
+  followConnection();
 }
 
 void frmSiteAssistant::remoteDoubleClick() {
@@ -654,6 +723,7 @@ void frmSiteAssistant::remoteDoubleClick() {
     break;
   }
   if (fetched) m_session.listLocal();
+  followConnection();
 }
 
 void frmSiteAssistant::enterLocalPath() {
@@ -663,8 +733,9 @@ void frmSiteAssistant::enterLocalPath() {
 
 void frmSiteAssistant::enterRemotePath() {
   if (!m_connected) return;
-  if (m_session.changeRemoteDirectory(txtRemotePath->text())) listRemoteShown();
+  if (m_session.changeRemoteDirectory(txtRemotePath->text().trimmed())) listRemoteShown();
   txtRemotePath->setText(m_session.remoteDirectory());
+  followConnection();
 }
 
 void frmSiteAssistant::setWebRootClicked() {
@@ -687,7 +758,8 @@ void frmSiteAssistant::cancelTransfer() { m_session.cancel(); }
 void frmSiteAssistant::reject() { close(); }
 
 void frmSiteAssistant::closeEvent(QCloseEvent* event) {
-  if (m_transferring || m_busy || m_calls > 0) {
+  if (m_connecting) m_client.cancel();
+  if (m_transferring || m_connecting || m_calls > 0) {
     // Closing stops the call in progress; the window closes once it has returned.
     m_session.cancel();
     event->ignore();

@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 
 namespace vt {
 
+class ElidedLabel;
 class Program;
 
 class frmSiteAssistant : public QDialog, private SiteView {
@@ -48,7 +49,7 @@ class frmSiteAssistant : public QDialog, private SiteView {
   QStackedWidget* pnlStatus;
   QPlainTextEdit* txtStatus;
   QWidget* pnlProgress;
-  QLabel* lblBytes;
+  ElidedLabel* lblBytes;
   QLabel* lblPercent;
   QProgressBar* prgBar;
   QPushButton* cmdCancelXfer;
@@ -103,6 +104,11 @@ class frmSiteAssistant : public QDialog, private SiteView {
   // Pane actions.
   void localButton(PaneButton button);
   void remoteButton(PaneButton button);
+  void remoteOperation(PaneButton button);
+  // Every control but Disconnect while a connect runs.
+  void setConnectingControls(bool connecting);
+  // Shows a connection the server dropped as closed.
+  void followConnection();
   void putFiles();
   void getFiles();
   void localDoubleClick();
@@ -121,7 +127,7 @@ class frmSiteAssistant : public QDialog, private SiteView {
   SiteSession m_session;
   QString m_startDirectory;
   bool m_transferring = false;
-  bool m_busy = false;
+  bool m_connecting = false;
   int m_calls = 0;  // FTP or disk calls in progress (the window serves events meanwhile)
   bool m_connected = false;
 };

@@ -6,59 +6,10 @@
 
 #include <algorithm>
 
+#include "publish/ftp_client.h"
+#include "publish/remote_listing.h"
+
 namespace vt {
-
-namespace {
-
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-
-// Start offsets of the blank-separated fields of a line (at most maxFields).
-int fieldStarts(const QString& line, qsizetype* starts, qsizetype* ends, int maxFields) {
-  int count = 0;
-  qsizetype i = 0;
-  const qsizetype n = line.size();
-  while (i < n && count < maxFields) {
-    while (i < n && isBlank(line.at(i))) ++i;
-    if (i >= n) break;
-    starts[count] = i;
-    while (i < n && !isBlank(line.at(i))) ++i;
-    ends[count] = i;
-    ++count;
-  }
-  return count;
-}
-
-bool allDigits(QStringView s) {
-  if (s.isEmpty()) return false;
-  for (QChar c : s)
-    if (!c.isDigit()) return false;
-  return true;
-}
-
-bool isMonth(QStringView s) {
-  static const char* const months[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                       "jul", "aug", "sep", "oct", "nov", "dec"};
-  if (s.size() != 3) return false;
-  for (const char* m : months)
-    if (s.compare(QLatin1String(m), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
-// "01-01-02" or "01-01-2002" (month, day, year as the server writes them).
-bool isDosDate(QStringView s) {
-  if (s.size() != 8 && s.size() != 10) return false;
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    const bool dash = i == 2 || i == 5;
-    if (dash ? s.at(i) != QLatin1Char('-') : !s.at(i).isDigit()) return false;
-  }
-  return true;
-}
-
-bool isUnixMode(QStringView s) {
-  return s.size() >= 10 && QStringView(u"-dlbcpsD").contains(s.at(0));
-}
-
-}  // namespace
 
 bool IsSafeEntryName(const QString& name) {
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
@@ -69,72 +20,19 @@ bool IsSafeEntryName(const QString& name) {
   return true;
 }
 
-bool ParseListingLine(const QString& rawLine, QString* name, bool* directory) {
-  QString line = rawLine;
-  if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-  if (line.trimmed().isEmpty()) return false;
-  if (line.left(5).compare(QLatin1String("total"), Qt::CaseInsensitive) == 0) return false;
-
-  qsizetype starts[9];
-  qsizetype ends[9];
-  const int count = fieldStarts(line, starts, ends, 9);
-  auto field = [&](int i) { return QStringView(line).mid(starts[i], ends[i] - starts[i]); };
-
-  if (count == 1 && starts[0] == 0 && ends[0] == line.size()) {
-    // A bare name (a server that lists names only).
-    *name = line;
-    *directory = false;
-    return true;
-  }
-  if (count >= 4 && isDosDate(field(0)) &&
-      (field(2) == QLatin1String("<DIR>") || allDigits(field(2)))) {
-    *name = line.mid(starts[3]);
-    *directory = field(2) == QLatin1String("<DIR>");
-    return true;
-  }
-  if (count >= 8 && isUnixMode(field(0))) {
-    // Most servers give owner and group (name in field 9); some only the owner.
-    int nameField = -1;
-    if (count >= 9 && isMonth(field(5)))
-      nameField = 8;
-    else if (isMonth(field(4)))
-      nameField = 7;
-    else if (count >= 9)
-      nameField = 8;
-    if (nameField < 0) return false;
-    QString n = line.mid(starts[nameField]);
-    if (line.at(0) == QLatin1Char('l')) {
-      const qsizetype arrow = n.indexOf(QLatin1String(" -> "));
-      if (arrow >= 0) n.truncate(arrow);
-    }
-    *name = n;
-    *directory = line.at(0) == QLatin1Char('d');
-    return true;
-  }
-  return false;
-}
-
 RemoteListing ParseSiteListing(const QByteArray& listing, bool hideDotFiles) {
   RemoteListing result;
   QVector<SiteEntry> files;
-  qsizetype pos = 0;
-  const qsizetype size = listing.size();
-  QString name;
-  while (pos < size) {
-    qsizetype end = listing.indexOf('\n', pos);
-    if (end < 0) end = size;
-    const QString line = QString::fromUtf8(listing.constData() + pos, end - pos);
-    pos = end + 1;
-    bool directory = false;
-    if (!ParseListingLine(line, &name, &directory)) continue;
-    if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
-    if (!IsSafeEntryName(name)) {
-      result.refused << name;
+  for (ListingEntry& e : ParseListing(listing)) {
+    if (!IsSafeEntryName(e.name)) {
+      result.refused << e.name;
       continue;
     }
-    if (hideDotFiles && name.startsWith(QLatin1Char('.'))) continue;
-    SiteEntry entry{name, directory ? SiteEntryKind::Directory : SiteEntryKind::File, false};
-    if (directory)
+    // The program's own unfinished uploads are not the user's files.
+    if (FtpClient::IsTemporaryUploadName(e.name)) continue;
+    if (hideDotFiles && e.name.startsWith(QLatin1Char('.'))) continue;
+    SiteEntry entry{std::move(e.name), e.directory ? SiteEntryKind::Directory : SiteEntryKind::File, false};
+    if (e.directory)
       result.entries << entry;
     else
       files << entry;

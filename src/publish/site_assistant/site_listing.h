@@ -2,12 +2,6 @@
 // The entries of the Site Assistant's two panes: the remote directory read from
 // the server's long listing, the local directory read from the disk.
 //
-// Remote listing lines are read by fields, never by "the last word", so a name
-// with blanks is kept whole. Unix lines ("drwxr-xr-x 2 user group 512 Jan 01
-// 12:00 name"): the name is everything after the eighth field, a link's name
-// ends before " -> ". DOS lines ("01-01-02  12:00PM  <DIR>  name"): the name is
-// everything after the third field. A line without blanks is a name by itself.
-//
 // A listed name is only used when it names one entry of the listed directory:
 // names holding "/", NUL, CR or LF, and "." or "..", are refused, so nothing a
 // server lists can make the program act outside the directory it chose.
@@ -36,13 +30,10 @@ struct RemoteListing {
 };
 
 // Parses a long listing (CR LF or LF line ends; a last line without an end
-// counts too). "total N" lines, "." and ".." are skipped; with hideDotFiles every
-// name that begins with "." is left out.
+// counts too). "total N" lines, "." and "..", and the program's own temporary
+// upload names are skipped; with hideDotFiles every name that begins with "."
+// is left out.
 RemoteListing ParseSiteListing(const QByteArray& listing, bool hideDotFiles);
-
-// The name of one listing line and whether it is a directory; false for a line
-// that names nothing (empty, "total", an unreadable line).
-bool ParseListingLine(const QString& line, QString* name, bool* directory);
 
 // True when a remote name can stand for one entry of a directory on both sides.
 bool IsSafeEntryName(const QString& name);

@@ -7,8 +7,6 @@
 #include "publish/publish_paths.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
-#include "settings/safe_write.h"
-#include "settings/text_codec.h"
 
 namespace vt {
 
@@ -141,8 +139,7 @@ bool SiteSession::deleteLocalEntries(const QVector<SiteEntry>& entries) {
 
 // --- Remote pane -------------------------------------------------------------------
 
-bool SiteSession::changeRemoteDirectory(const QString& rawName) {
-  const QString name = rawName.trimmed();
+bool SiteSession::changeRemoteDirectory(const QString& name) {
   if (name.isEmpty()) return false;
   m_view.setBusy(true);
   const bool ok = m_client.changeDirectory(name) == FtpOk;
@@ -206,8 +203,7 @@ bool SiteSession::makeRemoteDirectory(const QString& rawName) {
   return ok;
 }
 
-bool SiteSession::deleteRemoteFile(const QString& rawName) {
-  const QString name = rawName.trimmed();
+bool SiteSession::deleteRemoteFile(const QString& name) {
   if (name.isEmpty()) return false;
   m_view.log(QStringLiteral("Deleting ") + name);
   m_view.setBusy(true);
@@ -217,8 +213,7 @@ bool SiteSession::deleteRemoteFile(const QString& rawName) {
   return ok;
 }
 
-bool SiteSession::removeRemoteDirectory(const QString& rawName) {
-  const QString name = rawName.trimmed();
+bool SiteSession::removeRemoteDirectory(const QString& name) {
   if (name.isEmpty()) return false;
   m_view.log(QStringLiteral("Deleting ") + name);
   m_view.setBusy(true);
@@ -228,8 +223,7 @@ bool SiteSession::removeRemoteDirectory(const QString& rawName) {
   return ok;
 }
 
-bool SiteSession::renameRemote(const QString& rawOld, const QString& rawNew) {
-  const QString oldName = rawOld.trimmed();
+bool SiteSession::renameRemote(const QString& oldName, const QString& rawNew) {
   const QString newName = rawNew.trimmed();
   if (oldName.isEmpty() || newName.isEmpty()) return false;
   m_view.log(QStringLiteral("Renaming ") + oldName + QStringLiteral(" to ") + newName);
@@ -270,8 +264,7 @@ bool SiteSession::emptyRemoteAt(const QString& path, const QString& name, int de
   return true;
 }
 
-bool SiteSession::EmptyRemoteTree(const QString& rawName) {
-  const QString name = rawName.trimmed();
+bool SiteSession::EmptyRemoteTree(const QString& name) {
   if (!IsSafeEntryName(name)) {
     m_view.log(QStringLiteral("Cannot change current directory to ") + name);
     return false;
@@ -339,54 +332,44 @@ void SiteSession::progress(qint64 done, qint64 total, int percent) {
   }
 }
 
-bool SiteSession::uploadFile(const QString& localFile, const QString& remoteDir, const QString& remoteName,
-                             bool exists) {
+bool SiteSession::uploadFile(const QString& localFile, const QString& remoteDir, const QString& remoteName) {
   const QString name = QFileInfo(localFile).fileName();
   m_currentName = name;
   const FtpTransferType type = TransferTypeFor(options.mode, localFile, true);
   m_client.setTransferType(type);
 
-  // With strip on, a text file goes through a rewritten temporary copy; the
-  // local file itself is never changed.
-  QString sendFile = localFile;
-  QString copy;
-  bool copyFailed = false;
-  if (type == FtpTransferType::Text && options.stripWebRoot && IsTextExtension(localFile, true)) {
-    QString text;
-    TextEncoding encoding = TextEncoding::Utf8;
-    copy = MakeTempName(m_program);
-    copyFailed = copy.isEmpty() || !readTextFile(localFile, &text, &encoding) ||
-                 !WriteFileAtomically(copy, encodeText(StripWebRootText(text, webRoot), encoding), nullptr);
-    sendFile = copy;
-  }
+  // A text file may go as a rewritten copy; the local file itself is never changed.
+  const bool textFile = type == FtpTransferType::Text && IsTextExtension(localFile, true);
+  const bool strip = textFile && options.stripWebRoot;
+  const bool lowerReferences = textFile && options.lowerCase && IsScannedExtension(localFile);
+  QString readError;
+  std::optional<QByteArray> copy;
+  if (strip || lowerReferences) copy = RewrittenUploadCopy(localFile, webRoot, strip, lowerReferences, &readError);
 
   const QString target = remotePath(remoteDir, remoteName);
-  const QString sendTo = exists ? remotePath(remoteDir, QStringLiteral(".") + remoteName + QStringLiteral(".vtpart"))
-                                : target;
   m_view.setBusy(true);
   m_view.showTransfer(true);
   m_view.setPercent(-1);
   m_view.setBytesText(QStringLiteral("Transferring ") + name);
   m_client.onIdle = [this] { m_view.serveEvents(); };
   m_client.onProgress = [this](qint64 done, qint64 total, int percent) { progress(done, total, percent); };
-  int code = copyFailed ? FtpLocalFile : m_client.put(sendFile, sendTo);
+  // The client sends to a temporary name and replaces the target only with a
+  // whole file, so a failure never touches what the server had.
+  int code = FtpLocalFile;
+  if (!strip && !lowerReferences)
+    code = m_client.put(localFile, target);
+  else if (copy)
+    code = m_client.putData(*copy, target);
   m_client.onProgress = nullptr;
-  const bool cancelled = m_cancelRequested || code == FtpCancelled;
-  if (code == FtpOk && exists && m_client.rename(sendTo, target) != FtpOk) {
-    // A server that will not rename over a file: send it again in place.
-    m_client.deleteFile(sendTo);
-    code = m_client.put(sendFile, target);
-  }
-  const QString reason = m_client.lastError();
-  // What did not arrive whole is removed: the temporary copy (the old file
-  // stays), or a new file that the listing did not hold.
-  if (code != FtpOk && code != FtpLocalFile && code != FtpNotConnected) m_client.deleteFile(sendTo);
-  if (!copy.isEmpty()) QFile::remove(copy);
+  const QString reason = code == FtpLocalFile && !readError.isEmpty() ? readError : m_client.lastError();
   m_view.showTransfer(false);
   m_view.setBusy(false);
 
-  if (cancelled) {
+  if (m_cancelRequested || code == FtpCancelled) {
     m_view.log(QStringLiteral("Transfer of ") + name + QStringLiteral(" cancelled"));
+    if (!m_client.leftovers().isEmpty())
+      failureReason(QStringLiteral("The partial file ") + m_client.leftovers().last() +
+                    QStringLiteral(" could not be removed from the server."));
     return false;
   }
   if (code != FtpOk) {
@@ -430,10 +413,7 @@ bool SiteSession::downloadFile(const QString& remoteFile, const QString& localFi
 
 bool SiteSession::UploadEntry(const QString& name) {
   const QString remoteName = options.lowerCase ? name.toLower() : name;
-  bool exists = false;
-  for (const SiteEntry& e : m_remoteEntries)
-    if (e.name == remoteName) exists = true;
-  return uploadFile(localPath(name), m_client.currentDirectory(), remoteName, exists);
+  return uploadFile(localPath(name), m_client.currentDirectory(), remoteName);
 }
 
 bool SiteSession::DownloadEntry(const QString& name) {
@@ -463,15 +443,14 @@ bool SiteSession::uploadTreeAt(const QString& localDir, const QString& remotePar
   m_view.log(QStringLiteral("Creating directory ") + remoteName);
   const bool made = m_client.makeDirectory(remoteDir) == FtpOk;
   m_view.log(QStringLiteral("Make dir ") + remoteName + (made ? QStringLiteral(" succeeded") : QStringLiteral(" failed")));
-  QSet<QString> existing;
   if (!made) {
-    // It may exist: its files are then replaced through temporary names.
-    QVector<SiteEntry> remote;
-    if (!listRemoteAt(remoteDir, false, &remote, false)) {
+    // It may exist already; anything else is the end of this tree.
+    RemoteFileInfo info;
+    if (m_client.fileInfo(remoteDir, &info) != FtpOk || !info.exists || !info.directory) {
       m_view.log(QStringLiteral("Cannot change remote directory to ") + remoteName);
+      failureReason(m_client.lastError());
       return false;
     }
-    for (const SiteEntry& e : remote) existing.insert(e.name);
   }
   for (const SiteEntry& e : entries) {
     if (stopRequested(name)) return false;
@@ -484,7 +463,7 @@ bool SiteSession::uploadTreeAt(const QString& localDir, const QString& remotePar
       if (!uploadTreeAt(child, remoteDir, e.name, depth + 1)) return false;
     } else if (e.kind == SiteEntryKind::File) {
       const QString rn = options.lowerCase ? e.name.toLower() : e.name;
-      if (!uploadFile(child, remoteDir, rn, existing.contains(rn))) {
+      if (!uploadFile(child, remoteDir, rn)) {
         stopRequested(e.name);
         return false;
       }
@@ -541,8 +520,7 @@ bool SiteSession::downloadTreeAt(const QString& remoteDir, const QString& localP
   return true;
 }
 
-bool SiteSession::DownloadTree(const QString& rawName) {
-  const QString name = rawName.trimmed();
+bool SiteSession::DownloadTree(const QString& name) {
   if (!IsSafeEntryName(name)) {
     m_view.log(QStringLiteral("Skipped unsafe remote name ") + name);
     return false;

@@ -7,11 +7,12 @@
 // one in the FTP client); every operation works on explicit paths built from
 // it, so the process working directory never changes and a tree operation
 // never climbs back with "..". Tree operations go at most 64 levels deep and
-// never follow a symbolically linked directory. A download reaches its local
-// file only when complete (the client writes whole files through the safe
-// writer), and an upload over an existing remote file goes to a temporary name
-// first and is renamed over it, so a dropped connection or a full disk never
-// leaves half a file where a whole one was.
+// never follow a symbolically linked directory. Remote names are used exactly
+// as the listing gave them; only typed names are trimmed (by the window). A
+// download reaches its local file only when complete, and an upload replaces
+// a remote file only once the whole file has arrived (the client's rules), so
+// a dropped connection or a full disk never leaves half a file where a whole
+// one was, nor takes away a file that was there.
 
 #include <QSet>
 #include <QString>
@@ -26,11 +27,12 @@ namespace vt {
 
 class Program;
 
-// The options of the Site Assistant, kept for the run.
+// The options of the Site Assistant, kept for the run (the window starts
+// lowerCase from the stored ForceLowerCase setting).
 struct SiteAssistantOptions {
   bool stripWebRoot = true;
   bool hideDotFiles = true;
-  bool lowerCase = true;
+  bool lowerCase = false;
   PublishMode mode = PublishMode::Auto;
 };
 
@@ -116,8 +118,7 @@ class SiteSession {
   QString remotePath(const QString& directory, const QString& name) const;
   bool listRemoteAt(const QString& path, bool hideDotFiles, QVector<SiteEntry>* entries,
                     bool logRefused = true);
-  bool uploadFile(const QString& localFile, const QString& remoteDir, const QString& remoteName,
-                  bool exists);
+  bool uploadFile(const QString& localFile, const QString& remoteDir, const QString& remoteName);
   bool downloadFile(const QString& remoteFile, const QString& localFile, const QString& name);
   bool uploadTreeAt(const QString& localDir, const QString& remoteParent, const QString& name,
                     int depth);
