@@ -12,12 +12,14 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -103,6 +105,23 @@ qint64 sizeReply(const QStringList& replies) {
   for (qsizetype i = replies.size() - 1; i >= 0; --i) {
     const QRegularExpressionMatch m = re.match(replies.at(i));
     if (m.hasMatch()) return m.captured(1).toLongLong();
+  }
+  return -1;
+}
+
+// The size a STAT reply lists for the name: the listing line among the reply
+// lines ("213-Status follows:", the line, "213 End of status").
+qint64 statusSize(const QStringList& replies, const QString& name) {
+  for (const QString& reply : replies) {
+    QString line = reply;
+    if (line.size() >= 4 && line.at(0).isDigit() && line.at(1).isDigit() && line.at(2).isDigit() &&
+        (line.at(3) == u'-' || line.at(3) == u' ')) {
+      line = line.mid(4);  // some servers number every line
+    }
+    const std::optional<ListingEntry> entry = ParseListingLine(line.trimmed());
+    if (entry && !entry->directory && entry->size >= 0 &&
+        (entry->name == name || entry->name.endsWith(QLatin1Char('/') + name)))
+      return entry->size;
   }
   return -1;
 }
@@ -217,13 +236,18 @@ struct FtpClient::Curl {
     if (easy) curl_easy_cleanup(easy);
     if (multi) curl_multi_cleanup(multi);
   }
-  // Runs the request on the multi handle. libcurl (7.88) starts the passive
-  // data connection after a quick 229/227 reply only when its own 1 s timer
-  // runs out, so a plain curl_easy_perform stalls for a second on every few
-  // uploads to a fast server; polling every few milliseconds bounds that.
+  // Runs the request on the multi handle. libcurl (7.88) takes some steps of
+  // a transfer (starting the passive data connection after the 229 reply) only
+  // when it is called again, with no socket to wait on and no timer to say
+  // when: a plain curl_easy_perform stalls up to a second there, and even a
+  // millisecond's wait a step costs more than the commands themselves on a
+  // fast server. So when libcurl waits on no socket it is called again at
+  // once; otherwise the wait lasts until a socket is ready or its own timer
+  // runs out, at most 5 ms so that Cancel is heard.
   CURLcode run(const std::atomic<bool>& cancel) {
     CURLcode result = CURLE_OK;
     curl_multi_add_handle(multi, easy);
+    int spins = 0;
     for (;;) {
       int running = 0;
       if (curl_multi_perform(multi, &running) != CURLM_OK) {
@@ -240,7 +264,23 @@ struct FtpClient::Curl {
         result = CURLE_ABORTED_BY_CALLBACK;
         break;
       }
-      curl_multi_poll(multi, nullptr, 0, 5, nullptr);
+      fd_set readable, writable, failed;
+      FD_ZERO(&readable);
+      FD_ZERO(&writable);
+      FD_ZERO(&failed);
+      int highest = -1;
+      curl_multi_fdset(multi, &readable, &writable, &failed, &highest);
+      long timer = -1;
+      curl_multi_timeout(multi, &timer);
+      int wait = 5;
+      if (highest < 0) {
+        // Nothing to wait on: go on at once, a while; then gently.
+        wait = spins++ < 100 ? 0 : 1;
+      } else {
+        spins = 0;
+        if (timer >= 0 && timer < wait) wait = int(timer);
+      }
+      curl_multi_poll(multi, nullptr, 0, wait, nullptr);
     }
     curl_multi_remove_handle(multi, easy);
     return result;
@@ -627,6 +667,12 @@ int FtpClient::perform(Request& r) {
   }
   worker.join();
   deliverProgress();
+  // A new control connection (libcurl replaces one the server closed; the
+  // server's greeting tells) starts with a transfer type nobody here chose.
+  m_reconnected = false;
+  for (const QString& reply : m_replies)
+    if (reply.startsWith(QLatin1String("220"))) m_reconnected = true;
+  if (m_reconnected) m_curlType = m_serverType = WireType::Unknown;
   const bool cancelled = m_cancel.load() && result != CURLE_OK;
   curl_easy_setopt(h, CURLOPT_QUOTE, nullptr);
   curl_easy_setopt(h, CURLOPT_PREQUOTE, nullptr);
@@ -672,7 +718,7 @@ int FtpClient::connect() {
   if (m_connected) disconnect();
   m_cwd = QStringLiteral("/");
   m_directories.clear();
-  m_serverMayBeAscii = false;
+  m_curlType = m_serverType = WireType::Unknown;
   if (!IsSendableName(m_user) || !IsSendableName(m_password)) return FtpBadName;
   Request r;
   r.url = urlFor(QStringLiteral("/"), true);
@@ -721,28 +767,55 @@ void FtpClient::forgetListing(const QString& path) {
   m_directories.remove(parentOf(path));
 }
 
+void FtpClient::noteEntry(const QString& path, const std::optional<RemoteFileInfo>& info) {
+  const auto listing = m_directories.find(parentOf(path));
+  if (listing == m_directories.end()) return;
+  if (info)
+    listing->insert(nameOf(path), *info);
+  else
+    listing->remove(nameOf(path));
+}
+
 int FtpClient::makeDirectory(const QString& path) {
   if (!m_connected) return FtpNotConnected;
   const QString target = absolutePath(path);
   if (path.isEmpty() || target.isEmpty()) return FtpBadName;
-  forgetListing(target);
-  return runCommands({QStringLiteral("MKD ") + target});
+  const int code = runCommands({QStringLiteral("MKD ") + target});
+  if (code != FtpOk) {
+    forgetListing(target);
+    return code;
+  }
+  // Known now without asking: the new directory is there, and empty.
+  RemoteFileInfo made;
+  made.exists = made.directory = true;
+  noteEntry(target, made);
+  m_directories.insert(target, {});
+  return code;
 }
 
 int FtpClient::removeDirectory(const QString& path) {
   if (!m_connected) return FtpNotConnected;
   const QString target = absolutePath(path);
   if (path.isEmpty() || target.isEmpty()) return FtpBadName;
-  forgetListing(target);
-  return runCommands({QStringLiteral("RMD ") + target});
+  const int code = runCommands({QStringLiteral("RMD ") + target});
+  m_directories.remove(target);
+  if (code == FtpOk)
+    noteEntry(target, std::nullopt);
+  else
+    forgetListing(target);
+  return code;
 }
 
 int FtpClient::deleteFile(const QString& path) {
   if (!m_connected) return FtpNotConnected;
   const QString target = absolutePath(path);
   if (path.isEmpty() || target.isEmpty()) return FtpBadName;
-  forgetListing(target);
-  return runCommands({QStringLiteral("DELE ") + target});
+  const int code = runCommands({QStringLiteral("DELE ") + target});
+  if (code == FtpOk)
+    noteEntry(target, std::nullopt);
+  else
+    forgetListing(target);
+  return code;
 }
 
 int FtpClient::rename(const QString& oldPath, const QString& newPath) {
@@ -750,9 +823,42 @@ int FtpClient::rename(const QString& oldPath, const QString& newPath) {
   const QString from = absolutePath(oldPath);
   const QString to = absolutePath(newPath);
   if (oldPath.isEmpty() || newPath.isEmpty() || from.isEmpty() || to.isEmpty()) return FtpBadName;
+  const int code = runCommands({QStringLiteral("RNFR ") + from, QStringLiteral("RNTO ") + to});
+  // A renamed directory takes its contents along: simplest to ask again.
   forgetListing(from);
   forgetListing(to);
-  return runCommands({QStringLiteral("RNFR ") + from, QStringLiteral("RNTO ") + to});
+  return code;
+}
+
+QStringList FtpClient::typeCommands(bool text) {
+  // A connection left idle may have been closed by the server and opened
+  // again by libcurl: then nothing is known of it.
+  if (!m_lastTransfer.isValid() || m_lastTransfer.elapsed() > 30000) m_curlType = m_serverType = WireType::Unknown;
+  // libcurl itself sends TYPE I before a file transfer unless it believes the
+  // connection binary already (it believes what it set last).
+  if (text) {
+    const bool alreadyAscii = m_curlType == WireType::Image && m_serverType == WireType::Ascii;
+    return alreadyAscii ? QStringList() : QStringList{QStringLiteral("TYPE A")};
+  }
+  const bool madeBinary = m_curlType == WireType::Ascii ||
+                          (m_curlType == WireType::Image && m_serverType == WireType::Image);
+  return madeBinary ? QStringList() : QStringList{QStringLiteral("TYPE I")};
+}
+
+void FtpClient::noteTransferType(bool succeeded, bool ascii) {
+  m_lastTransfer.start();
+  if (!succeeded) {
+    m_curlType = m_serverType = WireType::Unknown;
+    return;
+  }
+  m_curlType = WireType::Image;
+  m_serverType = ascii ? WireType::Ascii : WireType::Image;
+}
+
+void FtpClient::noteListing(bool succeeded) {
+  m_lastTransfer.start();
+  // libcurl lists in the ASCII type, set by itself.
+  m_curlType = m_serverType = succeeded ? WireType::Ascii : WireType::Unknown;
 }
 
 // --- Listings ---------------------------------------------------------------------
@@ -770,12 +876,14 @@ int FtpClient::listDirectory(const QString& directory, QByteArray* listing) {
     return true;
   };
   int code = perform(r);
+  noteListing(code == FtpOk);
   const bool refused = code == FtpFailed && !m_replies.isEmpty() && m_replies.last().startsWith(u'5');
   if (refused && m_connected) {
     // A server that takes no options.
     listing->clear();
     r.customRequest.clear();
     code = perform(r);
+    noteListing(code == FtpOk);
   }
   if (code == FtpOk) rememberListing(directory, *listing);
   return code;
@@ -833,6 +941,7 @@ int FtpClient::openListing(const QString& path, bool longFormat) {
       return true;
     };
     code = perform(r);
+    noteListing(code == FtpOk);
   }
   if (code == FtpOk) {
     bool cr = false;
@@ -875,6 +984,14 @@ int FtpClient::putData(const QByteArray& data, const QString& remotePath) {
 }
 
 qint64 FtpClient::storedSize(const QString& directory, const QString& name) {
+  // SIZE, in the binary type: servers refuse it in ASCII or count differently.
+  if (runCommands({QStringLiteral("TYPE I"), QStringLiteral("*SIZE ") + joinPath(directory, name)}) == FtpOk) {
+    m_serverType = WireType::Image;
+    const qint64 size = sizeReply(m_replies);
+    if (size >= 0) return size;
+  } else {
+    m_serverType = WireType::Unknown;
+  }
   // A server that refuses SIZE still lists the size.
   m_directories.remove(directory);
   RemoteFileInfo info;
@@ -897,7 +1014,6 @@ bool FtpClient::removeTemporary(const QString& path) {
   m_connected = wasConnected && m_connected;
   m_lastError = reason;
   m_replies = replies;
-  m_directories.remove(parentOf(path));
   if (!removed) m_leftovers << path;
   return removed;
 }
@@ -930,19 +1046,14 @@ int FtpClient::putFrom(QIODevice& source, const QString& remotePath) {
   r.fileTransfer = true;
   r.upload = &upload;
   r.uploadSize = bytes;
-  // The size the server holds, asked in the binary type (servers refuse SIZE
-  // in ASCII or count it differently); "*" lets a refusal pass.
-  if (text) {
-    r.prequote = {QStringLiteral("TYPE A")};
-    r.postquote = {QStringLiteral("TYPE I")};
-    m_serverMayBeAscii = true;
-  } else if (m_serverMayBeAscii) {
-    r.prequote = {QStringLiteral("TYPE I")};
-  }
-  r.postquote << QStringLiteral("*SIZE ") + temporary;
+  r.prequote = typeCommands(text);
+  const bool typeTaken = r.prequote.isEmpty();
+  // The size the server holds, from STAT (on the control connection, in
+  // either transfer type; SIZE is refused in ASCII by some servers); "*" lets
+  // a server without it pass, and SIZE is asked then.
+  r.postquote = {QStringLiteral("*STAT ") + temporary};
   const int code = perform(r);
-  if (code == FtpOk) m_serverMayBeAscii = false;
-  m_directories.remove(directory);
+  noteTransferType(code == FtpOk, text && !(typeTaken && m_reconnected));
   auto fail = [&](int result) {
     const QString reason = m_lastError;
     if (!removeTemporary(temporary))
@@ -951,7 +1062,7 @@ int FtpClient::putFrom(QIODevice& source, const QString& remotePath) {
   };
   if (code != FtpOk) return code == FtpBusy ? code : fail(code);
 
-  qint64 stored = sizeReply(m_replies);
+  qint64 stored = statusSize(m_replies, TemporaryUploadName(name));
   if (stored < 0) stored = storedSize(directory, TemporaryUploadName(name));
   const bool whole = stored == bytes || (text && stored == bytes - lineEnds);
   if (!whole) {
@@ -965,8 +1076,15 @@ int FtpClient::putFrom(QIODevice& source, const QString& remotePath) {
   if (old.exists && old.mode >= 0)
     commands << QStringLiteral("*SITE CHMOD %1 ").arg(old.mode, 3, 8, QLatin1Char('0')) + target;
   const int renamed = runCommands(commands);
-  m_directories.remove(directory);
-  if (renamed != FtpOk) return fail(renamed);
+  if (renamed != FtpOk) {
+    forgetListing(target);
+    return fail(renamed);
+  }
+  RemoteFileInfo now;
+  now.exists = true;
+  now.size = stored;
+  now.mode = old.exists ? old.mode : -1;
+  noteEntry(target, now);
   return FtpOk;
 }
 
@@ -988,17 +1106,12 @@ int FtpClient::get(const QString& remotePath, const QString& localPath) {
   r.download = [&](QByteArrayView data) {
     return text ? file.write(WithCrLfLineEnds(data, &previousWasCr)) : file.write(data);
   };
-  if (text) {
-    r.prequote = {QStringLiteral("TYPE A")};
-    r.postquote = {QStringLiteral("TYPE I")};
-    // The size a server tells is that of its own file, not of what ASCII sends.
-    r.ignoreLength = true;
-    m_serverMayBeAscii = true;
-  } else if (m_serverMayBeAscii) {
-    r.prequote = {QStringLiteral("TYPE I")};
-  }
+  r.prequote = typeCommands(text);
+  const bool typeTaken = r.prequote.isEmpty();
+  // The size a server tells is that of its own file, not of what ASCII sends.
+  r.ignoreLength = text;
   const int code = perform(r);
-  if (code == FtpOk) m_serverMayBeAscii = false;
+  noteTransferType(code == FtpOk, text && !(typeTaken && m_reconnected));
   if (code != FtpOk) {
     // A full disk shows as a refused write: say that, not libcurl's words.
     const QString failure = file.writeFailure();

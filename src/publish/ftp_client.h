@@ -36,6 +36,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -192,9 +193,16 @@ class FtpClient {
   int listDirectory(const QString& directory, QByteArray* listing);
   void rememberListing(const QString& directory, const QByteArray& listing);
   void forgetListing(const QString& path);
+  // Keeps a known listing up to date after a change of ours (nothing: gone).
+  void noteEntry(const QString& path, const std::optional<RemoteFileInfo>& info);
   qint64 storedSize(const QString& directory, const QString& name);
   bool removeTemporary(const QString& path);
   void resetHandle();
+  // The TYPE command a file transfer needs first, if any.
+  QStringList typeCommands(bool text);
+  // After a file transfer: ascii tells the type the server was left in.
+  void noteTransferType(bool succeeded, bool ascii);
+  void noteListing(bool succeeded);
   QString reasonFor(int curlCode, const QString& curlError) const;
   void progress(qint64 done, qint64 total);
   void idle();
@@ -213,9 +221,15 @@ class FtpClient {
   bool m_connected = false;
   bool m_busy = false;
   bool m_disconnectPending = false;
-  // The server may still be in the ASCII type after a text transfer that did
-  // not end normally (libcurl believes it is binary).
-  bool m_serverMayBeAscii = false;
+  // The transfer type of the connection as libcurl believes it and as the
+  // server has it: text transfers set ASCII behind libcurl's back, so that
+  // libcurl never converts line ends itself, and consecutive text files need
+  // no TYPE command each.
+  enum class WireType { Unknown, Ascii, Image };
+  WireType m_curlType = WireType::Unknown;
+  WireType m_serverType = WireType::Unknown;
+  QElapsedTimer m_lastTransfer;
+  bool m_reconnected = false;  // the last call opened a new connection
   std::atomic<bool> m_cancel{false};
   QString m_cwd = QStringLiteral("/");
   FtpTransferType m_type = FtpTransferType::Binary;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -86,6 +87,33 @@ TEST(SiteDefDialog, DeletingTheLastSiteLeavesAnUnnamedOne) {
   QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
   ReadSites(t.program());
   EXPECT_EQ(t->state<PublishState>().sites.size(), 2);
+}
+
+TEST(SiteDefDialog, APasswordTooLongToSaveIsSaidAndKeptForTheRunOnly) {
+  TestProgram t;
+  frmSiteDef dialog(t.program());
+  const QString longPassword = QStringLiteral("correct horse battery staple");  // 28 bytes
+  dialog.txtAddress->setText("ftp.example.org");
+  dialog.txtUserName->setText("ann");
+  QTest::keyClicks(dialog.txtPassword, longPassword);
+  EXPECT_EQ(dialog.txtPassword->text(), longPassword);  // never cut while typing
+  EXPECT_TRUE(dialog.lblPasswordTooLong->isVisibleTo(&dialog));
+  dialog.chkSavePswd->setChecked(false);
+  EXPECT_FALSE(dialog.lblPasswordTooLong->isVisibleTo(&dialog));
+  dialog.chkSavePswd->setChecked(true);
+  // Twenty bytes fit; twenty characters of two bytes each do not.
+  dialog.txtPassword->setText(QString(20, QChar('x')));
+  EXPECT_FALSE(dialog.lblPasswordTooLong->isVisibleTo(&dialog));
+  dialog.txtPassword->setText(QString(20, QChar(0xE9)));
+  EXPECT_TRUE(dialog.lblPasswordTooLong->isVisibleTo(&dialog));
+  dialog.txtPassword->setText(longPassword);
+
+  QTest::mouseClick(dialog.cmdExitSave, Qt::LeftButton);
+  EXPECT_EQ(t.home().readFile("sites.def").mid(90, 20), QByteArray(20, ' '));
+  ReadSites(t.program());
+  const SiteDefinition& site = t->state<PublishState>().sites.first();
+  EXPECT_FALSE(site.savePassword);
+  EXPECT_EQ(site.password, longPassword);  // for the rest of the run
 }
 
 }  // namespace
