@@ -222,12 +222,13 @@ QString FitFilterResult(Program& program, const QString& name, const QString& re
   const NamedFilter* filter = FindFilter(name);
   if (!filter) return result;
   const QLatin1StringView ownEnd(filter->lineEnd);
-  if (!ownEnd.isEmpty()) {
+  if (!ownEnd.isEmpty() && !result.isEmpty()) {
     // The filter ended the last line itself: its line end takes the place of
     // the line's own, and none is added where the line had none.
     return lineEnd.isEmpty() && result.endsWith(ownEnd) ? result.chopped(ownEnd.size()) : result;
   }
-  // A filter of the whole text converts the last line's end as well.
+  // A filter of the whole text converts the last line's end as well, and so
+  // does one that left nothing of the lines (stripHTML of a line of tags).
   return lineEnd.isEmpty() ? result : result + ApplyFilter(program, name, lineEnd);
 }
 

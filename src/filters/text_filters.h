@@ -60,7 +60,8 @@ QString ApplyFilter(Program& program, const QString& name, const QString& text);
 // (`lineEnd`, empty when the text ends without one), since a filter reads its
 // text as if a line end followed it. A filter that ends every line it reads
 // puts its own line end in place of `lineEnd`, and none where there was none;
-// a filter of the whole text converts `lineEnd` as well.
+// a filter of the whole text converts `lineEnd` as well, and so does one that
+// leaves nothing of the lines.
 QString FitFilterResult(Program& program, const QString& name, const QString& result,
                         const QString& lineEnd);
 

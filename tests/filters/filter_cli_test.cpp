@@ -90,6 +90,8 @@ TEST(FilterCommandLine, AFinalLineEndStaysAsItWas) {
       {"UNIXToDOS", "a\r\n\r\n", "a\r\n\r\n"},
       {"stripHTML", "<p>a</p>", "a"},
       {"stripHTML", "<p>a</p>\r\n", "a\r\n"},
+      {"stripHTML", "<p>\r\n", "\r\n"},
+      {"stripHTML", "<p>", ""},
       {"RemoveExtraNewlines", "a\r\n\r\n\r\nb", "a\r\n\r\nb"},
       {"RemoveExtraNewlines", "a\r\n\r\n\r\n", "a\r\n\r\n"},
       {"RemoveAllNewlines", "a\r\nb", "a b"},
@@ -100,6 +102,7 @@ TEST(FilterCommandLine, AFinalLineEndStaysAsItWas) {
       {"REMOVECONTROLCHARACTERS", "a\tb\n", "ab"},
       {"ExtractLinks", "<a href=x>X</a> <a href=y>Y</a>", "x,X\r\ny,Y"},
       {"ExtractLinks", "<a href=x>X</a>\r\n", "x,X\r\n"},
+      {"ExtractLinks", "no links\r\n", ""},
   };
   for (const auto& c : cases) {
     const Outcome o = RunCommand({"--filter", c.filter}, c.input);
