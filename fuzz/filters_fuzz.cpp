@@ -1,5 +1,7 @@
 // Every named text filter; the first byte chooses the filter, the rest is the
-// text (UTF-8 when valid, else Windows-1252, as files are read).
+// text (UTF-8 when valid, else Windows-1252, as files are read). The text is
+// filtered whole, and as a file is: without its final line end, the result
+// then fitted to it.
 
 #include <cstdlib>
 
@@ -7,6 +9,7 @@
 #include "filters/text_filters.h"
 #include "fuzz_support.h"
 #include "settings/text_codec.h"
+#include "text/line_ends.h"
 
 using namespace vt;
 
@@ -26,5 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString result = ApplyFilter(fuzz::SharedProgram(), name, text, progress, &end);
   if (end == FilterEnd::Done && name == QLatin1String("UNIXTODOS") && result.size() < text.size())
     std::abort();  // a conversion to CR LF never loses characters
+
+  const int lineEndLength = TrailingLineEndLength(text);
+  const QString lineEnd = text.right(lineEndLength);
+  const QString lines = text.chopped(lineEndLength);
+  const QString linesResult = ApplyFilter(fuzz::SharedProgram(), name, lines, progress, &end);
+  if (end != FilterEnd::Done) return 0;
+  const QString fitted = FitFilterResult(fuzz::SharedProgram(), name, linesResult, lineEnd);
+  // The line-end conversions keep a final line end, or the lack of one.
+  const bool conversion = name == QLatin1String("UNIXTODOS") || name == QLatin1String("DOSTOUNIX");
+  if (conversion && (TrailingLineEndLength(fitted) > 0) != (lineEndLength > 0)) std::abort();
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
+#include "text/line_ends.h"
 
 namespace vt {
 
@@ -296,12 +297,6 @@ void replaceSelectedLines(Program& program, EditControl* c, const QString& resul
 }
 
 }  // namespace
-
-int TrailingLineEndLength(const QString& text) {
-  if (text.endsWith(QLatin1String("\r\n"))) return 2;
-  if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) return 1;
-  return 0;
-}
 
 SelectedLines SelectedLinesOf(EditControl* c) {
   SelectedLines s;

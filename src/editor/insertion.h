@@ -35,8 +35,6 @@ struct SelectedLines {
   bool wholeLine() const { return selStart == from && selEnd == textEnd; }
 };
 SelectedLines SelectedLinesOf(EditControl* control);
-// Whether the text ends with a line end (CR LF, LF or CR), and its length.
-int TrailingLineEndLength(const QString& text);
 
 // Makes sure an edit window is active, offering a new one; false on Cancel.
 bool RequireEditWindow(Program& program);

@@ -14,6 +14,7 @@
 #include "settings/program.h"
 #include "settings/prompter.h"
 #include "settings/text_codec.h"
+#include "text/line_ends.h"
 
 namespace vt {
 
@@ -119,14 +120,20 @@ int RunFilter(const QStringList& args, QIODevice& in, QIODevice& out, QIODevice&
     bytes = in.readAll();
   }
   TextEncoding encoding = TextEncoding::Utf8;
-  const QString text = DecodeLargeText(bytes, &encoding);
+  QString text = DecodeLargeText(bytes, &encoding);
   bytes = QByteArray();
+  // The file's lines are filtered as a document's are: its final line end,
+  // or the lack of one, stays.
+  const QString lineEnd = text.right(TrailingLineEndLength(text));
+  text.chop(lineEnd.size());
   CommandProgram command(err);
   NullFilterProgress progress;
   FilterEnd end = FilterEnd::Done;
-  const QString result = ApplyFilter(command.program, name, text, progress, &end);
+  QString result = ApplyFilter(command.program, name, text, progress, &end);
   // A filter that failed has said why; its partial text is not passed on.
   if (end != FilterEnd::Done) return 1;
+  text = QString();
+  result = FitFilterResult(command.program, name, result, lineEnd);
   return WriteText(out, err, result, encoding) ? 0 : 1;
 }
 

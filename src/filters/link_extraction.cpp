@@ -26,6 +26,13 @@ bool IsLinkStart(QStringView text, qsizetype lt) {
          IsLetter(text[lt + 6], 'F');
 }
 
+// The position of the first link start at or after `from`, or -1.
+qsizetype FindLinkStart(QStringView text, qsizetype from) {
+  for (qsizetype lt = text.indexOf(u'<', from); lt >= 0; lt = text.indexOf(u'<', lt + 1))
+    if (IsLinkStart(text, lt)) return lt;
+  return -1;
+}
+
 // The position of the first "</A>" (any case) at or after `from`, or -1.
 qsizetype FindEndTag(QStringView text, qsizetype from) {
   const qsizetype n = text.size();
@@ -66,6 +73,20 @@ QString LinkValue(QStringView raw) {
 void ExtractLinksFromText(FilterRun& run, QStringView text, const LinkSink& sink) {
   run.begin(QStringLiteral("Extracting links"));
   const qsizetype n = text.size();
+  // Each search starts four characters after the last link's "<", inside that
+  // link, so that a link in another link's text is found too. Nested starts
+  // then share their ">" and "</A>": what one search found serves the next
+  // ones as long as it lies ahead, so no stretch of text is searched twice.
+  qsizetype gt = -1;         // the last ">" found
+  qsizetype endTag = -1;     // the last "</A>" found
+  qsizetype nextStart = -1;  // the last link start found ahead of a link
+  // A link's value and description run on over the links nested in them, so
+  // many unclosed links before one "</A>" copy the text once for each. Pages
+  // whose links are not nested share no text between links and stay far below
+  // this; past it a link ends where the next one starts, so the links cannot
+  // outgrow memory.
+  const qsizetype budget = 2 * n + LinkOverlapAllowance;
+  qsizetype copied = 0;
   qsizetype pos = 0;
   while (pos < n) {
     const qsizetype lt = text.indexOf(u'<', pos);
@@ -74,20 +95,26 @@ void ExtractLinksFromText(FilterRun& run, QStringView text, const LinkSink& sink
     if (IsLinkStart(text, lt)) {
       // The value starts after "<A HREF" and one more character (normally "=").
       const qsizetype valueStart = lt + 7;
-      const qsizetype gt = text.indexOf(u'>', valueStart);
+      if (gt < valueStart) gt = text.indexOf(u'>', valueStart);
       if (gt < 0) break;
-      const qsizetype endTag = FindEndTag(text, gt + 1);
+      if (endTag <= gt) endTag = FindEndTag(text, gt + 1);
       if (endTag < 0) break;
-      QString link = LinkValue(text.sliced(valueStart, gt - valueStart));
-      const QStringView description = TrimBlanks(text.sliced(gt + 1, endTag - gt - 1));
+      qsizetype limit = n;
+      if (copied + (endTag - lt) > budget) {
+        if (nextStart <= lt) nextStart = FindLinkStart(text, lt + 1);
+        if (nextStart >= 0) limit = nextStart;
+      }
+      QString link = LinkValue(text.sliced(valueStart, std::min(gt, limit) - valueStart));
+      const QStringView description =
+          gt < limit ? TrimBlanks(text.sliced(gt + 1, std::min(endTag, limit) - gt - 1))
+                     : QStringView();
       if (!description.isEmpty()) {
         link += u',';
         link += description;
       }
+      copied += link.size();
       sink(std::move(link));
-      // Go on after the link's "</A>": a link tag inside another link's text
-      // would otherwise copy that text once more for every such tag.
-      pos = endTag + 4;
+      pos = lt + 4;
     }
     // The bar shows (position of "<" counted from 1, plus 4) * 80 / length.
     if (run.due(pos) && !run.checkpoint(pos, lt + 5, n, 80)) return;

@@ -19,11 +19,19 @@ class Program;
 // Receives each link as it is found.
 using LinkSink = std::function<void(QString link)>;
 
+inline constexpr qsizetype LinkOverlapAllowance = 65536;
+
 // The links of the text in text order. A tag counts only when "<" is followed by
 // "A HREF" (any case, exactly one blank); its description ends at the first
-// "</A>" (any case). Extraction ends at a tag without ">" or without "</A>", and
-// when the interrupt flag is set (the text's links found so far stay). The
-// caller clears the interrupt flag (ApplyFilter and ExtractLinksFromFile do).
+// "</A>" (any case), so it holds the links nested in it, and those are links
+// of their own as well. Extraction ends at a tag without ">" or without
+// "</A>", and when the interrupt flag is set (the text's links found so far
+// stay). The caller clears the interrupt flag (ApplyFilter and
+// ExtractLinksFromFile do).
+//
+// Once the links hold more than twice the text plus LinkOverlapAllowance
+// characters (only many links nested in one another get there), each further
+// link ends where the next link starts.
 void ExtractLinksFromText(FilterRun& run, QStringView text, const LinkSink& sink);
 QStringList ExtractLinksFromText(Program& program, const QString& text, FilterProgress& progress);
 

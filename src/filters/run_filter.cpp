@@ -120,17 +120,6 @@ int SelectedLinesToText(Program& program, EditControl* c, QString* text, QString
   return lines.last - lines.first + 1;
 }
 
-QString FitFilterResult(Program& program, const QString& name, const QString& result,
-                        const QString& lineEnd) {
-  // A filter that reads lines ends its last line itself: that line end takes
-  // the place of the last line's own, and none is added at the document's end.
-  if (TrailingLineEndLength(result) > 0)
-    return lineEnd.isEmpty() ? result.chopped(TrailingLineEndLength(result)) : result;
-  // A filter of the whole text: the last line's end goes through it as well.
-  if (lineEnd.isEmpty() || result.isEmpty()) return result;
-  return result + ApplyFilter(program, name, lineEnd);
-}
-
 bool FilterDocumentText(Program& program, const QString& name, const QString& text,
                         FilterProgress& progress, QString* result) {
   result->clear();

@@ -24,11 +24,6 @@ class frmZideEditor;
 int SelectedLinesToText(Program& program, EditControl* control, QString* text,
                         QString* lineEnd = nullptr);
 
-// A filter's result made to replace the selected lines with their last line
-// end: no line is added at the document's end and none is lost inside it.
-QString FitFilterResult(Program& program, const QString& name, const QString& result,
-                        const QString& lineEnd);
-
 // Filters a text read from a document. An empty text gives the "File is
 // empty" and "Filter Error." warnings; a filter that failed gives "Filter
 // Error.". False when the document must stay as it is: also after Esc, since

@@ -135,25 +135,28 @@ using FilterFunction = QString (*)(FilterRun&, const QString&);
 struct NamedFilter {
   const char* name;  // upper case
   FilterFunction function;
+  // What the filter writes after each line it reads, the last one included;
+  // empty for a filter that converts the text as a whole.
+  const char* lineEnd;
 };
 
 constexpr NamedFilter Filters[] = {
-    {"DOSTOUNIX", &DOSToUNIX},
-    {"UNIXTODOS", &UNIXToDOS},
-    {"STRIPHTML", &StripHTML},
-    {"REFORMATPARAGRAPHS", &ReformatParagraphs},
-    {"REMOVEALLNEWLINES", &RemoveAllNewlines},
-    {"REMOVEEXTRANEWLINES", &RemoveExtraNewlines},
-    {"REMOVEEXTRASPACES", &RemoveExtraSpaces},
-    {"CONVERTTOISO", &ConvertToIso},
-    {"EXTRACTLINKS", &ExtractLinks},
-    {"REMOVECONTROLCHARACTERS", &RemoveControlCharacters},
+    {"DOSTOUNIX", &DOSToUNIX, "\n"},
+    {"UNIXTODOS", &UNIXToDOS, ""},
+    {"STRIPHTML", &StripHTML, "\r\n"},
+    {"REFORMATPARAGRAPHS", &ReformatParagraphs, "\r\n"},
+    {"REMOVEALLNEWLINES", &RemoveAllNewlines, " "},
+    {"REMOVEEXTRANEWLINES", &RemoveExtraNewlines, "\r\n"},
+    {"REMOVEEXTRASPACES", &RemoveExtraSpaces, ""},
+    {"CONVERTTOISO", &ConvertToIso, ""},
+    {"EXTRACTLINKS", &ExtractLinks, "\r\n"},
+    {"REMOVECONTROLCHARACTERS", &RemoveControlCharacters, ""},
 };
 
-FilterFunction FindFilter(const QString& name) {
+const NamedFilter* FindFilter(const QString& name) {
   const QString key = name.toUpper();
   for (const NamedFilter& f : Filters)
-    if (key == QLatin1StringView(f.name)) return f.function;
+    if (key == QLatin1StringView(f.name)) return &f;
   return nullptr;
 }
 
@@ -204,7 +207,7 @@ QString ApplyFilter(Program& program, const QString& name, const QString& text,
   program.InterruptFlag = false;
   FilterRun run(program, progress);
   QString result;
-  if (FilterFunction filter = FindFilter(name)) result = filter(run, text);
+  if (const NamedFilter* filter = FindFilter(name)) result = filter->function(run, text);
   if (end) *end = run.end();
   return result;
 }
@@ -212,6 +215,21 @@ QString ApplyFilter(Program& program, const QString& name, const QString& text,
 QString ApplyFilter(Program& program, const QString& name, const QString& text) {
   NullFilterProgress progress;
   return ApplyFilter(program, name, text, progress);
+}
+
+QString FitFilterResult(Program& program, const QString& name, const QString& result,
+                        const QString& lineEnd) {
+  const NamedFilter* filter = FindFilter(name);
+  if (!filter) return result;
+  const QLatin1StringView ownEnd(filter->lineEnd);
+  if (!ownEnd.isEmpty() && !result.isEmpty()) {
+    // The filter ended the last line itself: its line end takes the place of
+    // the line's own, and none is added where the line had none.
+    return lineEnd.isEmpty() && result.endsWith(ownEnd) ? result.chopped(ownEnd.size()) : result;
+  }
+  // A filter of the whole text converts the last line's end as well, and so
+  // does one that left nothing of the lines (stripHTML of a line of tags).
+  return lineEnd.isEmpty() ? result : result + ApplyFilter(program, name, lineEnd);
 }
 
 QString DOSToUNIX(FilterRun& run, const QString& text) {

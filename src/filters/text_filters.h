@@ -54,6 +54,17 @@ QString ApplyFilter(Program& program, const QString& name, const QString& text,
                     FilterProgress& progress, FilterEnd* end = nullptr);
 QString ApplyFilter(Program& program, const QString& name, const QString& text);
 
+// Fits a filter's result to the lines it came from, so that a filter changes
+// only what it converts and a final line end stays as it was, in a document as
+// in a file. The lines are filtered without the last line's own line end
+// (`lineEnd`, empty when the text ends without one), since a filter reads its
+// text as if a line end followed it. A filter that ends every line it reads
+// puts its own line end in place of `lineEnd`, and none where there was none;
+// a filter of the whole text converts `lineEnd` as well, and so does one that
+// leaves nothing of the lines.
+QString FitFilterResult(Program& program, const QString& name, const QString& result,
+                        const QString& lineEnd);
+
 // The filters. Each leaves run.end() at Interrupted or Failed when it stopped early.
 QString DOSToUNIX(FilterRun& run, const QString& text);
 QString UNIXToDOS(FilterRun& run, const QString& text);

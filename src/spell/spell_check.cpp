@@ -2,17 +2,9 @@
 
 #include <QHash>
 
-#include "editor/tags/tag_classifier.h"
 #include "spell/spell_engine.h"
 
 namespace vt {
-
-namespace {
-
-bool isWordChar(QChar c) { return c.isLetter() || c.isMark(); }
-bool isApostrophe(QChar c) { return c == u'\'' || c == u'\u2019'; }
-
-}  // namespace
 
 QVector<TextRange> SpellBlocks(const QString& text) {
   QVector<TextRange> blocks;
@@ -30,44 +22,6 @@ QVector<TextRange> SpellBlocks(const QString& text) {
   }
   if (blockStart < n) blocks.append({blockStart, n - blockStart});
   return blocks;
-}
-
-QVector<TextRange> CheckableWords(const QString& text) {
-  QVector<TextRange> words;
-  const QByteArray classes = ClassifyTags(text, 0);
-  const qsizetype n = text.size();
-  auto isText = [&](qsizetype i) { return quint8(classes[i]) == TextClass; };
-  qsizetype i = 0;
-  while (i < n) {
-    if (!isText(i) || !isWordChar(text[i])) {
-      ++i;
-      continue;
-    }
-    const qsizetype start = i;
-    bool digit = false;
-    while (i < n && isText(i)) {
-      const QChar c = text[i];
-      if (isWordChar(c)) {
-        ++i;
-      } else if (c.isDigit() || c == u'_') {
-        digit = true;
-        ++i;
-      } else if (isApostrophe(c) && i + 1 < n && isText(i + 1) && isWordChar(text[i + 1])) {
-        ++i;
-      } else {
-        break;
-      }
-    }
-    // A word that runs into markup or an entity is part of something else.
-    const bool touchesBefore = start > 0 && !isText(start - 1) &&
-                               (quint8(classes[start - 1]) == SpecialEndClass ||
-                                quint8(classes[start - 1]) == SpecialClass);
-    const bool touchesAfter = i < n && !isText(i) &&
-                              (quint8(classes[i]) == SpecialClass ||
-                               quint8(classes[i]) == SpecialEndClass);
-    if (!digit && !touchesBefore && !touchesAfter) words.append({start, i - start});
-  }
-  return words;
 }
 
 SpellRunResult CheckSpelling(const QString& text, SpellEngine& engine, SpellPrompt& prompt) {
@@ -89,7 +43,7 @@ SpellRunResult CheckSpelling(const QString& text, SpellEngine& engine, SpellProm
     for (; nextWord < allWords.size() && allWords[nextWord].start < blockEnd; ++nextWord) {
       if (result.cancelled) continue;
       const TextRange w = allWords[nextWord];
-      const QString word = text.mid(w.start, w.length);
+      const QString word = WordSpelling(text, w);
       ++result.wordsChecked;
       auto found = known.constFind(word);
       bool correct;
@@ -102,7 +56,7 @@ SpellRunResult CheckSpelling(const QString& text, SpellEngine& engine, SpellProm
       if (correct) continue;
       const TextRange shown{w.start - b.start + shift, w.length};
       const SpellDecision d =
-          prompt.ask({block, shown, [&engine, word] { return engine.suggest(word); }});
+          prompt.ask({block, shown, word, [&engine, word] { return engine.suggest(word); }});
       switch (d.action) {
         case SpellAction::Replace:
           if (d.replacement != word) {

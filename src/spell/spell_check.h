@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "spell/checkable_words.h"
+
 namespace vt {
 
 class SpellEngine;
@@ -18,21 +20,9 @@ class SpellEngine;
 // A block is closed once it is longer than this many characters.
 inline constexpr qsizetype SpellBlockLimit = 16383;
 
-struct TextRange {
-  qsizetype start = 0;
-  qsizetype length = 0;
-  bool operator==(const TextRange&) const = default;
-};
-
 // The blocks of a text whose lines each end in CR LF (or LF): whole lines,
 // each block closed when it is longer than SpellBlockLimit.
 QVector<TextRange> SpellBlocks(const QString& text);
-
-// The words of the text that are checked: runs of letters (with apostrophes
-// between letters) in ordinary text, never inside tags, attribute values,
-// comments, scripts or styles. A word that holds a digit or touches an entity
-// ("caf&eacute;") is left out.
-QVector<TextRange> CheckableWords(const QString& text);
 
 enum class SpellAction { Replace, Ignore, IgnoreAll, Add, Cancel };
 
@@ -41,11 +31,14 @@ struct SpellDecision {
   QString replacement;  // for Replace
 };
 
-// What the user is shown for one misspelt word: the block with the word in it
-// and a way to get suggestions (asked only for the word shown).
+// What the user is shown for one misspelt word: the block with the word in it,
+// the word as checked (its references decoded) and a way to get suggestions
+// (asked only for the word shown). A replacement takes the place of the
+// word's whole text in the block.
 struct SpellQuestion {
   const QString& block;
   TextRange word;
+  const QString& spelling;
   std::function<QStringList()> suggestions;
 };
 

@@ -38,7 +38,7 @@ std::optional<int> RunSpellCommandLine(const QStringList& args, QIODevice& out, 
   QHash<QString, bool> known;
   QByteArray listing;
   for (const TextRange& r : CheckableWords(text)) {
-    const QString word = text.mid(r.start, r.length);
+    const QString word = WordSpelling(text, r);
     auto it = known.constFind(word);
     const bool correct = it != known.constEnd() ? it.value() : *known.insert(word, engine->check(word));
     if (!correct) listing += word.toUtf8() + '\n';

@@ -111,7 +111,7 @@ void SpellDialog::showEvent(QShowEvent* event) {
 }
 
 SpellDecision SpellDialog::ask(const SpellQuestion& question) {
-  const QString word = question.block.mid(question.word.start, question.word.length);
+  const QString& word = question.spelling;
   if (m_text1->toPlainText() != question.block) {
     // The block's line ends shown as the box shows lines; offsets below are
     // counted in the box's own text.

@@ -26,4 +26,10 @@ QString ToDosLineEnds(QStringView text, bool afterCr) {
   return out;
 }
 
+int TrailingLineEndLength(QStringView text) {
+  if (text.endsWith(u"\r\n")) return 2;
+  if (text.endsWith(u'\n') || text.endsWith(u'\r')) return 1;
+  return 0;
+}
+
 }  // namespace vt

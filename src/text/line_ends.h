@@ -16,4 +16,7 @@ qsizetype AppendDosLineEnds(QString& out, QStringView text, bool afterCr = false
 // The same, as a new text.
 QString ToDosLineEnds(QStringView text, bool afterCr = false);
 
+// The length of the line end (CR LF, LF or CR) the text ends with; 0 without one.
+int TrailingLineEndLength(QStringView text);
+
 }  // namespace vt

@@ -50,14 +50,14 @@ TEST(FilterCommandLine, FiltersAFileOrStandardInput) {
     QByteArray input;
     QByteArray output;
   } cases[] = {
-      {{"--filter", "stripHTML", "FILE"}, "<p>a &lt;b&gt; &amp; c</p>", "a <b>  c\r\n"},
-      {{"--filter", "striphtml"}, "<p>caf\xc3\xa9</p>", "caf\xc3\xa9\r\n"},
-      {{"--filter", "stripHTML"}, "<p>caf\xe9 &#233;</p>", "caf\xe9 \xe9\r\n"},
+      {{"--filter", "stripHTML", "FILE"}, "<p>a &lt;b&gt; &amp; c</p>", "a <b>  c"},
+      {{"--filter", "striphtml"}, "<p>caf\xc3\xa9</p>\r\n", "caf\xc3\xa9\r\n"},
+      {{"--filter", "stripHTML"}, "<p>caf\xe9 &#233;</p>", "caf\xe9 \xe9"},
       {{"--filter", "UNIXToDOS"}, "a\nb\n", "a\r\nb\r\n"},
-      {{"--filter", "DOSToUNIX", "FILE"}, "a\r\nb", "a\nb\n"},
+      {{"--filter", "DOSToUNIX", "FILE"}, "a\r\nb", "a\nb"},
       {{"--filter", "ConvertToIso"}, "caf\xc3\xa9", "caf&#233;"},
       {{"--filter", "ConvertToIso"}, "caf\xe9", "caf&#233;"},
-      {{"--filter", "ExtractLinks", "FILE"}, "<a href=\"x.html\">Home</a>", "x.html,Home\r\n"},
+      {{"--filter", "ExtractLinks", "FILE"}, "<a href=\"x.html\">Home</a>\r\n", "x.html,Home\r\n"},
       {{"--filter", "UNIXToDOS"}, "", ""},
   };
   for (Case c : cases) {
@@ -69,6 +69,53 @@ TEST(FilterCommandLine, FiltersAFileOrStandardInput) {
     EXPECT_EQ(o.code, 0) << c.args.join(' ').toStdString() << o.err.toStdString();
     EXPECT_EQ(o.out, c.output) << c.args.join(' ').toStdString();
     EXPECT_TRUE(o.err.isEmpty()) << o.err.toStdString();
+  }
+}
+
+// A filter changes only what it converts: a file's final line end, or the lack
+// of one, stays as it was, and a line end of its own is converted with the rest.
+TEST(FilterCommandLine, AFinalLineEndStaysAsItWas) {
+  const struct {
+    const char* filter;
+    QByteArray input;
+    QByteArray output;
+  } cases[] = {
+      {"DOSToUNIX", "a\r\nb", "a\nb"},
+      {"DOSToUNIX", "a\r\nb\r\n", "a\nb\n"},
+      {"DOSToUNIX", "a\r\n\r\n", "a\n\n"},
+      {"DOSToUNIX", "a\r", "a\n"},
+      {"DOSToUNIX", "", ""},
+      {"UNIXToDOS", "a\nb", "a\r\nb"},
+      {"UNIXToDOS", "a\n\n", "a\r\n\r\n"},
+      {"UNIXToDOS", "a\r\n\r\n", "a\r\n\r\n"},
+      {"stripHTML", "<p>a</p>", "a"},
+      {"stripHTML", "<p>a</p>\r\n", "a\r\n"},
+      {"stripHTML", "<p>\r\n", "\r\n"},
+      {"stripHTML", "<p>", ""},
+      {"RemoveExtraNewlines", "a\r\n\r\n\r\nb", "a\r\n\r\nb"},
+      {"RemoveExtraNewlines", "a\r\n\r\n\r\n", "a\r\n\r\n"},
+      {"RemoveAllNewlines", "a\r\nb", "a b"},
+      {"RemoveAllNewlines", "a\r\nb\r\n", "a b "},
+      {"ReformatParagraphs", "one\r\ntwo\r\n", "one two \r\n"},
+      {"ConvertToIso", "\xc3\xa9\r\n\r\n", "&#233;\r\n\r\n"},
+      {"REMOVECONTROLCHARACTERS", "a\tb\r\n", "ab\r\n"},
+      {"REMOVECONTROLCHARACTERS", "a\tb\n", "ab"},
+      {"ExtractLinks", "<a href=x>X</a> <a href=y>Y</a>", "x,X\r\ny,Y"},
+      {"ExtractLinks", "<a href=x>X</a>\r\n", "x,X\r\n"},
+      {"ExtractLinks", "no links\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunCommand({"--filter", c.filter}, c.input);
+    EXPECT_EQ(o.code, 0) << c.filter << " " << o.err.toStdString();
+    EXPECT_EQ(o.out, c.output) << c.filter << " on " << c.input.toHex(' ').constData();
+  }
+  // Converting to DOS line ends and back gives the file back, with or without
+  // a final line end.
+  for (const QByteArray& unixText :
+       {QByteArray("a\nb"), QByteArray("a\nb\n"), QByteArray("\n\na\n\n")}) {
+    const QByteArray dos = RunCommand({"--filter", "UNIXToDOS"}, unixText).out;
+    EXPECT_EQ(RunCommand({"--filter", "DOSToUNIX"}, dos).out, unixText)
+        << unixText.toHex(' ').constData();
   }
 }
 
@@ -97,7 +144,7 @@ TEST(FilterCommandLine, AByteOrderMarkIsKept) {
   } cases[] = {
       {"UNIXToDOS", bom + "a\nb\n", bom + "a\r\nb\r\n"},
       {"UNIXToDOS", bom + large, bom + QByteArray(3 << 20, 'x') + "\r\n"},
-      {"DOSToUNIX", bom + "<p>caf\xc3\xa9</p>\r\n", bom + "<p>caf\xc3\xa9</p>\n\n"},
+      {"DOSToUNIX", bom + "<p>caf\xc3\xa9</p>\r\n", bom + "<p>caf\xc3\xa9</p>\n"},
       {"UNIXToDOS", bom, bom},
   };
   for (const auto& c : cases) {

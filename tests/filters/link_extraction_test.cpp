@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 #include "filters/link_extraction.h"
 #include "filters/recording_progress.h"
 #include "settings/program.h"
@@ -64,18 +66,73 @@ TEST(ExtractLinksFromText, LinkValue) {
   for (const Case& c : cases) EXPECT_EQ(LinkValue(QString::fromUtf8(c.raw)), c.value) << c.raw;
 }
 
-// A link tag inside another link's text is not extracted again: extraction goes
-// on after the link's "</A>", so such texts stay linear.
-TEST(ExtractLinksFromText, NestedLinkTagsDoNotMultiplyTheText) {
+// Each search goes on four characters after the last link's "<", so a link in
+// another link's text is found as well: the outer description holds it, as it
+// holds everything up to the first "</A>".
+TEST(ExtractLinksFromText, LinksInsideAnotherLinksTextAreFound) {
+  struct Case {
+    const char* text;
+    QStringList links;
+  } cases[] = {
+      {"<a href=\"x\"><a href=\"y\">Y</a> <a href=\"z\">Z</a>",
+       {"x,<a href=\"y\">Y", "y,Y", "z,Z"}},
+      {"<a href=\"x\">X <a href=\"y\">Y</a> more</a>", {"x,X <a href=\"y\">Y", "y,Y"}},
+      // An end tag broken over two lines is no "</A>": the description runs on
+      // to the next link's end, and that link is found all the same.
+      {"<a href=\"a\">A</a\r\n> <a href=\"b\">B</a>", {"a,A</a\r\n> <a href=\"b\">B", "b,B"}},
+      // Nested starts share their ">" and "</A>".
+      {"<a href<a href=\"v\">V</a>", {"<a href=,V", "v,V"}},
+  };
   test::TestProgram t;
-  EXPECT_EQ(Links(t.program(), "<a href=\"x\"><a href=\"y\">Y</a> <a href=\"z\">Z</a>"),
-            QStringList({"x,<a href=\"y\">Y", "z,Z"}));
-  QString text;
-  for (int i = 0; i < 50000; ++i) text += QStringLiteral("<a href=u%1>").arg(i);
-  text += QStringLiteral("</a>");
-  const QStringList links = Links(t.program(), text);
-  ASSERT_EQ(links.size(), 1);
-  EXPECT_TRUE(links.first().startsWith("u0,<a href=u1>"));
+  for (const Case& c : cases)
+    EXPECT_EQ(Links(t.program(), QString::fromUtf8(c.text)), c.links) << c.text;
+}
+
+// A documentation page whose table of contents copies each heading with the
+// link in it, and with a link whose "</a" and ">" are on two lines: all nine
+// links are listed, the outer ones holding the inner ones as they stand.
+TEST(ExtractLinksFromFile, NestedLinksPage) {
+  test::TestProgram t;
+  NullFilterProgress progress;
+  QStringList links;
+  EXPECT_EQ(ExtractLinksFromFile(t.program(), VELTRANE_TESTS_DIR "/filters/fixtures/nested_links.html",
+                                 links, progress),
+            9);
+  EXPECT_EQ(links,
+            QStringList({
+                "#description,Description",
+                "#life-cycle-operation-order,Life Cycle Operation Order",
+                "#npm-cache-add,<a href=\"../commands/npm-cache.html\"><code>npm cache add</code>",
+                "../commands/npm-cache.html,<code>npm cache add</code>",
+                "#npm-run-user-defined,<a href=\"../commands/npm-run.html\">"
+                "<code>npm run &lt;user defined&gt;</code>",
+                "../commands/npm-run.html,<code>npm run &lt;user defined&gt;</code>",
+                "../commands/npm-cache.html,<code>npm cache add</code>",
+                "#environment,environment</a> of the package.</p><p>Run your own scripts with "
+                "<a href=\"../commands/npm-run.html\">npm run",
+                "../commands/npm-run.html,npm run",
+            }));
+}
+
+// Many links left open before one "</A>" would copy the text once for each;
+// once the links hold about twice the text, a link ends where the next starts.
+// Every link is still listed.
+TEST(ExtractLinksFromText, ManyUnclosedLinksStayWithinBounds) {
+  test::TestProgram t;
+  const int count = 50000;
+  for (const auto& [start, end] : {std::pair{"<a href=u%1>", "</a>"},  // open descriptions
+                                   std::pair{"<a href=u%1", ">X</a>"}}) {  // open start tags
+    QString text;
+    for (int i = 0; i < count; ++i) text += QString::fromLatin1(start).arg(i);
+    text += QLatin1String(end);
+    const QStringList links = Links(t.program(), text);
+    ASSERT_EQ(links.size(), count) << start;
+    EXPECT_TRUE(links.first().startsWith("u0")) << start;
+    EXPECT_TRUE(links.last().startsWith(QStringLiteral("u%1").arg(count - 1))) << start;
+    qsizetype total = 0;
+    for (const QString& link : links) total += link.size();
+    EXPECT_LE(total, 3 * text.size() + LinkOverlapAllowance) << start;
+  }
 }
 
 TEST(ExtractLinksFromText, ProgressAndInterrupt) {

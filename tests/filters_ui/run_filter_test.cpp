@@ -371,6 +371,13 @@ TEST_F(RunFilterTest, FilteringTwiceDoesNotGrowTheText) {
       EXPECT_EQ(c->TextAll(), once);
       // A final line end stays final, and none is added where there was none.
       EXPECT_EQ(once.endsWith('\n'), QString(text).endsWith('\n'));
+      // No line end is lost either: with nothing else to convert, these give
+      // every line back.
+      if (which == FilterMenu::UnixToDos || which == FilterMenu::ConvertToIso) {
+        EXPECT_EQ(once, text);
+      } else if (which == FilterMenu::DosToUnix) {
+        EXPECT_EQ(once, QString(text).replace("\r\n", "\n"));
+      }
       prompter.clear();
     }
   }

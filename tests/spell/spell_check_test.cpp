@@ -16,29 +16,66 @@
 namespace vt {
 namespace {
 
+// The words as checked: their references decoded.
 QStringList wordsOf(const QString& text) {
   QStringList out;
-  for (const TextRange& r : CheckableWords(text)) out << text.mid(r.start, r.length);
+  for (const TextRange& r : CheckableWords(text)) out << WordSpelling(text, r);
   return out;
 }
 
+struct WordsCase {
+  const char* text;  // UTF-8
+  QStringList words;
+};
+
+void ExpectWords(std::initializer_list<WordsCase> cases) {
+  for (const WordsCase& c : cases)
+    EXPECT_EQ(wordsOf(QString::fromUtf8(c.text)), c.words) << c.text;
+}
+
 TEST(SpellWords, OnlyTextOutsideMarkup) {
-  struct Case {
-    const char* text;
-    QStringList words;
-  } cases[] = {
+  ExpectWords({
       {"<a href=\"teh\">teh</a>", {"teh"}},
       {"<P ALIGN=center>Hello wrld</P>", {"Hello", "wrld"}},
-      {"caf&eacute; is &nbsp;open", {"is"}},          // words joined to entities are skipped
       {"don't stop", {"don't", "stop"}},
-      {"abc123 x_y ok", {"ok"}},                      // digits and underscores: not words
       {"<!-- teh --> a <script>var teh;</script> b", {"a", "b"}},
       {"<style>p { colr: red }</style>", {}},
       {"\xc3\xa9t\xc3\xa9 na\xc3\xafve", {"\xc3\xa9t\xc3\xa9", "na\xc3\xafve"}},
+      {"<IMG ALT=\"caf&eacute;\"><B>bo</B>ld", {"bo", "ld"}},
+      {"<script>a &amp;&amp; teh</script><!-- &eacute;teh -->", {}},
       {"", {}},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(wordsOf(QString::fromUtf8(c.text)), c.words) << c.text;
+  });
+}
+
+// A reference is the character it names: a blank or punctuation separates
+// words, a letter or an apostrophe belongs to its word.
+TEST(SpellWords, ReferencesReadAsTheirCharacters) {
+  ExpectWords({
+      {"Line&nbsp;1:&nbsp;preceeded&nbsp;by", {"Line", "preceeded", "by"}},
+      {"&lt;teh&gt; &quot;wrod&quot; a&amp;b", {"teh", "wrod", "a", "b"}},
+      {"x&mdash;teh&hellip; &copy;Ann", {"x", "teh", "Ann"}},
+      {"ab&unknown;cd &#8212;ef", {"ab", "cd", "ef"}},
+      {"caf&eacute; &#233;t&#233; na&#xEF;ve &Eacute;COLE",
+       {"caf\xc3\xa9", "\xc3\xa9t\xc3\xa9", "na\xc3\xafve", "\xc3\x89" "COLE"}},
+      {"isn&rsquo;t don&#39;t won&#146;t", {"isn\xe2\x80\x99t", "don't", "won\xe2\x80\x99t"}},
+      {"caf&eacute; is &nbsp;open", {"caf\xc3\xa9", "is", "open"}},
+  });
+}
+
+// Tokens that are not prose are skipped whole; words with digits are names or
+// numbers.
+TEST(SpellWords, AddressesPathsNamesAndNumbersAreSkipped) {
+  ExpectWords({
+      {"see http://java.sun.com/products/jdk/1.1/docs/api/java.text.DecimalFormat.html now",
+       {"see", "now"}},
+      {"(www.example.com) &lt;https://example.com/a?b=1&amp;c=2&gt;", {}},
+      {"mail ann@example.org.", {"mail"}},
+      {"/usr/lib/libfoo.so ~/bin C:\\Windows\\system32 src/main.cpp ./configure", {}},
+      {"index.html, Node.js and &lt;stdio.h&gt;", {"and"}},
+      {"and/or input/output", {"and", "or", "input", "output"}},
+      {"the 2nd-last 3rd or 4th 0xff u8 F5 x_y abc123", {"the", "last", "or"}},
+      {"isn't up\xe2\x80\x99 'quoted' rock'n'roll 1990's", {"isn't", "up", "quoted", "rock'n'roll"}},
+  });
 }
 
 TEST(SpellWords, BlocksAreWholeLinesClosedPastTheLimit) {
@@ -75,9 +112,11 @@ class ListEngine : public SpellEngine {
 class QueuePrompt : public SpellPrompt {
  public:
   std::deque<SpellDecision> answers;
-  QStringList shown;
+  QStringList shown;      // the text of the word in the block
+  QStringList spellings;  // the word as checked
   SpellDecision ask(const SpellQuestion& q) override {
     shown << q.block.mid(q.word.start, q.word.length);
+    spellings << q.spelling;
     SpellDecision d = answers.empty() ? SpellDecision{} : answers.front();
     if (!answers.empty()) answers.pop_front();
     return d;
@@ -111,6 +150,22 @@ TEST(SpellRun, NoCorrectionLeavesTheTextAsItWas) {
   EXPECT_EQ(r.text, text);
   EXPECT_FALSE(r.changed);
   EXPECT_EQ(prompt.shown, QStringList{"cta"});
+}
+
+// A word with a reference in it is checked decoded and replaced whole.
+TEST(SpellRun, AWordWithAReferenceIsReplacedWhole) {
+  ListEngine engine;
+  engine.good.insert(QString::fromUtf8("caf\xc3\xa9"));
+  QueuePrompt prompt;
+  prompt.answers = {{SpellAction::Replace, QString::fromUtf8("caf\xc3\xa9")},
+                    {SpellAction::Replace, QString::fromUtf8("na\xc3\xafve")}};
+  const SpellRunResult r =
+      CheckSpelling("the caf&eacute; sat on a caf&eacute;e&nbsp;mat na&#239;ev", engine, prompt);
+  EXPECT_EQ(prompt.shown, (QStringList{"caf&eacute;e", "na&#239;ev"}));
+  EXPECT_EQ(prompt.spellings, (QStringList{QString::fromUtf8("caf\xc3\xa9" "e"),
+                                           QString::fromUtf8("na\xc3\xaf" "ev")}));
+  EXPECT_EQ(r.text, QString::fromUtf8("the caf&eacute; sat on a caf\xc3\xa9&nbsp;mat na\xc3\xafve"));
+  EXPECT_TRUE(r.changed);
 }
 
 TEST(SpellRun, CancelInTheSecondBlockKeepsTheFirstCorrection) {
@@ -164,13 +219,16 @@ TEST(SpellCommandLine, ListsMisspeltWordsOutsideMarkup) {
   const QString page = dir.filePath("page.html");
   QFile f(page);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("<P TITLE=\"wrng\">teh cat</P> &amp; wrld teh\r\n<!-- xqz -->");
+  f.write("<P TITLE=\"wrng\">teh cat</P> &amp; wrld teh\r\n<!-- xqz -->\r\n"
+          "<P>Line&nbsp;1:&nbsp;preceeded&nbsp;by the 2nd-last, see "
+          "http://java.sun.com/products/jdk/1.1/docs/api/java.text.DecimalFormat.html "
+          "or &lt;ann@example.org&gt; in /usr/share/doc.</P>");
   f.close();
   QBuffer out, err;
   out.open(QIODevice::WriteOnly);
   err.open(QIODevice::WriteOnly);
   EXPECT_EQ(RunSpellCommandLine({"--spell-list", page}, out, err), 0) << err.data().toStdString();
-  EXPECT_EQ(out.data(), "teh\nwrld\nteh\n");
+  EXPECT_EQ(out.data(), "teh\nwrld\nteh\npreceeded\n");
   EXPECT_EQ(RunSpellCommandLine({"--spell-list"}, out, err), 2);
   EXPECT_EQ(RunSpellCommandLine({"--spell-list", dir.filePath("missing.html")}, out, err), 1);
   EXPECT_FALSE(RunSpellCommandLine({"--filter", "x"}, out, err).has_value());
