@@ -97,6 +97,7 @@ bool AtomicFileWriter::open(const QString& path, QString* error) {
   if (error) error->clear();
   m_path = path;
   m_failed = false;
+  m_finished = false;
   m_error.clear();
   if (path.isEmpty()) {
     setError(error, path, QStringLiteral("no file name"));
@@ -134,6 +135,8 @@ bool AtomicFileWriter::open(const QString& path, QString* error) {
     setError(error, path, systemReason(errno));
     return false;
   }
+  struct stat made {};
+  m_device = ::fstat(fd, &made) == 0 ? quint64(made.st_dev) : 0;
   m_fd = fd;
   m_tempName = temp;
   return true;
@@ -150,7 +153,8 @@ bool AtomicFileWriter::write(QByteArrayView data) {
   return true;
 }
 
-bool AtomicFileWriter::commit(QString* error, const QFileDevice::Permissions* forcedMode) {
+bool AtomicFileWriter::finish(QString* error, DataSync sync,
+                              const QFileDevice::Permissions* forcedMode) {
   if (m_fd < 0) {
     setError(error, m_path, m_error.isEmpty() ? QStringLiteral("the file was not opened") : m_error);
     return false;
@@ -178,7 +182,7 @@ bool AtomicFileWriter::commit(QString* error, const QFileDevice::Permissions* fo
     }
   }
   // A full disk may only show at this point (delayed allocation, network file systems).
-  if (ok && ::fsync(m_fd) != 0) {
+  if (ok && sync == DataSync::Now && ::fsync(m_fd) != 0) {
     err = errno;
     ok = false;
   }
@@ -187,17 +191,35 @@ bool AtomicFileWriter::commit(QString* error, const QFileDevice::Permissions* fo
     ok = false;
   }
   m_fd = -1;
-  if (ok && ::rename(m_tempName.constData(), m_targetName.constData()) != 0) {
-    err = errno;
-    ok = false;
-  }
   if (!ok) {
     ::unlink(m_tempName.constData());
     m_tempName.clear();
     setError(error, m_path, m_failed ? m_error : systemReason(err));
     return false;
   }
+  m_finished = true;
+  return true;
+}
+
+bool AtomicFileWriter::replaceTarget(QString* error) {
+  if (!m_finished || m_tempName.isEmpty()) {
+    setError(error, m_path, QStringLiteral("the file was not finished"));
+    return false;
+  }
+  m_finished = false;
+  if (::rename(m_tempName.constData(), m_targetName.constData()) != 0) {
+    const int err = errno;
+    ::unlink(m_tempName.constData());
+    m_tempName.clear();
+    setError(error, m_path, systemReason(err));
+    return false;
+  }
   m_tempName.clear();
+  return true;
+}
+
+bool AtomicFileWriter::commit(QString* error, const QFileDevice::Permissions* forcedMode) {
+  if (!finish(error, DataSync::Now, forcedMode) || !replaceTarget(error)) return false;
   // The rename itself survives a power cut only once the directory is synced too.
   const int dirFd = ::open(m_directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
@@ -210,6 +232,7 @@ bool AtomicFileWriter::commit(QString* error, const QFileDevice::Permissions* fo
 void AtomicFileWriter::abandon() {
   if (m_fd >= 0) ::close(m_fd);
   m_fd = -1;
+  m_finished = false;
   if (!m_tempName.isEmpty()) ::unlink(m_tempName.constData());
   m_tempName.clear();
 }
@@ -220,6 +243,35 @@ QString AtomicFileWriter::writeFailure() const {
   if (!m_failed) return QString();
   QString text;
   setError(&text, m_path, m_error);
+  return text;
+}
+
+void FileSystemSync::add(const AtomicFileWriter& file) {
+  if (!file.m_tempName.isEmpty() && !m_directories.contains(file.m_device))
+    m_directories.insert(file.m_device, file.m_directory);
+}
+
+bool FileSystemSync::sync(QString* reason) const {
+  bool ok = true;
+  for (auto it = m_directories.cbegin(); it != m_directories.cend(); ++it) {
+    const int fd = ::open(it.value().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      // A directory one may write in but not read: sync everything instead.
+      ::sync();
+      continue;
+    }
+    if (::syncfs(fd) != 0) {
+      ok = false;
+      if (reason) *reason = systemReason(errno);
+    }
+    ::close(fd);
+  }
+  return ok;
+}
+
+QString WriteErrorText(const QString& path, const QString& reason) {
+  QString text;
+  setError(&text, path, reason);
   return text;
 }
 

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFileDevice>
+#include <QHash>
 #include <QString>
 
 namespace vt {
@@ -31,6 +32,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data,
 // makes the temporary file beside the target, write() appends, commit() syncs
 // and renames over the target. A writer destroyed or abandoned before commit()
 // removes its temporary file and leaves the target as it was.
+//
+// commit() is finish() with DataSync::Now, replaceTarget() and a sync of the
+// directory. A batch of files calls the steps itself: finish() each file with
+// DataSync::Deferred, make them all durable with one FileSystemSync, then
+// replaceTarget() each and sync again for the renames.
 class AtomicFileWriter {
  public:
   AtomicFileWriter() = default;
@@ -39,7 +45,7 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   bool open(const QString& path, QString* error);
-  // False once a write has failed; the reason comes with commit().
+  // False once a write has failed; the reason comes with commit() or finish().
   bool write(QByteArrayView data);
   // An existing file keeps its permissions and owner unless forcedMode is given.
   bool commit(QString* error, const QFileDevice::Permissions* forcedMode = nullptr);
@@ -48,7 +54,18 @@ class AtomicFileWriter {
   // while every write succeeded.
   QString writeFailure() const;
 
+  enum class DataSync { Now, Deferred };
+  // Ends the temporary file: permissions and owner as commit() sets them, the
+  // data synced unless deferred, the file closed. On failure the temporary
+  // file is removed.
+  bool finish(QString* error, DataSync sync, const QFileDevice::Permissions* forcedMode = nullptr);
+  // Renames the finished temporary file over the target; on failure it is removed.
+  bool replaceTarget(QString* error);
+  // The path as given to open().
+  const QString& path() const { return m_path; }
+
  private:
+  friend class FileSystemSync;
   QString m_path;
   QByteArray m_targetName;
   QByteArray m_tempName;
@@ -56,11 +73,29 @@ class AtomicFileWriter {
   QString m_error;
   int m_fd = -1;
   bool m_failed = false;
+  bool m_finished = false;
   bool m_existed = false;
   unsigned m_oldMode = 0;
   unsigned m_oldUid = 0;
   unsigned m_oldGid = 0;
+  quint64 m_device = 0;
 };
+
+// One sync for many files: every file system that holds a temporary file of
+// the writers added is synced once (syncfs), which costs far less than one
+// fsync per file when a batch replaces thousands of them.
+class FileSystemSync {
+ public:
+  void add(const AtomicFileWriter& file);
+  // False with the system's reason when a file system reports an error.
+  bool sync(QString* reason) const;
+
+ private:
+  QHash<quint64, QByteArray> m_directories;
+};
+
+// "Cannot write PATH: reason", the text of every failed write.
+QString WriteErrorText(const QString& path, const QString& reason);
 
 // Owner read and write only.
 inline constexpr QFileDevice::Permissions PrivateFileMode =

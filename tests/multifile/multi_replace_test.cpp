@@ -5,10 +5,13 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "filters/multifile/batch_writer.h"
 #include "filters/multifile/multi_replace.h"
+#include "settings/safe_write.h"
 #include "multifile/multifile_fixture.h"
 #include "support/test_home.h"
 
@@ -313,6 +316,47 @@ TEST(BatchWriterTest, KeepsPermissionsWritesThroughLinksAndRefusesDirectories) {
   // No temporary file is left behind.
   EXPECT_EQ(QDir(t.dir()).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot).filter(QStringLiteral(".vt-")),
             QStringList());
+}
+
+// The batch writes through the program's one safe writer: what that refuses,
+// the batch refuses in the same words, and the old file stays.
+TEST(BatchWriterTest, RefusesWhatTheSingleFileWriterRefusesInTheSameWords) {
+  ScratchTree t;
+  t.mkdir("folder.htm");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(t.path("pipe.htm")).constData(), 0644), 0);
+  const QString locked = t.write("locked/kept.htm", "old");
+  test::ReadOnlyDirectory readOnly(t.path("locked"));
+  struct Case {
+    QString path;
+    QString reason;  // empty: the system's reason, whatever it is
+  } cases[] = {{t.path("folder.htm"), "it is a directory"},
+               {t.path("pipe.htm"), "not a regular file"},
+               {t.path("missing/page.htm"), "No such file or directory"},
+               {QString(), "no file name"},
+               {locked, QString()}};
+  for (const Case& c : cases) {
+    if (c.path == locked && !readOnly.ok()) continue;
+    SCOPED_TRACE(c.path.toStdString());
+    QString single;
+    EXPECT_FALSE(WriteFileAtomically(c.path, "new", &single));
+    QString batch;
+    bool written = true;
+    {
+      BatchWriter w([&](int, bool ok, const QString& error) {
+        written = ok;
+        batch = error;
+      });
+      w.add(c.path, "new");
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(batch, single);
+    if (!c.reason.isEmpty()) {
+      EXPECT_EQ(batch, "Cannot write " + c.path + ": " + c.reason);
+    }
+  }
+  EXPECT_EQ(t.read(locked), QByteArray("old"));
+  for (const QString& dir : {t.dir(), t.path("locked")})
+    EXPECT_EQ(QDir(dir).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".vt-")), QStringList());
 }
 
 }  // namespace

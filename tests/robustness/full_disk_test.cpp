@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include "editor/documents.h"
+#include "filters/multifile/batch_writer.h"
 #include "editor_fixture.h"
 #include "settings/ini_store.h"
 #include "settings/program_options.h"
@@ -82,6 +85,37 @@ TEST(FullDisk, SavingADocumentFailsLoudlyAndKeepsTheOldFile) {
   EXPECT_TRUE(SaveDocument(f.program(), w));
   EXPECT_FALSE(w->modified());
   EXPECT_EQ(readBytes(path), old + "<P>One more line.</P>\r\n");
+}
+
+// Replacing many files at once takes the same checked writes: on a full disk
+// every old file stays, each failure names its file, and nothing is left behind.
+TEST(FullDisk, ABatchOfReplacementsKeepsEveryOldFile) {
+  test::TmpfsMount disk(64);
+  if (!disk.ok()) GTEST_SKIP() << qPrintable(disk.why());
+  const QStringList paths = {disk.dir() + "a.html", disk.dir() + "b.html"};
+  for (const QString& path : paths) writeBytes(path, page(3000));
+  ASSERT_TRUE(disk.fill());
+
+  QMap<int, QString> failures;
+  auto replaceAll = [&] {
+    failures.clear();
+    BatchWriter w([&](int id, bool ok, const QString& error) {
+      if (!ok) failures.insert(id, error);
+    });
+    for (const QString& path : paths) w.add(path, page(12900));
+  };
+  replaceAll();
+  EXPECT_EQ(failures, (QMap<int, QString>{{0, "Cannot write " + paths[0] + ": No space left on device"},
+                                           {1, "Cannot write " + paths[1] + ": No space left on device"}}));
+  for (const QString& path : paths) EXPECT_EQ(readBytes(path), page(3000));
+  EXPECT_EQ(QDir(disk.dir()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{"a.html", "b.html", "fill"}));
+
+  // With room again the same batch goes through.
+  ASSERT_TRUE(QFile::remove(disk.dir() + "fill"));
+  replaceAll();
+  EXPECT_TRUE(failures.isEmpty());
+  for (const QString& path : paths) EXPECT_EQ(readBytes(path), page(12900));
 }
 
 }  // namespace

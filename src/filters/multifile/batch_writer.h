@@ -1,6 +1,6 @@
 #pragma once
-// Replaces many files at once, each atomically and durably, by the rules of
-// the program's one safe writer (settings/safe_write.h): the data goes to a
+// Replaces many files at once, each atomically and durably, through the
+// program's one safe writer (settings/safe_write.h): the data goes to a
 // temporary file beside the target, every write and the close are checked, a
 // link is written through, permissions (and for root the owner) are kept, a
 // read-only file is refused, and on failure the old file stays as it was.
@@ -15,16 +15,19 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vt {
+
+class AtomicFileWriter;
 
 class BatchWriter {
  public:
   // Called once per file after its commit: ok, or the reason it failed.
   using Done = std::function<void(int id, bool ok, const QString& error)>;
 
-  explicit BatchWriter(Done done) : m_done(std::move(done)) {}
+  explicit BatchWriter(Done done);
   ~BatchWriter();  // commits what is pending
 
   // Queues new bytes for path and returns their id. The temporary file is
@@ -43,13 +46,10 @@ class BatchWriter {
   struct Item {
     int id = 0;
     int after = -1;
-    QByteArray target;  // encoded path the rename goes to
-    QByteArray temp;    // encoded temporary path, empty when nothing was written
-    QString path;
+    // Holds a finished temporary file until the rename; null once the file failed.
+    std::unique_ptr<AtomicFileWriter> file;
     QString error;
-    quint64 device = 0;
   };
-  void fail(Item& item, const QString& reason);
   std::vector<Item> m_items;
   Done m_done;
   int m_nextId = 0;
