@@ -155,8 +155,7 @@ void MDIfrmMainForm::start() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setAcceptDrops(true);
   setWindowTitle(QString::fromLatin1(ProductName));
-  const QRect placement(o.WindowLeft / TwipsPerPixel, o.WindowTop / TwipsPerPixel,
-                        o.WindowWidth / TwipsPerPixel, o.WindowHeight / TwipsPerPixel);
+  const QRect placement(int(o.WindowLeft), int(o.WindowTop), int(o.WindowWidth), int(o.WindowHeight));
   resize(std::max(200, placement.width()), std::max(150, placement.height()));
   if (o.WindowState != 2) move(placement.topLeft());
   // The first start (no placement stored yet) opens wide enough for the upper
@@ -216,15 +215,15 @@ void MDIfrmMainForm::rememberWindowState() {
   o.WindowState = isMaximized() ? 2 : 0;
   if (!isMaximized() && !isMinimized()) {
     const QPoint p = pos();
-    o.WindowTop = std::clamp(p.y() * TwipsPerPixel, -32768, 32767);
-    o.WindowLeft = std::clamp(p.x() * TwipsPerPixel, -32768, 32767);
-    o.WindowWidth = std::clamp(width() * TwipsPerPixel, 0, 32767);
-    o.WindowHeight = std::clamp(height() * TwipsPerPixel, 0, 32767);
+    o.WindowTop = p.y();
+    o.WindowLeft = p.x();
+    o.WindowWidth = width();
+    o.WindowHeight = height();
   }
   o.LowerToolBarVisible = lowerToolBarVisible();
   if (m_palette) {
-    o.BasicToolsTop = m_palette->topTwips();
-    o.BasicToolsLeft = m_palette->leftTwips();
+    o.BasicToolsTop = m_palette->y();
+    o.BasicToolsLeft = m_palette->x();
     o.BasicToolsVisible = m_palette->isVisible();
   }
   for (const auto& feature : m_features) feature->rememberState(*m_featureHost);

@@ -59,14 +59,14 @@ class TitleImage : public QWidget {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Highlight));
     p.setPen(palette().color(QPalette::HighlightedText));
-    // The close mark fills the first 90 twips (6 pixels) below the top edge.
+    // The close mark fills the first 6 pixels below the top edge.
     p.drawLine(3, 1, 8, 6);
     p.drawLine(8, 1, 3, 6);
     for (int y = 10; y < height() - 2; y += 3) p.drawLine(3, y, 8, y);
   }
 };
 
-constexpr int CloseMarkPixels = 90 / TwipsPerPixel;
+constexpr int CloseMarkPixels = 6;
 
 }  // namespace
 
@@ -119,13 +119,10 @@ frmToolBar2::frmToolBar2(MDIfrmMainForm& window, CommandTable& table)
   // First time: along the bottom of the main window, clear of the tool bars and text.
   const QRect main = window.geometry();
   QPoint pos(main.left() + std::max(0, main.width() - width() - 24), main.bottom() - height() - 40);
-  if (o.BasicToolsLeft > 0) pos.setX(int(o.BasicToolsLeft / TwipsPerPixel));
-  if (o.BasicToolsTop > 0) pos.setY(int(o.BasicToolsTop / TwipsPerPixel));
+  if (o.BasicToolsLeft > 0) pos.setX(int(o.BasicToolsLeft));
+  if (o.BasicToolsTop > 0) pos.setY(int(o.BasicToolsTop));
   move(pos);
 }
-
-double frmToolBar2::topTwips() const { return double(y()) * TwipsPerPixel; }
-double frmToolBar2::leftTwips() const { return double(x()) * TwipsPerPixel; }
 
 bool frmToolBar2::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_title) return QWidget::eventFilter(watched, event);
@@ -166,8 +163,8 @@ bool frmToolBar2::eventFilter(QObject* watched, QEvent* event) {
 
 void frmToolBar2::closeEvent(QCloseEvent* event) {
   ProgramOptions& o = m_window.program().Options;
-  o.BasicToolsTop = topTwips();
-  o.BasicToolsLeft = leftTwips();
+  o.BasicToolsTop = y();
+  o.BasicToolsLeft = x();
   QWidget::closeEvent(event);
 }
 

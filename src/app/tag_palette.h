@@ -16,9 +16,6 @@ class frmToolBar2 : public QWidget {
  public:
   frmToolBar2(MDIfrmMainForm& window, CommandTable& table);
   QWidget* imgTitleBar() const { return m_title; }
-  // Position in twips (as kept in the settings).
-  double topTwips() const;
-  double leftTwips() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

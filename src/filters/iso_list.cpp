@@ -7,7 +7,6 @@
 
 #include "editor/insertion.h"
 #include "settings/program.h"
-#include "settings/program_options.h"
 #include "settings/window_helpers.h"
 
 namespace vt {
@@ -18,18 +17,16 @@ struct IsoListState {
   QPointer<frmISOList> window;
 };
 
-int PixelsOfTwips(int twips) { return qRound(double(twips) / TwipsPerPixel); }
-
-// At the main window's right edge, 144 twips in, and below its tool bar: twice
-// the tool bar's top within the main window plus 1440 twips down from the
-// main window's top.
+// At the main window's right edge, 10 pixels in, and below its tool bar: twice
+// the tool bar's top within the main window plus 96 pixels down from the main
+// window's top.
 void PlaceBesideToolBar(QWidget* window, QWidget* mainWindow, QWidget* toolBar) {
   const QRect main = mainWindow->frameGeometry();
   const int toolBarTop =
       toolBar ? toolBar->mapToGlobal(QPoint(0, 0)).y() - mainWindow->mapToGlobal(QPoint(0, 0)).y()
               : 0;
-  const int left = main.x() + main.width() - window->frameGeometry().width() - PixelsOfTwips(144);
-  const int top = main.y() + 2 * toolBarTop + PixelsOfTwips(1440);
+  const int left = main.x() + main.width() - window->frameGeometry().width() - 10;
+  const int top = main.y() + 2 * toolBarTop + 96;
   window->move(left, top);
 }
 

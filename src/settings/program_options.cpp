@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "settings/helpers.h"
 #include "settings/ini_store.h"
 #include "settings/program.h"
@@ -12,6 +14,16 @@
 namespace vt {
 
 namespace {
+
+// Orbent.ini keeps window positions and sizes in twips, 15 to the pixel.
+constexpr int TwipsPerPixel = 15;
+
+double pixelsOf(double twips) { return twips / TwipsPerPixel; }
+double twipsOf(double pixels) { return pixels * TwipsPerPixel; }
+// The 16-bit keys of the main window: the nearest whole twip (the division on
+// reading and the multiplication here leave a value off by a rounding error),
+// limited to what the key holds.
+int int16TwipsOf(double pixels) { return std::clamp(qRound(twipsOf(pixels)), -32768, 32767); }
 
 // Reads and converts the keys of the settings file, remembering the file.
 class Reader {
@@ -31,6 +43,13 @@ class Reader {
   }
   double real(const char* section, const char* key, double def) const {
     return iniReal(text(section, key, iniText(def)), def);
+  }
+  // A position or size in pixels, from a real or a 16-bit key in twips.
+  double realPixels(const char* section, const char* key) const {
+    return pixelsOf(real(section, key, 0));
+  }
+  double int16Pixels(const char* section, const char* key, double defPixels) const {
+    return pixelsOf(int16(section, key, int16TwipsOf(defPixels)));
   }
 
  private:
@@ -102,10 +121,10 @@ void LoadAllSettings(Program& program) {
   o.BackColor = r.int32("Default Font", "BackColor", program.SystemWindowColor);
   // 4
   o.WindowState = r.int16("Display", "WindowState", d.WindowState);
-  o.WindowTop = r.int16("Display", "WindowTop", d.WindowTop);
-  o.WindowLeft = r.int16("Display", "WindowLeft", d.WindowLeft);
-  o.WindowWidth = r.int16("Display", "WindowWidth", d.WindowWidth);
-  o.WindowHeight = r.int16("Display", "WindowHeight", d.WindowHeight);
+  o.WindowTop = r.int16Pixels("Display", "WindowTop", d.WindowTop);
+  o.WindowLeft = r.int16Pixels("Display", "WindowLeft", d.WindowLeft);
+  o.WindowWidth = r.int16Pixels("Display", "WindowWidth", d.WindowWidth);
+  o.WindowHeight = r.int16Pixels("Display", "WindowHeight", d.WindowHeight);
   // 5
   o.LowerCaseFlag = r.boolean("HTML Style", "LowerCaseFlag", d.LowerCaseFlag);
   o.UseColoredTags = r.boolean("HTML Style", "UseColoredTags", d.UseColoredTags);
@@ -126,11 +145,11 @@ void LoadAllSettings(Program& program) {
   o.SaveEveryFive = r.boolean("Auto File Save", "SaveEveryFive", d.SaveEveryFive);
   // 9
   o.LowerToolBarVisible = r.boolean("Display", "LowerToolBarVisible", d.LowerToolBarVisible);
-  o.BasicToolsTop = r.real("Display", "BasicToolsTop", 0);
-  o.BasicToolsLeft = r.real("Display", "BasicToolsLeft", 0);
+  o.BasicToolsTop = r.realPixels("Display", "BasicToolsTop");
+  o.BasicToolsLeft = r.realPixels("Display", "BasicToolsLeft");
   o.BasicToolsVisible = r.boolean("Display", "BasicToolsVisible", d.BasicToolsVisible);
-  o.UserToolsTop = r.real("Display", "UserToolsTop", 0);
-  o.UserToolsLeft = r.real("Display", "UserToolsLeft", 0);
+  o.UserToolsTop = r.realPixels("Display", "UserToolsTop");
+  o.UserToolsLeft = r.realPixels("Display", "UserToolsLeft");
   o.UserToolsVisible = r.boolean("Display", "UserToolsVisible", d.UserToolsVisible);
   o.UserToolsSize = r.int16("Display", "UserToolsSize", 0);
   o.ToolTips = r.boolean("Display", "ToolTips", d.ToolTips);
@@ -144,11 +163,11 @@ void LoadAllSettings(Program& program) {
       ShowErrorText(program, QStringLiteral("Trouble loading user defined buttons file ") + path);
   }
   // 12
-  o.FormToolsTop = r.real("Display", "FormToolsTop", 0);
-  o.FormToolsLeft = r.real("Display", "FormToolsLeft", 0);
+  o.FormToolsTop = r.realPixels("Display", "FormToolsTop");
+  o.FormToolsLeft = r.realPixels("Display", "FormToolsLeft");
   o.FormToolsVisible = r.boolean("Display", "FormToolsVisible", false);
-  o.TableAssistantTop = r.real("Display", "TableAssistantTop", 0);
-  o.TableAssistantLeft = r.real("Display", "TableAssistantLeft", 0);
+  o.TableAssistantTop = r.realPixels("Display", "TableAssistantTop");
+  o.TableAssistantLeft = r.realPixels("Display", "TableAssistantLeft");
   o.TableAssistantVisible = r.boolean("Display", "TableAssistantVisible", false);
   // 13
   o.SaveDirectory = r.text("Directories", "SaveDirectory");
@@ -205,13 +224,13 @@ bool SaveAllSettings(Program& program) {
   w("Unix Options", "ConvertUnixFlag", o.ConvertUnixFlag);
   // 6, 7 (the windows copy their state into the options before the save)
   w("Display", "LowerToolBarVisible", o.LowerToolBarVisible);
-  w("Display", "BasicToolsTop", o.BasicToolsTop);
-  w("Display", "BasicToolsLeft", o.BasicToolsLeft);
+  w("Display", "BasicToolsTop", twipsOf(o.BasicToolsTop));
+  w("Display", "BasicToolsLeft", twipsOf(o.BasicToolsLeft));
   w("Display", "BasicToolsVisible", o.BasicToolsVisible);
   w("Display", "LowerToolBarVisible", o.LowerToolBarVisible);
   // 8
-  w("Display", "UserToolsTop", o.UserToolsTop);
-  w("Display", "UserToolsLeft", o.UserToolsLeft);
+  w("Display", "UserToolsTop", twipsOf(o.UserToolsTop));
+  w("Display", "UserToolsLeft", twipsOf(o.UserToolsLeft));
   w("Display", "UserToolsVisible", o.UserToolsVisible);
   w("Display", "UserToolsSize", o.UserToolsSize);
   // 9
@@ -230,18 +249,18 @@ bool SaveAllSettings(Program& program) {
   // 13
   w("Display", "WindowState", o.WindowState == 2 ? 2 : 0);
   if (o.WindowState == 0) {
-    w("Display", "WindowTop", o.WindowTop);
-    w("Display", "WindowLeft", o.WindowLeft);
-    w("Display", "WindowWidth", o.WindowWidth);
-    w("Display", "WindowHeight", o.WindowHeight);
+    w("Display", "WindowTop", int16TwipsOf(o.WindowTop));
+    w("Display", "WindowLeft", int16TwipsOf(o.WindowLeft));
+    w("Display", "WindowWidth", int16TwipsOf(o.WindowWidth));
+    w("Display", "WindowHeight", int16TwipsOf(o.WindowHeight));
   }
   // 14
-  w("Display", "FormToolsTop", o.FormToolsTop);
-  w("Display", "FormToolsLeft", o.FormToolsLeft);
+  w("Display", "FormToolsTop", twipsOf(o.FormToolsTop));
+  w("Display", "FormToolsLeft", twipsOf(o.FormToolsLeft));
   w("Display", "FormToolsVisible", o.FormToolsVisible);
   // 15
-  w("Display", "TableAssistantTop", o.TableAssistantTop);
-  w("Display", "TableAssistantLeft", o.TableAssistantLeft);
+  w("Display", "TableAssistantTop", twipsOf(o.TableAssistantTop));
+  w("Display", "TableAssistantLeft", twipsOf(o.TableAssistantLeft));
   w("Display", "TableAssistantVisible", o.TableAssistantVisible);
   // 16
   w("Directories", "SaveDirectory", o.SaveDirectory);

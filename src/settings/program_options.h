@@ -11,9 +11,10 @@ namespace vt {
 
 class Program;
 
-// Twips per pixel, fixed for the whole program.
-inline constexpr int TwipsPerPixel = 15;
-
+// Window positions and sizes are pixels here; Orbent.ini holds them in twips,
+// converted where the file is read and written. They are not whole numbers when
+// the file held twips that are no whole pixel, so a value no window changed is
+// written back exactly as it was read.
 struct ProgramOptions {
   // Tester
   bool DDEFlag = false;
@@ -45,8 +46,8 @@ struct ProgramOptions {
   double TableAssistantTop = 0, TableAssistantLeft = 0;
   bool TableAssistantVisible = false;
   int WindowState = 0;
-  int WindowTop = 0, WindowLeft = 0;
-  int WindowWidth = 640 * TwipsPerPixel, WindowHeight = 460 * TwipsPerPixel;
+  double WindowTop = 0, WindowLeft = 0;
+  double WindowWidth = 640, WindowHeight = 460;
   // Auto File Save
   bool AutoBackup = true;
   bool SaveOnClose = false;

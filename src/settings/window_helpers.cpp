@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-#include "settings/program_options.h"
 
 namespace vt {
 
@@ -65,10 +64,10 @@ void CenterOnScreen(QWidget* window) {
   centerNow(window);
 }
 
-void PlaceToolWindow(QWidget* window, double leftTwips, double topTwips, QWidget* mainWindow) {
+void PlaceToolWindow(QWidget* window, double left, double top, QWidget* mainWindow) {
   if (!window) return;
-  if (leftTwips > 0 || topTwips > 0 || !mainWindow) {
-    window->move(int(leftTwips / TwipsPerPixel), int(topTwips / TwipsPerPixel));
+  if (left > 0 || top > 0 || !mainWindow) {
+    window->move(int(left), int(top));
     return;
   }
   window->ensurePolished();

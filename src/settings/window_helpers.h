@@ -11,11 +11,11 @@ namespace vt {
 // A window not shown yet is measured with its layout's size, and placed again
 // when it first shows, once its size is final.
 void CenterOnScreen(QWidget* window);
-// Moves a tool window to its stored position (twips). A position of 0,0 was never
+// Moves a tool window to its stored position (pixels). A position of 0,0 was never
 // stored: the window then goes beside the main window, level with its editing
 // area, when the screen has room there, or else into the editing area's bottom
 // right corner; never over the menu, the tool bars or an edit window's title bar.
-void PlaceToolWindow(QWidget* window, double leftTwips, double topTwips, QWidget* mainWindow);
+void PlaceToolWindow(QWidget* window, double left, double top, QWidget* mainWindow);
 // left := (container width - control width) / 2; the top stays.
 void CenterInContainer(QWidget* control, QWidget* container);
 // Selects the whole content now.

@@ -104,8 +104,8 @@ class ToolsFeature : public Feature, public QObject {
     o.UserToolsVisible = bool(m_palette);
     if (m_palette) {
       if (m_palette->isVisible()) {
-        o.UserToolsLeft = m_palette->x() * TwipsPerPixel;
-        o.UserToolsTop = m_palette->y() * TwipsPerPixel;
+        o.UserToolsLeft = m_palette->x();
+        o.UserToolsTop = m_palette->y();
       }
       o.UserToolsSize = m_palette->expanded() ? 2 : 0;
     }
@@ -146,7 +146,7 @@ class ToolsFeature : public Feature, public QObject {
       m_palette->load();
       const ProgramOptions& o = p.Options;
       if (o.UserToolsLeft != 0 || o.UserToolsTop != 0)
-        m_palette->move(int(o.UserToolsLeft) / TwipsPerPixel, int(o.UserToolsTop) / TwipsPerPixel);
+        m_palette->move(int(o.UserToolsLeft), int(o.UserToolsTop));
       else
         placeBesideEditingArea(m_palette);
       m_palette->setExpanded(o.UserToolsSize != 0);

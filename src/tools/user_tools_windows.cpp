@@ -117,8 +117,8 @@ void UserToolList::mouseMoveEvent(QMouseEvent* event) {
     QListWidget::mouseMoveEvent(event);
     return;
   }
-  // More than 60 twips away from the press starts a drag.
-  if ((event->position().toPoint() - m_pressPos).manhattanLength() <= 60 / TwipsPerPixel) return;
+  // More than 4 pixels away from the press starts a drag.
+  if ((event->position().toPoint() - m_pressPos).manhattanLength() <= 4) return;
   m_dragged = true;
   auto* data = new QMimeData;
   data->setData(QString::fromLatin1(UserToolMimeType), m_pressItem->text().toUtf8());
@@ -198,8 +198,8 @@ UserToolsPalette::UserToolsPalette(Program& program, AssistantHost& host, QWidge
   layout->addLayout(boxes);
   layout->addWidget(m_listPart, 1);
 
-  // Folded, the palette is 950 twips high, or as high as its two rows need.
-  m_collapsedHeight = std::max(950 / TwipsPerPixel, boxes->sizeHint().height() + 8);
+  // Folded, the palette is 63 pixels high, or as high as its two rows need.
+  m_collapsedHeight = std::max(63, boxes->sizeHint().height() + 8);
   setMinimumWidth(sizeHint().width());
   resize(std::max(sizeHint().width(), 420), 300);
 

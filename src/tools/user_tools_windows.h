@@ -50,7 +50,7 @@ void ApplyUserToolEntry(Program& program, AssistantHost& host, const QString& st
                         const QString& end, bool brackets);
 
 // The list of the palette: a click (press and release on one item) applies the
-// item, a press and a move of more than 60 twips drags it.
+// item, a press and a move of more than 4 pixels drags it.
 class UserToolList : public QListWidget {
   Q_OBJECT
  public:

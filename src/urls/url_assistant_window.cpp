@@ -174,7 +174,7 @@ frmListBox::frmListBox(Program& program, AssistantHost& host, QWidget* parent)
 
   refresh();
   // A strip of buttons over a few rows of the list.
-  resize(qMax(sizeHint().width(), 560), qMax(1800 / TwipsPerPixel, minimumSizeHint().height()) + 120);
+  resize(qMax(sizeHint().width(), 560), qMax(120, minimumSizeHint().height()) + 120);
 }
 
 QAction* frmListBox::action(const QString& name) const { return m_actions.value(name); }

@@ -27,7 +27,7 @@ namespace vt {
 namespace {
 
 // The height of the folded dialog.
-constexpr int CollapsedTwips = 2670;
+constexpr int CollapsedHeight = 178;
 
 const QString URLFileFilter = QStringLiteral("URL Files (*.url)|*.url|All Files (*.*)|*.*");
 
@@ -90,7 +90,7 @@ frmURLEntry::frmURLEntry(Program& program, QWidget* parent) : QDialog(parent), m
 
   // The lower part, shown when the dialog is expanded.
   m_lower = new QWidget(this);
-  cmdResize = new CollapseButton(this, m_lower, CollapsedTwips, this);
+  cmdResize = new CollapseButton(this, m_lower, CollapsedHeight, this);
   cmdResize->setObjectName(QStringLiteral("cmdResize"));
   m_lower->setObjectName(QStringLiteral("lowerPart"));
   auto* frame = new QGroupBox(QStringLiteral("You can select a URL from the list"), m_lower);

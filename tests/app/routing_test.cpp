@@ -499,7 +499,7 @@ TEST_F(Routing, ToolWindowsNeverPlacedOpenBesideTheEditingArea) {
   EXPECT_TRUE(r.contains(third.frameGeometry()));
   tool.hide();
 
-  PlaceToolWindow(&tool, 150 * 15, 90 * 15, &f.window());
+  PlaceToolWindow(&tool, 150, 90, &f.window());
   EXPECT_EQ(tool.pos(), QPoint(150, 90));
 }
 

@@ -116,8 +116,8 @@ TEST(FormToolBar, LowerCaseOptionAppliesToTheDefaults) {
 TEST(FormToolBar, TipsStatusPlaceAndOpenFlag) {
   test::TestProgram tp;
   FakeHost host;
-  tp->Options.FormToolsLeft = 300;
-  tp->Options.FormToolsTop = 450;
+  tp->Options.FormToolsLeft = 20;
+  tp->Options.FormToolsTop = 30;
   frmFormTools* bar = OpenToolBar(tp.program(), host);
   EXPECT_EQ(bar->windowTitle(), QStringLiteral("Form Assistant"));
   EXPECT_EQ(bar->pos(), QPoint(20, 30));
@@ -138,8 +138,8 @@ TEST(FormToolBar, TipsStatusPlaceAndOpenFlag) {
   bar->move(60, 80);
   bar->close();
   EXPECT_FALSE(tp->Options.FormToolsVisible);
-  EXPECT_EQ(tp->Options.FormToolsLeft, 60 * TwipsPerPixel);
-  EXPECT_EQ(tp->Options.FormToolsTop, 80 * TwipsPerPixel);
+  EXPECT_EQ(tp->Options.FormToolsLeft, 60);
+  EXPECT_EQ(tp->Options.FormToolsTop, 80);
   EXPECT_FALSE(FormToolsIsOpen(tp.program()));
 }
 

@@ -127,8 +127,8 @@ TEST(TableToolBar, ActsOnlyOnAMouseReleaseThatFollowsAPressOnIt) {
 TEST(TableToolBar, OpensAtItsPlaceAndClosingClosesTheDialogs) {
   test::TestProgram tp;
   FakeHost host;
-  tp->Options.TableAssistantLeft = 300;
-  tp->Options.TableAssistantTop = 450;
+  tp->Options.TableAssistantLeft = 20;
+  tp->Options.TableAssistantTop = 30;
   frmTableAssistant* bar = OpenToolBar(tp.program(), host);
   EXPECT_EQ(bar->pos(), QPoint(20, 30));
   EXPECT_EQ(bar->windowTitle(), QStringLiteral("Table Assistant"));
@@ -156,8 +156,8 @@ TEST(TableToolBar, OpensAtItsPlaceAndClosingClosesTheDialogs) {
   EXPECT_TRUE(data->unloaded());
   EXPECT_FALSE(tp->Options.TableAssistantVisible);
   EXPECT_FALSE(TableAssistantIsOpen(tp.program()));
-  EXPECT_EQ(tp->Options.TableAssistantLeft, 40 * 15);
-  EXPECT_EQ(tp->Options.TableAssistantTop, 60 * 15);
+  EXPECT_EQ(tp->Options.TableAssistantLeft, 40);
+  EXPECT_EQ(tp->Options.TableAssistantTop, 60);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(tp.program().state<TableWindows>().row, nullptr);
 

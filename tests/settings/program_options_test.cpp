@@ -23,8 +23,8 @@ TEST(ProgramSettings, FirstRunWithoutSettingsFileWritesTheFullDefaultSet) {
   LoadAllSettings(p);
   EXPECT_TRUE(p.Options.ToolTips);
   EXPECT_TRUE(p.Options.AutoBackup);
-  EXPECT_EQ(p.Options.WindowWidth, 9600);
-  EXPECT_EQ(p.Options.WindowHeight, 6900);
+  EXPECT_EQ(p.Options.WindowWidth, 640);
+  EXPECT_EQ(p.Options.WindowHeight, 460);
   EXPECT_EQ(p.Options.WebRoot, QDir::homePath() + "/WebRoot/");
   ASSERT_TRUE(SaveAllSettings(p));
 
@@ -62,11 +62,72 @@ TEST(ProgramSettings, StoredValuesLoadAndValuesThatDoNotConvertGiveDefaults) {
   LoadAllSettings(p);
   EXPECT_TRUE(p.Options.LowerCaseFlag);
   EXPECT_EQ(p.Options.BracketParagraphsStyle, 0);
-  EXPECT_EQ(p.Options.WindowWidth, 9600);
-  EXPECT_EQ(p.Options.WindowTop, 300);
+  EXPECT_EQ(p.Options.WindowWidth, 640);
+  EXPECT_EQ(p.Options.WindowTop, 20);
   EXPECT_FALSE(p.Options.ToolTips);
-  EXPECT_DOUBLE_EQ(p.Options.BasicToolsTop, 1234.5);
+  EXPECT_DOUBLE_EQ(p.Options.BasicToolsTop, 82.3);
   EXPECT_EQ(p.Options.BackColor, 0xEEEEEE);
+}
+
+// Positions and sizes are pixels in the program and twips in the file. A file
+// reads as it did, and the full save writes back the very bytes it holds, also
+// for twips that are no whole pixel, negative, fractional or at the limit of a
+// 16-bit key.
+TEST(ProgramSettings, FullSaveWritesBackTheFileItLoadedByteForByte) {
+  test::TestProgram t;
+  QFile fixture(VELTRANE_TESTS_DIR "/settings/fixtures/full_save.ini");
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  const QByteArray bytes = fixture.readAll().replace("@HOME@", t.home().dir().toUtf8());
+  QDir().mkpath(t.home().dir() + "ProBack");
+  t.home().writeFile("Orbent.ini", bytes);
+  Program& p = t.program();
+  LoadAllSettings(p);
+  LoadLineBreaks(p);
+
+  const ProgramOptions& o = p.Options;
+  const struct {
+    const char* key;
+    double pixels;
+  } positions[] = {{"WindowTop", 1000 / 15.0},         {"WindowLeft", -1000 / 15.0},
+                   {"WindowWidth", 12007 / 15.0},      {"WindowHeight", 32767 / 15.0},
+                   {"BasicToolsTop", 1234.5 / 15},     {"BasicToolsLeft", 7 / 15.0},
+                   {"UserToolsTop", -3},               {"UserToolsLeft", 100.25 / 15},
+                   {"FormToolsTop", 241},              {"FormToolsLeft", 0.1 / 15},
+                   {"TableAssistantTop", 123456.789 / 15}, {"TableAssistantLeft", 1}};
+  const double loaded[] = {o.WindowTop,     o.WindowLeft,   o.WindowWidth,  o.WindowHeight,
+                           o.BasicToolsTop, o.BasicToolsLeft, o.UserToolsTop, o.UserToolsLeft,
+                           o.FormToolsTop,  o.FormToolsLeft,  o.TableAssistantTop, o.TableAssistantLeft};
+  for (size_t i = 0; i < std::size(positions); ++i)
+    EXPECT_DOUBLE_EQ(loaded[i], positions[i].pixels) << positions[i].key;
+
+  ASSERT_TRUE(SaveAllSettings(p));
+  EXPECT_EQ(t.home().readFile("Orbent.ini"), bytes);
+  EXPECT_TRUE(t.prompter().shown().isEmpty());
+}
+
+// Windows report whole pixels; the file gets them in twips, and the main
+// window's 16-bit keys are held to what they can store.
+TEST(ProgramSettings, WindowPositionsAreSavedInTwips) {
+  test::TestProgram t;
+  Program& p = t.program();
+  LoadAllSettings(p);
+  ProgramOptions& o = p.Options;
+  o.WindowLeft = -7;
+  o.WindowTop = 3000;
+  o.WindowWidth = 800;
+  o.WindowHeight = 600;
+  o.BasicToolsTop = 40;
+  o.UserToolsLeft = -2;
+  o.FormToolsLeft = 2500;
+  o.TableAssistantTop = 61;
+  ASSERT_TRUE(SaveAllSettings(p));
+  const struct {
+    const char* key;
+    const char* text;
+  } saved[] = {{"WindowLeft", "-105"},   {"WindowTop", "32767"},    {"WindowWidth", "12000"},
+               {"WindowHeight", "9000"}, {"BasicToolsTop", "600"},  {"UserToolsLeft", "-30"},
+               {"FormToolsLeft", "37500"}, {"TableAssistantTop", "915"}, {"TableAssistantLeft", "0"}};
+  for (const auto& k : saved) EXPECT_EQ(iniValue(p, "Display", k.key), k.text) << k.key;
 }
 
 TEST(ProgramSettings, MissingBackupDirectoryFallsBackToProBackAndIsCreated) {

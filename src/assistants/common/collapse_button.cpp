@@ -2,16 +2,14 @@
 
 #include <QLayout>
 
-#include "settings/program_options.h"
-
 namespace vt {
 
-CollapseButton::CollapseButton(QWidget* window, QWidget* extraPart, int collapsedTwips,
+CollapseButton::CollapseButton(QWidget* window, QWidget* extraPart, int collapsedPixels,
                                QWidget* parent)
     : QToolButton(parent),
       m_window(window),
       m_extra(extraPart),
-      m_collapsedPixels(collapsedTwips / TwipsPerPixel) {
+      m_collapsedPixels(collapsedPixels) {
   setArrowType(Qt::UpArrow);
   setFixedSize(28, 20);
   setToolTip(QString());

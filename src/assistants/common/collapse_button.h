@@ -10,8 +10,8 @@ class CollapseButton : public QToolButton {
   Q_OBJECT
  public:
   // window is the dialog; extraPart the widget that folds away; the folded
-  // height is given in twips.
-  CollapseButton(QWidget* window, QWidget* extraPart, int collapsedTwips,
+  // height is given in pixels.
+  CollapseButton(QWidget* window, QWidget* extraPart, int collapsedPixels,
                  QWidget* parent = nullptr);
 
   // Takes the dialog's size with everything shown; call once the layout is built.

@@ -172,8 +172,8 @@ void frmFormTools::applyToolTips(bool on) {
 }
 
 void frmFormTools::rememberPosition() {
-  m_program.Options.FormToolsLeft = double(x()) * TwipsPerPixel;
-  m_program.Options.FormToolsTop = double(y()) * TwipsPerPixel;
+  m_program.Options.FormToolsLeft = x();
+  m_program.Options.FormToolsTop = y();
 }
 
 void frmFormTools::buttonUp(int index, Qt::MouseButton button) {

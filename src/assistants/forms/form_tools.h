@@ -46,7 +46,7 @@ class frmFormTools : public QWidget {
   static QString statusText(int index);
 
   void applyToolTips(bool on);
-  // The position into FormToolsLeft and FormToolsTop (twips).
+  // The position into FormToolsLeft and FormToolsTop (pixels).
   void rememberPosition();
   bool closed() const { return m_closed; }
 

@@ -35,8 +35,8 @@ namespace {
 const QString ProductTitle = QStringLiteral("Veltrane Pro");
 const QString UrlFileFilter = QStringLiteral("URL Files (*.url)|*.url|All Files (*.*)|*.*");
 
-// Where the preview's view sits (twips).
-constexpr ViewPlacement PreviewView{2760, 1822, 750, 210, 4020, 3225};
+// Where the preview's view sits.
+constexpr ViewPlacement PreviewView{184, 121.5, 50, 14, 268, 215};
 
 // A busy pointer for a scope.
 class BusyPointer {
@@ -79,7 +79,7 @@ frmTextEntry::frmTextEntry(const QString& prompt, QWidget* parent) : QDialog(par
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(p3dPrompt);
   layout->addLayout(row);
-  setFixedWidth(7230 / TwipsPerPixel);
+  setFixedWidth(482);
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   adjustSize();
@@ -117,7 +117,7 @@ frmImagePreview::frmImagePreview(Program& program, QWidget* parent)
   setObjectName(QStringLiteral("frmImagePreview"));
   setWindowTitle(QStringLiteral("Image Preview"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setFixedSize(5820 / TwipsPerPixel, 4365 / TwipsPerPixel);
+  setFixedSize(388, 291);
   picImage = new cPicBox(this);
   picImage->setCursor(Qt::ArrowCursor);
   HScroll1 = new QScrollBar(Qt::Horizontal, this);
@@ -290,7 +290,7 @@ frmImageEntry::frmImageEntry(Program& program, QWidget* parent)
   extraLayout->addWidget(listFrame);
   extraLayout->addLayout(attributes);
 
-  cmdResize = new CollapseButton(this, extra, 2700);
+  cmdResize = new CollapseButton(this, extra, 180);
   auto* top = new QHBoxLayout;
   top->addWidget(cmdCancel);
   top->addStretch();

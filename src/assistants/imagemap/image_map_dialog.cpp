@@ -33,8 +33,8 @@ namespace {
 const QString Title = QStringLiteral("Image Mapper");
 const QColor DarkBlue(0, 0, 128);
 
-// Where the view sits in the "Regions" frame (twips).
-constexpr ViewPlacement MapView{2595, 2212, 585, 600, 4020, 3225};
+// Where the view sits in the "Regions" frame.
+constexpr ViewPlacement MapView{173, 147.5, 39, 40, 268, 215};
 constexpr int RegionsWidth = 346, RegionsHeight = 314;
 
 QIcon toolIcon(MapTool tool) {
@@ -220,7 +220,7 @@ frmQMAP::frmQMAP(Program& program, AssistantHost& host, QWidget* parent)
   optionsLayout->addWidget(prefixFrame);
   optionsLayout->addLayout(optionsGrid, 1);
 
-  cmdResize = new CollapseButton(this, options, 5500);
+  cmdResize = new CollapseButton(this, options, 366);
   auto* top = new QHBoxLayout;
   top->addWidget(cmdOK);
   top->addWidget(lblHint, 1);

@@ -7,8 +7,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
-
-#include "settings/program_options.h"
+#include <cmath>
 
 namespace vt {
 
@@ -42,24 +41,23 @@ bool LoadPictureFile(const QString& path, QImage* image, QString* error) {
 }
 
 QRect PlaceView(const ViewPlacement& p, QSize picture) {
-  const int w = picture.width() * TwipsPerPixel, h = picture.height() * TwipsPerPixel;
+  const int w = picture.width(), h = picture.height();
   int left, width, top, height;
   if (w < p.maxWidth) {
     width = w;
-    left = p.centreX - w / 2;
+    left = int(std::floor(p.centreX - w / 2.0));
   } else {
     width = p.maxWidth;
     left = p.left;
   }
   if (h < p.maxHeight) {
     height = h;
-    top = p.centreY - h / 2;
+    top = int(std::floor(p.centreY - h / 2.0));
   } else {
     height = p.maxHeight;
     top = p.top;
   }
-  return QRect(left / TwipsPerPixel, top / TwipsPerPixel, std::max(1, width / TwipsPerPixel),
-               std::max(1, height / TwipsPerPixel));
+  return QRect(left, top, std::max(1, width), std::max(1, height));
 }
 
 cPicBox::cPicBox(QWidget* parent) : QWidget(parent) {

@@ -24,12 +24,13 @@ QSize PictureFileSize(const QString& path);
 // Decodes a picture; false with the reason when it cannot be read.
 bool LoadPictureFile(const QString& path, QImage* image, QString* error);
 
-// Where the view goes for a picture of the given size (all in twips, as the
-// dialogs are designed): a picture smaller than the largest view gets a view
-// of its own size centred on centre; a larger one the largest view at origin.
+// Where the view goes for a picture of the given size (pixels): a picture
+// smaller than the largest view gets a view of its own size centred on centre
+// (an edge between two pixels going to the one above or left); a larger one
+// the largest view at left, top.
 struct ViewPlacement {
-  int centreX, centreY;  // centre of a small view
-  int left, top;         // place of the largest view
+  double centreX, centreY;  // centre of a small view
+  int left, top;            // place of the largest view
   int maxWidth, maxHeight;
 };
 // The view's geometry in pixels for a picture of size pixels.

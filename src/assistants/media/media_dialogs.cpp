@@ -116,7 +116,7 @@ frmSound::frmSound(Program& program, AssistantHost& host)
   layout->addLayout(top);
   layout->addLayout(frames);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  setMinimumSize(4890 / TwipsPerPixel, 2895 / TwipsPerPixel);
+  setMinimumSize(326, 193);
 
   // Designed state, set before the connections so that it includes nothing.
   chkLowerCase->setChecked(true);
@@ -232,7 +232,7 @@ frmSoundTest::frmSoundTest(Program& program, const QString& file, QWidget* owner
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(control);
   layout->addWidget(cmdClose);
-  setMinimumSize(1560 / TwipsPerPixel, 1290 / TwipsPerPixel);
+  setMinimumSize(104, 86);
 
   QString error;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -39,7 +39,7 @@ ObjectsState& ObjectsStateOf(Program& program) { return program.state<ObjectsSta
 
 namespace {
 
-constexpr int ObjectCollapsedTwips = 4710;
+constexpr int ObjectCollapsedHeight = 314;
 
 void FixedDialogBorder(QWidget* w) {
   w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -372,7 +372,7 @@ frmObjects::frmObjects(Program& program, AssistantHost& host)
   cmdApply = new QPushButton(QStringLiteral("&Apply object tags"), this);
   cmdApply->setDefault(true);
   lowerPanel = new QWidget(this);
-  cmdResize = new CollapseButton(this, lowerPanel, ObjectCollapsedTwips, this);
+  cmdResize = new CollapseButton(this, lowerPanel, ObjectCollapsedHeight, this);
 
   auto* upper = new QWidget(this);
   lstURLPrefixes = PrefixBox(upper);

@@ -99,8 +99,8 @@ void frmTableAssistant::applyToolTips(bool on) {
 }
 
 void frmTableAssistant::rememberPosition() {
-  m_program.Options.TableAssistantLeft = double(x()) * TwipsPerPixel;
-  m_program.Options.TableAssistantTop = double(y()) * TwipsPerPixel;
+  m_program.Options.TableAssistantLeft = x();
+  m_program.Options.TableAssistantTop = y();
 }
 
 void frmTableAssistant::buttonUp(int index, Qt::MouseButton button) {

@@ -32,7 +32,7 @@ class frmTableAssistant : public QWidget {
 
   // Tool tips on or off.
   void applyToolTips(bool on);
-  // The window's position into TableAssistantLeft and TableAssistantTop (twips).
+  // The window's position into TableAssistantLeft and TableAssistantTop (pixels).
   void rememberPosition();
   // True once the tool bar has begun closing.
   bool closed() const { return m_closed; }

@@ -119,7 +119,7 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
   extraLayout->addLayout(settings);
   extraLayout->addLayout(NewLookRow(program, colors, bgImage, extraPart));
 
-  cmdResize = new CollapseButton(this, extraPart, header ? 2730 : 2685, top);
+  cmdResize = new CollapseButton(this, extraPart, header ? 182 : 179, top);
   auto* contents = new QVBoxLayout;
   contents->setSpacing(4);
   contents->addWidget(Label2);

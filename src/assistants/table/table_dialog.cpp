@@ -29,7 +29,7 @@ namespace vt {
 
 namespace {
 
-constexpr int CollapsedTwips = 2430;
+constexpr int CollapsedHeight = 162;
 constexpr SpinLimits WidthLimits{100, 10};
 constexpr SpinLimits SizeLimits{999, 0};
 
@@ -110,7 +110,7 @@ frmSetupTable::frmSetupTable(Program& program, AssistantHost& host)
   extraLayout->addLayout(alignments);
   extraLayout->addLayout(NewLookRow(program, colors, bgImage, extraPart));
 
-  cmdResize = new CollapseButton(this, extraPart, CollapsedTwips, top);
+  cmdResize = new CollapseButton(this, extraPart, CollapsedHeight, top);
   auto* left = new QVBoxLayout;
   left->setSpacing(4);
   left->addWidget(captionFrame);

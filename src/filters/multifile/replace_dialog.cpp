@@ -33,7 +33,7 @@ namespace {
 const QStringList PatternItems = {QStringLiteral("*.htm;*.html"), QStringLiteral("*.url"),
                                   QStringLiteral("*.txt"), QStringLiteral("*.bak"),
                                   QStringLiteral("*.*")};
-constexpr int CollapsedTwips = 1950;
+constexpr int CollapsedHeight = 130;
 
 struct MultiFileWindows {
   QPointer<frmMultiFile> dialog;
@@ -207,7 +207,7 @@ void frmMultiFile::build() {
   extraLayout->addWidget(fraFiles, 1);
   extraLayout->addWidget(fraSelected, 1);
 
-  cmdResize = new CollapseButton(this, extra, CollapsedTwips, this);
+  cmdResize = new CollapseButton(this, extra, CollapsedHeight, this);
   cmdResize->setObjectName(QStringLiteral("cmdResize"));
   buttons->addWidget(cmdResize, 0, Qt::AlignRight);
 
