@@ -27,9 +27,9 @@ namespace {
 using test::FakeHost;
 
 template <class Dialog>
-Dialog* Open(Program& program, FakeHost& host, int index) {
-  ShowFormDialog(program, host, index);
-  auto* d = qobject_cast<Dialog*>(program.state<FormWindows>().dialogs.at(size_t(index)).data());
+Dialog* Open(FormWindows& windows, int index) {
+  windows.showDialog(index);
+  auto* d = qobject_cast<Dialog*>(windows.dialog(index));
   if (d) {
     d->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(d));
@@ -47,7 +47,8 @@ void TabTo(QWidget* to) {
 TEST(TextBoxDialog, WidthAndHeightBelowOneAreRefusedOnce) {
   test::TestProgram tp;
   FakeHost host;
-  auto* d = Open<frmTextInput>(tp.program(), host, 1);
+  FormWindows windows(tp.program(), host);
+  auto* d = Open<frmTextInput>(windows, 1);
   ASSERT_NE(d, nullptr);
   d->setAdvanced(true);
   for (const char* value : {"0", "-4", "abc"}) {
@@ -93,7 +94,8 @@ TEST(TextBoxDialog, WidthAndHeightBelowOneAreRefusedOnce) {
 TEST(TextBoxDialog, HiddenPasswordStyleAndCaptionAsName) {
   test::TestProgram tp;
   FakeHost host;
-  auto* d = Open<frmTextInput>(tp.program(), host, 1);
+  FormWindows windows(tp.program(), host);
+  auto* d = Open<frmTextInput>(windows, 1);
   ASSERT_NE(d, nullptr);
   d->setAdvanced(true);
   d->optTextInputType[1]->setChecked(true);
@@ -130,7 +132,8 @@ TEST(TextBoxDialog, HiddenPasswordStyleAndCaptionAsName) {
 TEST(ChoiceDialogs, CaptionAsValueAndKeptValues) {
   test::TestProgram tp;
   FakeHost host;
-  auto* d = Open<frmChoiceTags>(tp.program(), host, 3);
+  FormWindows windows(tp.program(), host);
+  auto* d = Open<frmChoiceTags>(windows, 3);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->kind(), ChoiceKind::CheckBox);
   d->setAdvanced(true);
@@ -151,7 +154,7 @@ TEST(ChoiceDialogs, CaptionAsValueAndKeptValues) {
   d->move(140, 120);
   const QPoint place = d->pos();
   QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
-  auto* again = Open<frmChoiceTags>(tp.program(), host, 3);
+  auto* again = Open<frmChoiceTags>(windows, 3);
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, d);
   EXPECT_EQ(again->txtName->text(), QStringLiteral("answer"));
@@ -159,7 +162,7 @@ TEST(ChoiceDialogs, CaptionAsValueAndKeptValues) {
   EXPECT_TRUE(again->advanced());
   EXPECT_EQ(again->pos(), place);
   // The radio button dialog has records of its own.
-  auto* radio = Open<frmChoiceTags>(tp.program(), host, 2);
+  auto* radio = Open<frmChoiceTags>(windows, 2);
   ASSERT_NE(radio, nullptr);
   EXPECT_EQ(radio->txtName->text(), QString());
   EXPECT_EQ(radio->windowTitle(), QStringLiteral("Radio Button"));
@@ -168,7 +171,8 @@ TEST(ChoiceDialogs, CaptionAsValueAndKeptValues) {
 TEST(SelectionListDialog, ItemsAddModifyRemoveClear) {
   test::TestProgram tp;
   FakeHost host;
-  auto* d = Open<frmSelectionListInput>(tp.program(), host, 4);
+  FormWindows windows(tp.program(), host);
+  auto* d = Open<frmSelectionListInput>(windows, 4);
   ASSERT_NE(d, nullptr);
 
   // Add: a blank item is refused and the dialog stays; then "Apple", selected.
@@ -255,16 +259,17 @@ TEST(SelectionListDialog, ItemsAddModifyRemoveClear) {
 TEST(SelectionListDialog, CloseButtonForgetsTheItemsOnly) {
   test::TestProgram tp;
   FakeHost host;
+  FormWindows windows(tp.program(), host);
   SelectionListRecord& r = tp.program().state<FormRecords>().list;
   r.items = {{QStringLiteral("One"), false}};
-  auto* d = Open<frmSelectionListInput>(tp.program(), host, 4);
+  auto* d = Open<frmSelectionListInput>(windows, 4);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->lstButtons->count(), 1);
   d->txtVariableName->setText(QStringLiteral("pick"));
   // The close box keeps everything.
   d->close();
   EXPECT_EQ(r.items.size(), 1);
-  d = Open<frmSelectionListInput>(tp.program(), host, 4);
+  d = Open<frmSelectionListInput>(windows, 4);
   ASSERT_NE(d, nullptr);
   QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
   EXPECT_TRUE(r.items.isEmpty());
@@ -274,7 +279,8 @@ TEST(SelectionListDialog, CloseButtonForgetsTheItemsOnly) {
 TEST(ButtonDialogs, SampleFollowsTheCaptionAndOnlyExplains) {
   test::TestProgram tp;
   FakeHost host;
-  auto* d = Open<frmButtonTags>(tp.program(), host, 5);
+  FormWindows windows(tp.program(), host);
+  auto* d = Open<frmButtonTags>(windows, 5);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->cmdSampleButton->text(), QStringLiteral("Submit"));
   const int width = d->cmdSampleButton->width();
@@ -301,7 +307,8 @@ TEST(ButtonDialogs, SampleFollowsTheCaptionAndOnlyExplains) {
 TEST(FormDialog, TemplateInsertsTheChosenSectionsAndClosesTheFormDialog) {
   test::TestProgram tp;
   FakeHost host;
-  auto* d = Open<frmFormInput>(tp.program(), host, 0);
+  FormWindows windows(tp.program(), host);
+  auto* d = Open<frmFormInput>(windows, 0);
   ASSERT_NE(d, nullptr);
   // Cancel: nothing inserted, the dialog stays.
   tp.prompter().onModal<frmFormTemplate>([](frmFormTemplate& t) { t.reject(); });
@@ -324,14 +331,15 @@ TEST(FormDialog, TemplateInsertsTheChosenSectionsAndClosesTheFormDialog) {
     EXPECT_FALSE(t.chkInputs[0]->isChecked());
     t.reject();
   });
-  Open<frmFormInput>(tp.program(), host, 0)->createFormTemplate();
+  Open<frmFormInput>(windows, 0)->createFormTemplate();
 }
 
 TEST(FormDialog, MethodAndActionAroundTheSelection) {
   test::TestProgram tp;
   FakeHost host;
+  FormWindows windows(tp.program(), host);
   host.setDocument(QStringLiteral("x<B>y</B>z"), 1, 9);
-  auto* d = Open<frmFormInput>(tp.program(), host, 0);
+  auto* d = Open<frmFormInput>(windows, 0);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->txtMethod->text(), QStringLiteral("POST"));
   d->txtMethod->setText(QStringLiteral("get"));
@@ -344,8 +352,9 @@ TEST(FormDialog, MethodAndActionAroundTheSelection) {
 TEST(FormDialogs, FoldedNormalAndFullHeights) {
   test::TestProgram tp;
   FakeHost host;
+  FormWindows windows(tp.program(), host);
   for (int index : {1, 2, 3, 4, 5, 6}) {
-    FormDialog* d = &LoadFormDialog(tp.program(), host, index);
+    FormDialog* d = &windows.loadDialog(index);
     d->open();
     QTest::qWait(10);
     d->setAdvanced(false);
@@ -363,7 +372,7 @@ TEST(FormDialogs, FoldedNormalAndFullHeights) {
     QTest::mouseClick(d->cmdResize, Qt::LeftButton);
     EXPECT_TRUE(d->collapsed());
   }
-  FormDialog* form = &LoadFormDialog(tp.program(), host, 0);
+  FormDialog* form = &windows.loadDialog(0);
   EXPECT_EQ(form->chkAdvanced, nullptr);
 }
 

@@ -1,5 +1,6 @@
-// The form tool bar: its seven buttons with both mouse buttons, status texts,
-// tips, its place and open flag.
+// The form tool bar: what its seven buttons do with both mouse buttons, its
+// texts and its place in the options. What every floating tool bar does is
+// tested in tests/assistants_common.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include "assistants/common/mouse_up_button.h"
 #include "assistants/forms/form_dialogs.h"
 #include "assistants/forms/form_tools.h"
-#include "assistants_table/fake_host.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 
 namespace vt {
@@ -20,20 +21,23 @@ using test::FakeHost;
 
 QString Doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
 
-frmFormTools* OpenToolBar(Program& program, FakeHost& host) {
-  ShowFormTools(program, host);
-  return program.state<FormWindows>().toolBar;
-}
-
-FormDialog* DialogOf(Program& program, int index) {
-  return program.state<FormWindows>().dialogs.at(size_t(index));
-}
+struct Fixture {
+  test::TestProgram tp;
+  FakeHost host;
+  FormWindows windows{tp.program(), host};
+  FloatingToolBar* openToolBar() {
+    windows.showToolBar();
+    return windows.toolBar().window();
+  }
+};
 
 struct ButtonCase {
   int index;
   const char* inserted;  // "|" marks the caret
   const char* dialog;
   const char* caption;
+  const char* tip;
+  const char* status;
 };
 
 void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.dialog; }
@@ -42,120 +46,123 @@ class FormToolBarButtons : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(FormToolBarButtons, LeftAppliesRightOpensTheDialog) {
   const ButtonCase& c = GetParam();
-  test::TestProgram tp;
-  FakeHost host;
-  host.setDocument(QStringLiteral("ab"), 1, 1);
-  frmFormTools* bar = OpenToolBar(tp.program(), host);
+  Fixture f;
+  f.host.setDocument(QStringLiteral("ab"), 1, 1);
+  FloatingToolBar* bar = f.openToolBar();
   ASSERT_NE(bar, nullptr);
-  MouseUpButton* button = bar->cmdForm[size_t(c.index)];
+  MouseUpButton* button = bar->button(c.index);
+  EXPECT_EQ(button->objectName(), QStringLiteral("cmdForm%1").arg(c.index));
+  EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tip));
 
   QTest::mouseMove(button);
-  EXPECT_EQ(host.status, frmFormTools::statusText(c.index));
+  EXPECT_EQ(f.host.status, QString::fromLatin1(c.status));
 
   // Left: the dialog's apply, on a dialog loaded hidden with its defaults.
   QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(Doc(host), QStringLiteral("a") + QString::fromLatin1(c.inserted) + QStringLiteral("b"));
-  EXPECT_EQ(host.paintingOffDepth, 0);
-  EXPECT_GE(host.focusCalls, 1);
-  FormDialog* dialog = DialogOf(tp.program(), c.index);
+  EXPECT_EQ(Doc(f.host), QStringLiteral("a") + QString::fromLatin1(c.inserted) + QStringLiteral("b"));
+  EXPECT_EQ(f.host.paintingOffDepth, 0);
+  EXPECT_GE(f.host.focusCalls, 1);
+  FormDialog* dialog = f.windows.dialog(c.index);
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->isVisible());
 
   // Right: the same dialog, shown, and nothing more is inserted.
-  const QString before = host.text;
+  const QString before = f.host.text;
   QTest::mouseClick(button, Qt::RightButton);
-  EXPECT_EQ(DialogOf(tp.program(), c.index), dialog);
+  EXPECT_EQ(f.windows.dialog(c.index), dialog);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->objectName(), QString::fromLatin1(c.dialog));
   EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.caption));
-  EXPECT_EQ(host.text, before);
-  EXPECT_EQ(host.requireCalls, 0);
+  EXPECT_EQ(f.host.text, before);
+  EXPECT_EQ(f.host.requireCalls, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, FormToolBarButtons,
     ::testing::Values(
-        ButtonCase{0, "<FORM METHOD=\"POST\" ACTION=\"\">\r\n\r\n|</FORM>\r\n", "frmFormInput", "Form"},
-        ButtonCase{1, "<INPUT TYPE=\"TEXT\" NAME=\"\" SIZE=\"20\">|<BR>\r\n", "frmTextInput", "Text Box"},
+        ButtonCase{0, "<FORM METHOD=\"POST\" ACTION=\"\">\r\n\r\n|</FORM>\r\n", "frmFormInput", "Form",
+                   "Apply form tags (Right button: Set form attributes)",
+                   "Left Button: Insert form tags   Right Button: Open Form Tags dialog"},
+        ButtonCase{1, "<INPUT TYPE=\"TEXT\" NAME=\"\" SIZE=\"20\">|<BR>\r\n", "frmTextInput", "Text Box",
+                   "Apply text box tags (Right button: set text box attributes)",
+                   "Left Button: Insert tags for text box input   Right Button: Open Text Box dialog"},
         ButtonCase{2, "<INPUT TYPE=\"RADIO\" NAME=\"\" VALUE=\"\">|<BR>\r\n", "frmRadioButtonTags",
-                   "Radio Button"},
+                   "Radio Button", "Apply radio button tags (Right button: set radio button attributes)",
+                   "Left Button: Insert tags for radio button input   Right Button: Open Radio Button dialog"},
         ButtonCase{3, "<INPUT TYPE=\"CHECKBOX\" NAME=\"\" VALUE=\"\">|<BR>\r\n", "frmCheckBoxTags",
-                   "Check Box"},
+                   "Check Box", "Apply check box tags (Right button: set check box attributes)",
+                   "Left Button: Insert tags for check box input   Right Button: Open Check Box dialog"},
         ButtonCase{4, "<SELECT NAME=\"\" SIZE=\"1\">\r\n</SELECT><P>\r\n|", "frmSelectionListInput",
-                   "Selection List"},
+                   "Selection List",
+                   "Apply selection list tags (Right button: select selection list attributes)",
+                   "Left Button: Insert tags for selection list input   Right Button: Open Selection List "
+                   "dialog"},
         ButtonCase{5, "<INPUT TYPE=\"SUBMIT\" VALUE=\"Submit\"><BR>\r\n|", "frmAddSubmitButton",
-                   "\"Submit\" Button"},
+                   "\"Submit\" Button", "Apply submit button tags (Right button: set submit button attributes)",
+                   "Left Button: Insert tags for button to submit form   Right Button: Open Submit Button "
+                   "dialog"},
         ButtonCase{6, "<INPUT TYPE=\"RESET\" VALUE=\"Reset\"><BR>\r\n|", "frmAddCommandButton",
-                   "\"Reset\" Button"}),
+                   "\"Reset\" Button", "Apply reset button tags (Right button: set reset button attributes)",
+                   "Left Button: Insert tags for button to reset form to its initial values   Right Button: "
+                   "Open Reset Button dialog"}),
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.dialog); });
 
 TEST(FormToolBar, LeftClickWithoutEditWindowOnlyOffersOne) {
-  for (int i = 0; i < frmFormTools::ButtonCount; ++i) {
-    test::TestProgram tp;
-    FakeHost host;
-    host.windowActive = false;
-    frmFormTools* bar = OpenToolBar(tp.program(), host);
-    QTest::mouseClick(bar->cmdForm[size_t(i)], Qt::LeftButton);
-    EXPECT_EQ(host.calls, QStringList{QStringLiteral("RequireEditWindow")}) << i;
-    EXPECT_EQ(host.text, QString()) << i;
-    EXPECT_EQ(DialogOf(tp.program(), i), nullptr) << i;
+  for (int i = 0; i < FormWindows::DialogCount; ++i) {
+    Fixture f;
+    f.host.windowActive = false;
+    QTest::mouseClick(f.openToolBar()->button(i), Qt::LeftButton);
+    EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("RequireEditWindow")}) << i;
+    EXPECT_EQ(f.host.text, QString()) << i;
+    EXPECT_EQ(f.windows.dialog(i), nullptr) << i;
   }
 }
 
 TEST(FormToolBar, LowerCaseOptionAppliesToTheDefaults) {
-  test::TestProgram tp;
-  tp->Options.LowerCaseFlag = true;
-  FakeHost host;
-  frmFormTools* bar = OpenToolBar(tp.program(), host);
-  QTest::mouseClick(bar->cmdForm[0], Qt::LeftButton);
-  QTest::mouseClick(bar->cmdForm[3], Qt::LeftButton);
-  EXPECT_EQ(Doc(host), QStringLiteral("<form method=\"post\" action=\"\">\r\n\r\n"
-                                      "<input type=\"checkbox\" name=\"\" value=\"\">|<br>\r\n</form>\r\n"));
+  Fixture f;
+  f.tp->Options.LowerCaseFlag = true;
+  FloatingToolBar* bar = f.openToolBar();
+  QTest::mouseClick(bar->button(0), Qt::LeftButton);
+  QTest::mouseClick(bar->button(3), Qt::LeftButton);
+  EXPECT_EQ(Doc(f.host), QStringLiteral("<form method=\"post\" action=\"\">\r\n\r\n"
+                                        "<input type=\"checkbox\" name=\"\" value=\"\">|<br>\r\n</form>\r\n"));
 }
 
-TEST(FormToolBar, TipsStatusPlaceAndOpenFlag) {
-  test::TestProgram tp;
-  FakeHost host;
-  tp->Options.FormToolsLeft = 20;
-  tp->Options.FormToolsTop = 30;
-  frmFormTools* bar = OpenToolBar(tp.program(), host);
+TEST(FormToolBar, ItsPlaceAndOpenFlagAndItsDialogsStayWhenItCloses) {
+  Fixture f;
+  f.tp->Options.FormToolsLeft = 20;
+  f.tp->Options.FormToolsTop = 30;
+  FloatingToolBar* bar = f.openToolBar();
+  EXPECT_EQ(bar->objectName(), QStringLiteral("frmFormTools"));
   EXPECT_EQ(bar->windowTitle(), QStringLiteral("Form Assistant"));
+  EXPECT_FALSE(bar->windowIcon().isNull());
+  EXPECT_EQ(bar->buttonCount(), 7);
   EXPECT_EQ(bar->pos(), QPoint(20, 30));
-  EXPECT_TRUE(tp->Options.FormToolsVisible);
-  EXPECT_EQ(host.toolWindows, QVector<QWidget*>{bar});
-  EXPECT_EQ(bar->cmdForm[4]->toolTip(),
-            QStringLiteral("Apply selection list tags (Right button: select selection list attributes)"));
-  SetFormToolsToolTips(tp.program(), false);
-  EXPECT_EQ(bar->cmdForm[4]->toolTip(), QString());
-  EXPECT_EQ(frmFormTools::statusText(6),
-            QStringLiteral("Left Button: Insert tags for button to reset form to its initial values   "
-                           "Right Button: Open Reset Button dialog"));
+  EXPECT_TRUE(f.tp->Options.FormToolsVisible);
 
-  // Opening again brings back the same window.
-  ShowFormTools(tp.program(), host);
-  EXPECT_EQ(tp.program().state<FormWindows>().toolBar, bar);
-
+  QTest::mouseClick(bar->button(1), Qt::RightButton);
   bar->move(60, 80);
   bar->close();
-  EXPECT_FALSE(tp->Options.FormToolsVisible);
-  EXPECT_EQ(tp->Options.FormToolsLeft, 60);
-  EXPECT_EQ(tp->Options.FormToolsTop, 80);
-  EXPECT_FALSE(FormToolsIsOpen(tp.program()));
+  EXPECT_FALSE(f.tp->Options.FormToolsVisible);
+  EXPECT_EQ(f.tp->Options.FormToolsLeft, 60);
+  EXPECT_EQ(f.tp->Options.FormToolsTop, 80);
+  EXPECT_FALSE(f.windows.toolBar().isOpen());
+  ASSERT_NE(f.windows.dialog(1), nullptr);
+  EXPECT_TRUE(f.windows.dialog(1)->isVisible());
 }
 
 // The two button dialogs are separate: each inserts its own kind.
 TEST(FormToolBar, SubmitDialogStaysSubmitWhileResetIsApplied) {
-  test::TestProgram tp;
-  FakeHost host;
-  frmFormTools* bar = OpenToolBar(tp.program(), host);
-  QTest::mouseClick(bar->cmdForm[5], Qt::RightButton);
-  QTest::mouseClick(bar->cmdForm[6], Qt::LeftButton);
-  auto* submit = qobject_cast<frmButtonTags*>(DialogOf(tp.program(), 5));
+  Fixture f;
+  FloatingToolBar* bar = f.openToolBar();
+  QTest::mouseClick(bar->button(5), Qt::RightButton);
+  QTest::mouseClick(bar->button(6), Qt::LeftButton);
+  auto* submit = qobject_cast<frmButtonTags*>(f.windows.dialog(5));
   ASSERT_NE(submit, nullptr);
   submit->txtCaption->setText(QStringLiteral("Send"));
   QTest::mouseClick(submit->cmdOK, Qt::LeftButton);
-  EXPECT_EQ(host.text, QStringLiteral("<INPUT TYPE=\"RESET\" VALUE=\"Reset\"><BR>\r\n"
-                                      "<INPUT TYPE=\"SUBMIT\" VALUE=\"Send\"><BR>\r\n"));
+  EXPECT_EQ(f.host.text, QStringLiteral("<INPUT TYPE=\"RESET\" VALUE=\"Reset\"><BR>\r\n"
+                                        "<INPUT TYPE=\"SUBMIT\" VALUE=\"Send\"><BR>\r\n"));
 }
 
 }  // namespace

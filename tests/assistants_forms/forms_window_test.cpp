@@ -17,7 +17,13 @@ namespace {
 
 using test::EditorFixture;
 
-frmFormTools* ToolBar(EditorFixture& f) { return f.program().state<FormWindows>().toolBar; }
+// The windows are the main window's: found by their names.
+FloatingToolBar* ToolBar(EditorFixture& f) {
+  return f.window().findChild<FloatingToolBar*>(QStringLiteral("frmFormTools"));
+}
+FormDialog* Dialog(EditorFixture& f, const char* name) {
+  return f.window().findChild<FormDialog*>(QString::fromLatin1(name));
+}
 
 TEST(FormsInTheMainWindow, F8OpensTheToolBarWhoseButtonsWriteIntoTheActiveWindow) {
   EditorFixture f;
@@ -26,22 +32,22 @@ TEST(FormsInTheMainWindow, F8OpensTheToolBarWhoseButtonsWriteIntoTheActiveWindow
   w->text1()->setTextAll(QStringLiteral("<P>"));
   w->text1()->setSelection(3, 3);
   ASSERT_TRUE(f.run(QStringLiteral("mnuFormToolBar")));
-  frmFormTools* bar = ToolBar(f);
+  FloatingToolBar* bar = ToolBar(f);
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->isVisible());
   EXPECT_TRUE(f.window().toolWindows().isLoaded(bar));
   EXPECT_TRUE(f.program().Options.FormToolsVisible);
 
-  QTest::mouseClick(bar->cmdForm[3], Qt::LeftButton);
-  QTest::mouseClick(bar->cmdForm[5], Qt::LeftButton);
+  QTest::mouseClick(bar->button(3), Qt::LeftButton);
+  QTest::mouseClick(bar->button(5), Qt::LeftButton);
   // The caret stays after the check box, before its end-of-line mark.
   EXPECT_EQ(w->text1()->TextAll(),
             QStringLiteral("<P><INPUT TYPE=\"CHECKBOX\" NAME=\"\" VALUE=\"\">"
                            "<INPUT TYPE=\"SUBMIT\" VALUE=\"Submit\"><BR>\r\n<BR>\r\n"));
   EXPECT_TRUE(w->modified());
 
-  QTest::mouseClick(bar->cmdForm[1], Qt::RightButton);
-  FormDialog* text = f.program().state<FormWindows>().dialogs[1];
+  QTest::mouseClick(bar->button(1), Qt::RightButton);
+  FormDialog* text = Dialog(f, "frmTextInput");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->isVisible());
   EXPECT_TRUE(f.window().toolWindows().isLoaded(text));
@@ -56,13 +62,18 @@ TEST(FormsInTheMainWindow, FormsButtonAndMenuEntries) {
   ASSERT_NE(ToolBar(f), nullptr);
   EXPECT_TRUE(ToolBar(f)->isVisible());
 
-  const char* const entries[] = {"mnuFormForm", "mnuFormText", "mnuFormRadio", "mnuFormCheck",
-                                 "mnuFormSelection", "mnuFormSubmit", "mnuFormReset"};
-  for (int i = 0; i < 7; ++i) {
-    ASSERT_TRUE(f.run(QString::fromLatin1(entries[i]))) << entries[i];
-    FormDialog* d = f.program().state<FormWindows>().dialogs[size_t(i)];
-    ASSERT_NE(d, nullptr) << entries[i];
-    EXPECT_TRUE(d->isVisible()) << entries[i];
+  const struct {
+    const char* id;
+    const char* dialog;
+  } entries[] = {{"mnuFormForm", "frmFormInput"},           {"mnuFormText", "frmTextInput"},
+                 {"mnuFormRadio", "frmRadioButtonTags"},    {"mnuFormCheck", "frmCheckBoxTags"},
+                 {"mnuFormSelection", "frmSelectionListInput"}, {"mnuFormSubmit", "frmAddSubmitButton"},
+                 {"mnuFormReset", "frmAddCommandButton"}};
+  for (const auto& e : entries) {
+    ASSERT_TRUE(f.run(QString::fromLatin1(e.id))) << e.id;
+    FormDialog* d = Dialog(f, e.dialog);
+    ASSERT_NE(d, nullptr) << e.id;
+    EXPECT_TRUE(d->isVisible()) << e.id;
   }
 }
 

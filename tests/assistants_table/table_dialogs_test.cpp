@@ -41,25 +41,26 @@ QString Doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|')
 struct Fixture {
   test::TestProgram tp;
   FakeHost host;
+  TableWindows windows{tp.program(), host};
   Program& program() { return tp.program(); }
   TableRecords& records() { return TableRecordsOf(tp.program()); }
   frmSetupTable& table() {
-    frmSetupTable& d = LoadTableDialog(program(), host);
+    frmSetupTable& d = windows.loadTableDialog();
     d.showDialog();
     return d;
   }
   frmSetTableRow& row() {
-    frmSetTableRow& d = LoadRowDialog(program(), host);
+    frmSetTableRow& d = windows.loadRowDialog();
     d.showDialog();
     return d;
   }
   frmSetTableHeader& header() {
-    frmSetTableHeader& d = LoadHeaderDialog(program(), host);
+    frmSetTableHeader& d = windows.loadHeaderDialog();
     d.showDialog();
     return d;
   }
   frmSetTableData& data() {
-    frmSetTableData& d = LoadDataDialog(program(), host);
+    frmSetTableData& d = windows.loadDataDialog();
     d.showDialog();
     return d;
   }

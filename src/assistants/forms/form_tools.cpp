@@ -1,16 +1,11 @@
 #include "assistants/forms/form_tools.h"
 
-#include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include "assistants/common/assistant_host.h"
-#include "assistants/common/mouse_up_button.h"
 #include "assistants/forms/form_dialogs.h"
-#include "settings/program.h"
-#include "settings/window_helpers.h"
 
 namespace vt {
 
@@ -85,7 +80,7 @@ QPixmap buttonPicture(int index) {
   return pixmap;
 }
 
-const char* const Tips[frmFormTools::ButtonCount] = {
+const char* const Tips[FormWindows::DialogCount] = {
     "Apply form tags (Right button: Set form attributes)",
     "Apply text box tags (Right button: set text box attributes)",
     "Apply radio button tags (Right button: set radio button attributes)",
@@ -94,7 +89,7 @@ const char* const Tips[frmFormTools::ButtonCount] = {
     "Apply submit button tags (Right button: set submit button attributes)",
     "Apply reset button tags (Right button: set reset button attributes)"};
 
-const char* const StatusTexts[frmFormTools::ButtonCount] = {
+const char* const StatusTexts[FormWindows::DialogCount] = {
     "Left Button: Insert form tags   Right Button: Open Form Tags dialog",
     "Left Button: Insert tags for text box input   Right Button: Open Text Box dialog",
     "Left Button: Insert tags for radio button input   Right Button: Open Radio Button dialog",
@@ -102,11 +97,6 @@ const char* const StatusTexts[frmFormTools::ButtonCount] = {
     "Left Button: Insert tags for selection list input   Right Button: Open Selection List dialog",
     "Left Button: Insert tags for button to submit form   Right Button: Open Submit Button dialog",
     "Left Button: Insert tags for button to reset form to its initial values   Right Button: Open Reset Button dialog"};
-
-frmFormTools* openToolBar(Program& program) {
-  frmFormTools* bar = program.state<FormWindows>().toolBar;
-  return bar && !bar->closed() ? bar : nullptr;
-}
 
 FormDialog* newDialog(Program& program, AssistantHost& host, int index) {
   switch (index) {
@@ -120,7 +110,7 @@ FormDialog* newDialog(Program& program, AssistantHost& host, int index) {
   }
 }
 
-void applyDialog(FormDialog& dialog) {
+void applyTags(FormDialog& dialog) {
   if (auto* d = qobject_cast<frmFormInput*>(&dialog)) d->applyTags();
   else if (auto* d = qobject_cast<frmTextInput*>(&dialog)) d->applyTags();
   else if (auto* d = qobject_cast<frmChoiceTags*>(&dialog)) d->applyTags();
@@ -132,122 +122,54 @@ void applyDialog(FormDialog& dialog) {
 
 QIcon FormToolsIcon() { return QIcon(buttonPicture(0)); }
 
+FloatingToolBarDesign FormToolsDesign() {
+  FloatingToolBarDesign d;
+  d.windowName = QStringLiteral("frmFormTools");
+  d.caption = QStringLiteral("Form Assistant");
+  d.buttonName = QStringLiteral("cmdForm");
+  d.icon = FormToolsIcon();
+  for (int i = 0; i < FormWindows::DialogCount; ++i)
+    d.buttons.push_back({QIcon(buttonPicture(i)), QString::fromLatin1(Tips[i]), QString::fromLatin1(StatusTexts[i])});
+  d.left = &ProgramOptions::FormToolsLeft;
+  d.top = &ProgramOptions::FormToolsTop;
+  d.visible = &ProgramOptions::FormToolsVisible;
+  return d;
+}
+
+FormWindows::FormWindows(Program& program, AssistantHost& host)
+    : m_program(program),
+      m_host(host),
+      m_toolBar(program, host, FormToolsDesign(), [this](int index, Qt::MouseButton button) {
+        if (button == Qt::RightButton)
+          showDialog(index);
+        else
+          applyDialog(index);
+      }) {}
+
 FormWindows::~FormWindows() {
-  delete toolBar.data();
-  for (QPointer<FormDialog>& d : dialogs) delete d.data();
+  for (QPointer<FormDialog>& d : m_dialogs) delete d.data();
 }
 
-frmFormTools::frmFormTools(Program& program, AssistantHost& host)
-    : QWidget(host.mainWindow()), m_program(program), m_host(host) {
-  setObjectName(QStringLiteral("frmFormTools"));
-  setWindowTitle(QStringLiteral("Form Assistant"));
-  setWindowIcon(FormToolsIcon());
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setAttribute(Qt::WA_DeleteOnClose);
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(2, 2, 2, 2);
-  row->setSpacing(1);
-  for (int i = 0; i < ButtonCount; ++i) {
-    auto* b = new MouseUpButton(this);
-    b->setObjectName(QStringLiteral("cmdForm%1").arg(i));
-    b->setIcon(QIcon(buttonPicture(i)));
-    b->setIconSize(QSize(24, 24));
-    b->setFixedSize(32, 32);
-    connect(b, &MouseUpButton::mouseUp, this,
-            [this, i](Qt::MouseButton button) { buttonUp(i, button); });
-    connect(b, &MouseUpButton::hovered, this, [this, i] { m_host.setStatusText(statusText(i)); });
-    cmdForm[size_t(i)] = b;
-    row->addWidget(b);
-  }
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  applyToolTips(m_program.Options.ToolTips);
-}
-
-QString frmFormTools::tipText(int index) { return QString::fromLatin1(Tips[index]); }
-QString frmFormTools::statusText(int index) { return QString::fromLatin1(StatusTexts[index]); }
-
-void frmFormTools::applyToolTips(bool on) {
-  for (int i = 0; i < ButtonCount; ++i) cmdForm[size_t(i)]->setToolTip(on ? tipText(i) : QString());
-}
-
-void frmFormTools::rememberPosition() {
-  m_program.Options.FormToolsLeft = x();
-  m_program.Options.FormToolsTop = y();
-}
-
-void frmFormTools::buttonUp(int index, Qt::MouseButton button) {
-  if (button == Qt::RightButton)
-    ShowFormDialog(m_program, m_host, index);
-  else
-    ApplyFormDialog(m_program, m_host, index);
-}
-
-void frmFormTools::closeEvent(QCloseEvent* event) {
-  if (!m_closed) {
-    m_closed = true;
-    if (!isMinimized()) rememberPosition();
-    m_program.Options.FormToolsVisible = false;
-  }
-  event->accept();
-}
-
-void frmFormTools::changeEvent(QEvent* event) {
-  // Brought back from a minimised state: still a tool window of the main window.
-  if (event->type() == QEvent::WindowStateChange && !isMinimized())
-    OwnToMainWindow(this, m_host.mainWindow());
-  QWidget::changeEvent(event);
-}
-
-void ShowFormTools(Program& program, AssistantHost& host) {
-  QPointer<frmFormTools>& slot = program.state<FormWindows>().toolBar;
-  if (!openToolBar(program)) {
-    slot = new frmFormTools(program, host);
-    PlaceToolWindow(slot, program.Options.FormToolsLeft, program.Options.FormToolsTop, host.mainWindow());
-    host.registerToolWindow(slot);
-  }
-  program.Options.FormToolsVisible = true;
-  slot->showNormal();
-  slot->raise();
-}
-
-void CloseFormTools(Program& program) {
-  if (frmFormTools* bar = openToolBar(program)) bar->close();
-}
-
-bool FormToolsIsOpen(Program& program) { return openToolBar(program) != nullptr; }
-
-void RememberFormToolsPosition(Program& program) {
-  frmFormTools* bar = openToolBar(program);
-  if (bar && !bar->isMinimized()) bar->rememberPosition();
-}
-
-void SetFormToolsToolTips(Program& program, bool on) {
-  if (frmFormTools* bar = openToolBar(program)) bar->applyToolTips(on);
-}
-
-FormDialog& LoadFormDialog(Program& program, AssistantHost& host, int index) {
-  QPointer<FormDialog>& slot = program.state<FormWindows>().dialogs.at(size_t(index));
+FormDialog* FormWindows::dialog(int index) const {
+  const QPointer<FormDialog>& slot = m_dialogs.at(size_t(index));
   // A dialog that has begun closing is as good as unloaded.
-  if (!slot || slot->unloaded()) {
-    slot = newDialog(program, host, index);
-    host.registerToolWindow(slot);
+  return slot && !slot->unloaded() ? slot.data() : nullptr;
+}
+
+FormDialog& FormWindows::loadDialog(int index) {
+  QPointer<FormDialog>& slot = m_dialogs.at(size_t(index));
+  if (!dialog(index)) {
+    slot = newDialog(m_program, m_host, index);
+    m_host.registerToolWindow(slot);
   }
   return *slot;
 }
 
-void ShowFormDialog(Program& program, AssistantHost& host, int index) {
-  LoadFormDialog(program, host, index).open();
-}
+void FormWindows::showDialog(int index) { loadDialog(index).open(); }
 
-void ApplyFormDialog(Program& program, AssistantHost& host, int index) {
-  if (!EditWindowReady(host)) return;
-  applyDialog(LoadFormDialog(program, host, index));
-}
-
-void CloseFormDialogs(Program& program) {
-  for (QPointer<FormDialog>& d : program.state<FormWindows>().dialogs)
-    if (d) d->close();
+void FormWindows::applyDialog(int index) {
+  if (!EditWindowReady(m_host)) return;
+  applyTags(loadDialog(index));
 }
 
 }  // namespace vt

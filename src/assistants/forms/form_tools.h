@@ -1,81 +1,66 @@
 #pragma once
-// The floating form tool bar "Form Assistant" and the entry points of the form
-// builder for the main window and the edit windows' menus.
+// The floating form tool bar "Form Assistant" and the form builder's windows,
+// owned by the forms feature for the run (a test makes its own).
 //
-//   cmdForms, "Form tool &bar" (F8), start-up with FormToolsVisible: ShowFormTools
+//   cmdForms, "Form tool &bar" (F8), start-up with FormToolsVisible: showToolBar
 //   "Form components": "Form...", "Text box...", "Radio button...", "Check box...",
-//       "Selection list...", "Submit button...", "Reset button...": ShowFormDialog(0..6)
-//   "Display 'Tool Tips'":  SetFormToolsToolTips
-//   settings save:          RememberFormToolsPosition
+//       "Selection list...", "Submit button...", "Reset button...": showDialog(0..6)
+//   the tool bar's left button: applyDialog; its right button: showDialog
+//   "Display 'Tool Tips'", the settings save: toolBar()
 
 #include <QIcon>
 #include <QPointer>
-#include <QWidget>
+
 #include <array>
+
+#include "assistants/common/floating_tool_bar.h"
 
 namespace vt {
 
 class AssistantHost;
 class FormDialog;
-class MouseUpButton;
 class Program;
-class frmFormTools;
 
 // The tool bar's picture, which the form dialogs take as their icon.
 QIcon FormToolsIcon();
 
-// The form builder's windows for the run (program.state<FormWindows>()); a
-// window that is not loaded is null. Index as the tool bar's buttons: 0 form,
-// 1 text box, 2 radio button, 3 check box, 4 selection list, 5 submit, 6 reset.
-struct FormWindows {
-  static constexpr int DialogCount = 7;
-  std::array<QPointer<FormDialog>, DialogCount> dialogs;
-  QPointer<frmFormTools> toolBar;
-  ~FormWindows();
-};
+// Seven picture buttons: 0 form, 1 text box, 2 radio button, 3 check box,
+// 4 selection list, 5 submit, 6 reset. Its place is kept in FormToolsLeft and
+// FormToolsTop, whether it is open in FormToolsVisible.
+FloatingToolBarDesign FormToolsDesign();
 
-class frmFormTools : public QWidget {
-  Q_OBJECT
+class FormWindows {
  public:
-  frmFormTools(Program& program, AssistantHost& host);
+  // Indexed as the tool bar's buttons.
+  static constexpr int DialogCount = 7;
 
-  static constexpr int ButtonCount = FormWindows::DialogCount;
-  std::array<MouseUpButton*, ButtonCount> cmdForm{};
+  FormWindows(Program& program, AssistantHost& host);
+  // Deletes every window it holds.
+  ~FormWindows();
+  FormWindows(const FormWindows&) = delete;
+  FormWindows& operator=(const FormWindows&) = delete;
 
-  static QString tipText(int index);
-  static QString statusText(int index);
+  // The dialog of a tool bar button: the loaded one, or a newly loaded, hidden
+  // one with its kept record.
+  FormDialog& loadDialog(int index);
+  // The dialog while it is loaded (not begun closing), else null.
+  FormDialog* dialog(int index) const;
+  // Shows the dialog (the tool bar's right button, the menu entries).
+  void showDialog(int index);
+  // The tool bar's left button: with no active edit window only the offer of a
+  // new one; otherwise the dialog's apply on the dialog as it stands.
+  void applyDialog(int index);
 
-  void applyToolTips(bool on);
-  // The position into FormToolsLeft and FormToolsTop (pixels).
-  void rememberPosition();
-  bool closed() const { return m_closed; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  // The tool bar: opening it at its remembered place (or bringing it back to
+  // normal size and to the front), its tips, its place at the settings save.
+  void showToolBar() { m_toolBar.show(); }
+  FloatingToolBarSlot& toolBar() { return m_toolBar; }
 
  private:
-  void buttonUp(int index, Qt::MouseButton button);
   Program& m_program;
   AssistantHost& m_host;
-  bool m_closed = false;
+  std::array<QPointer<FormDialog>, DialogCount> m_dialogs;
+  FloatingToolBarSlot m_toolBar;
 };
-
-void ShowFormTools(Program& program, AssistantHost& host);
-void CloseFormTools(Program& program);
-bool FormToolsIsOpen(Program& program);
-void RememberFormToolsPosition(Program& program);
-void SetFormToolsToolTips(Program& program, bool on);
-
-// The dialog of a tool bar button: the loaded one, or a newly loaded, hidden
-// one with its kept record.
-FormDialog& LoadFormDialog(Program& program, AssistantHost& host, int index);
-// Shows the dialog (the tool bar's right button, the menu entries).
-void ShowFormDialog(Program& program, AssistantHost& host, int index);
-// The tool bar's left button: with no active edit window only the offer of a
-// new one; otherwise the dialog's apply on the dialog as it stands.
-void ApplyFormDialog(Program& program, AssistantHost& host, int index);
-// Unloads every form dialog (records stay).
-void CloseFormDialogs(Program& program);
 
 }  // namespace vt

@@ -15,11 +15,10 @@ class FormsFeature : public Feature {
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
     MenuLayout& l = host.layout();
-    Program& p = host.program();
-    AssistantHost& a = host.assistantHost();
-    m_program = &p;
+    m_windows = std::make_unique<FormWindows>(host.program(), host.assistantHost());
+    FormWindows& w = *m_windows;
     t.add({.id = "mnuFormToolBar", .caption = "Form tool &bar", .shortcut = Qt::Key_F8,
-           .run = [&p, &a] { ShowFormTools(p, a); }});
+           .run = [&w] { w.showToolBar(); }});
     // The dialogs in the order of the tool bar's buttons.
     const struct {
       const char* id;
@@ -32,10 +31,10 @@ class FormsFeature : public Feature {
     for (const auto& e : entries) {
       const int dialog = e.dialog;
       t.add({.id = QString::fromLatin1(e.id), .caption = QString::fromLatin1(e.caption),
-             .run = [&p, &a, dialog] { ShowFormDialog(p, a, dialog); }});
+             .run = [&w, dialog] { w.showDialog(dialog); }});
     }
     t.add({.id = "cmdForms", .caption = "Forms", .tip = "Display form toolbar", .status = "Display Form Assistant",
-           .run = [&p, &a] { ShowFormTools(p, a); }});
+           .run = [&w] { w.showToolBar(); }});
     l.add("edit/&Special", "forms", {"mnuFormToolBar", ">Form components"});
     l.add("edit/&Special/Form components", "",
           {"mnuFormForm", "mnuFormText", "mnuFormRadio", "mnuFormCheck", "mnuFormSelection", "mnuFormSubmit",
@@ -44,22 +43,18 @@ class FormsFeature : public Feature {
   }
 
   void start(FeatureHost& host) override {
-    if (host.program().Options.FormToolsVisible) ShowFormTools(host.program(), host.assistantHost());
+    if (host.program().Options.FormToolsVisible) m_windows->showToolBar();
   }
 
   void applyToolTips(bool on) override {
-    if (m_program) SetFormToolsToolTips(*m_program, on);
+    if (m_windows) m_windows->toolBar().applyToolTips(on);
   }
 
-  void rememberState(FeatureHost& host) override {
-    Program& p = host.program();
-    // Its place while open, and whether it is open at the save.
-    if (FormToolsIsOpen(p)) RememberFormToolsPosition(p);
-    p.Options.FormToolsVisible = FormToolsIsOpen(p);
-  }
+  // Its place while open, and whether it is open at the save.
+  void rememberState(FeatureHost&) override { m_windows->toolBar().rememberState(); }
 
  private:
-  Program* m_program = nullptr;
+  std::unique_ptr<FormWindows> m_windows;
 };
 
 }  // namespace

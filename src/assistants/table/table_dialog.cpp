@@ -35,8 +35,9 @@ constexpr SpinLimits SizeLimits{999, 0};
 
 }  // namespace
 
-frmSetupTable::frmSetupTable(Program& program, AssistantHost& host)
-    : AssistantDialog(program, host, QStringLiteral("frmSetupTable"), QStringLiteral("Table Tags")) {
+frmSetupTable::frmSetupTable(Program& program, AssistantHost& host, TableWindows& windows)
+    : AssistantDialog(program, host, QStringLiteral("frmSetupTable"), QStringLiteral("Table Tags")),
+      m_windows(windows) {
   // The upper part: caption, template and the dialog's buttons.
   auto* top = new QWidget(this);
   auto* captionFrame = new QGroupBox(QStringLiteral("Caption"), top);
@@ -214,15 +215,14 @@ void frmSetupTable::createTableTemplate() {
     }
     if (r.Template.TemplateOutcome != DialogOutcome::Continue || !m_host.hasActiveEditWindow())
       return;
-    RememberTableDialogs(m_program);
+    m_windows.rememberDialogs();
     TableTemplate made = createTblTemplate(TagStyle::of(m_program), r);
     r = std::move(made.records);
     const QString text = std::move(made.text);
     // The boxes show what the template put into the records.
     txtCaption->setText(r.Table.TableCaption);
-    TableWindows& w = m_program.state<TableWindows>();
-    if (w.header && !w.header->unloaded()) w.header->showContents(r.Header.Contents);
-    if (w.data && !w.data->unloaded()) w.data->showContents(r.Data.Contents);
+    if (frmSetTableHeader* header = m_windows.headerDialog()) header->showContents(r.Header.Contents);
+    if (frmSetTableData* data = m_windows.dataDialog()) data->showContents(r.Data.Contents);
     m_host.InsertTextBlock(text, true);
     QCoreApplication::processEvents();
     m_host.focusEditControl();

@@ -18,12 +18,14 @@ class BgImageFrame;
 class CollapseButton;
 class ColorsFrame;
 class SpinButton;
+class TableWindows;
 struct TableRecords;
 
 class frmSetupTable : public AssistantDialog {
   Q_OBJECT
  public:
-  frmSetupTable(Program& program, AssistantHost& host);
+  // windows holds the row, header and data dialogs the template reads.
+  frmSetupTable(Program& program, AssistantHost& host, TableWindows& windows);
 
   void RememberSettings() override;
   void SetDisplayFromVariables() override;
@@ -67,6 +69,7 @@ class frmSetupTable : public AssistantDialog {
 
  private:
   TableRecords& records() const;
+  TableWindows& m_windows;
 };
 
 }  // namespace vt

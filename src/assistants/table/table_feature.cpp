@@ -3,7 +3,7 @@
 #include "app/command_table.h"
 #include "app/feature.h"
 #include "app/menu_layout.h"
-#include "assistants/table/table_assistant.h"
+#include "assistants/table/table_windows.h"
 #include "settings/program.h"
 
 namespace vt {
@@ -15,40 +15,34 @@ class TableFeature : public Feature {
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
     MenuLayout& l = host.layout();
-    Program& p = host.program();
-    AssistantHost& a = host.assistantHost();
-    m_program = &p;
+    m_windows = std::make_unique<TableWindows>(host.program(), host.assistantHost());
+    TableWindows& w = *m_windows;
     t.add({.id = "mnuTableToolBar", .caption = "&Table tool bar", .shortcut = Qt::Key_F11,
-           .run = [&p, &a] { ShowTableAssistant(p, a); }});
-    t.add({.id = "mnuTableTable", .caption = "Table...", .run = [&p, &a] { ShowTableTagsDialog(p, a); }});
-    t.add({.id = "mnuTableRow", .caption = "Row...", .run = [&p, &a] { ShowTableRowDialog(p, a); }});
-    t.add({.id = "mnuTableHeader", .caption = "Header...", .run = [&p, &a] { ShowTableHeaderDialog(p, a); }});
-    t.add({.id = "mnuTableData", .caption = "Data...", .run = [&p, &a] { ShowTableDataDialog(p, a); }});
+           .run = [&w] { w.showToolBar(); }});
+    t.add({.id = "mnuTableTable", .caption = "Table...", .run = [&w] { w.showTableDialog(); }});
+    t.add({.id = "mnuTableRow", .caption = "Row...", .run = [&w] { w.showRowDialog(); }});
+    t.add({.id = "mnuTableHeader", .caption = "Header...", .run = [&w] { w.showHeaderDialog(); }});
+    t.add({.id = "mnuTableData", .caption = "Data...", .run = [&w] { w.showDataDialog(); }});
     t.add({.id = "cmdTables", .caption = "Tables", .tip = "Display table toolbar", .status = "Display Table Assistant",
-           .run = [&p, &a] { ShowTableAssistant(p, a); }});
+           .run = [&w] { w.showToolBar(); }});
     l.add("edit/&Special", "table", {"mnuTableToolBar", ">Table components"});
     l.add("edit/&Special/Table components", "", {"mnuTableTable", "mnuTableRow", "mnuTableHeader", "mnuTableData"});
     l.add("toolbar/upper", "assistants", {"cmdTables"}, 1);
   }
 
   void start(FeatureHost& host) override {
-    if (host.program().Options.TableAssistantVisible) ShowTableAssistant(host.program(), host.assistantHost());
+    if (host.program().Options.TableAssistantVisible) m_windows->showToolBar();
   }
 
   void applyToolTips(bool on) override {
-    if (m_program) SetTableAssistantToolTips(*m_program, on);
+    if (m_windows) m_windows->toolBar().applyToolTips(on);
   }
 
-  void rememberState(FeatureHost& host) override {
-    Program& p = host.program();
-    // Its place while open, and whether it is open at the save.
-    if (TableAssistantIsOpen(p)) RememberTableAssistantPosition(p);
-    p.Options.TableAssistantVisible = TableAssistantIsOpen(p);
-  }
-
+  // Its place while open, and whether it is open at the save.
+  void rememberState(FeatureHost&) override { m_windows->toolBar().rememberState(); }
 
  private:
-  Program* m_program = nullptr;
+  std::unique_ptr<TableWindows> m_windows;
 };
 
 }  // namespace

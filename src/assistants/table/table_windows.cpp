@@ -1,9 +1,7 @@
 #include "assistants/table/table_windows.h"
 
-
 #include "assistants/common/assistant_dialog.h"
 #include "assistants/common/assistant_host.h"
-
 #include "assistants/table/table_assistant.h"
 #include "assistants/table/table_cell_dialogs.h"
 #include "assistants/table/table_dialog.h"
@@ -13,43 +11,99 @@
 
 namespace vt {
 
-TableWindows::~TableWindows() {
-  delete toolBar.data();
-  delete table.data();
-  delete row.data();
-  delete header.data();
-  delete data.data();
+namespace {
+// A dialog that has begun closing is as good as unloaded.
+template <class Dialog>
+Dialog* loaded(const QPointer<Dialog>& slot) {
+  return slot && !slot->unloaded() ? slot.data() : nullptr;
 }
+}  // namespace
 
 TableRecords& TableRecordsOf(Program& program) { return program.state<TableRecords>(); }
 
-frmSetupTable& LoadTableDialog(Program& program, AssistantHost& host) {
-  return LoadHidden(program.state<TableWindows>().table, program, host);
-}
-frmSetTableRow& LoadRowDialog(Program& program, AssistantHost& host) {
-  return LoadHidden(program.state<TableWindows>().row, program, host);
-}
-frmSetTableHeader& LoadHeaderDialog(Program& program, AssistantHost& host) {
-  return LoadHidden(program.state<TableWindows>().header, program, host);
-}
-frmSetTableData& LoadDataDialog(Program& program, AssistantHost& host) {
-  return LoadHidden(program.state<TableWindows>().data, program, host);
+TableWindows::TableWindows(Program& program, AssistantHost& host)
+    : m_program(program),
+      m_host(host),
+      m_toolBar(program, host, TableAssistantDesign(),
+                [this](int index, Qt::MouseButton button) { toolBarButtonUp(index, button); },
+                [this] { closeDialogs(); }) {}
+
+TableWindows::~TableWindows() {
+  delete m_table.data();
+  delete m_row.data();
+  delete m_header.data();
+  delete m_data.data();
 }
 
-void RememberTableDialogs(Program& program) {
-  TableWindows& w = program.state<TableWindows>();
-  if (w.table && !w.table->unloaded()) w.table->RememberSettings();
-  if (w.row && !w.row->unloaded()) w.row->RememberSettings();
-  if (w.header && !w.header->unloaded()) w.header->RememberSettings();
-  if (w.data && !w.data->unloaded()) w.data->RememberSettings();
+frmSetupTable& TableWindows::loadTableDialog() {
+  // The table dialog reads the others when it makes a template.
+  if (!loaded(m_table)) m_table = new frmSetupTable(m_program, m_host, *this);
+  return *m_table;
+}
+frmSetTableRow& TableWindows::loadRowDialog() { return LoadHidden(m_row, m_program, m_host); }
+frmSetTableHeader& TableWindows::loadHeaderDialog() {
+  return LoadHidden(m_header, m_program, m_host);
+}
+frmSetTableData& TableWindows::loadDataDialog() { return LoadHidden(m_data, m_program, m_host); }
+
+frmSetupTable* TableWindows::tableDialog() const { return loaded(m_table); }
+frmSetTableRow* TableWindows::rowDialog() const { return loaded(m_row); }
+frmSetTableHeader* TableWindows::headerDialog() const { return loaded(m_header); }
+frmSetTableData* TableWindows::dataDialog() const { return loaded(m_data); }
+
+void TableWindows::rememberDialogs() {
+  if (frmSetupTable* d = tableDialog()) d->RememberSettings();
+  if (frmSetTableRow* d = rowDialog()) d->RememberSettings();
+  if (frmSetTableHeader* d = headerDialog()) d->RememberSettings();
+  if (frmSetTableData* d = dataDialog()) d->RememberSettings();
 }
 
-void CloseTableDialogs(Program& program) {
-  TableWindows& w = program.state<TableWindows>();
-  if (w.table) w.table->close();
-  if (w.header) w.header->close();
-  if (w.row) w.row->close();
-  if (w.data) w.data->close();
+void TableWindows::closeDialogs() {
+  if (m_table) m_table->close();
+  if (m_header) m_header->close();
+  if (m_row) m_row->close();
+  if (m_data) m_data->close();
+}
+
+void TableWindows::showTableDialog() { loadTableDialog().showDialog(); }
+void TableWindows::showRowDialog() { loadRowDialog().showDialog(); }
+void TableWindows::showHeaderDialog() { loadHeaderDialog().showDialog(); }
+void TableWindows::showDataDialog() { loadDataDialog().showDialog(); }
+
+void TableWindows::applyTableTags() {
+  if (!EditWindowReady(m_host)) return;
+  loadTableDialog().applyTableTags();
+}
+void TableWindows::applyHeaderTags() {
+  if (!EditWindowReady(m_host)) return;
+  loadHeaderDialog().applyCellTags();
+}
+void TableWindows::applyRowTags() {
+  if (!EditWindowReady(m_host)) return;
+  loadRowDialog().applyRowTags();
+}
+void TableWindows::applyDataTags() {
+  if (!EditWindowReady(m_host)) return;
+  loadDataDialog().applyCellTags();
+}
+
+void TableWindows::toolBarButtonUp(int index, Qt::MouseButton button) {
+  // The buttons: 0 table, 1 header, 2 row, 3 data.
+  if (button == Qt::RightButton) {
+    switch (index) {
+      case 0: showTableDialog(); break;
+      case 1: showHeaderDialog(); break;
+      case 2: showRowDialog(); break;
+      default: showDataDialog(); break;
+    }
+    return;
+  }
+  switch (index) {
+    case 0: applyTableTags(); break;
+    case 1: applyHeaderTags(); break;
+    case 2: applyRowTags(); break;
+    default: applyDataTags(); break;
+  }
 }
 
 }  // namespace vt

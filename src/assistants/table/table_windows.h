@@ -1,13 +1,21 @@
 #pragma once
-// The table builder's windows for the run: which of them are loaded, and
-// loading a dialog (hidden) when an operation needs it. The shared dialog
-// pieces come from assistants/common/dialog_kit.h.
+// The table builder's windows: the four dialogs, loaded (hidden) when an
+// operation needs them, and the table tool bar "Table Assistant". The table
+// feature owns one TableWindows for the run (a test makes its own); the
+// records the dialogs edit live in Program, the windows here.
+//
+//   cmdTables, "&Table tool bar" (F11), start-up with TableAssistantVisible:
+//       showToolBar
+//   "Table components": "Table...", "Row...", "Header...", "Data...":
+//       showTableDialog, showRowDialog, showHeaderDialog, showDataDialog
+//   the tool bar's left button: applyTableTags, applyHeaderTags, applyRowTags,
+//       applyDataTags; its right button: the four show functions
+//   "Display 'Tool Tips'", the settings save: toolBar()
 
 #include <QPointer>
-#include <QStringList>
 
 #include "assistants/common/dialog_kit.h"
-
+#include "assistants/common/floating_tool_bar.h"
 
 namespace vt {
 
@@ -17,32 +25,64 @@ class frmSetupTable;
 class frmSetTableRow;
 class frmSetTableHeader;
 class frmSetTableData;
-class frmTableAssistant;
 struct TableRecords;
 
-// Held in program.state<TableWindows>(); a dialog that is not loaded is null.
-struct TableWindows {
-  QPointer<frmSetupTable> table;
-  QPointer<frmSetTableRow> row;
-  QPointer<frmSetTableHeader> header;
-  QPointer<frmSetTableData> data;
-  QPointer<frmTableAssistant> toolBar;
-  ~TableWindows();
-};
-
-// The records of the table builder.
+// The records of the table builder (program.state<TableRecords>()).
 TableRecords& TableRecordsOf(Program& program);
 
-// The loaded dialog, or a newly loaded, hidden one (showing its kept record,
-// or the defaults the first time in the run).
-frmSetupTable& LoadTableDialog(Program& program, AssistantHost& host);
-frmSetTableRow& LoadRowDialog(Program& program, AssistantHost& host);
-frmSetTableHeader& LoadHeaderDialog(Program& program, AssistantHost& host);
-frmSetTableData& LoadDataDialog(Program& program, AssistantHost& host);
+class TableWindows {
+ public:
+  TableWindows(Program& program, AssistantHost& host);
+  // Deletes every window it holds.
+  ~TableWindows();
+  TableWindows(const TableWindows&) = delete;
+  TableWindows& operator=(const TableWindows&) = delete;
 
-// Reads the controls of every loaded table dialog into its record.
-void RememberTableDialogs(Program& program);
-// Unloads the four table dialogs (their records stay).
-void CloseTableDialogs(Program& program);
+  // The loaded dialog, or a newly loaded, hidden one (showing its kept record,
+  // or the defaults the first time in the run).
+  frmSetupTable& loadTableDialog();
+  frmSetTableRow& loadRowDialog();
+  frmSetTableHeader& loadHeaderDialog();
+  frmSetTableData& loadDataDialog();
+  // The dialog while it is loaded (not begun closing), else null.
+  frmSetupTable* tableDialog() const;
+  frmSetTableRow* rowDialog() const;
+  frmSetTableHeader* headerDialog() const;
+  frmSetTableData* dataDialog() const;
+
+  // Reads the controls of every loaded dialog into its record.
+  void rememberDialogs();
+  // Unloads the four dialogs (their records stay).
+  void closeDialogs();
+
+  // The dialogs, shown (loaded first when needed).
+  void showTableDialog();
+  void showRowDialog();
+  void showHeaderDialog();
+  void showDataDialog();
+  // The four applies as the tool bar's left button runs them: with no active
+  // edit window only the offer of a new one; otherwise the dialog's apply
+  // button, on a dialog loaded hidden when it is not loaded.
+  void applyTableTags();
+  void applyHeaderTags();
+  void applyRowTags();
+  void applyDataTags();
+
+  // The tool bar: opening it at its remembered place (or bringing it back to
+  // normal size and to the front), its tips, its place at the settings save.
+  // Closing it closes the four dialogs.
+  void showToolBar() { m_toolBar.show(); }
+  FloatingToolBarSlot& toolBar() { return m_toolBar; }
+
+ private:
+  void toolBarButtonUp(int index, Qt::MouseButton button);
+  Program& m_program;
+  AssistantHost& m_host;
+  QPointer<frmSetupTable> m_table;
+  QPointer<frmSetTableRow> m_row;
+  QPointer<frmSetTableHeader> m_header;
+  QPointer<frmSetTableData> m_data;
+  FloatingToolBarSlot m_toolBar;
+};
 
 }  // namespace vt
