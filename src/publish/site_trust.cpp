@@ -78,8 +78,9 @@ bool AskToTrustServerKey(Program& program, const QString& siteName, const QStrin
                QStringLiteral("\r\n\r\nNo user name or password has been sent. Trust this key for the site \"") +
                siteName.trimmed() + QStringLiteral("\" from now on?");
   }
-  if (program.prompter().message(question, QString::fromLatin1(ProductName), icon, MsgButtons::YesNo) !=
-      MsgResult::Yes)
+  // Trust is never given by pressing Enter.
+  if (program.prompter().message(question, QString::fromLatin1(ProductName), icon, MsgButtons::YesNo,
+                                 MsgResult::No) != MsgResult::Yes)
     return false;
   QString error;
   if (!SetTrustedKey(program, siteName, address, shown.publicKeyPin, &error)) {
