@@ -22,7 +22,7 @@ frmFormTools* ToolBar(EditorFixture& f) { return f.program().state<FormWindows>(
 TEST(FormsInTheMainWindow, F8OpensTheToolBarWhoseButtonsWriteIntoTheActiveWindow) {
   EditorFixture f;
   f.program().Options.InsertStartTemplate = false;
-  frmZideEditor* w = NewDocument(f.program());
+  frmZideEditor* w = NewDocument(f.program(), &f.window());
   w->text1()->setTextAll(QStringLiteral("<P>"));
   w->text1()->setSelection(3, 3);
   ASSERT_TRUE(f.run(QStringLiteral("mnuFormToolBar")));

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/mouse_up_button.h"
 #include "assistants/forms/form_dialogs.h"
 #include "settings/program.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/mouse_up_button.h"
 #include "assistants/table/table_cell_dialogs.h"
 #include "assistants/table/table_dialog.h"

@@ -2,7 +2,7 @@
 
 
 #include "assistants/common/assistant_dialog.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 
 #include "assistants/table/table_assistant.h"
 #include "assistants/table/table_cell_dialogs.h"
