@@ -58,7 +58,7 @@ void BM_ColorAllText_32MB(benchmark::State& state) {
   BenchProgram p;
   EditControl control;
   fill(control, page32());
-  for (auto _ : state) ColorAllText(p.program, &control);
+  for (auto _ : state) ColorAllText(p.program.TagColorTable, &control);
   state.SetBytesProcessed(state.iterations() * page32().size());
 }
 BENCHMARK(BM_ColorAllText_32MB)->Unit(benchmark::kMillisecond);
@@ -70,7 +70,7 @@ void colorCaretLine(benchmark::State& state, const QString& page, int line, bool
   EditControl control;
   control.setWrapAutomatically(wrap);
   fill(control, page);
-  ColorAllText(p.program, &control);
+  ColorAllText(p.program.TagColorTable, &control);
   const int at = control.offsetOf(line, 20);
   bool typed = false;
   for (auto _ : state) {
@@ -79,7 +79,7 @@ void colorCaretLine(benchmark::State& state, const QString& page, int line, bool
     else
       control.setCaretOffset(at);
     control.setSelTextAll(typed ? QString() : QStringLiteral("x"));
-    ColorCaretLine(p.program, &control);
+    ColorCaretLine(p.program.TagColorTable, &control);
     typed = !typed;
   }
 }
@@ -118,7 +118,7 @@ void BM_ConvertTagCaseInControl_32MB(benchmark::State& state) {
   fill(control, page32());
   for (auto _ : state) {
     p.program.Options.LowerCaseFlag = !p.program.Options.LowerCaseFlag;
-    ConvertTagCase(p.program, &control, false);
+    ConvertTagCase(p.program.tagStyle(), p.program.TagColorTable, &control, false);
     state.PauseTiming();
     control.clearUndo();
     state.ResumeTiming();
@@ -139,7 +139,7 @@ void BM_OpenColored_32MB(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    frmZideEditor* w = OpenDocument(p.program, path, false);
+    frmZideEditor* w = OpenDocument(p.program, nullptr, path, false);
     if (!w || !w->coloredTags()) {
       state.SkipWithError("the page did not open coloured");
       break;

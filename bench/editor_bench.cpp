@@ -74,7 +74,7 @@ void BM_OpenDocument_32MB(benchmark::State& state) {
   const long before = residentKb();
   long rss = 0;
   for (auto _ : state) {
-    frmZideEditor* w = OpenDocument(*e.program, path, false);
+    frmZideEditor* w = OpenDocument(*e.program, e.window.get(), path, false);
     // Ready for typing: shown, laid out and painted once.
     QApplication::processEvents();
     w->text1()->repaint();
@@ -93,7 +93,7 @@ BENCHMARK(BM_OpenDocument_32MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 void typeChar(benchmark::State& state, qsizetype bytes) {
   Editor e;
   const QString path = writePage(e.dir.path(), bytes);
-  frmZideEditor* w = OpenDocument(*e.program, path, false);
+  frmZideEditor* w = OpenDocument(*e.program, e.window.get(), path, false);
   EditControl* c = w->text1();
   c->setCaretOffset(c->TextLength());
   QApplication::processEvents();
@@ -125,7 +125,7 @@ void BM_TypeChar_2MBLine(benchmark::State& state) {
   if (f.open(QIODevice::WriteOnly)) f.write(line.toUtf8());
   f.close();
   e.program->Options.UseColoredTags = state.range(1) != 0;
-  frmZideEditor* w = OpenDocument(*e.program, path, false);
+  frmZideEditor* w = OpenDocument(*e.program, e.window.get(), path, false);
   w->setWordWrap(state.range(0) != 0);
   EditControl* c = w->text1();
   c->setCaretOffset(c->TextLength() / 2);

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/imagemap/image_map_dialog.h"
 #include "assistants/imagemap/pic_box.h"
 #include "pages/page_creator_dialog.h"

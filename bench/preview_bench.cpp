@@ -47,7 +47,7 @@ struct Viewer {
     window = std::make_unique<MDIfrmMainForm>(*program);
     window->resize(1000, 700);
     window->start();
-    edit = NewDocument(*program);
+    edit = NewDocument(*program, window.get());
     edit->text1()->setTextAll(bench::GeneratedPage(bytes));
   }
   ~Viewer() {

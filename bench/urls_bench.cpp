@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "urls/url_assistant_model.h"
 #include "urls/url_assistant_window.h"
 #include "urls/url_files.h"

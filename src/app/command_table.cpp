@@ -3,13 +3,14 @@
 #include <QMenu>
 
 #include "editor/edit_window.h"
+#include "editor/editor_host.h"
 #include "editor/insertion.h"
 #include "settings/program.h"
 
 namespace vt {
 
-CommandTable::CommandTable(Program& program, QObject* parent)
-    : QObject(parent), m_program(program) {}
+CommandTable::CommandTable(Program& program, EditorHost& host, QObject* parent)
+    : QObject(parent), m_program(program), m_host(host) {}
 
 Command& CommandTable::add(Command command) {
   const QString id = command.id;
@@ -66,13 +67,13 @@ bool CommandTable::run(const QString& id, Qt::MouseButton button, Trigger trigge
   auto handler = button == Qt::RightButton ? c->runRight : c->run;
   if (!handler) return false;
   if (c->flags & cmd::NeedsWindow) {
-    if (!RequireEditWindow(m_program)) return false;
+    if (!RequireEditWindow(m_program, m_host)) return false;
   } else if (c->flags & cmd::OfferWindow) {
-    if (!ActiveEditWindow(m_program)) {
-      RequireEditWindow(m_program);
+    if (!m_host.activeEditWindow()) {
+      RequireEditWindow(m_program, m_host);
       return false;
     }
-  } else if ((c->flags & cmd::WindowOnly) && !ActiveEditWindow(m_program)) {
+  } else if ((c->flags & cmd::WindowOnly) && !m_host.activeEditWindow()) {
     return false;
   }
   handler();

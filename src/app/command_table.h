@@ -25,6 +25,7 @@ class QMenu;
 
 namespace vt {
 
+class EditorHost;
 class Program;
 class frmZideEditor;
 
@@ -68,7 +69,8 @@ struct Command {
 class CommandTable : public QObject {
   Q_OBJECT
  public:
-  explicit CommandTable(Program& program, QObject* parent = nullptr);
+  // host: where the edit windows are (the routing rules look at the active one).
+  CommandTable(Program& program, EditorHost& host, QObject* parent = nullptr);
 
   // Adds a row; a row with the same id replaces the earlier one (a feature taking
   // over a placeholder).
@@ -103,6 +105,7 @@ class CommandTable : public QObject {
 
  private:
   Program& m_program;
+  EditorHost& m_host;
   std::deque<Command> m_commands;  // stable references as rows are added
   QHash<QString, int> m_index;
   struct Entry {

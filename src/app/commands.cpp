@@ -110,10 +110,10 @@ void MDIfrmMainForm::registerCommands() {
            .isChecked = ticked(field)});
   };
   auto wrap = [&p, control](const QString& tag) {
-    return [&p, control, tag] { WrapWithTag(p, tag, control()); };
+    return [&p, control, tag] { WrapWithTag(InsertionOf(p), tag, control()); };
   };
   auto block = [&p, control](const QString& tag) {
-    return [&p, control, tag] { WrapBlock(p, tag, control()); };
+    return [&p, control, tag] { WrapBlock(InsertionOf(p), tag, control()); };
   };
   auto edit = [&p, active](EditCommandKind kind) {
     return [&p, active, kind] { EditCommand(p, active(), kind); };
@@ -122,20 +122,20 @@ void MDIfrmMainForm::registerCommands() {
   const unsigned windowOnly = cmd::WindowOnly;
 
   // --- File ------------------------------------------------------------------------
-  t.add({.id = "mnuFnew", .caption = "&New", .shortcut = Qt::CTRL | Qt::Key_N, .run = [&p] { NewDocument(p); }});
+  t.add({.id = "mnuFnew", .caption = "&New", .shortcut = Qt::CTRL | Qt::Key_N, .run = [this, &p] { NewDocument(p, this); }});
   t.add({.id = "mnuFopen", .caption = "&Open...", .shortcut = Qt::CTRL | Qt::Key_O,
-         .run = [&p] { OpenDocumentDialog(p); }});
+         .run = [this, &p] { OpenDocumentDialog(p, this); }});
   t.add({.id = "mnuFileImportRTF", .caption = "Import a word processor (.rtf) file",
-         .run = [&p] { ImportRtfFileDialog(p); }});
-  t.add({.id = "mnuImportTextFile", .caption = "Import a text file...", .run = [&p] { ImportTextFileDialog(p); }});
+         .run = [this, &p] { ImportRtfFileDialog(p, this); }});
+  t.add({.id = "mnuImportTextFile", .caption = "Import a text file...", .run = [this, &p] { ImportTextFileDialog(p, this); }});
   t.add({.id = "mnuFileDelete", .caption = "&Delete file...", .run = [&p] { DeleteFileCommand(p); }});
   t.add({.id = "mnuclearBackupDirectory", .caption = "Clear backup directory...", .flags = cmd::Hidden,
          .run = [&p] { ClearBackupDirectory(p); }});
   t.add({.id = "mnuFExit", .caption = "E&xit", .shortcut = Qt::CTRL | Qt::Key_Q, .run = [this] { close(); }});
   for (int i = 1; i <= 4; ++i) {
-    t.add({.id = QStringLiteral("mnuRecentFile(%1)").arg(i), .run = [&p, i] {
+    t.add({.id = QStringLiteral("mnuRecentFile(%1)").arg(i), .run = [this, &p, i] {
              const RecentFileEntry& e = p.RecentFiles[size_t(i - 1)];
-             if (e.visible) OpenDocument(p, e.caption);
+             if (e.visible) OpenDocument(p, this, e.caption);
            }});
   }
   t.add({.id = "mnuFInsertFile", .caption = "&Insert file at cursor...", .shortcut = Qt::CTRL | Qt::Key_F2,
@@ -229,7 +229,7 @@ void MDIfrmMainForm::registerCommands() {
          .isChecked = ticked(&ProgramOptions::LowerCaseFlag)});
   t.add({.id = "mnuOptConvertCase", .caption = "Convert tags to preferred case",
          .shortcut = Qt::CTRL | Qt::Key_F12, .flags = windowOnly, .run = [&p, active] {
-           if (frmZideEditor* w = active()) ConvertTagCase(p, w->text1(), w->coloredTags());
+           if (frmZideEditor* w = active()) ConvertTagCase(p.tagStyle(), p.TagColorTable, w->text1(), w->coloredTags());
          }});
   t.add({.id = "mnuOptColoredDefault", .caption = "Use colored tags as default",
          .flags = cmd::Checkable | windowOnly,
@@ -305,21 +305,21 @@ void MDIfrmMainForm::registerCommands() {
   for (int level = 1; level <= 6; ++level)
     t.add({.id = QStringLiteral("mnuCmdHeading(%1)").arg(level), .caption = QStringLiteral("Heading &%1").arg(level),
            .flags = needs, .run = wrap(QStringLiteral("H%1").arg(level))});
-  auto comment = [&p, control] { WrapComment(p, control()); };
+  auto comment = [&p, control] { WrapComment(InsertionOf(p), control()); };
   t.add({.id = "mnuCmdComment", .caption = "Co&mment", .flags = needs, .run = comment});
   t.add({.id = "mnuCmdDefinitionList", .caption = "&Definition list", .flags = needs, .run = block("DL")});
-  auto numbered = [&p] { ListFromSelection(p, QStringLiteral("OL")); };
-  auto bulleted = [&p] { ListFromSelection(p, QStringLiteral("UL")); };
+  auto numbered = [&p, control] { ListFromSelection(InsertionOf(p), control(), QStringLiteral("OL")); };
+  auto bulleted = [&p, control] { ListFromSelection(InsertionOf(p), control(), QStringLiteral("UL")); };
   t.add({.id = "mnuCmdNumberedList", .caption = "&Numbered list", .flags = needs, .run = numbered});
   t.add({.id = "mnuCmdBulletedList", .caption = "B&ulleted list", .flags = needs, .run = bulleted});
   t.add({.id = "mnuCmdParagraph", .caption = "&Paragraph", .flags = needs,
-         .run = [&p, control] { ParagraphButton(p, control()); }});
+         .run = [&p, control] { ParagraphButton(InsertionOf(p), control()); }});
   t.add({.id = "mnuCmdLineBreaks", .caption = "Autoinsert &line breaks", .flags = needs, .run = [&p, active] {
-           if (frmZideEditor* w = active()) AutoinsertLineBreaks(p, w->text1(), w->coloredTags());
+           if (frmZideEditor* w = active()) AutoinsertLineBreaks(InsertionOf(p), w->text1(), w->coloredTags());
          }});
   t.add({.id = "mnuCmdParagraphMarkings", .caption = "Autoinsert &paragraph markings", .flags = needs,
          .run = [&p, active] {
-           if (frmZideEditor* w = active()) AutoinsertParagraphMarkings(p, w->text1(), w->coloredTags());
+           if (frmZideEditor* w = active()) AutoinsertParagraphMarkings(InsertionOf(p), w->text1(), w->coloredTags());
          }});
   t.add({.id = "mnuCmdTemplate", .caption = "Display &standard document template", .flags = needs,
          .run = [&p, active] {
@@ -374,7 +374,7 @@ void MDIfrmMainForm::registerCommands() {
   for (int i = 0; i < 9; ++i) {
     const QString tag = QString::fromLatin1(literalTags[i]);
     t.add({.id = QStringLiteral("rmb(%1)").arg(i), .caption = tag, .flags = needs,
-           .run = [&p, control, tag] { InsertTextBlock(p, tag, control()); }});
+           .run = [&p, control, tag] { InsertTextBlock(InsertionOf(p), tag, control()); }});
     literals << QStringLiteral("rmb(%1)").arg(i);
   }
   t.add({.id = "rmbDiv", .caption = "&Div Tags", .flags = needs, .run = wrap("DIV")});

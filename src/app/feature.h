@@ -22,6 +22,7 @@ namespace vt {
 
 class AssistantHost;
 class CommandTable;
+class EditorHost;
 class MenuLayout;
 class Program;
 class frmZideEditor;
@@ -35,6 +36,8 @@ class FeatureHost {
   virtual MenuLayout& layout() = 0;
   // The assistants' view of the editor (insertion, painting guard, tool windows).
   virtual AssistantHost& assistantHost() = 0;
+  // Where the edit windows live (new documents open there).
+  virtual EditorHost& editorHost() = 0;
   // The owner of tool windows and dialogs.
   virtual QWidget* mainWindow() = 0;
   virtual frmZideEditor* activeEditWindow() const = 0;

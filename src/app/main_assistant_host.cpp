@@ -15,7 +15,7 @@ EditControl* MainAssistantHost::control() const {
   return w ? w->text1() : nullptr;
 }
 
-bool MainAssistantHost::RequireEditWindow() { return vt::RequireEditWindow(m_window.program()); }
+bool MainAssistantHost::RequireEditWindow() { return vt::RequireEditWindow(m_window.program(), m_window); }
 bool MainAssistantHost::hasActiveEditWindow() const { return m_window.activeEditWindow() != nullptr; }
 
 QString MainAssistantHost::selectedText() const {
@@ -25,19 +25,16 @@ QString MainAssistantHost::selectedText() const {
 
 void MainAssistantHost::InsertTextBlock(const QString& text, bool keepCase) {
   Program& p = m_window.program();
-  EditorState& state = editorState(p);
-  const bool was = state.KeepCase;
-  state.KeepCase = keepCase;
-  vt::InsertTextBlock(p, text, control());
-  state.KeepCase = was;
+  const Insertion insertion = InsertionOf(p);
+  vt::InsertTextBlock(keepCase ? insertion.keepingCase() : insertion, text, control());
 }
 
 void MainAssistantHost::WrapSelection(const QString& start, const QString& end) {
-  vt::WrapSelection(m_window.program(), start, end, control());
+  vt::WrapSelection(InsertionOf(m_window.program()), start, end, control());
 }
 
 void MainAssistantHost::InsertTaggedText(const QString& text) {
-  vt::InsertTaggedText(m_window.program(), control(), text);
+  vt::InsertTaggedText(InsertionOf(m_window.program()), control(), text);
 }
 
 void MainAssistantHost::setPainting(bool on) {

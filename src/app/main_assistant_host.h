@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QVector>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 
 namespace vt {
 

@@ -56,6 +56,7 @@ class MainFeatureHost : public FeatureHost {
   CommandTable& commands() override { return m_window.commands(); }
   MenuLayout& layout() override { return m_window.layout(); }
   AssistantHost& assistantHost() override { return m_window.assistantHost(); }
+  EditorHost& editorHost() override { return m_window; }
   QWidget* mainWindow() override { return &m_window; }
   frmZideEditor* activeEditWindow() const override { return m_window.activeEditWindow(); }
   void registerToolWindow(QWidget* window) override { m_window.toolWindows().add(window); }
@@ -72,10 +73,9 @@ class MainFeatureHost : public FeatureHost {
 MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
     : QMainWindow(parent), m_program(program) {
   setObjectName(QStringLiteral("MDIfrmMainForm"));
-  editorState(program).host = this;
   m_assistantHost = std::make_unique<MainAssistantHost>(*this);
   m_featureHost = std::make_unique<MainFeatureHost>(*this);
-  m_commands = new CommandTable(program, this);
+  m_commands = new CommandTable(program, *this, this);
   declareLayout();
   registerCommands();
   m_features = MakeFeatures();
@@ -119,7 +119,6 @@ AssistantHost& MDIfrmMainForm::assistantHost() { return *m_assistantHost; }
 
 MDIfrmMainForm::~MDIfrmMainForm() {
   qApp->removeEventFilter(this);
-  if (editorState(m_program).host == this) editorState(m_program).host = nullptr;
 }
 
 void MDIfrmMainForm::setStatusText(const QString& text) { m_status->setText(text); }
@@ -343,11 +342,11 @@ void MDIfrmMainForm::openDroppedFiles(const QStringList& paths) {
     frmZideEditor* opened = nullptr;
     // Something that cannot be read stops the series with the open operation's error.
     if (ext == QLatin1String(".rtf") && QFileInfo(path).isReadable() && QFileInfo(path).isFile())
-      opened = ImportRtfFile(m_program, path);
+      opened = ImportRtfFile(m_program, this, path);
     else if (ext == QLatin1String(".txt") && QFileInfo(path).isReadable() && QFileInfo(path).isFile())
-      opened = ImportTextFile(m_program, path);
+      opened = ImportTextFile(m_program, this, path);
     else
-      opened = OpenDocument(m_program, path, false);
+      opened = OpenDocument(m_program, this, path, false);
     if (!opened) return;
     AddRecentFile(m_program, path);
   }
@@ -357,7 +356,7 @@ QMenuBar* MDIfrmMainForm::currentMenuBar() const {
   return m_menuStack && m_menuStack->currentWidget() == m_editMenuBar ? m_editMenuBar : m_mainMenuBar;
 }
 
-void MDIfrmMainForm::openCommandLineFile(const QString& path) { OpenDocument(m_program, path, false); }
+void MDIfrmMainForm::openCommandLineFile(const QString& path) { OpenDocument(m_program, this, path, false); }
 
 void MDIfrmMainForm::addEditWindow(frmZideEditor* window) {
   updateWindowTips(window);
@@ -425,10 +424,10 @@ void MDIfrmMainForm::switchColoredTags(frmZideEditor* window, bool on) {
     PaintingOff painting(c);
     if (on) {
       window->setColoredTags(true, QString::fromLatin1(ColoredOffTip));
-      ColorAllText(m_program, c);
+      ColorAllText(m_program.TagColorTable, c);
     } else {
       window->setColoredTags(false, QString::fromLatin1(ColoredOnTip));
-      UncolorAllText(m_program, c);
+      UncolorAllText(m_program.TagColorTable, c);
     }
   }
   c->Action(EditAction::Repaint);
@@ -439,7 +438,7 @@ void MDIfrmMainForm::switchColoredTags(frmZideEditor* window, bool on) {
 void MDIfrmMainForm::refreshColors(frmZideEditor* window) {
   if (!window) return;
   const bool modified = window->modified();
-  ColorVisibleLines(m_program, window->text1());
+  ColorVisibleLines(m_program.TagColorTable, window->text1());
   window->setModified(modified);
 }
 
@@ -448,7 +447,7 @@ void MDIfrmMainForm::toggleLowerCase() {
   if (w && w->mode() != WindowMode::Edit) return;
   m_program.Options.LowerCaseFlag = !m_program.Options.LowerCaseFlag;
   for (frmZideEditor* each : editWindows()) updateWindowTips(each);
-  if (w) ConvertTagCase(m_program, w->text1(), w->coloredTags());
+  if (w) ConvertTagCase(m_program.tagStyle(), m_program.TagColorTable, w->text1(), w->coloredTags());
 }
 
 }  // namespace vt

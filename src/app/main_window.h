@@ -14,7 +14,7 @@
 #include "app/feature.h"
 #include "app/menu_layout.h"
 #include "app/tool_windows.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "editor/editor_host.h"
 
 class QFrame;

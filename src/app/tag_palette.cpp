@@ -84,14 +84,14 @@ void MDIfrmMainForm::registerPaletteCommands() {
       c.run = [this, &p] {
         EditControl* control = activeEditWindow()->text1();
         auto& rule = p.state<RuleMemory>();
-        InsertTaggedText(p, control, RuleTagText(TagStyle::of(p), rule, control->CaretX() == 1));
+        InsertTaggedText(InsertionOf(p), control, RuleTagText(p.tagStyle(), rule, control->CaretX() == 1));
         control->SetFocus();
       };
       // The rule dialog belongs to the font and rule feature, which takes this over.
       c.runRight = [] {};
     } else {
       const QString text = i == 1 ? caption + QStringLiteral("\r\n") : caption;
-      c.run = [this, &p, text] { InsertTextBlock(p, text, activeEditWindow()->text1()); };
+      c.run = [this, &p, text] { InsertTextBlock(InsertionOf(p), text, activeEditWindow()->text1()); };
     }
     t.add(std::move(c));
   }

@@ -115,15 +115,15 @@ void MDIfrmMainForm::registerToolBarCommands() {
   Program& p = m_program;
   auto control = [this] { return activeEditWindow() ? activeEditWindow()->text1() : nullptr; };
   auto wrap = [&p, control](const QString& tag) {
-    return [&p, control, tag] { WrapWithTag(p, tag, control()); };
+    return [&p, control, tag] { WrapWithTag(InsertionOf(p), tag, control()); };
   };
   using namespace cmd;
 
   t.add({.id = "cmdNew", .caption = "New", .tip = "Open a new, empty edit window",
-         .status = "Open a new text window", .flags = PressGuarded, .run = [&p] { NewDocument(p); }});
+         .status = "Open a new text window", .flags = PressGuarded, .run = [this, &p] { NewDocument(p, this); }});
   t.add({.id = "cmdOpen", .caption = "Open", .tip = "Load a file for editing",
          .status = "Open a file and display it in an edit window", .flags = PressGuarded,
-         .run = [&p] { OpenDocumentDialog(p); }});
+         .run = [this, &p] { OpenDocumentDialog(p, this); }});
   t.add({.id = "cmdBold", .caption = "B", .tip = "Mark text as bold", .status = "Selected text will be displayed as BOLD",
          .flags = PressGuarded | NeedsWindow, .run = wrap("B")});
   t.add({.id = "cmdItalic", .caption = "I", .tip = "Mark text as italic",
@@ -141,10 +141,10 @@ void MDIfrmMainForm::registerToolBarCommands() {
          .flags = PressGuarded | MouseUp, .run = styles, .runRight = styles});
   t.add({.id = "cmdNumberedList", .caption = "OL", .tip = "Make selected lines a numbered list",
          .status = "Make selected lines an indented, numbered list", .flags = NeedsWindow,
-         .run = [&p] { ListFromSelection(p, QStringLiteral("OL")); }});
+         .run = [&p, control] { ListFromSelection(InsertionOf(p), control(), QStringLiteral("OL")); }});
   t.add({.id = "cmdUnnumberedList", .caption = "UL", .tip = "Make selected lines a bulleted (unnumbered)list",
          .status = "Make selected lines an indented (but unnumbered) list", .flags = NeedsWindow,
-         .run = [&p] { ListFromSelection(p, QStringLiteral("UL")); }});
+         .run = [&p, control] { ListFromSelection(InsertionOf(p), control(), QStringLiteral("UL")); }});
   static const char* const headerTips[] = {
       "Mark text as heading level 1 (highest level)", "Mark text as heading level 2",
       "Mark text as heading level 3", "Mark text as heading level 4", "Mark text a heading level 5",
@@ -157,7 +157,7 @@ void MDIfrmMainForm::registerToolBarCommands() {
     headers << QStringLiteral("cmdHeader(%1)").arg(i);
   }
   t.add({.id = "cmdParagraph", .caption = "P", .tip = "Insert, or bracket text with, paragraph marking",
-         .flags = NeedsWindow, .run = [&p, control] { ParagraphButton(p, control()); },
+         .flags = NeedsWindow, .run = [&p, control] { ParagraphButton(InsertionOf(p), control()); },
          .statusText = [&p] {
            return p.Options.BracketParagraphs
                       ? QStringLiteral("Bracket selected text with paragraph (<P></P>) tags")
@@ -229,7 +229,7 @@ void MDIfrmMainForm::registerEditBarCommands() {
            if (b == Qt::LeftButton) {
              toggleLowerCase();
            } else {
-             ConvertTagCase(p, w.text1(), w.coloredTags());
+             ConvertTagCase(p.tagStyle(), p.TagColorTable, w.text1(), w.coloredTags());
              updateWindowTips(&w);
            }
          }});

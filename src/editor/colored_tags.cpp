@@ -12,10 +12,9 @@
 
 #include "editor/edit_control.h"
 #include "editor/edit_window.h"
-#include "editor/editor_state.h"
 #include "editor/insertion.h"
 #include "editor/tags/tag_classifier.h"
-#include "settings/program.h"
+#include "settings/program.h"  // the window's colours, for the recolouring a change asks for
 
 namespace vt {
 
@@ -47,18 +46,6 @@ class SavedView {
   int m_anchor, m_caret, m_top, m_index;
 };
 
-class InProgress {
- public:
-  explicit InProgress(Program& p) : m_state(editorState(p)), m_was(m_state.InProgress) {
-    m_state.InProgress = true;
-  }
-  ~InProgress() { m_state.InProgress = m_was; }
-
- private:
-  EditorState& m_state;
-  bool m_was;
-};
-
 // Colouring is a view of the text: a failure (out of memory on a huge page)
 // leaves some characters in their old colours, which is no reason to stop the
 // command that asked for it.
@@ -80,7 +67,7 @@ struct EntryPoint {
 // coloured with (stepping over a class-6 character). Empty lines in between are
 // walked over, so a comment or value that runs across a blank line keeps its
 // colour instead of restarting as text.
-EntryPoint entryBefore(const Program& program, EditControl* c, int line) {
+EntryPoint entryBefore(const TagColors& colors, EditControl* c, int line) {
   if (line <= 1) return {0, 0};
   const int lineStart = c->offsetOf(line, 1);
   const int last = c->lastNonLineEndBefore(lineStart);
@@ -94,23 +81,21 @@ EntryPoint entryBefore(const Program& program, EditControl* c, int line) {
         const QString ch = c->textRange(int(i), int(i) + 1);
         return ch.isEmpty() ? QChar() : ch.at(0);
       },
-      [&program, c](qsizetype i) { return ClassOfColor(program, c->colorAt(int(i))); });
+      [&colors, c](qsizetype i) { return ClassOfColor(colors, c->colorAt(int(i))); });
   return {int(r.start), r.entryClass};
 }
 
-void paintClasses(const Program& program, EditControl* c, int from, const quint8* classes,
-                  int length) {
-  c->setClassColors(from, classes, length, program.TagColorTable.data(),
-                    int(program.TagColorTable.size()));
+void paintClasses(const TagColors& colors, EditControl* c, int from, const quint8* classes, int length) {
+  c->setClassColors(from, classes, length, colors.data(), int(colors.size()));
 }
 
 // Classifies [from, to) starting in entryClass and paints its runs.
-void colorRange(const Program& program, EditControl* c, int from, int to, int entryClass) {
+void colorRange(const TagColors& colors, EditControl* c, int from, int to, int entryClass) {
   if (to <= from) return;
   const QString text = c->textRange(from, to);
   std::vector<quint8> classes(size_t(text.size()));
   ClassifyTags(text.constData(), text.size(), classes.data(), entryClass);
-  paintClasses(program, c, from, classes.data(), int(text.size()));
+  paintClasses(colors, c, from, classes.data(), int(text.size()));
 }
 
 int lineEndOffset(EditControl* c, int line) { return c->offsetOf(line, c->lineLength(line) + 1); }
@@ -246,57 +231,57 @@ void writeChangedRuns(EditControl* c, const Piece& piece, const QString& convert
 
 }  // namespace
 
-int ClassOfColor(const Program& program, quint32 color) {
-  for (size_t i = 0; i < program.TagColorTable.size(); ++i)
-    if (program.TagColorTable[i] == (color & 0xFFFFFF)) return int(i);
+int ClassOfColor(const TagColors& colors, quint32 color) {
+  for (size_t i = 0; i < colors.size(); ++i)
+    if (colors[i] == (color & 0xFFFFFF)) return int(i);
   return 0;
 }
 
-void ColorAllText(Program& program, EditControl* control) {
+void ColorAllText(const TagColors& colors, EditControl* control) {
   if (!control) return;
   quietly([&] {
     WaitPointer wait;
-    InProgress busy(program);
+    ProgramChange busy(control);
     SavedView view(control, true);
     PieceWalker walker(control);
     Piece piece;
-    while (walker.next(piece)) paintClasses(program, control, piece.from, piece.classes.data(), piece.cut);
+    while (walker.next(piece)) paintClasses(colors, control, piece.from, piece.classes.data(), piece.cut);
     control->setIsDirty(false);
   });
 }
 
-void ColorInsertedRange(Program& program, EditControl* control, int startOffset, int length) {
+void ColorInsertedRange(const TagColors& colors, EditControl* control, int startOffset, int length) {
   if (!control) return;
   quietly([&] {
-    InProgress busy(program);
+    ProgramChange busy(control);
     SavedView view(control, false);
     // From the line where the inserted text begins to the line where it ends,
     // which is the caret line.
     const int firstLine = control->lineOfOffset(startOffset);
     const int caretLine = control->lineOfOffset(startOffset + std::max(0, length));
-    const EntryPoint e = entryBefore(program, control, firstLine);
-    colorRange(program, control, e.offset, lineEndOffset(control, caretLine), e.entryClass);
+    const EntryPoint e = entryBefore(colors, control, firstLine);
+    colorRange(colors, control, e.offset, lineEndOffset(control, caretLine), e.entryClass);
   });
 }
 
-void ColorCaretLine(Program& program, EditControl* control) {
+void ColorCaretLine(const TagColors& colors, EditControl* control) {
   if (!control) return;
   quietly([&] {
     // Painting waits for the event loop, so nothing is drawn half coloured here;
     // turning painting off and on would repaint the whole view on every keystroke.
-    InProgress busy(program);
+    ProgramChange busy(control);
     const int line = control->CaretY();
     LongLineColoring& longLine = LongLineColoring::of(control);
     const bool isLong = longLine.isLong(line);
-    const quint32* palette = program.TagColorTable.data();
-    const int paletteSize = int(program.TagColorTable.size());
+    const quint32* palette = colors.data();
+    const int paletteSize = int(colors.size());
     // A long line is recoloured only where the typing changed its classes.
     if (isLong && longLine.recolorChanges(line, palette, paletteSize)) return;
-    const EntryPoint e = entryBefore(program, control, line);
+    const EntryPoint e = entryBefore(colors, control, line);
     if (isLong)
       longLine.colorLine(line, e.offset, e.entryClass, palette, paletteSize);
     else
-      colorRange(program, control, e.offset, lineEndOffset(control, line), e.entryClass);
+      colorRange(colors, control, e.offset, lineEndOffset(control, line), e.entryClass);
   });
 }
 
@@ -306,9 +291,7 @@ namespace {
 void runPendingColor(frmZideEditor* w) {
   if (!w->property("vtColorPending").toBool()) return;
   w->setProperty("vtColorPending", false);
-  EditorState& state = editorState(w->program());
-  if (w->coloredTags() && !state.InProgress && !state.UndoInProgress)
-    ColorCaretLine(w->program(), w->text1());
+  if (w->coloredTags() && !w->text1()->programChanging()) ColorCaretLine(w->program().TagColorTable, w->text1());
 }
 
 }  // namespace
@@ -333,57 +316,57 @@ void ScheduleColorCaretLine(frmZideEditor* window) {
   });
 }
 
-void ColorVisibleLines(Program& program, EditControl* control) {
+void ColorVisibleLines(const TagColors& colors, EditControl* control) {
   if (!control) return;
   quietly([&] {
     // "Refresh Colors" with the window's colour button up takes the colours off.
     if (frmZideEditor* w = WindowOf(control); w && !w->coloredTags()) {
-      UncolorAllText(program, control);
+      UncolorAllText(colors, control);
       return;
     }
-    InProgress busy(program);
+    ProgramChange busy(control);
     PaintingOff off(control);
     SavedView view(control, true);
     const int top = control->TopY();
     const int last = std::min(control->count(), top + control->LinesPerWindow());
-    const EntryPoint e = entryBefore(program, control, top);
-    colorRange(program, control, e.offset, lineEndOffset(control, last), e.entryClass);
+    const EntryPoint e = entryBefore(colors, control, top);
+    colorRange(colors, control, e.offset, lineEndOffset(control, last), e.entryClass);
   });
 }
 
-void UncolorAllText(Program& program, EditControl* control) {
+void UncolorAllText(const TagColors& colors, EditControl* control) {
   if (!control) return;
   quietly([&] {
     WaitPointer wait;
-    InProgress busy(program);
+    ProgramChange busy(control);
     SavedView view(control, true);
     // By anchor and caret, not by a selection command, which would scroll to the end.
     control->setSelStartOffset(0);
     control->setSelEndOffset(control->TextLength());
     control->setSelColorType(1);
-    control->setCharacterForeColor(program.TagColorTable[TextClass]);
+    control->setCharacterForeColor(colors[TextClass]);
   });
 }
 
-void ConvertTagCase(Program& program, EditControl* control, bool colored) {
+void ConvertTagCase(TagStyle style, const TagColors& colors, EditControl* control, bool colored) {
   if (!control) return;
   quietly([&] {
     PaintingOff off(control);
     {
       WaitPointer wait;
-      InProgress busy(program);
+      ProgramChange busy(control);
       SavedView view(control, true);
       UndoGroup undo(control);
       PieceWalker walker(control);
       Piece piece;
       while (walker.next(piece)) {
         // Each piece starts in the text state, as the conversion expects.
-        writeChangedRuns(control, piece, ConvertTagCaseText(piece.text, program.Options.LowerCaseFlag),
+        writeChangedRuns(control, piece, ConvertTagCaseText(piece.text, style.lowerCase),
                          undo);
       }
     }
     control->setIsDirty(false);
-    if (colored) ColorAllText(program, control);
+    if (colored) ColorAllText(colors, control);
   });
 }
 

@@ -6,24 +6,27 @@
 
 #include <QString>
 
+#include "text/tag_colors.h"
+#include "text/tag_style.h"
+
 namespace vt {
 
-class Program;
 class EditControl;
 class frmZideEditor;
 
-void ColorAllText(Program& program, EditControl* control);
+void ColorAllText(const TagColors& colors, EditControl* control);
 // Recolours from before the insertion to the end of the caret line.
-void ColorInsertedRange(Program& program, EditControl* control, int startOffset, int length);
+void ColorInsertedRange(const TagColors& colors, EditControl* control, int startOffset, int length);
 // Recolours the caret line after a change.
-void ColorCaretLine(Program& program, EditControl* control);
-// The change handler's recolouring, run once the change is complete.
+void ColorCaretLine(const TagColors& colors, EditControl* control);
+// The change handler's recolouring, run once the change is complete (in the
+// window's colours).
 void ScheduleColorCaretLine(frmZideEditor* window);
-void ColorVisibleLines(Program& program, EditControl* control);
-void UncolorAllText(Program& program, EditControl* control);
-// Turns the letters of tag names and attribute names into the preferred case.
-void ConvertTagCase(Program& program, EditControl* control, bool colored);
+void ColorVisibleLines(const TagColors& colors, EditControl* control);
+void UncolorAllText(const TagColors& colors, EditControl* control);
+// Turns the letters of tag names and attribute names into the case the style asks for.
+void ConvertTagCase(TagStyle style, const TagColors& colors, EditControl* control, bool colored);
 // The class whose colour this is, or 0 for a colour outside the table.
-int ClassOfColor(const Program& program, quint32 color);
+int ClassOfColor(const TagColors& colors, quint32 color);
 
 }  // namespace vt

@@ -38,18 +38,15 @@ class BusyPointer {
   ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
 
-EditorHost* hostOf(Program& program) { return editorState(program).host; }
-
 // A new window holding a slot, not yet shown.
-frmZideEditor* takeWindow(Program& program) {
-  EditorHost* host = hostOf(program);
-  auto* w = new frmZideEditor(program, host ? host->hostWidget() : nullptr);
+frmZideEditor* takeWindow(Program& program, EditorHost* host) {
+  auto* w = new frmZideEditor(program, host, host ? host->hostWidget() : nullptr);
   w->takeSlot();
   return w;
 }
 
-void showWindow(Program& program, frmZideEditor* w) {
-  if (EditorHost* host = hostOf(program))
+void showWindow(frmZideEditor* w) {
+  if (EditorHost* host = w->host())
     host->addEditWindow(w);
   else
     w->show();
@@ -65,7 +62,7 @@ void discardWindow(frmZideEditor* w) {
 void colorNewDocument(Program& program, frmZideEditor* w) {
   if (!program.Options.UseColoredTags) return;
   w->setColoredTags(true, QStringLiteral("Turn colored tags off; Right button: refresh colors"));
-  ColorAllText(program, w->text1());
+  ColorAllText(program.TagColorTable, w->text1());
   w->text1()->Action(EditAction::Repaint);
 }
 
@@ -83,8 +80,8 @@ void InsertStartTemplate(Program& program, frmZideEditor* window) {
   QString head = program.StartTemplateHead;
   const qsizetype marker = head.indexOf(QStringLiteral("~~"));
   if (marker >= 0) head.remove(marker, 2);
-  InsertTaggedText(program, c, head + old + program.StartTemplateTail);
-  ConvertTagCase(program, c, window->coloredTags());
+  InsertTaggedText(InsertionOf(program), c, head + old + program.StartTemplateTail);
+  ConvertTagCase(program.tagStyle(), program.TagColorTable, c, window->coloredTags());
   c->setTopY(1);
   int caret = 0;
   if (marker >= 0)
@@ -102,10 +99,10 @@ void InsertStartTemplate(Program& program, frmZideEditor* window) {
   editorState(program).LastCommand = LastCommandRecord{};
 }
 
-frmZideEditor* NewDocument(Program& program) {
-  frmZideEditor* w = takeWindow(program);
+frmZideEditor* NewDocument(Program& program, EditorHost* host) {
+  frmZideEditor* w = takeWindow(program, host);
   w->setCaption(QStringLiteral("Untitled:") + w->tag());
-  showWindow(program, w);
+  showWindow(w);
   {
     PaintingOff off(w->text1());
     if (program.Options.InsertStartTemplate) InsertStartTemplate(program, w);
@@ -117,7 +114,7 @@ frmZideEditor* NewDocument(Program& program) {
   return w;
 }
 
-frmZideEditor* OpenDocument(Program& program, const QString& path, bool addToRecent) {
+frmZideEditor* OpenDocument(Program& program, EditorHost* host, const QString& path, bool addToRecent) {
   const SplitPathResult parts = SplitPath(path);
   int errorNumber = 0;
   QString errorText;
@@ -157,7 +154,7 @@ frmZideEditor* OpenDocument(Program& program, const QString& path, bool addToRec
     }
   }
 
-  frmZideEditor* w = takeWindow(program);
+  frmZideEditor* w = takeWindow(program, host);
   w->setCaption(path);
   if (errorNumber == 0) {
     BusyPointer busy;
@@ -180,7 +177,7 @@ frmZideEditor* OpenDocument(Program& program, const QString& path, bool addToRec
   if (converted)
     program.prompter().message(QStringLiteral("UNIX text converted to DOS text."),
                                QStringLiteral("Load File"), MsgIcon::Information, MsgButtons::OK);
-  showWindow(program, w);
+  showWindow(w);
   w->enableTest();
   w->setModified(false);
   if (program.Options.UseColoredTags) {
@@ -192,20 +189,20 @@ frmZideEditor* OpenDocument(Program& program, const QString& path, bool addToRec
   return w;
 }
 
-frmZideEditor* ImportTextFile(Program& program, const QString& path) {
-  frmZideEditor* w = takeWindow(program);
+frmZideEditor* ImportTextFile(Program& program, EditorHost* host, const QString& path) {
+  frmZideEditor* w = takeWindow(program, host);
   bool ok = true;
   const QString text = ReadTextFile(program, path, QString(), &ok);
   if (!ok)
     ShowErrorText(program,
                   QStringLiteral("Problems detected while importing TXT file, results may be incomplete"));
   w->setCaption(QStringLiteral("Untitled:") + w->tag());
-  showWindow(program, w);
+  showWindow(w);
   w->enableTest();
   {
     PaintingOff off(w->text1());
     w->text1()->setTextAll(text);
-    AutoinsertLineBreaks(program, w->text1(), false);
+    AutoinsertLineBreaks(InsertionOf(program), w->text1(), false);
     if (program.Options.InsertStartTemplate)
       InsertStartTemplate(program, w);
     else
@@ -217,7 +214,7 @@ frmZideEditor* ImportTextFile(Program& program, const QString& path) {
   return w;
 }
 
-frmZideEditor* ImportRtfFile(Program& program, const QString& path) {
+frmZideEditor* ImportRtfFile(Program& program, EditorHost* host, const QString& path) {
   const QString temporary = MakeTempName(program);
   if (temporary.isEmpty()) {
     program.prompter().message(QStringLiteral("Unable to create temporary file for import."),
@@ -230,14 +227,14 @@ frmZideEditor* ImportRtfFile(Program& program, const QString& path) {
     program.prompter().message(QStringLiteral("Error ") + QString::number(problems) +
                                    QStringLiteral(" in converting RTF file, results may be incomplete"),
                                boxTitle(), MsgIcon::None, MsgButtons::OK);
-  frmZideEditor* w = takeWindow(program);
+  frmZideEditor* w = takeWindow(program, host);
   {
     PaintingOff off(w->text1());
     w->text1()->FileOpen(temporary);
     w->text1()->setEncoding(TextEncoding::Utf8);
   }
   const bool deleted = !QFileInfo::exists(temporary) || QFile::remove(temporary);
-  showWindow(program, w);
+  showWindow(w);
   {
     PaintingOff off(w->text1());
     if (program.Options.InsertStartTemplate)
@@ -321,7 +318,7 @@ QString SaveDocumentDialog(Program& program, frmZideEditor* window) {
 
 bool CloseDocument(Program& program, frmZideEditor* window) {
   if (!window->modified()) return true;
-  EditorHost* host = hostOf(program);
+  EditorHost* host = window->host();
   const QString title = host ? host->hostCaption() : QString::fromLatin1(ProductName);
   const MsgResult answer = program.prompter().message(
       QStringLiteral("The text in [") + window->caption() + QStringLiteral("] has changed.") + CrLf +
@@ -380,7 +377,7 @@ QString ReadTextFile(Program& program, const QString& path, const QString& prefi
   return prefix + text;
 }
 
-void OpenDocumentDialog(Program& program) {
+void OpenDocumentDialog(Program& program, EditorHost* host) {
   DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
   FileDialogRequest request;
   request.title = QStringLiteral("Open");
@@ -394,7 +391,7 @@ void OpenDocumentDialog(Program& program) {
   dirs.openDirectory = withoutTrailingSlash(parts.directory);
   dirs.openExtension = parts.extension == QLatin1String(".") ? QString() : parts.extension;
   program.Options.OpenDirectory = dirs.openDirectory;
-  OpenDocument(program, chosen);
+  OpenDocument(program, host, chosen);
 }
 
 namespace {
@@ -416,18 +413,18 @@ QString importDialog(Program& program, QString& directory, QString& extension, c
 }
 }  // namespace
 
-void ImportTextFileDialog(Program& program) {
+void ImportTextFileDialog(Program& program, EditorHost* host) {
   DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
   const QString chosen = importDialog(program, dirs.textDirectory, dirs.textExtension,
                                       TextImportFilter, QStringLiteral("Import a text file"));
-  if (!chosen.isEmpty()) ImportTextFile(program, chosen);
+  if (!chosen.isEmpty()) ImportTextFile(program, host, chosen);
 }
 
-void ImportRtfFileDialog(Program& program) {
+void ImportRtfFileDialog(Program& program, EditorHost* host) {
   DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
   const QString chosen = importDialog(program, dirs.rtfDirectory, dirs.rtfExtension, RtfImportFilter,
                                       QStringLiteral("Import a word processor (.rtf) file"));
-  if (!chosen.isEmpty()) ImportRtfFile(program, chosen);
+  if (!chosen.isEmpty()) ImportRtfFile(program, host, chosen);
 }
 
 void DeleteFileCommand(Program& program) {
@@ -448,7 +445,7 @@ void InsertFileAtCursor(Program& program, frmZideEditor* window) {
     ShowErrorObject(program, c->error());
     return;
   }
-  if (window->coloredTags()) ColorInsertedRange(program, c, start, c->TextLength() - before);
+  if (window->coloredTags()) ColorInsertedRange(program.TagColorTable, c, start, c->TextLength() - before);
 }
 
 void ClearBackupDirectory(Program& program) {
@@ -506,7 +503,7 @@ void pasteAsHtml(Program& program, EditControl* c) {
     }
     html.remove(QStringLiteral("<!--StartFragment-->"));
     html.remove(QStringLiteral("<!--EndFragment-->"));
-    InsertTaggedText(program, c, html.trimmed());
+    InsertTaggedText(InsertionOf(program), c, html.trimmed());
     return;
   }
   const QString rtfFile = MakeTempName(program);
@@ -525,7 +522,7 @@ void pasteAsHtml(Program& program, EditControl* c) {
                                    QStringLiteral(" in converting RTf file, results may be incomplete"),
                                boxTitle(), MsgIcon::None, MsgButtons::OK);
   const QString text = ReadTextFile(program, htmlFile, QString());
-  InsertTaggedText(program, c, text);
+  InsertTaggedText(InsertionOf(program), c, text);
   QFile::remove(rtfFile);
   QFile::remove(htmlFile);
 }
@@ -538,12 +535,12 @@ void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind) 
   switch (kind) {
     case EditCommandKind::Undo: {
       BusyPointer busy;
-      EditorState& state = editorState(program);
-      state.UndoInProgress = true;
-      c->Action(EditAction::Undo);
-      state.UndoInProgress = false;
+      {
+        ProgramChange undoing(c);
+        c->Action(EditAction::Undo);
+      }
       // What Undo brought back is coloured once, on screen, instead of line by line.
-      if (window->coloredTags()) ColorVisibleLines(program, c);
+      if (window->coloredTags()) ColorVisibleLines(program.TagColorTable, c);
       break;
     }
     case EditCommandKind::Redo: {
@@ -556,7 +553,7 @@ void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind) 
     case EditCommandKind::Delete: c->Action(EditAction::DeleteSelection); break;
     case EditCommandKind::Paste: {
       PaintingOff off(c);
-      InsertTaggedText(program, c, QApplication::clipboard()->text());
+      InsertTaggedText(InsertionOf(program), c, QApplication::clipboard()->text());
       break;
     }
     case EditCommandKind::PasteAsHtml: {

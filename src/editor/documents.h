@@ -7,17 +7,22 @@
 
 namespace vt {
 
+class EditControl;
+class EditorHost;
 class Program;
 class frmZideEditor;
-class EditControl;
+
+// Documents open in new windows of the host (the main window); a null host
+// gives a window of its own. The functions take the program for its options,
+// its dialogs and the recent-file list.
 
 // A new window with the start template (when that option is on).
-frmZideEditor* NewDocument(Program& program);
+frmZideEditor* NewDocument(Program& program, EditorHost* host);
 // Opens a file into a new window; null when the user declined or it failed
 // (after the error box). The recent-file list is updated unless told not to.
-frmZideEditor* OpenDocument(Program& program, const QString& path, bool addToRecent = true);
-frmZideEditor* ImportTextFile(Program& program, const QString& path);
-frmZideEditor* ImportRtfFile(Program& program, const QString& path);
+frmZideEditor* OpenDocument(Program& program, EditorHost* host, const QString& path, bool addToRecent = true);
+frmZideEditor* ImportTextFile(Program& program, EditorHost* host, const QString& path);
+frmZideEditor* ImportRtfFile(Program& program, EditorHost* host, const QString& path);
 
 bool SaveDocument(Program& program, frmZideEditor* window);
 bool SaveDocumentAs(Program& program, frmZideEditor* window);
@@ -37,9 +42,9 @@ QString ReadTextFile(Program& program, const QString& path, const QString& prefi
                      bool* ok = nullptr);
 
 // The dialogs of the File menu. Each does nothing when cancelled.
-void OpenDocumentDialog(Program& program);
-void ImportTextFileDialog(Program& program);
-void ImportRtfFileDialog(Program& program);
+void OpenDocumentDialog(Program& program, EditorHost* host);
+void ImportTextFileDialog(Program& program, EditorHost* host);
+void ImportRtfFileDialog(Program& program, EditorHost* host);
 // The save dialog for a window; the chosen path or empty.
 QString SaveDocumentDialog(Program& program, frmZideEditor* window);
 

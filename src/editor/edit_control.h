@@ -122,6 +122,12 @@ class EditControl : public QWidget {
   void beginPaintingPause();
   void endPaintingPause();
   bool Redraw() const { return m_paintingPauses == 0; }
+  // The program itself is changing the text (an insertion, a recolouring, a
+  // filter, an undo): the change handler leaves the colouring to that code.
+  // Pairs nest; use the ProgramChange guard.
+  void beginProgramChange() { ++m_programChanges; }
+  void endProgramChange() { --m_programChanges; }
+  bool programChanging() const { return m_programChanges > 0; }
 
   // --- Colours ---------------------------------------------------------------
   // SelColorType 1 then CharacterForeColor: colours the selected characters.
@@ -278,6 +284,7 @@ class EditControl : public QWidget {
   QsciScintilla* m_sci;
   int m_textIndex = 1;
   int m_paintingPauses = 0;
+  int m_programChanges = 0;
   int m_selColorType = 0;
   bool m_wrap = true;
   int m_scrollBars = 2;
@@ -304,6 +311,22 @@ class EditControl : public QWidget {
     int anchorLine = 1, anchorColumn = 1, caretLine = 1, caretColumn = 1;
   };
   mutable Pending m_pending;
+};
+
+// The program changes the control's text for the life of the object.
+class ProgramChange {
+ public:
+  explicit ProgramChange(EditControl* control) : m_control(control) {
+    if (m_control) m_control->beginProgramChange();
+  }
+  ~ProgramChange() {
+    if (m_control) m_control->endProgramChange();
+  }
+  ProgramChange(const ProgramChange&) = delete;
+  ProgramChange& operator=(const ProgramChange&) = delete;
+
+ private:
+  EditControl* m_control;
 };
 
 }  // namespace vt

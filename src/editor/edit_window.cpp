@@ -28,8 +28,8 @@ const char* const RightButtonStatus = "Click the right mousebutton to see a menu
 
 EditorState& editorState(Program& program) { return program.state<EditorState>(); }
 
-frmZideEditor::frmZideEditor(Program& program, QWidget* parent)
-    : QWidget(parent), m_program(program) {
+frmZideEditor::frmZideEditor(Program& program, EditorHost* host, QWidget* parent)
+    : QWidget(parent), m_program(program), m_host(host) {
   setObjectName(QStringLiteral("frmZideEditor"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
@@ -66,7 +66,7 @@ frmZideEditor::frmZideEditor(Program& program, QWidget* parent)
   connect(m_text1, &EditControl::MouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
             if (button == Qt::RightButton) {
-              if (EditorHost* host = editorState(m_program).host) host->showRightButtonMenu(this);
+              if (EditorHost* host = m_host) host->showRightButtonMenu(this);
             }
           });
   m_text1->installEventFilter(this);
@@ -86,7 +86,7 @@ void frmZideEditor::buildButtons() {
   m_buttonBar->installEventFilter(this);
   m_buttonBar->setContextMenuPolicy(Qt::PreventContextMenu);
   // The buttons are rows of the main window's command table.
-  if (EditorHost* host = editorState(m_program).host) host->fillButtonBar(this);
+  if (EditorHost* host = m_host) host->fillButtonBar(this);
 }
 
 QToolButton* frmZideEditor::button(const QString& name) const {
@@ -140,12 +140,11 @@ void frmZideEditor::setColoredTags(bool on, const QString& tip) {
 
 void frmZideEditor::onTextChange() {
   setModified(true);
-  EditorState& state = editorState(m_program);
-  if (coloredTags() && !state.InProgress && !state.UndoInProgress) ScheduleColorCaretLine(this);
+  if (coloredTags() && !m_text1->programChanging()) ScheduleColorCaretLine(this);
 }
 
 void frmZideEditor::onKeyPress(int& keyAscii, Qt::KeyboardModifiers modifiers) {
-  HandleTypingKey(m_program, this, keyAscii, modifiers);
+  HandleTypingKey(InsertionOf(m_program), this, keyAscii, modifiers);
 }
 
 void frmZideEditor::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled) {
@@ -156,7 +155,7 @@ void frmZideEditor::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool& ha
 }
 
 void frmZideEditor::setStatus(const QString& text) {
-  if (EditorHost* host = editorState(m_program).host) host->setStatusText(text);
+  if (EditorHost* host = m_host) host->setStatusText(text);
 }
 
 bool frmZideEditor::queryClose() { return CloseDocument(m_program, this); }
@@ -180,7 +179,7 @@ void frmZideEditor::closeEvent(QCloseEvent* event) {
   m_displayFile.clear();
   m_mode = WindowMode::Edit;
   Q_EMIT closing(this);
-  if (EditorHost* host = editorState(m_program).host) host->editWindowClosing(this);
+  if (EditorHost* host = m_host) host->editWindowClosing(this);
   freeSlot();
   event->accept();
 }
@@ -191,7 +190,7 @@ bool frmZideEditor::eventFilter(QObject* watched, QEvent* event) {
     setStatus(QString::fromLatin1(RightButtonStatus));
   if (watched == m_buttonBar && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-    if (EditorHost* host = editorState(m_program).host) host->showRightButtonMenu(this);
+    if (EditorHost* host = m_host) host->showRightButtonMenu(this);
     return true;
   }
   return QWidget::eventFilter(watched, event);

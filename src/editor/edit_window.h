@@ -14,6 +14,7 @@ class QToolButton;
 namespace vt {
 
 class EditControl;
+class EditorHost;
 class OverflowBar;
 class Program;
 
@@ -23,10 +24,12 @@ enum class WindowMode { Edit, Display };
 class frmZideEditor : public QWidget {
   Q_OBJECT
  public:
-  explicit frmZideEditor(Program& program, QWidget* parent = nullptr);
+  // host: the main window that holds the window (null for a window on its own).
+  frmZideEditor(Program& program, EditorHost* host, QWidget* parent = nullptr);
   ~frmZideEditor() override;
 
   Program& program() const { return m_program; }
+  EditorHost* host() const { return m_host; }
   EditControl* text1() const { return m_text1; }
 
   // The slot in the window table (the window's tag).
@@ -93,6 +96,7 @@ class frmZideEditor : public QWidget {
   void setStatus(const QString& text);
 
   Program& m_program;
+  EditorHost* m_host = nullptr;
   EditControl* m_text1 = nullptr;
   OverflowBar* m_buttonBar = nullptr;
   int m_slot = 0;

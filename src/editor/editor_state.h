@@ -6,7 +6,6 @@
 namespace vt {
 
 class Program;
-class EditorHost;
 
 // What "Repeat last command" repeats.
 struct LastCommandRecord {
@@ -24,15 +23,10 @@ struct DocumentDialogDirsRecord {
   QString textDirectory, textExtension;
 };
 
+// Data only: the windows are the main window's (EditorHost), and whether the
+// program is changing a text is the edit control's own (ProgramChange).
 struct EditorState {
-  EditorHost* host = nullptr;
   LastCommandRecord LastCommand;
-  // Letters of an insertion stay as they are (templates, entities, user tools).
-  bool KeepCase = false;
-  // An insertion or recolouring is writing: the change handler does not recolour.
-  bool InProgress = false;
-  // Undo is running: its changes are not recoloured line by line.
-  bool UndoInProgress = false;
   DocumentDialogDirsRecord DocumentDialogDirs;
 };
 

@@ -27,6 +27,10 @@ bool coloredOn(EditControl* control) {
   return w && w->coloredTags();
 }
 
+void record(const Insertion& insertion, const LastCommandRecord& last) {
+  if (insertion.lastCommand) *insertion.lastCommand = last;
+}
+
 // Puts the selection in forward order (start before end), writing all four ends back.
 void forwardSelection(EditControl* c) {
   const int sx = c->SelStartX(), sy = c->SelStartY(), ex = c->SelEndX(), ey = c->SelEndY();
@@ -40,55 +44,53 @@ void forwardSelection(EditControl* c) {
 
 }  // namespace
 
-frmZideEditor* ActiveEditWindow(Program& program) {
-  EditorHost* host = editorState(program).host;
-  return host ? host->activeEditWindow() : nullptr;
-}
-
-EditControl* ActiveControl(Program& program) {
-  frmZideEditor* w = ActiveEditWindow(program);
-  return w ? w->text1() : nullptr;
-}
-
 frmZideEditor* WindowOf(EditControl* control) {
   for (QObject* p = control ? control->parent() : nullptr; p; p = p->parent())
     if (auto* w = qobject_cast<frmZideEditor*>(p)) return w;
   return nullptr;
 }
 
-bool RequireEditWindow(Program& program) {
-  if (ActiveEditWindow(program)) return true;
+bool RequireEditWindow(Program& program, EditorHost& host) {
+  if (host.activeEditWindow()) return true;
   const MsgResult answer = program.prompter().message(
       QStringLiteral("To use this tool an edit window must be open. ") + CrLf + CrLf +
           QStringLiteral("Would you like to open a new edit window?"),
       QString::fromLatin1(BoxTitle), MsgIcon::Information, MsgButtons::OKCancel);
   if (answer != MsgResult::OK) return false;
-  if (!NewDocument(program)) ShowErrorObject(program, QStringLiteral("Unable to open a new edit window"));
+  if (!NewDocument(program, &host)) ShowErrorObject(program, QStringLiteral("Unable to open a new edit window"));
   return true;
 }
 
-QString ApplyCaseRule(Program& program, const QString& text) {
-  if (editorState(program).KeepCase) return text;
-  return program.Options.LowerCaseFlag ? text.toLower() : text.toUpper();
+Insertion InsertionOf(Program& program) {
+  Insertion insertion;
+  insertion.style = program.tagStyle();
+  insertion.colors = &program.TagColorTable;
+  insertion.paragraphs = {program.Options.BracketParagraphs, program.Options.BracketParagraphsStyle,
+                          program.Options.LineBreaks};
+  insertion.lastCommand = &editorState(program).LastCommand;
+  return insertion;
 }
 
-void InsertTaggedText(Program& program, EditControl* control, const QString& text) {
+QString ApplyCaseRule(const Insertion& insertion, const QString& text) {
+  if (insertion.keepCase) return text;
+  return insertion.style.lowerCase ? text.toLower() : text.toUpper();
+}
+
+void InsertTaggedText(const Insertion& insertion, EditControl* control, const QString& text) {
   if (!control) return;
   forwardSelection(control);
-  EditorState& state = editorState(program);
-  if (!coloredOn(control)) {
+  if (!coloredOn(control) || !insertion.colors) {
     control->setSelTextAll(text);
   } else {
     const int start = control->hasSelection() ? control->SelStartOffset() : control->CaretOffset();
-    state.InProgress = true;
+    ProgramChange writing(control);
     control->setSelTextAll(text);
-    ColorInsertedRange(program, control, start, int(text.size()));
-    state.InProgress = false;
+    ColorInsertedRange(*insertion.colors, control, start, int(text.size()));
   }
-  state.LastCommand = LastCommandRecord{1, text, QString(), QString()};
+  record(insertion, LastCommandRecord{1, text, QString(), QString()});
 }
 
-void InsertAtPosition(Program& program, EditControl* control, const QString& text, int column,
+void InsertAtPosition(const Insertion& insertion, EditControl* control, const QString& text, int column,
                       int line) {
   if (!control) return;
   PaintingOff off(control);
@@ -98,70 +100,69 @@ void InsertAtPosition(Program& program, EditControl* control, const QString& tex
   control->setSelEndX(column);
   control->setCaretX(column);
   control->setCaretY(line);
-  InsertTaggedText(program, control, text);
+  InsertTaggedText(insertion, control, text);
 }
 
-void InsertTextBlock(Program& program, const QString& text, EditControl* control) {
+void InsertTextBlock(const Insertion& insertion, const QString& text, EditControl* control) {
   if (!control) return;
-  const QString cased = ApplyCaseRule(program, text);
+  const QString cased = ApplyCaseRule(insertion, text);
   {
     PaintingOff off(control);
-    InsertTaggedText(program, control, cased);
+    InsertTaggedText(insertion, control, cased);
   }
-  editorState(program).LastCommand = LastCommandRecord{1, cased, QString(), QString()};
+  record(insertion, LastCommandRecord{1, cased, QString(), QString()});
   control->SetFocus();
 }
 
-void WrapSelection(Program& program, const QString& start, const QString& end,
+void WrapSelection(const Insertion& insertion, const QString& start, const QString& end,
                    EditControl* control) {
   if (!control) return;
   {
     PaintingOff off(control);
     if (!control->hasSelection()) {
-      InsertTaggedText(program, control, start + end);
+      InsertTaggedText(insertion, control, start + end);
       control->setCaretOffset(control->CaretOffset() - int(end.size()));
     } else {
       forwardSelection(control);
-      InsertTaggedText(program, control, start + control->SelTextAll() + end);
+      InsertTaggedText(insertion, control, start + control->SelTextAll() + end);
     }
   }
-  editorState(program).LastCommand = LastCommandRecord{9, QString(), start, end};
+  record(insertion, LastCommandRecord{9, QString(), start, end});
   control->SetFocus();
 }
 
-void WrapWithTag(Program& program, const QString& name, EditControl* control) {
+void WrapWithTag(const Insertion& insertion, const QString& name, EditControl* control) {
   if (!control) return;
-  const QString cased = ApplyCaseRule(program, name);
+  const QString cased = ApplyCaseRule(insertion, name);
   const QString start = QLatin1Char('<') + cased + QLatin1Char('>');
   const QString end = QStringLiteral("</") + cased + QLatin1Char('>');
   forwardSelection(control);
   const QString selected = control->SelTextAll();
   {
     PaintingOff off(control);
-    InsertTaggedText(program, control, start + selected + end);
+    InsertTaggedText(insertion, control, start + selected + end);
     if (selected.isEmpty()) control->setCaretOffset(control->CaretOffset() - int(end.size()));
   }
   control->SetFocus();
-  editorState(program).LastCommand = LastCommandRecord{7, cased, QString(), QString()};
+  record(insertion, LastCommandRecord{7, cased, QString(), QString()});
 }
 
-void WrapBlock(Program& program, const QString& name, EditControl* control) {
+void WrapBlock(const Insertion& insertion, const QString& name, EditControl* control) {
   if (!control) return;
-  const QString cased = ApplyCaseRule(program, name);
-  WrapSelection(program, QLatin1Char('<') + cased + QLatin1Char('>') + CrLf,
+  const QString cased = ApplyCaseRule(insertion, name);
+  WrapSelection(insertion, QLatin1Char('<') + cased + QLatin1Char('>') + CrLf,
                 CrLf + QStringLiteral("</") + cased + QLatin1Char('>'), control);
 }
 
-void WrapComment(Program& program, EditControl* control) {
+void WrapComment(const Insertion& insertion, EditControl* control) {
   if (!control) return;
-  WrapSelection(program, QStringLiteral("<!--"), QStringLiteral("-->"), control);
+  WrapSelection(insertion, QStringLiteral("<!--"), QStringLiteral("-->"), control);
   control->SetFocus();
 }
 
-void ListFromSelection(Program& program, const QString& kind) {
-  EditControl* c = ActiveControl(program);
+void ListFromSelection(const Insertion& insertion, EditControl* c, const QString& kind) {
   if (!c) return;
-  const bool lower = program.Options.LowerCaseFlag;
+  const bool lower = insertion.style.lowerCase;
   auto cased = [lower](const QString& s) { return lower ? s.toLower() : s; };
   const QString start = cased(QLatin1Char('<') + kind + QLatin1Char('>') + CrLf);
   const QString end = cased(CrLf + QStringLiteral("</") + kind + QLatin1Char('>'));
@@ -169,7 +170,7 @@ void ListFromSelection(Program& program, const QString& kind) {
   {
     PaintingOff off(c);
     if (!c->hasSelection()) {
-      InsertTaggedText(program, c, start + item + end + CrLf);
+      InsertTaggedText(insertion, c, start + item + end + CrLf);
     } else {
       const SelectedLines lines = SelectedLinesOf(c);
       const int firstLine = lines.first;
@@ -177,28 +178,27 @@ void ListFromSelection(Program& program, const QString& kind) {
       if (firstLine == lastLine) {
         // The line's own line end stays after the list.
         c->setSelection(lines.selStart, lines.selEnd);
-        InsertTaggedText(program, c, start + item + c->SelTextAll() + end);
+        InsertTaggedText(insertion, c, start + item + c->SelTextAll() + end);
       } else {
         // After the last line's text the line end that follows closes the list's
         // last line; inside a line the rest of it goes on after the list.
         const bool insideLine = lines.selEnd < lines.textEnd;
-        InsertAtPosition(program, c, insideLine ? end + CrLf : end, c->columnOfOffset(lines.selEnd),
+        InsertAtPosition(insertion, c, insideLine ? end + CrLf : end, c->columnOfOffset(lines.selEnd),
                          lastLine);
         for (int i = lastLine - 1; i >= firstLine; --i) {
           c->setTextIndex(i);
-          if (c->IsEndOfParagraph()) InsertAtPosition(program, c, item, 1, i + 1);
+          if (c->IsEndOfParagraph()) InsertAtPosition(insertion, c, item, 1, i + 1);
         }
-        InsertAtPosition(program, c, start + item, 1, firstLine);
+        InsertAtPosition(insertion, c, start + item, 1, firstLine);
       }
     }
   }
-  editorState(program).LastCommand =
-      LastCommandRecord{kind.toUpper() == QLatin1String("UL") ? 6 : 5, QString(), QString(), QString()};
+  record(insertion, LastCommandRecord{kind.toUpper() == QLatin1String("UL") ? 6 : 5, QString(), QString(), QString()});
   c->SetFocus();
 }
 
-QString ListItemsText(Program& program, const QString& text, const QString& kind) {
-  const bool lower = program.Options.LowerCaseFlag;
+QString ListItemsText(TagStyle style, const QString& text, const QString& kind) {
+  const bool lower = style.lowerCase;
   const QString item = lower ? QStringLiteral("<li>") : QStringLiteral("<LI>");
   const QString t = text.trimmed();
   QString items;
@@ -215,17 +215,15 @@ QString ListItemsText(Program& program, const QString& text, const QString& kind
     open = open.toLower();
     close = close.toLower();
   }
-  editorState(program).LastCommand =
-      LastCommandRecord{kind.toUpper() == QLatin1String("UL") ? 6 : 5, QString(), QString(), QString()};
-  if (EditControl* c = ActiveControl(program)) c->SetFocus();
   return open + CrLf + items + close + CrLf;
 }
 
-std::pair<QString, QString> ParagraphTags(Program& program, bool forMarkings) {
-  const bool lower = program.Options.LowerCaseFlag;
+std::pair<QString, QString> ParagraphTags(TagStyle tagStyle, const ParagraphSettings& paragraphs,
+                                          bool forMarkings) {
+  const bool lower = tagStyle.lowerCase;
   QString attribute;
   static const char* const values[] = {"", "LEFT", "CENTER", "RIGHT"};
-  const int style = program.Options.BracketParagraphsStyle;
+  const int style = paragraphs.alignment;
   if (style >= 1 && style <= 3) {
     const QString align = lower ? QStringLiteral("align") : QStringLiteral("ALIGN");
     QString value = QString::fromLatin1(values[style]);
@@ -235,25 +233,25 @@ std::pair<QString, QString> ParagraphTags(Program& program, bool forMarkings) {
   QString start = (lower ? QStringLiteral("<p") : QStringLiteral("<P")) + attribute + QLatin1Char('>');
   QString end = lower ? QStringLiteral("</p>") : QStringLiteral("</P>");
   if (!forMarkings) {
-    const int breaks = program.Options.LineBreaks;
+    const int breaks = paragraphs.lineBreaks;
     if (breaks == 1 || breaks == 3) start = CrLf + start;
     if (breaks == 2 || breaks == 3) end = end + CrLf;
   }
   return {start, end};
 }
 
-void ParagraphButton(Program& program, EditControl* control) {
+void ParagraphButton(const Insertion& insertion, EditControl* control) {
   if (!control) return;
-  if (program.Options.BracketParagraphs) {
-    const auto [start, end] = ParagraphTags(program);
-    WrapSelection(program, start, end, control);
+  if (insertion.paragraphs.bracket) {
+    const auto [start, end] = ParagraphTags(insertion.style, insertion.paragraphs);
+    WrapSelection(insertion, start, end, control);
     return;
   }
-  const int breaks = program.Options.LineBreaks;
+  const int breaks = insertion.paragraphs.lineBreaks;
   QString text = QStringLiteral("<P>");
   if (breaks == 1 || breaks == 3) text = CrLf + text;
   if (breaks == 2 || breaks == 3) text += CrLf;
-  InsertTextBlock(program, text, control);
+  InsertTextBlock(insertion, text, control);
 }
 
 namespace {
@@ -286,14 +284,15 @@ std::pair<QString, QString> splitLineEnd(const QString& line) {
   return {line.chopped(n), line.right(n)};
 }
 
-void replaceSelectedLines(Program& program, EditControl* c, const QString& result, bool colored) {
+void replaceSelectedLines(const Insertion& insertion, EditControl* c, const QString& result, bool colored) {
   PaintingOff off(c);
   c->Action(EditAction::DeleteSelection);
   // Inserted as a file would be: no colouring of its own, no repeat record.
-  editorState(program).InProgress = true;
-  c->setSelTextAll(result);
-  editorState(program).InProgress = false;
-  if (colored) ColorAllText(program, c);
+  {
+    ProgramChange writing(c);
+    c->setSelTextAll(result);
+  }
+  if (colored && insertion.colors) ColorAllText(*insertion.colors, c);
 }
 
 }  // namespace
@@ -319,63 +318,64 @@ SelectedLines SelectedLinesOf(EditControl* c) {
   return s;
 }
 
-void AutoinsertLineBreaks(Program& program, EditControl* control, bool colored) {
+void AutoinsertLineBreaks(const Insertion& insertion, EditControl* control, bool colored) {
   if (!control) return;
   SelectedLines taken;
   const QStringList lines = selectedWholeLines(control, &taken);
   if (lines.isEmpty()) return;
-  const QString br = TagCase(program, QStringLiteral("<BR>"));
+  const QString br = insertion.style(QStringLiteral("<BR>"));
   QString result;
   for (const QString& line : lines) {
     const auto [text, end] = splitLineEnd(line);
     result += text + br + end;
   }
-  replaceSelectedLines(program, control, result, colored);
+  replaceSelectedLines(insertion, control, result, colored);
 }
 
-void AutoinsertParagraphMarkings(Program& program, EditControl* control, bool colored) {
+void AutoinsertParagraphMarkings(const Insertion& insertion, EditControl* control, bool colored) {
   if (!control) return;
   PaintingOff off(control);
   SelectedLines taken;
   const QStringList lines = selectedWholeLines(control, &taken);
   if (lines.isEmpty()) return;
-  const auto [start, end] = ParagraphTags(program, true);
-  const QString p = program.Options.LowerCaseFlag ? QStringLiteral("<p>") : QStringLiteral("<P>");
+  const auto [start, end] = ParagraphTags(insertion.style, insertion.paragraphs, true);
+  const QString p = insertion.style.lowerCase ? QStringLiteral("<p>") : QStringLiteral("<P>");
   QString result;
   for (const QString& line : lines) {
     const auto [text, lineEnd] = splitLineEnd(line);
     if (text.isEmpty())
       result += lineEnd;
-    else if (program.Options.BracketParagraphs)
+    else if (insertion.paragraphs.bracket)
       result += start + text + end + lineEnd;
     else
       result += text + p + lineEnd;
   }
-  replaceSelectedLines(program, control, result, colored);
+  replaceSelectedLines(insertion, control, result, colored);
 }
 
 void RepeatLastCommand(Program& program, EditControl* control) {
   if (!control) return;
-  const LastCommandRecord last = editorState(program).LastCommand;
+  const Insertion insertion = InsertionOf(program);
+  const LastCommandRecord last = *insertion.lastCommand;
   switch (last.code) {
     case 1:
-      InsertTextBlock(program, last.text, control);
+      InsertTextBlock(insertion, last.text, control);
       control->SetFocus();
       break;
     case 2:
     case 3:
     case 9:
-      WrapSelection(program, last.startTag, last.endTag, control);
+      WrapSelection(insertion, last.startTag, last.endTag, control);
       control->SetFocus();
       break;
     case 4:
-      InsertTaggedText(program, control, last.text);
+      InsertTaggedText(insertion, control, last.text);
       control->SetFocus();
       break;
-    case 5: ListFromSelection(program, QStringLiteral("OL")); break;
-    case 6: ListFromSelection(program, QStringLiteral("UL")); break;
-    case 7: WrapWithTag(program, last.text, control); break;
-    case 8: WrapBlock(program, last.text, control); break;
+    case 5: ListFromSelection(insertion, control, QStringLiteral("OL")); break;
+    case 6: ListFromSelection(insertion, control, QStringLiteral("UL")); break;
+    case 7: WrapWithTag(insertion, last.text, control); break;
+    case 8: WrapBlock(insertion, last.text, control); break;
     case 10: LocalFileReference(program, control); break;
     default: break;
   }
@@ -391,12 +391,9 @@ QString EntityOfIsoCaption(const QString& caption) {
   return entity.toLower();
 }
 
-void InsertIsoEntity(Program& program, const QString& entity, EditControl* control) {
+void InsertIsoEntity(const Insertion& insertion, const QString& entity, EditControl* control) {
   if (!control) return;
-  EditorState& state = editorState(program);
-  state.KeepCase = true;
-  InsertTextBlock(program, entity, control);
-  state.KeepCase = false;
+  InsertTextBlock(insertion.keepingCase(), entity, control);
 }
 
 void LocalFileReference(Program& program, EditControl* control) {
@@ -414,31 +411,13 @@ void LocalFileReference(Program& program, EditControl* control) {
   control->setSelText(url);
 }
 
-void InsertWebRoot(Program& program, EditControl* control) {
-  if (!control) return;
-  const QString root = ForwardSlashesOnly(program.Options.WebRoot);
-  QString prefix = TagCase(program, QStringLiteral("file:///"));
-  if (root.startsWith(QLatin1Char('/'))) prefix.chop(1);
-  PaintingOff off(control);
-  InsertTaggedText(program, control, prefix + root);
-}
-
-void InsertCreatedWithLink(Program& program, EditControl* control) {
-  if (!control) return;
-  InsertTaggedText(program, control,
-                   TagCase(program, QStringLiteral("<A HREF=")) + QLatin1Char('"') +
-                       QString::fromLatin1(MakerAddress) +
-                       QStringLiteral("\">This page was created with ") +
-                       QString::fromLatin1(ProductName) + TagCase(program, QStringLiteral("</A>")));
-}
-
-void HandleTypingKey(Program& program, frmZideEditor* window, int& keyAscii,
+void HandleTypingKey(const Insertion& insertion, frmZideEditor* window, int& keyAscii,
                      Qt::KeyboardModifiers modifiers) {
   if (!window) return;
   EditControl* c = window->text1();
   auto wrap = [&](const char* tag) {
     PaintingOff off(c);
-    WrapWithTag(program, QString::fromLatin1(tag), c);
+    WrapWithTag(insertion, QString::fromLatin1(tag), c);
     keyAscii = 0;
   };
   switch (keyAscii) {
@@ -449,7 +428,7 @@ void HandleTypingKey(Program& program, frmZideEditor* window, int& keyAscii,
     case 8:
       if (c->hasSelection()) {
         PaintingOff off(c);
-        InsertTaggedText(program, c, QString());
+        InsertTaggedText(insertion, c, QString());
         keyAscii = 0;
       }
       break;
@@ -457,8 +436,8 @@ void HandleTypingKey(Program& program, frmZideEditor* window, int& keyAscii,
       if (modifiers & Qt::ShiftModifier) {
         PaintingOff off(c);
         forwardSelection(c);
-        const QString p = program.Options.LowerCaseFlag ? QStringLiteral("<p>") : QStringLiteral("<P>");
-        InsertTaggedText(program, c, c->SelTextAll() + p);
+        const QString p = insertion.style.lowerCase ? QStringLiteral("<p>") : QStringLiteral("<P>");
+        InsertTaggedText(insertion, c, c->SelTextAll() + p);
       }
       break;
     default: break;

@@ -4,18 +4,21 @@
 // mark paragraphs and line breaks, and repeat the last command.
 
 #include <QString>
-#include <utility>
 #include <Qt>
+
+#include <utility>
+
+#include "text/tag_colors.h"
+#include "text/tag_style.h"
 
 namespace vt {
 
-class Program;
 class EditControl;
+class EditorHost;
+class Program;
 class frmZideEditor;
+struct LastCommandRecord;
 
-// The edit control of the active edit window, or null.
-EditControl* ActiveControl(Program& program);
-frmZideEditor* ActiveEditWindow(Program& program);
 // The edit window that holds a control, or null.
 frmZideEditor* WindowOf(EditControl* control);
 
@@ -36,47 +39,71 @@ struct SelectedLines {
 };
 SelectedLines SelectedLinesOf(EditControl* control);
 
-// Makes sure an edit window is active, offering a new one; false on Cancel.
-bool RequireEditWindow(Program& program);
+// Makes sure the host has an active edit window, offering a new one; false on Cancel.
+bool RequireEditWindow(Program& program, EditorHost& host);
 
-// Lower case with LowerCaseFlag, upper case without it, unchanged under KeepCase.
-QString ApplyCaseRule(Program& program, const QString& text);
+// How paragraphs are marked: bracketed or not, their alignment (0 none, 1
+// left, 2 center, 3 right) and the line breaks around them (1 before, 2
+// after, 3 both).
+struct ParagraphSettings {
+  bool bracket = false;
+  int alignment = 0;
+  int lineBreaks = 0;
+};
 
-void InsertTaggedText(Program& program, EditControl* control, const QString& text);
-void InsertAtPosition(Program& program, EditControl* control, const QString& text, int column,
+// What the insertion routines work with besides the edit control.
+struct Insertion {
+  TagStyle style;                             // tag words in lower case or upper case
+  bool keepCase = false;                      // this insertion's letters stay as they are
+  const TagColors* colors = nullptr;          // the colours of coloured tags
+  ParagraphSettings paragraphs;
+  LastCommandRecord* lastCommand = nullptr;   // what Repeat repeats (null: not recorded)
+
+  // The same insertion with its letters left as they are (templates, entities, user tools).
+  Insertion keepingCase() const {
+    Insertion i = *this;
+    i.keepCase = true;
+    return i;
+  }
+};
+// The insertion the program's options ask for now, recorded for Repeat.
+Insertion InsertionOf(Program& program);
+
+// Lower case with the lower-case option, upper case without it, unchanged with keepCase.
+QString ApplyCaseRule(const Insertion& insertion, const QString& text);
+
+void InsertTaggedText(const Insertion& insertion, EditControl* control, const QString& text);
+void InsertAtPosition(const Insertion& insertion, EditControl* control, const QString& text, int column,
                       int line);
-void InsertTextBlock(Program& program, const QString& text, EditControl* control);
-void WrapSelection(Program& program, const QString& start, const QString& end,
-                   EditControl* control);
-void WrapWithTag(Program& program, const QString& name, EditControl* control);
-void WrapBlock(Program& program, const QString& name, EditControl* control);
-void WrapComment(Program& program, EditControl* control);
-// A list from the selected lines of the active window; kind "OL" or "UL".
-void ListFromSelection(Program& program, const QString& kind);
+void InsertTextBlock(const Insertion& insertion, const QString& text, EditControl* control);
+void WrapSelection(const Insertion& insertion, const QString& start, const QString& end, EditControl* control);
+void WrapWithTag(const Insertion& insertion, const QString& name, EditControl* control);
+void WrapBlock(const Insertion& insertion, const QString& name, EditControl* control);
+void WrapComment(const Insertion& insertion, EditControl* control);
+// A list from the selected lines of the control; kind "OL" or "UL".
+void ListFromSelection(const Insertion& insertion, EditControl* control, const QString& kind);
 // A list made of a text's lines (for generated pages).
-QString ListItemsText(Program& program, const QString& text, const QString& kind);
+QString ListItemsText(TagStyle style, const QString& text, const QString& kind);
 // Paragraph start and end tags by the settings.
-std::pair<QString, QString> ParagraphTags(Program& program, bool forMarkings = false);
+std::pair<QString, QString> ParagraphTags(TagStyle style, const ParagraphSettings& paragraphs,
+                                          bool forMarkings = false);
 // The paragraph button of the tool bar.
-void ParagraphButton(Program& program, EditControl* control);
+void ParagraphButton(const Insertion& insertion, EditControl* control);
 // Mark the selected lines (all lines when nothing is selected).
-void AutoinsertLineBreaks(Program& program, EditControl* control, bool colored);
-void AutoinsertParagraphMarkings(Program& program, EditControl* control, bool colored);
+void AutoinsertLineBreaks(const Insertion& insertion, EditControl* control, bool colored);
+void AutoinsertParagraphMarkings(const Insertion& insertion, EditControl* control, bool colored);
+// Repeats the last command; a file reference asks for its file again.
 void RepeatLastCommand(Program& program, EditControl* control);
 
 // The ISO menu: the entity of an item's caption, e.g. "<  (&&lt;)" gives "&lt;".
 QString EntityOfIsoCaption(const QString& caption);
-void InsertIsoEntity(Program& program, const QString& entity, EditControl* control);
-// "Create local file reference...".
+void InsertIsoEntity(const Insertion& insertion, const QString& entity, EditControl* control);
+// "Create local file reference...": asks for a file and inserts its file URL.
 void LocalFileReference(Program& program, EditControl* control);
-// "Insert web root".
-void InsertWebRoot(Program& program, EditControl* control);
-// The "Created with" link.
-void InsertCreatedWithLink(Program& program, EditControl* control);
 
 // Keys typed into an edit control (Ctrl+B/C/I/U, Backspace on a selection,
 // Shift+Enter); sets keyAscii to 0 when the key is used up.
-void HandleTypingKey(Program& program, frmZideEditor* window, int& keyAscii,
+void HandleTypingKey(const Insertion& insertion, frmZideEditor* window, int& keyAscii,
                      Qt::KeyboardModifiers modifiers);
 
 }  // namespace vt

@@ -60,7 +60,7 @@ class FiltersFeature : public Feature {
                    open->close();
                    return;
                  }
-                 host.registerToolWindow(ShowIsoList(p, host.mainWindow(), host.upperToolBar()));
+                 host.registerToolWindow(ShowIsoList(p, host.editorHost(), host.upperToolBar()));
                },
            .isChecked = [&p] { return OpenIsoList(p) != nullptr; }});
     QStringList iso{QStringLiteral("mnuISOList"), QStringLiteral("-")};
@@ -70,7 +70,7 @@ class FiltersFeature : public Feature {
       t.add({.id = QStringLiteral("mnuISO(%1)").arg(i), .caption = caption, .flags = cmd::NeedsWindow,
              .run = [&p, &host, entity] {
                frmZideEditor* w = host.activeEditWindow();
-               InsertIsoEntity(p, entity, w ? w->text1() : nullptr);
+               InsertIsoEntity(InsertionOf(p), entity, w ? w->text1() : nullptr);
              }});
       iso << QStringLiteral("mnuISO(%1)").arg(i);
     }

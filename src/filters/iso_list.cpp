@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "editor/edit_window.h"
+#include "editor/editor_host.h"
 #include "editor/insertion.h"
 #include "settings/program.h"
 #include "settings/window_helpers.h"
@@ -32,8 +34,8 @@ void PlaceBesideToolBar(QWidget* window, QWidget* mainWindow, QWidget* toolBar) 
 
 }  // namespace
 
-frmISOList::frmISOList(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_program(program) {
+frmISOList::frmISOList(Program& program, EditorHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_program(program), m_host(host) {
   setObjectName(QStringLiteral("frmISOList"));
   setWindowTitle(QStringLiteral("ISO"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -60,13 +62,13 @@ QString frmISOList::ReferenceOf(int index) {
 
 void frmISOList::lstISO_Click(int index) {
   if (index < 0) return;
-  EditControl* control = ActiveControl(m_program);
-  if (!control) {
+  frmZideEditor* window = m_host.activeEditWindow();
+  if (!window) {
     // Offers a new window; the character waits for the next choice.
-    RequireEditWindow(m_program);
+    RequireEditWindow(m_program, m_host);
     return;
   }
-  InsertTextBlock(m_program, ReferenceOf(index), control);
+  InsertTextBlock(InsertionOf(m_program), ReferenceOf(index), window->text1());
 }
 
 void frmISOList::closeEvent(QCloseEvent* event) {
@@ -76,10 +78,11 @@ void frmISOList::closeEvent(QCloseEvent* event) {
 
 frmISOList* OpenIsoList(Program& program) { return program.state<IsoListState>().window; }
 
-frmISOList* ShowIsoList(Program& program, QWidget* mainWindow, QWidget* toolBar) {
+frmISOList* ShowIsoList(Program& program, EditorHost& host, QWidget* toolBar) {
+  QWidget* mainWindow = host.hostWidget();
   IsoListState& state = program.state<IsoListState>();
   if (!state.window) {
-    state.window = new frmISOList(program);
+    state.window = new frmISOList(program, host);
     OwnToMainWindow(state.window, mainWindow);
     state.window->show();
     if (mainWindow) PlaceBesideToolBar(state.window, mainWindow, toolBar);

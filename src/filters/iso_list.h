@@ -9,6 +9,7 @@ class QComboBox;
 
 namespace vt {
 
+class EditorHost;
 class Program;
 
 class frmISOList : public QWidget {
@@ -18,7 +19,7 @@ class frmISOList : public QWidget {
   static constexpr int FirstCode = 162;
   static constexpr int CodeCount = 94;
 
-  explicit frmISOList(Program& program, QWidget* parent = nullptr);
+  frmISOList(Program& program, EditorHost& host, QWidget* parent = nullptr);
 
   QComboBox* lstISO = nullptr;
 
@@ -36,12 +37,13 @@ class frmISOList : public QWidget {
   void lstISO_Click(int index);
 
   Program& m_program;
+  EditorHost& m_host;
 };
 
 // Opens the ISO list, or brings the open one forward, as a tool window of the
 // main window: at its right edge, below the tool bar. The window deletes
 // itself when it closes, after emitting closed().
-frmISOList* ShowIsoList(Program& program, QWidget* mainWindow, QWidget* toolBar);
+frmISOList* ShowIsoList(Program& program, EditorHost& host, QWidget* toolBar);
 
 // The open ISO list, or null.
 frmISOList* OpenIsoList(Program& program);

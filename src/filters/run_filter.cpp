@@ -165,8 +165,7 @@ bool RunFilter(Program& program, const QString& name, EditControl* control, bool
   // (the interruption, an error) have the document painted behind them.
   QString result;
   {
-    EditorHost* host = editorState(program).host;
-    frmFilterProgress progress(program, host ? host->hostWidget() : control->window());
+    frmFilterProgress progress(program, control->window());
     if (!FilterDocumentText(program, name, input, progress, &result)) {
       restoreView();
       return false;
@@ -178,13 +177,13 @@ bool RunFilter(Program& program, const QString& name, EditControl* control, bool
   const int start = std::min(control->SelStartOffset(), control->SelEndOffset());
   {
     PaintingOff painting(control);
-    EditorState& state = editorState(program);
     // Written as one piece, so one Undo brings the old lines back; the change
     // handler leaves the colouring to the whole-text pass below.
-    state.InProgress = true;
-    control->setSelTextAll(result);
-    state.InProgress = false;
-    if (colored) ColorAllText(program, control);
+    {
+      ProgramChange writing(control);
+      control->setSelTextAll(result);
+    }
+    if (colored) ColorAllText(program.TagColorTable, control);
   }
   if (where) *where = FilterReplacement{start, int(result.size())};
   Tell(program, QStringLiteral("Filter operation complete."), MsgIcon::Exclamation);

@@ -15,8 +15,9 @@
 #include <QVBoxLayout>
 
 #include "assistants/common/assistant_dialog.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/image/image_dialogs.h"
+#include "editor/editor_state.h"
 #include "editor/insertion.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
@@ -92,7 +93,10 @@ void BuildBrowserPage(Program& program, PageWindows& windows, bool append) {
         lines = LinkLinesText(program, links, e.doubleSpace);
     }
     const QString list = PageListText(lines, e.listStyle, [&](const QString& t, const QString& kind) {
-      return ListItemsText(program, t, kind);
+      // A list made here can be repeated as the list commands are.
+      editorState(program).LastCommand =
+          LastCommandRecord{kind.toUpper() == QLatin1String("UL") ? 6 : 5, QString(), QString(), QString()};
+      return ListItemsText(program.tagStyle(), t, kind);
     });
     const ImageDialogState& image = ImageDialogStateOf(program);
     const PageImageChoice choice{image.altResult, image.pageAlignWord};

@@ -25,7 +25,10 @@ class PagesFeature : public Feature {
       // Offered to the page creator that is open: the file it hands over.
       return RunURLManager(p, QApplication::activeModalWidget(), true).value_or(QString());
     };
-    auto run = [&p, &a] { AutoPageCreateCommand(p, PageWindows{a, [&p] { return NewDocument(p) != nullptr; }}); };
+    EditorHost& editors = host.editorHost();
+    auto run = [&p, &a, &editors] {
+      AutoPageCreateCommand(p, PageWindows{a, [&p, &editors] { return NewDocument(p, &editors) != nullptr; }});
+    };
     t.add({.id = "mnuUrlAutoCreateBrowserPage", .caption = "Automatically create a browser &page...",
            .shortcut = Qt::Key_F4, .run = run});
     t.add({.id = "mnuUrlAutoCreateBrowserPageEdit", .caption = "Automatically create a browser &page...",

@@ -13,12 +13,34 @@
 #include "publish/publishing_steps.h"
 #include "publish/quick_publish_dialog.h"
 #include "publish/site_def_dialog.h"
+#include "settings/helpers.h"
 #include "settings/program.h"
+#include "settings/program_info.h"
 #include "settings/select_directory_dialog.h"
 
 namespace vt {
 
 namespace {
+
+// "Insert web root": the file URL of the local web root at the selection.
+void insertWebRoot(Program& program, EditControl* control) {
+  if (!control) return;
+  const QString root = ForwardSlashesOnly(program.Options.WebRoot);
+  QString prefix = TagCase(program, QStringLiteral("file:///"));
+  // An absolute local path already begins with "/", so the URL takes two slashes.
+  if (root.startsWith(QLatin1Char('/'))) prefix.chop(1);
+  PaintingOff off(control);
+  InsertTaggedText(InsertionOf(program), control, prefix + root);
+}
+
+// The "Created with" link to the maker's page.
+void insertCreatedWithLink(Program& program, EditControl* control) {
+  if (!control) return;
+  InsertTaggedText(InsertionOf(program), control,
+                   TagCase(program, QStringLiteral("<A HREF=")) + QLatin1Char('"') +
+                       QString::fromLatin1(MakerAddress) + QStringLiteral("\">This page was created with ") +
+                       QString::fromLatin1(ProductName) + TagCase(program, QStringLiteral("</A>")));
+}
 
 class PublishFeature : public Feature {
  public:
@@ -36,9 +58,9 @@ class PublishFeature : public Feature {
            .flags = cmd::PressGuarded | cmd::MouseUp, .run = [this, &host] { openQuickPublish(host); }});
     auto control = [&host] { return host.activeEditWindow() ? host.activeEditWindow()->text1() : nullptr; };
     t.add({.id = "mnuInsertWebRoot", .caption = "Insert &web root", .shortcut = Qt::CTRL | Qt::Key_W,
-           .flags = cmd::NeedsWindow, .run = [&host, control] { InsertWebRoot(host.program(), control()); }});
+           .flags = cmd::NeedsWindow, .run = [&host, control] { insertWebRoot(host.program(), control()); }});
     t.add({.id = "mnuCreatedWith", .caption = "Insert \"Created with ... \" link ", .flags = cmd::NeedsWindow,
-           .run = [&host, control] { InsertCreatedWithLink(host.program(), control()); }});
+           .run = [&host, control] { insertCreatedWithLink(host.program(), control()); }});
 
     // The Site Assistant's entries are rows of its own feature.
     MenuLayout& l = host.layout();

@@ -21,6 +21,8 @@
 #include "settings/program_options.h"
 #include "settings/prompter.h"
 #include "settings/registry.h"
+#include "text/tag_colors.h"
+#include "text/tag_style.h"
 
 namespace vt {
 
@@ -97,7 +99,7 @@ class Program : public QObject {
 
   FileDialogDirsRecord FileDialogDirs;
   WindowTableRecord WindowTable;
-  std::array<quint32, 7> TagColorTable{};  // 0x00BBGGRR
+  TagColors TagColorTable{};
   QStringList PrinterFonts;
   // Set by Esc; tested by long loops.
   bool InterruptFlag = false;
@@ -110,6 +112,9 @@ class Program : public QObject {
   void setPrompter(Prompter* prompter) { m_prompter = prompter; }
   const SystemRegistry& registry() const { return *m_registry; }
   void setRegistry(std::unique_ptr<SystemRegistry> registry) { m_registry = std::move(registry); }
+
+  // How generated tag words are written under the options now.
+  TagStyle tagStyle() const { return TagStyle{Options.LowerCaseFlag}; }
 
   // Fills TagColorTable with its start colours.
   void FillTagColorTable();

@@ -88,14 +88,14 @@ bool SpellCheckWindow(Program& program, frmZideEditor* window, QWidget* dialogPa
 
   if (result.changed) {
     PaintingOff off(c);
-    EditorState& editor = editorState(program);
     // Written as one piece: no colouring of its own, one undo step.
-    editor.InProgress = true;
-    c->beginUndoAction();
-    c->replaceRange(from, to, result.text);
-    c->endUndoAction();
-    editor.InProgress = false;
-    if (window->coloredTags()) ColorAllText(program, c);
+    {
+      ProgramChange writing(c);
+      c->beginUndoAction();
+      c->replaceRange(from, to, result.text);
+      c->endUndoAction();
+    }
+    if (window->coloredTags()) ColorAllText(program.TagColorTable, c);
   }
   restore();
   program.prompter().message(QStringLiteral("Spell check complete."),

@@ -11,7 +11,7 @@
 #include "app/command_table.h"
 #include "app/feature.h"
 #include "app/menu_layout.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/program_info.h"

@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "editor/editor_state.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
@@ -36,20 +36,6 @@ const char* const ToolsFilter =
     "User Tools Files (*.ut)|*.ut|Text Files (*.txt)|*.txt|All files (*.*)|*.*";
 
 QString title() { return QString::fromLatin1(ProductName); }
-
-// Lets a user tool keep its letters as written for one insertion.
-class KeepCaseScope {
- public:
-  explicit KeepCaseScope(Program& program)
-      : m_state(editorState(program)), m_was(m_state.KeepCase) {
-    m_state.KeepCase = true;
-  }
-  ~KeepCaseScope() { m_state.KeepCase = m_was; }
-
- private:
-  EditorState& m_state;
-  bool m_was;
-};
 
 const char* const NoToolText =
     "There is no User Tool text to apply.\r\n\r\n"
@@ -90,7 +76,7 @@ bool IsCaptureClick(QEvent* event) {
 void ApplyUserToolEntry(Program& program, AssistantHost& host, const QString& start,
                         const QString& end, bool brackets) {
   if (!EditWindowReady(host)) return;
-  KeepCaseScope keep(program);
+  // A user tool keeps its letters as written.
   if (brackets)
     host.WrapSelection(start, end);
   else

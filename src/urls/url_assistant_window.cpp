@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "assistants/common/assistant_dialog.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "filters/filter_progress_window.h"
 #include "filters/link_extraction.h"
 #include "filters/text_filters.h"

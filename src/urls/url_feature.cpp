@@ -29,9 +29,9 @@ class URLFeature : public Feature {
     auto manager = [&p, &host] {
       RunURLManager(p, host.mainWindow(), false, [&host](const QString& text) { host.setStatusText(text); });
     };
-    auto convert = [&p] {
-      ConvertURLFileToHTML(p, [&p](const QString& text) {
-        if (frmZideEditor* window = NewDocument(p)) window->text1()->setTextAll(text);
+    auto convert = [&p, &host] {
+      ConvertURLFileToHTML(p, [&p, &host](const QString& text) {
+        if (frmZideEditor* window = NewDocument(p, &host.editorHost())) window->text1()->setTextAll(text);
       });
     };
 

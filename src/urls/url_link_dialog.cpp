@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "assistants/common/assistant_dialog.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/collapse_button.h"
 #include "editor/editor_state.h"
 #include "settings/helpers.h"

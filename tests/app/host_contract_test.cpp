@@ -54,7 +54,7 @@ class Real : public HostUnderTest {
  public:
   Real() {
     m_f.program().Options.InsertStartTemplate = false;
-    NewDocument(m_f.program());
+    NewDocument(m_f.program(), &m_f.window());
   }
   AssistantHost& host() override { return m_f.window().assistantHost(); }
   void setDocument(const QString& text, int start, int end) override {
@@ -171,12 +171,12 @@ INSTANTIATE_TEST_SUITE_P(Hosts, HostContract,
 TEST(PaintingGuard, EndsOnTheControlItPausedAndNestsOnTheControl) {
   EditorFixture f;
   f.program().Options.InsertStartTemplate = false;
-  NewDocument(f.program());
+  NewDocument(f.program(), &f.window());
   EditControl* first = f.control();
   {
     PaintingOff paused(f.window().assistantHost());
     EXPECT_FALSE(first->Redraw());
-    NewDocument(f.program());
+    NewDocument(f.program(), &f.window());
     ASSERT_NE(f.control(), first);
     EXPECT_TRUE(f.control()->Redraw());
   }

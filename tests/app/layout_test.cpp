@@ -85,7 +85,7 @@ TEST(CommandLayout, MenusToolBarsAndButtonsStayWhereUsersKnowThem) {
   f.window().setPaletteVisible(true);
   DumpButtons(f.window().palette(), QStringLiteral("palette"), out);
   f.program().Options.InsertStartTemplate = false;
-  NewDocument(f.program());
+  NewDocument(f.program(), &f.window());
   ASSERT_NE(f.active(), nullptr);
   DumpButtons(f.active()->buttonBar()->row()->parentWidget(), QStringLiteral("edit window"), out);
 

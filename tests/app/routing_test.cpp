@@ -51,7 +51,7 @@ class Routing : public ::testing::Test {
   }
   EditControl* newEmptyDocument(const QString& text = QString()) {
     f.program().Options.InsertStartTemplate = false;
-    NewDocument(f.program());
+    NewDocument(f.program(), &f.window());
     f.control()->setTextAll(text);
     return f.control();
   }
@@ -127,7 +127,7 @@ TEST_F(Routing, ReversedSelectionIsBracketedExactly) {
   c->setSelStartX(5);  // after "four"
   c->setSelEndY(1);
   c->setSelEndX(5);  // after "one "
-  WrapWithTag(f.program(), "b", c);
+  WrapWithTag(InsertionOf(f.program()), "b", c);
   EXPECT_EQ(c->TextAll(), "one <B>two three\r\nfour</B> five");
   EXPECT_EQ(editorState(f.program()).LastCommand.code, 7);
   EXPECT_EQ(editorState(f.program()).LastCommand.text, "B");
@@ -135,21 +135,21 @@ TEST_F(Routing, ReversedSelectionIsBracketedExactly) {
 
 TEST_F(Routing, WrapWithTagCases) {
   EditControl* c = newEmptyDocument();
-  WrapWithTag(f.program(), "b", c);
+  WrapWithTag(InsertionOf(f.program()), "b", c);
   EXPECT_EQ(c->TextAll(), "<B></B>");
   EXPECT_EQ(c->CaretOffset(), 3);
   f.program().Options.LowerCaseFlag = true;
   c->setTextAll("x");
   c->setSelection(0, 1);
-  WrapWithTag(f.program(), "CITE", c);
+  WrapWithTag(InsertionOf(f.program()), "CITE", c);
   EXPECT_EQ(c->TextAll(), "<cite>x</cite>");
   EXPECT_EQ(c->CaretOffset(), 14);
   c->setTextAll("");
-  WrapBlock(f.program(), "HTML", c);
+  WrapBlock(InsertionOf(f.program()), "HTML", c);
   EXPECT_EQ(c->TextAll(), "<html>\r\n\r\n</html>");
   c->setTextAll("note");
   c->setSelection(0, 4);
-  WrapComment(f.program(), c);
+  WrapComment(InsertionOf(f.program()), c);
   EXPECT_EQ(c->TextAll(), "<!--note-->");
 }
 
@@ -159,7 +159,7 @@ TEST_F(Routing, ListOfThreeParagraphsWithAWrappedOneGivesThreeItems) {
       "\r\nthird");
   c->resize(200, 300);
   c->setSelection(0, c->TextLength());
-  ListFromSelection(f.program(), "UL");
+  ListFromSelection(InsertionOf(f.program()), c, "UL");
   const QString text = c->TextAll();
   EXPECT_EQ(text.count("<LI>"), 3);
   EXPECT_TRUE(text.startsWith("<UL>\r\n<LI>first\r\n<LI>a long"));
@@ -167,26 +167,26 @@ TEST_F(Routing, ListOfThreeParagraphsWithAWrappedOneGivesThreeItems) {
   EXPECT_EQ(editorState(f.program()).LastCommand.code, 6);
 
   c->setTextAll("");
-  ListFromSelection(f.program(), "OL");
+  ListFromSelection(InsertionOf(f.program()), c, "OL");
   EXPECT_EQ(c->TextAll(), "<OL>\r\n<LI>\r\n</OL>\r\n");
 }
 
 TEST_F(Routing, LineBreaksAndParagraphMarkings) {
   EditControl* c = newEmptyDocument("one\r\ntwo\r\nthree");
-  AutoinsertLineBreaks(f.program(), c, false);
+  AutoinsertLineBreaks(InsertionOf(f.program()), c, false);
   EXPECT_EQ(c->TextAll(), "one<BR>\r\ntwo<BR>\r\nthree<BR>");
   c->setTextAll("only line");
-  AutoinsertLineBreaks(f.program(), c, false);
+  AutoinsertLineBreaks(InsertionOf(f.program()), c, false);
   EXPECT_EQ(c->TextAll(), "only line");
 
   f.program().Options.BracketParagraphs = true;
   f.program().Options.BracketParagraphsStyle = 2;
   c->setTextAll("Text\r\n\r\nMore");
-  AutoinsertParagraphMarkings(f.program(), c, false);
+  AutoinsertParagraphMarkings(InsertionOf(f.program()), c, false);
   EXPECT_EQ(c->TextAll(), "<P ALIGN=\"CENTER\">Text</P>\r\n\r\n<P ALIGN=\"CENTER\">More</P>");
   f.program().Options.BracketParagraphs = false;
   c->setTextAll("a\r\nb");
-  AutoinsertParagraphMarkings(f.program(), c, false);
+  AutoinsertParagraphMarkings(InsertionOf(f.program()), c, false);
   EXPECT_EQ(c->TextAll(), "a<P>\r\nb<P>");
 }
 
@@ -369,7 +369,7 @@ TEST_F(Routing, MenuBarsFollowTheActiveWindow) {
   for (QAction* a : f.window().editMenuBar()->actions()) titles << a->text();
   EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Options", "F&ilters", "&ISO", "&Command", "&Special",
                                  "&URL", "O&bjects", "&Publish", "&Window", "&Help"}));
-  NewDocument(f.program());
+  NewDocument(f.program(), &f.window());
   EXPECT_EQ(f.window().currentMenuBar(), f.window().editMenuBar());
   // A command of a feature not built yet is present and disabled.
   EXPECT_FALSE(f.run("mnucmdConvertBookmarkfile"));

@@ -28,7 +28,7 @@ namespace {
 struct Menus : ::testing::Test {
   test::EditorFixture f;
   void SetUp() override {
-    NewDocument(f.program());
+    NewDocument(f.program(), &f.window());
     f.settle();
     ASSERT_TRUE(f.control());
     setText(QString());  // without the start template

@@ -28,7 +28,7 @@ FormDialog* Dialog(EditorFixture& f, const char* name) {
 TEST(FormsInTheMainWindow, F8OpensTheToolBarWhoseButtonsWriteIntoTheActiveWindow) {
   EditorFixture f;
   f.program().Options.InsertStartTemplate = false;
-  frmZideEditor* w = NewDocument(f.program());
+  frmZideEditor* w = NewDocument(f.program(), &f.window());
   w->text1()->setTextAll(QStringLiteral("<P>"));
   w->text1()->setSelection(3, 3);
   ASSERT_TRUE(f.run(QStringLiteral("mnuFormToolBar")));

@@ -36,7 +36,7 @@ QString RunBuilder(test::TestProgram& tp, int layout, Setup setup,
   // Choosing a layout opens the setup dialog from inside the picker.
   prompter.onModal<frmFillFrames>([setup](frmFillFrames& fill) { setup(&fill); });
   for (const QString& file : browsed) prompter.answer(file);
-  frmZideEditor* window = DizavIzadid(program, nullptr);
+  frmZideEditor* window = DizavIzadid(program, nullptr, nullptr);
   if (!window) return QStringLiteral("(none)");
   EXPECT_TRUE(window->modified());
   const QString text = window->text1()->TextAll();
@@ -148,7 +148,7 @@ TEST(FrameBuilder, ClosedOrExitedMakesNothing) {
             QStringLiteral("(none)"));
   EXPECT_EQ(RunBuilder(tp, 4, [](frmFillFrames* d) { d->close(); }), QStringLiteral("(none)"));
   tp.prompter().onModal<frmFrames>([](frmFrames& picker) { picker.cmdExit->click(); });
-  EXPECT_EQ(DizavIzadid(tp.program(), nullptr), nullptr);
+  EXPECT_EQ(DizavIzadid(tp.program(), nullptr, nullptr), nullptr);
   EXPECT_TRUE(tp->Options.InsertStartTemplate);
 }
 

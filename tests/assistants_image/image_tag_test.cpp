@@ -58,7 +58,7 @@ QString TagFor(bool lower, const Boxes& b) {
   d.txtUseMap->setText(QString::fromLatin1(b.map));
   d.chkIsMap->setChecked(b.ismap);
   d.cmdOK->click();
-  return ImageTagText(TagStyle::of(tp.program()), ImageDialogStateOf(tp.program()).attributes);
+  return ImageTagText(tp.program().tagStyle(), ImageDialogStateOf(tp.program()).attributes);
 }
 
 TEST(ImageTag, TagsFromTheBoxes) {

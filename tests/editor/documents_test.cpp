@@ -57,16 +57,16 @@ TEST_F(Documents, NewDocumentGetsTheTemplateWithTheCaretAtTheMarker) {
 
 TEST_F(Documents, NewDocumentWithoutTemplateIsEmptyAndSlotsAreReused) {
   f.program().Options.InsertStartTemplate = false;
-  frmZideEditor* a = NewDocument(f.program());
-  frmZideEditor* b = NewDocument(f.program());
-  frmZideEditor* c = NewDocument(f.program());
+  frmZideEditor* a = NewDocument(f.program(), &f.window());
+  frmZideEditor* b = NewDocument(f.program(), &f.window());
+  frmZideEditor* c = NewDocument(f.program(), &f.window());
   EXPECT_EQ(a->text1()->TextAll(), "");
   EXPECT_EQ(c->caption(), "Untitled:3");
   EXPECT_EQ(f.program().WindowTable.size(), 3);
   b->parentWidget()->close();
   f.settle();
   EXPECT_TRUE(f.program().WindowTable.slot(2).Free);
-  frmZideEditor* d = NewDocument(f.program());
+  frmZideEditor* d = NewDocument(f.program(), &f.window());
   EXPECT_EQ(d->caption(), "Untitled:2");
   EXPECT_EQ(f.program().WindowTable.size(), 3);
 }
@@ -74,7 +74,7 @@ TEST_F(Documents, NewDocumentWithoutTemplateIsEmptyAndSlotsAreReused) {
 TEST_F(Documents, OpeningMakesABackupBesideTheFileAndEntersTheRecentList) {
   const QString path = f.home().writeFile("page.htm", "<p>page</p>");
   f.home().writeFile("page.BAK", "older backup");
-  frmZideEditor* w = OpenDocument(f.program(), path);
+  frmZideEditor* w = OpenDocument(f.program(), &f.window(), path);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->caption(), path);
   EXPECT_EQ(w->text1()->TextAll(), "<p>page</p>");
@@ -89,7 +89,7 @@ TEST_F(Documents, OpeningMakesABackupBesideTheFileAndEntersTheRecentList) {
   EXPECT_EQ(recent(1), path);
 
   // The same file twice: two independent windows.
-  frmZideEditor* again = OpenDocument(f.program(), path);
+  frmZideEditor* again = OpenDocument(f.program(), &f.window(), path);
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, w);
 }
@@ -97,7 +97,7 @@ TEST_F(Documents, OpeningMakesABackupBesideTheFileAndEntersTheRecentList) {
 TEST_F(Documents, BakFilesAskFirstWhenBackupsAreOn) {
   const QString path = f.home().writeFile("notes.bak", "saved notes");
   f.prompter().answer(MsgResult::No);
-  EXPECT_EQ(OpenDocument(f.program(), path), nullptr);
+  EXPECT_EQ(OpenDocument(f.program(), &f.window(), path), nullptr);
   ASSERT_EQ(f.prompter().count(), 1);
   EXPECT_EQ(f.prompter().last().text,
             "File, \"" + path +
@@ -109,7 +109,7 @@ TEST_F(Documents, BakFilesAskFirstWhenBackupsAreOn) {
   EXPECT_EQ(f.program().WindowTable.slotsInUse(), 0);
 
   f.program().Options.AutoBackup = false;
-  EXPECT_NE(OpenDocument(f.program(), path), nullptr);
+  EXPECT_NE(OpenDocument(f.program(), &f.window(), path), nullptr);
   EXPECT_EQ(f.prompter().count(), 1);
 }
 
@@ -123,7 +123,7 @@ TEST_F(Documents, FilesThatCannotBeOpenedGiveTheFileErrorBox) {
   };
   f.program().Options.AutoBackup = false;
   for (const Case& c : cases) {
-    EXPECT_EQ(OpenDocument(f.program(), c.path), nullptr);
+    EXPECT_EQ(OpenDocument(f.program(), &f.window(), c.path), nullptr);
     EXPECT_EQ(f.prompter().last().text, c.text);
     EXPECT_EQ(f.prompter().last().title, "File Error");
     EXPECT_EQ(f.prompter().last().icon, MsgIcon::Critical);
@@ -131,9 +131,9 @@ TEST_F(Documents, FilesThatCannotBeOpenedGiveTheFileErrorBox) {
   EXPECT_EQ(f.program().WindowTable.slotsInUse(), 0);
   EXPECT_EQ(recent(1), "<missing>");
   // An empty file and a binary file open as text.
-  EXPECT_NE(OpenDocument(f.program(), f.home().writeFile("empty.htm", "")), nullptr);
+  EXPECT_NE(OpenDocument(f.program(), &f.window(), f.home().writeFile("empty.htm", "")), nullptr);
   EXPECT_FALSE(IsUnixFile(f.home().path("empty.htm")));
-  EXPECT_NE(OpenDocument(f.program(), f.home().writeFile("bin.dat", QByteArray("\0\1\2\xff", 4))),
+  EXPECT_NE(OpenDocument(f.program(), &f.window(), f.home().writeFile("bin.dat", QByteArray("\0\1\2\xff", 4))),
             nullptr);
 }
 
@@ -141,7 +141,7 @@ TEST_F(Documents, UnixFilesAreConvertedWhenTheOptionIsOn) {
   f.program().Options.ConvertUnixFlag = true;
   f.program().Options.AutoBackup = false;
   const QString path = f.home().writeFile("unix.htm", "<p>a</p>\n<p>b</p>\n");
-  frmZideEditor* w = OpenDocument(f.program(), path);
+  frmZideEditor* w = OpenDocument(f.program(), &f.window(), path);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->text1()->TextAll(), "<p>a</p>\r\n<p>b</p>\r\n");
   EXPECT_EQ(f.prompter().last().text, "UNIX text converted to DOS text.");
@@ -153,7 +153,7 @@ TEST_F(Documents, UnixFilesAreConvertedWhenTheOptionIsOn) {
   // A CR in the first 2048 bytes: never converted, even with LF-only lines later.
   f.prompter().clear();
   QByteArray mixed = "first\r\n" + QByteArray(3000, 'x') + "\nlast\n";
-  OpenDocument(f.program(), f.home().writeFile("mixed.htm", mixed));
+  OpenDocument(f.program(), &f.window(), f.home().writeFile("mixed.htm", mixed));
   EXPECT_TRUE(f.prompter().shown().isEmpty());
   EXPECT_EQ(f.active()->text1()->TextAll().toUtf8(), mixed);
 }
@@ -171,29 +171,29 @@ TEST_F(Documents, ConversionInBlocksKeepsEveryByte) {
 
 TEST_F(Documents, ImportedTextGetsLineBreakTagsOnEveryLine) {
   f.program().Options.InsertStartTemplate = false;
-  frmZideEditor* w = ImportTextFile(f.program(), f.home().writeFile("t.txt", "one\r\ntwo\r\nthree"));
+  frmZideEditor* w = ImportTextFile(f.program(), &f.window(), f.home().writeFile("t.txt", "one\r\ntwo\r\nthree"));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->text1()->TextAll(), "one<BR>\r\ntwo<BR>\r\nthree<BR>");
   EXPECT_EQ(w->caption(), "Untitled:1");
   EXPECT_TRUE(w->modified());
-  frmZideEditor* single = ImportTextFile(f.program(), f.home().writeFile("s.txt", "only line"));
+  frmZideEditor* single = ImportTextFile(f.program(), &f.window(), f.home().writeFile("s.txt", "only line"));
   EXPECT_EQ(single->text1()->TextAll(), "only line");
   // A final line end is not a line of its own: one line, no tag; two lines, two tags.
-  EXPECT_EQ(ImportTextFile(f.program(), f.home().writeFile("h.txt", "hello\r\n"))->text1()->TextAll(),
+  EXPECT_EQ(ImportTextFile(f.program(), &f.window(), f.home().writeFile("h.txt", "hello\r\n"))->text1()->TextAll(),
             "hello\r\n");
-  EXPECT_EQ(ImportTextFile(f.program(), f.home().writeFile("xy.txt", "x\r\ny\r\n"))->text1()->TextAll(),
+  EXPECT_EQ(ImportTextFile(f.program(), &f.window(), f.home().writeFile("xy.txt", "x\r\ny\r\n"))->text1()->TextAll(),
             "x<BR>\r\ny<BR>\r\n");
 }
 
 TEST_F(Documents, ImportedRtfBecomesHtml) {
   f.program().Options.InsertStartTemplate = false;
   frmZideEditor* w = ImportRtfFile(
-      f.program(), f.home().writeFile("d.rtf", "{\\rtf1\\ansi {\\b bold} text\\par}"));
+      f.program(), &f.window(), f.home().writeFile("d.rtf", "{\\rtf1\\ansi {\\b bold} text\\par}"));
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->text1()->TextAll().contains("<B>bold</B>"));
   EXPECT_TRUE(w->modified());
   EXPECT_TRUE(f.prompter().shown().isEmpty());
-  ImportRtfFile(f.program(), f.home().writeFile("bad.rtf", "{\\rtf1 {unbalanced"));
+  ImportRtfFile(f.program(), &f.window(), f.home().writeFile("bad.rtf", "{\\rtf1 {unbalanced"));
   EXPECT_TRUE(f.prompter().last().text.startsWith("Error "));
   EXPECT_TRUE(f.prompter().last().text.endsWith(" in converting RTF file, results may be incomplete"));
 }
@@ -206,7 +206,7 @@ TEST_F(Documents, TypingAndSavingChangesOnlyWhatWasTyped) {
   };
   for (const QByteArray& bytes : samples) {
     const QString path = f.home().writeFile("typed.htm", bytes);
-    ASSERT_NE(OpenDocument(f.program(), path), nullptr);
+    ASSERT_NE(OpenDocument(f.program(), &f.window(), path), nullptr);
     typeAtEnd("Z");
     EXPECT_TRUE(f.active()->modified());
     ASSERT_TRUE(f.run("mnuFSave"));
@@ -218,8 +218,8 @@ TEST_F(Documents, TypingAndSavingChangesOnlyWhatWasTyped) {
 }
 
 TEST_F(Documents, SavingAnUntitledDocumentAsksForAName) {
-  NewDocument(f.program());
-  frmZideEditor* w = NewDocument(f.program());
+  NewDocument(f.program(), &f.window());
+  frmZideEditor* w = NewDocument(f.program(), &f.window());
   typeAtEnd("x");
   ASSERT_EQ(w->caption(), "Untitled:2");
   f.prompter().answer(vt::test::Cancel{});
@@ -246,7 +246,7 @@ TEST_F(Documents, AFailedSaveKeepsCaptionModifiedAndTheOldFile) {
   QDir().mkpath(f.home().path("site"));
   f.home().writeFile("site/keep.htm", "old");
   f.program().Options.AutoBackup = false;
-  frmZideEditor* w = OpenDocument(f.program(), f.home().path("site/keep.htm"));
+  frmZideEditor* w = OpenDocument(f.program(), &f.window(), f.home().path("site/keep.htm"));
   ASSERT_NE(w, nullptr);
   typeAtEnd("new");
   {
@@ -261,13 +261,13 @@ TEST_F(Documents, AFailedSaveKeepsCaptionModifiedAndTheOldFile) {
 }
 
 TEST_F(Documents, ClosingAModifiedWindowAsks) {
-  frmZideEditor* w = NewDocument(f.program());
+  frmZideEditor* w = NewDocument(f.program(), &f.window());
   // Unmodified: no question.
   w->parentWidget()->close();
   f.settle();
   EXPECT_TRUE(f.prompter().shown().isEmpty());
 
-  w = NewDocument(f.program());
+  w = NewDocument(f.program(), &f.window());
   typeAtEnd("changed");
   f.prompter().answer(MsgResult::Cancel);
   EXPECT_FALSE(w->parentWidget()->close());
@@ -286,7 +286,7 @@ TEST_F(Documents, ClosingAModifiedWindowAsks) {
 }
 
 TEST_F(Documents, ShutdownCancelKeepsTheProgramWithSettingsSaved) {
-  NewDocument(f.program());
+  NewDocument(f.program(), &f.window());
   typeAtEnd("unsaved");
   f.prompter().answer(MsgResult::Cancel);
   EXPECT_FALSE(f.window().close());
@@ -321,7 +321,7 @@ TEST_F(Documents, ClearBackupDirectoryReportsTheCount) {
 }
 
 TEST_F(Documents, InsertFileAtCursorAndSelectAll) {
-  NewDocument(f.program());
+  NewDocument(f.program(), &f.window());
   f.control()->setTextAll("ab");
   f.control()->setCaretOffset(1);
   f.prompter().answer(f.home().writeFile("in.txt", "XY"));
@@ -338,7 +338,7 @@ TEST_F(Documents, TypingACharacterTheCodePageCannotHoldIsToldOnce) {
   const QString notice =
       "This document now holds characters that Windows-1252 cannot store: it will be saved as UTF-8.";
   const QString path = f.home().writeFile("old.html", QByteArray("caf\xe9\r\n"));
-  ASSERT_NE(OpenDocument(f.program(), path, false), nullptr);
+  ASSERT_NE(OpenDocument(f.program(), &f.window(), path, false), nullptr);
   f.window().setStatusText(QString());
   typeWideAtEnd(QString::fromUtf8("\xc3\xa9\xe2\x82\xac"));  // é and € fit
   EXPECT_EQ(f.window().statusText(), "");
@@ -350,7 +350,7 @@ TEST_F(Documents, TypingACharacterTheCodePageCannotHoldIsToldOnce) {
   ASSERT_TRUE(SaveDocument(f.program(), f.active()));
   EXPECT_EQ(f.home().readFile("old.html"), QByteArray("caf\xc3\xa9\r\n\xc3\xa9\xe2\x82\xac\xc5\x82\xc5\x82"));
   // A UTF-8 document says nothing.
-  ASSERT_NE(OpenDocument(f.program(), f.home().writeFile("new.html", "x"), false), nullptr);
+  ASSERT_NE(OpenDocument(f.program(), &f.window(), f.home().writeFile("new.html", "x"), false), nullptr);
   typeWideAtEnd(QString::fromUtf8("\xc5\x82"));
   EXPECT_EQ(f.window().statusText(), "");
 }

@@ -54,7 +54,7 @@ TEST(Printing, AnEmptyDocumentPrintsNothing) {
 TEST(Printing, ThePrintCommandPrintsTheActiveDocumentOnThePrinterChosen) {
   test::EditorFixture f;
   f.program().Options.InsertStartTemplate = false;
-  ASSERT_NE(NewDocument(f.program()), nullptr);
+  ASSERT_NE(NewDocument(f.program(), &f.window()), nullptr);
   f.control()->setTextAll(QStringLiteral("<h1>Printed page</h1>"));
   const QString pdf = f.home().path("page.pdf");
   f.prompter().onPrint([&](QPrinter& p) {

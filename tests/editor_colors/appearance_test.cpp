@@ -62,7 +62,7 @@ class Appearance : public ::testing::Test {
   void SetUp() override {
     f.program().setPrompter(&prompter);
     f.program().Options.InsertStartTemplate = false;
-    w = NewDocument(f.program());
+    w = NewDocument(f.program(), &f.window());
   }
   void TearDown() override { f.program().setPrompter(&f.prompter()); }
 
@@ -133,7 +133,7 @@ TEST_F(Appearance, ColouredFontAsksAndOnlyOkTakesIt) {
     EXPECT_EQ(w->text1()->Font().italic(), taken);
   }
   // A window made afterwards starts with the new defaults.
-  frmZideEditor* next = NewDocument(f.program());
+  frmZideEditor* next = NewDocument(f.program(), &f.window());
   EXPECT_EQ(next->text1()->ForeColor(), 0x0000FFu);
   EXPECT_TRUE(next->text1()->Font().italic());
 }

@@ -41,7 +41,7 @@ class ColoredTags : public ::testing::Test {
 
   void SetUp() override {
     f.program().Options.InsertStartTemplate = false;
-    w = NewDocument(f.program());
+    w = NewDocument(f.program(), &f.window());
     c = w->text1();
   }
 
@@ -69,7 +69,7 @@ class ColoredTags : public ::testing::Test {
   // The classes read back from the colours of [from, to), one digit each.
   QString colorClasses(int from, int to) {
     QString d;
-    for (const quint32 color : c->colorsAt(from, to)) d += QChar(u'0' + ClassOfColor(f.program(), color));
+    for (const quint32 color : c->colorsAt(from, to)) d += QChar(u'0' + ClassOfColor(f.program().TagColorTable, color));
     return d;
   }
 
@@ -147,7 +147,7 @@ TEST_F(ColoredTags, ColouringKeepsTheViewAndTheMenuSwitchFollowsTheDefault) {
 
 TEST_F(ColoredTags, RefreshWithTheButtonUpRemovesAllColours) {
   load(Page);
-  ColorAllText(f.program(), c);
+  ColorAllText(f.program().TagColorTable, c);
   ASSERT_FALSE(allBlack());
   // The button is up, yet colours are there (as after another default colour).
   w->setColoredTags(false, QString());
@@ -159,7 +159,7 @@ TEST_F(ColoredTags, RefreshWithTheButtonUpRemovesAllColours) {
 TEST_F(ColoredTags, RefreshWithTheButtonDownRecoloursTheVisibleLines) {
   load(Page);
   switchColors(true);
-  UncolorAllText(f.program(), c);
+  UncolorAllText(f.program().TagColorTable, c);
   w->setModified(true);
   clickColorsButton(Qt::RightButton);
   EXPECT_TRUE(w->coloredTags());
@@ -326,10 +326,10 @@ TEST_F(ColoredTags, InsertedTextIsColouredToTheEndOfTheCaretLine) {
   load(QStringLiteral("first <b>\r\nsecond line\r\nthird"));
   switchColors(true);
   c->setCaretOffset(c->offsetOf(2, 7));
-  InsertTaggedText(f.program(), c, QStringLiteral("<A HREF=\"x\r\ny\">&amp; "));
+  InsertTaggedText(InsertionOf(f.program()), c, QStringLiteral("<A HREF=\"x\r\ny\">&amp; "));
   EXPECT_EQ(c->lineText(3), "y\">&amp;  line");
   EXPECT_EQ(colorClasses(0, lineEnd(3)), expectedClasses(0, lineEnd(3)));
-  EXPECT_FALSE(editorState(f.program()).InProgress);
+  EXPECT_FALSE(c->programChanging());
 }
 
 TEST_F(ColoredTags, BadInputGetsItsClassesWithoutHanging) {
@@ -386,7 +386,7 @@ TEST_F(ColoredTags, LargePagesAreColouredAndConvertedWithoutSeams) {
   EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
 
   f.program().Options.LowerCaseFlag = true;
-  ConvertTagCase(f.program(), c, true);
+  ConvertTagCase(f.program().tagStyle(), f.program().TagColorTable, c, true);
   EXPECT_EQ(c->TextAll(), ConvertTagCaseText(page, true));
   EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
 }
@@ -418,7 +418,7 @@ TEST_F(ColoredTags, ConvertTagCaseChangesOnlyTagAndAttributeNames) {
     f.program().Options.LowerCaseFlag = lowerCase;
     load(Page);
     c->setSelection(40, 25);
-    ConvertTagCase(f.program(), c, false);
+    ConvertTagCase(f.program().tagStyle(), f.program().TagColorTable, c, false);
     EXPECT_EQ(c->TextAll(), lowerCase ? lower : upper);
     EXPECT_EQ(c->SelStartOffset(), 40);
     EXPECT_EQ(c->SelEndOffset(), 25);
@@ -433,11 +433,11 @@ TEST_F(ColoredTags, ConvertTagCaseChangesOnlyTagAndAttributeNames) {
 TEST_F(ColoredTags, ConvertTagCaseOfTheExampleAndOfAConvertedPage) {
   f.program().Options.LowerCaseFlag = true;
   load(QStringLiteral("<B>Text</B>"));
-  ConvertTagCase(f.program(), c, false);
+  ConvertTagCase(f.program().tagStyle(), f.program().TagColorTable, c, false);
   EXPECT_EQ(c->TextAll(), "<b>Text</b>");
   // Converting again changes nothing, so the document stays unmodified.
   w->setModified(false);
-  ConvertTagCase(f.program(), c, false);
+  ConvertTagCase(f.program().tagStyle(), f.program().TagColorTable, c, false);
   EXPECT_FALSE(w->modified());
   EXPECT_EQ(c->TextAll(), "<b>Text</b>");
 }
@@ -451,7 +451,7 @@ TEST_F(ColoredTags, ConvertTagCaseKeepsTopAndRecoloursWhenColoured) {
   c->setTopY(1200);
   const int top = c->TopY();
   f.program().Options.LowerCaseFlag = true;
-  ConvertTagCase(f.program(), c, w->coloredTags());
+  ConvertTagCase(f.program().tagStyle(), f.program().TagColorTable, c, w->coloredTags());
   EXPECT_EQ(c->lineText(1210), "<td class=x>Cell 1209 TEXT</td>");
   EXPECT_EQ(c->TopY(), top);
   EXPECT_EQ(c->CaretOffset(), c->offsetOf(1210, 5));
@@ -462,9 +462,9 @@ TEST_F(ColoredTags, NewOpenedAndImportedDocumentsAreColouredWhenThatIsTheDefault
   f.program().Options.UseColoredTags = true;
   const QString path = f.home().writeFile("page.htm", Page.toUtf8());
   const QString textPath = f.home().writeFile("notes.txt", QByteArray("<b>one</b>\r\ntwo\r\n"));
-  frmZideEditor* opened = OpenDocument(f.program(), path);
-  frmZideEditor* created = NewDocument(f.program());
-  frmZideEditor* imported = ImportTextFile(f.program(), textPath);
+  frmZideEditor* opened = OpenDocument(f.program(), &f.window(), path);
+  frmZideEditor* created = NewDocument(f.program(), &f.window());
+  frmZideEditor* imported = ImportTextFile(f.program(), &f.window(), textPath);
   for (frmZideEditor* doc : {opened, created, imported}) {
     ASSERT_NE(doc, nullptr);
     SCOPED_TRACE(doc->caption().toStdString());

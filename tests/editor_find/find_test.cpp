@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -43,7 +45,7 @@ class FindReplace : public ::testing::Test {
 
   void SetUp() override {
     f.program().Options.InsertStartTemplate = false;
-    w = NewDocument(f.program());
+    w = NewDocument(f.program(), &f.window());
     c = w->text1();
   }
   void load(const QString& text, int caret = 0) {
@@ -51,13 +53,15 @@ class FindReplace : public ::testing::Test {
     c->setCaretOffset(caret);
     f.settle();
   }
+  QPointer<frmFind> findWindow;
+  QPointer<frmReplace> replaceWindow;
   frmFind* openFind() {
-    frmFind* d = ShowFindDialog(f.program(), &f.window());
+    frmFind* d = ShowFindDialog(f.program(), f.window(), findWindow);
     f.settle();
     return d;
   }
   frmReplace* openReplace() {
-    frmReplace* d = ShowReplaceDialog(f.program(), &f.window());
+    frmReplace* d = ShowReplaceDialog(f.program(), f.window(), replaceWindow);
     f.settle();
     return d;
   }
@@ -251,7 +255,7 @@ TEST_F(FindReplace, CancelStopsTheSeriesAtOnce) {
 
 TEST_F(FindReplace, ReplacingInAColouredWindowColoursTheNewText) {
   f.program().Options.UseColoredTags = true;
-  frmZideEditor* colored = NewDocument(f.program());
+  frmZideEditor* colored = NewDocument(f.program(), &f.window());
   EditControl* cc = colored->text1();
   cc->setTextAll(QStringLiteral("<I>a</I>\r\n<I>b</I>\r\n<I>c</I>\r\n"));
   cc->setCaretOffset(0);

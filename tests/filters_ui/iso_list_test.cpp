@@ -24,7 +24,7 @@ class IsoList : public ::testing::Test {
  protected:
   void SetUp() override { f.program().Options.InsertStartTemplate = false; }
   frmISOList* open() {
-    return ShowIsoList(f.program(), &f.window(), f.window().upperToolBar());
+    return ShowIsoList(f.program(), f.window(), f.window().upperToolBar());
   }
   // Opens the drop-down list and chooses the item with the keyboard.
   static void choose(frmISOList* list, int index) {
@@ -39,7 +39,7 @@ class IsoList : public ::testing::Test {
 };
 
 TEST_F(IsoList, OpensWithTheCharacters162To255AndTheFirstShownWithoutInserting) {
-  frmZideEditor* w = NewDocument(f.program());
+  frmZideEditor* w = NewDocument(f.program(), &f.window());
   ASSERT_NE(w, nullptr);
   frmISOList* list = open();
   ASSERT_NE(list, nullptr);
@@ -62,7 +62,7 @@ TEST_F(IsoList, OpensWithTheCharacters162To255AndTheFirstShownWithoutInserting) 
 }
 
 TEST_F(IsoList, ChoosingAnItemInsertsItsNumericReferenceAtTheCaret) {
-  frmZideEditor* w = NewDocument(f.program());
+  frmZideEditor* w = NewDocument(f.program(), &f.window());
   ASSERT_NE(w, nullptr);
   EditControl* c = w->text1();
   c->setTextAll("ab");

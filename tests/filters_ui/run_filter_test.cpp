@@ -80,7 +80,7 @@ class RunFilterTest : public ::testing::Test {
   void SetUp() override {
     f.program().setPrompter(&prompter);
     f.program().Options.InsertStartTemplate = false;
-    window = NewDocument(f.program());
+    window = NewDocument(f.program(), &f.window());
     ASSERT_NE(window, nullptr);
     c = window->text1();
     f.settle();

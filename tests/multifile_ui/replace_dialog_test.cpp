@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "assistants/common/collapse_button.h"
 #include "editor_fixture.h"
 #include "filters/multifile/multifile_state.h"
@@ -27,7 +29,8 @@ class ReplaceDialogTest : public ::testing::Test {
  protected:
   EditorFixture f;
   ScratchTree t;
-  frmMultiFile* open() { return ShowMultiFileDialog(f.program(), &f.window()); }
+  QPointer<frmMultiFile> window;
+  frmMultiFile* open() { return ShowMultiFileDialog(f.program(), f.window(), window); }
   void selectInBrowser(frmMultiFile* d, const QStringList& names) {
     for (int i = 0; i < d->browser->File1->count(); ++i)
       d->browser->File1->item(i)->setSelected(names.contains(d->browser->File1->item(i)->text()));

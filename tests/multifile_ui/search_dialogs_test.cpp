@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "editor_fixture.h"
 #include "filters/multifile/path_browser.h"
 #include "filters/multifile/search_dialogs.h"
@@ -25,11 +27,22 @@ QStringList items(QListWidget* list) {
   return out;
 }
 
+// The dialogs as the feature opens them, one of each kind at a time.
+frmFindText* showFindText(EditorFixture& f) {
+  static QPointer<frmFindText> window;
+  return ShowFindTextDialog(f.program(), f.window(), window);
+}
+
+frmFindFile* showFindFile(EditorFixture& f) {
+  static QPointer<frmFindFile> window;
+  return ShowFindFileDialog(f.program(), f.window(), window);
+}
+
 TEST(SearchDialogsTest, FindTextMessagesForNoTextAndNoFiles) {
   EditorFixture f;
   ScratchTree t;
   t.write("a.txt", "x");
-  frmFindText* d = ShowFindTextDialog(f.program(), &f.window());
+  frmFindText* d = showFindText(f);
   d->browser->setPath(t.dir());
   d->Command1[0]->click();
   EXPECT_EQ(f.prompter().last().text, QStringLiteral("No search text specified."));
@@ -48,7 +61,7 @@ TEST(SearchDialogsTest, FindTextListsMatchesAndOpensThemAtTheFirstOccurrence) {
   ScratchTree t;
   t.write("Page.htm", "<P>Zebra one</P>\r\n<P>zebra two</P>");
   t.write("other.htm", "nothing");
-  frmFindText* d = ShowFindTextDialog(f.program(), &f.window());
+  frmFindText* d = showFindText(f);
   d->browser->setPath(t.dir());
   d->txtFind->setPlainText(QStringLiteral("zebra"));
   d->Command1[0]->click();
@@ -81,7 +94,7 @@ TEST(SearchDialogsTest, FindFileListsMatchesOfEverySubdirectoryAndSharesTheDirec
   ScratchTree t;
   t.write("sub/a.url", "x");
   t.write("b.htm", "x");
-  frmFindFile* d = ShowFindFileDialog(f.program(), &f.window());
+  frmFindFile* d = showFindFile(f);
   d->browser->setPath(t.dir());
   d->cmbPattern->setCurrentText(QStringLiteral("*.url"));
   d->Command1[0]->click();
@@ -89,7 +102,7 @@ TEST(SearchDialogsTest, FindFileListsMatchesOfEverySubdirectoryAndSharesTheDirec
   d->close();
   QCoreApplication::processEvents();
   // The directory is shared with Find Text.
-  frmFindText* text = ShowFindTextDialog(f.program(), &f.window());
+  frmFindText* text = showFindText(f);
   EXPECT_EQ(text->browser->path(), t.dir());
   text->close();
 }

@@ -19,7 +19,7 @@ namespace {
 TEST(PagesInTheMainWindow, ImageAndAnchorButtonsWriteAndRepeat) {
   test::EditorFixture f;
   f.program().Options.InsertStartTemplate = false;
-  ASSERT_NE(NewDocument(f.program()), nullptr);
+  ASSERT_NE(NewDocument(f.program(), &f.window()), nullptr);
   f.control()->setTextAll(QStringLiteral("see here"));
   f.control()->setSelection(4, 8);
 

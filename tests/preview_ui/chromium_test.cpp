@@ -23,7 +23,7 @@ TEST(RealBrowser, ChromiumShowsTheUnsavedText) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("<html><body><p>saved</p></body></html>");
   file.close();
-  frmZideEditor* w = OpenDocument(f.program(), page);
+  frmZideEditor* w = OpenDocument(f.program(), &f.window(), page);
   w->text1()->setTextAll(QStringLiteral("<html><body><p id=\"t\">unsaved \u00e9dition</p></body></html>"));
   f.prompter().answer(MsgResult::No);
   const std::optional<QString> copy = PrepareTestFile(f.program(), w);

@@ -79,7 +79,7 @@ struct Fixture {
 
 TEST(QuickView, UnsavedTextRendersAndEditingComesBack) {
   Fixture x;
-  frmZideEditor* w = NewDocument(x.f.program());
+  frmZideEditor* w = NewDocument(x.f.program(), &x.f.window());
   w->text1()->setTextAll(QStringLiteral("<b>x</b>"));
   ASSERT_TRUE(x.view(w));
   EXPECT_EQ(w->mode(), WindowMode::Display);
@@ -128,7 +128,7 @@ TEST(QuickView, RelativePicturesResolveInADirectoryWithAHash) {
   QDir().mkpath(site + QStringLiteral("/img"));
   ASSERT_TRUE(picture.save(site + QStringLiteral("/img/dot.png")));
   const QString page = x.write(site, "index.html", "<p>old</p>");
-  frmZideEditor* w = OpenDocument(x.f.program(), page);
+  frmZideEditor* w = OpenDocument(x.f.program(), &x.f.window(), page);
   w->text1()->setTextAll(QStringLiteral("<p id=t>new</p><img src=\"img/dot.png\">"));
   ASSERT_TRUE(x.view(w));
   EXPECT_EQ(x.evaluate(w, "document.getElementById('t').textContent").toString(), QStringLiteral("new"));
@@ -159,7 +159,7 @@ TEST(QuickView, AutosaveSavesANamedDocumentFirst) {
   Fixture x;
   x.f.program().Options.AutoSaveFlag = true;
   const QString page = x.write(x.docs.path(), "a.html", "<p>old</p>");
-  frmZideEditor* w = OpenDocument(x.f.program(), page);
+  frmZideEditor* w = OpenDocument(x.f.program(), &x.f.window(), page);
   w->text1()->setTextAll(QStringLiteral("<p>saved by the view</p>"));
   ASSERT_TRUE(x.view(w));
   QFile f(page);
@@ -190,7 +190,7 @@ namespace {
 TEST(QuickView, TheTestButtonUsesItForTheInternalViewer) {
   Fixture x;
   ASSERT_TRUE(x.f.program().SelectedBrowser.internal);
-  frmZideEditor* w = NewDocument(x.f.program());
+  frmZideEditor* w = NewDocument(x.f.program(), &x.f.window());
   w->text1()->setTextAll(QStringLiteral("<u>z</u>"));
   ASSERT_TRUE(x.loaded(w, [&] {
     x.f.window().commands().run(QStringLiteral("cmdTest"), Qt::LeftButton, Trigger::Button, w);

@@ -50,7 +50,7 @@ struct Fixture {
   }
   // A named document with unsaved changes.
   frmZideEditor* modifiedDocument() {
-    frmZideEditor* w = OpenDocument(f.program(), writeDocument("page.html", "<p>saved</p>"));
+    frmZideEditor* w = OpenDocument(f.program(), &f.window(), writeDocument("page.html", "<p>saved</p>"));
     w->text1()->setTextAll(QStringLiteral("<p>unsaved</p>"));
     EXPECT_TRUE(w->modified());
     return w;
@@ -59,7 +59,7 @@ struct Fixture {
 
 TEST(TestButton, StartUpLoadsNeitherWebEngineNorMultimedia) {
   Fixture x;
-  NewDocument(x.f.program());
+  NewDocument(x.f.program(), &x.f.window());
   x.f.settle();
   EXPECT_FALSE(test::Mapped(QStringLiteral("libQt6WebEngine")));
   EXPECT_FALSE(test::Mapped(QStringLiteral("libQt6Multimedia")));
@@ -114,7 +114,7 @@ TEST(TestButton, CancelAndEmptyDocumentsStartNothing) {
   EXPECT_TRUE(DisplayCopies(x.docs.path()).isEmpty());
 
   // Blanks, tabs and line breaks only.
-  frmZideEditor* empty = NewDocument(x.f.program());
+  frmZideEditor* empty = NewDocument(x.f.program(), &x.f.window());
   empty->text1()->setTextAll(QStringLiteral(" \t\r\n  \r\n"));
   x.f.prompter().clear();
   x.press(empty);
@@ -138,7 +138,7 @@ TEST(TestButton, CancelAndEmptyDocumentsStartNothing) {
 TEST(TestButton, AnUntitledDocumentIsCopiedToTheProgramDirectory) {
   Fixture x;
   x.registerInSettings();
-  frmZideEditor* w = NewDocument(x.f.program());
+  frmZideEditor* w = NewDocument(x.f.program(), &x.f.window());
   w->text1()->setTextAll(QStringLiteral("<b>draft</b>"));
   x.f.prompter().answer(MsgResult::No);
   x.press(w);
@@ -177,7 +177,7 @@ TEST(TestButton, DefaultBrowserFromTheDesktopAndThePopUp) {
     offered = entries;
     return std::optional<int>(0);
   };
-  frmZideEditor* w = OpenDocument(x.f.program(), x.writeDocument("index.html", "<p>kept</p>"));
+  frmZideEditor* w = OpenDocument(x.f.program(), &x.f.window(), x.writeDocument("index.html", "<p>kept</p>"));
   x.press(w, Qt::RightButton);
   EXPECT_EQ(offered, QStringList{QStringLiteral("Fake browser")});
   // Not modified: the document's own file, no question.
@@ -192,7 +192,7 @@ TEST(TestButton, NoBrowsersOffersThePlaceholderAndAsksForOne) {
   ASSERT_TRUE(x.f.program().Browsers.isEmpty());
   int dialogs = 0;
   x.f.program().state<PreviewState>().browsersDialog = [&dialogs] { ++dialogs; };
-  frmZideEditor* w = OpenDocument(x.f.program(), x.writeDocument("a.html", "<p>a</p>"));
+  frmZideEditor* w = OpenDocument(x.f.program(), &x.f.window(), x.writeDocument("a.html", "<p>a</p>"));
   // No browser known at all: the internal viewer is selected; leave it off here
   // so the questions of the external test show.
   x.f.program().SelectedBrowser = {};

@@ -41,7 +41,7 @@ TEST(PublishCommands, QuickPublishAsksFirstThenOpensOnTheActiveDocument) {
   f.program().state<PublishState>().sites = {site};
   ASSERT_TRUE(WriteSites(f.program()));
   const QString page = f.home().writeFile("page.htm", "<p>x</p>");
-  ASSERT_NE(OpenDocument(f.program(), page), nullptr);
+  ASSERT_NE(OpenDocument(f.program(), &f.window(), page), nullptr);
   f.settle();
   f.prompter().clear();
   EXPECT_TRUE(f.run("mnuQuickPublishEdit"));

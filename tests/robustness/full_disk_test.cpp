@@ -68,7 +68,7 @@ TEST(FullDisk, SavingADocumentFailsLoudlyAndKeepsTheOldFile) {
   const QString path = disk.dir() + "page.html";
   const QByteArray old = page(12900);
   writeBytes(path, old);
-  frmZideEditor* w = OpenDocument(f.program(), path, false);
+  frmZideEditor* w = OpenDocument(f.program(), &f.window(), path, false);
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(disk.fill());
 

@@ -37,7 +37,7 @@ TEST(FileChangingWhileOpening, TruncatedDuringTheOpenGivesTheTextReadSoFar) {
       std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
       ASSERT_EQ(::truncate(name.constData(), 0), 0);
     });
-    frmZideEditor* w = OpenDocument(f.program(), path, false);
+    frmZideEditor* w = OpenDocument(f.program(), &f.window(), path, false);
     truncator.join();
     if (!w) {
       // A reported error is fine, as long as it was reported.

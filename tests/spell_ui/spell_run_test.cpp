@@ -42,7 +42,7 @@ class SpellRunTest : public ::testing::Test {
   void SetUp() override {
     qputenv("ENCHANT_CONFIG_DIR", config.path().toUtf8());
     f.program().Options.InsertStartTemplate = false;
-    window = NewDocument(f.program());
+    window = NewDocument(f.program(), &f.window());
     ASSERT_NE(window, nullptr);
     c = window->text1();
     f.settle();

@@ -9,7 +9,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 
 namespace vt::test {
 

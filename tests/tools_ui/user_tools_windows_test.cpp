@@ -22,7 +22,7 @@ class UserToolsTest : public ::testing::Test {
   void SetUp() override {
     f.program().Options.InsertStartTemplate = false;
     f.program().state<UserToolsState>().defaultFile = f.home().path("default.ut");
-    window = NewDocument(f.program());
+    window = NewDocument(f.program(), &f.window());
     ASSERT_NE(window, nullptr);
     c = window->text1();
     f.settle();

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 
 namespace vt::test {
 

@@ -19,7 +19,7 @@ namespace {
 using test::EditorFixture;
 frmZideEditor* Page(EditorFixture& f, const QString& text, int selStart, int selEnd) {
   f.program().Options.InsertStartTemplate = false;
-  frmZideEditor* w = NewDocument(f.program());
+  frmZideEditor* w = NewDocument(f.program(), &f.window());
   w->text1()->setTextAll(text);
   w->text1()->setSelection(selStart, selEnd);
   return w;

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "assistants/color/color_images.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/bg_selector.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
@@ -290,7 +290,7 @@ void frmColorSelect::showImage() {
 }
 
 void frmColorSelect::BodyTagText() {
-  txtBody->setText(vt::BodyTagText(TagStyle::of(m_program), record(), chkFullPath->isChecked()));
+  txtBody->setText(vt::BodyTagText(m_program.tagStyle(), record(), chkFullPath->isChecked()));
   txtBody->setCursorPosition(0);
 }
 

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "settings/helpers.h"
 #include "settings/window_helpers.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "assistants/common/tag_style.h"
+#include "text/tag_style.h"
 
 namespace vt {
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "assistants/common/assistant_dialog.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/assistant_values.h"
 #include "assistants/common/bg_image_frame.h"
 #include "assistants/common/color_rows.h"

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/mouse_up_button.h"
 #include "settings/program.h"
 #include "settings/window_helpers.h"

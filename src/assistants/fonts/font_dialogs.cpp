@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/assistant_values.h"
 #include "assistants/common/spin_button.h"
 #include "assistants/fonts/step_spin.h"
@@ -202,7 +202,7 @@ void frmFonts::RememberSettings() {
 
 QString frmFonts::sGetFontStartTag() {
   RememberSettings();
-  return FontStartTag(TagStyle::of(m_program), FontsStateOf(m_program).font);
+  return FontStartTag(m_program.tagStyle(), FontsStateOf(m_program).font);
 }
 
 void frmFonts::sGetTaggedText() {
@@ -210,7 +210,7 @@ void frmFonts::sGetTaggedText() {
   const QString start = sGetFontStartTag();
   {
     PaintingOff painting(m_host);
-    m_host.WrapSelection(start, FontEndTag(TagStyle::of(m_program)));
+    m_host.WrapSelection(start, FontEndTag(m_program.tagStyle()));
   }
   m_host.focusEditControl();
 }
@@ -267,7 +267,7 @@ void frmBaseFont::RememberSettings() { FontsStateOf(m_program).baseFont.size = t
 void frmBaseFont::apply() {
   if (!m_host.hasActiveEditWindow()) return;
   const QString text =
-      BaseFontTagText(TagStyle::of(m_program), FontsStateOf(m_program).baseFont.size,
+      BaseFontTagText(m_program.tagStyle(), FontsStateOf(m_program).baseFont.size,
                       CaretInFirstColumn(m_program));
   {
     PaintingOff painting(m_host);
@@ -357,7 +357,7 @@ void frmHrule::RememberSettings() {
 void frmHrule::ApplyTaggedText() {
   SetDisplayFromVariables();
   if (!m_host.hasActiveEditWindow()) return;
-  const QString text = RuleTagText(TagStyle::of(m_program), m_program.state<RuleMemory>(),
+  const QString text = RuleTagText(m_program.tagStyle(), m_program.state<RuleMemory>(),
                                    CaretInFirstColumn(m_program));
   {
     PaintingOff painting(m_host);

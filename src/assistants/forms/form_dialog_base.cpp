@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/forms/form_tags.h"
 #include "assistants/forms/form_tools.h"
 #include "settings/program.h"

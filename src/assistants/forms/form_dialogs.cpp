@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <span>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/assistant_values.h"
 #include "assistants/forms/form_small_dialogs.h"
 #include "settings/program.h"
@@ -131,7 +131,7 @@ void frmFormInput::RememberSettings() {
 
 void frmFormInput::SetDisplayFromVariables() {
   const FormRecord& f = records().form;
-  txtMethod->setText(f.method.isEmpty() ? DefaultFormMethod(TagStyle::of(m_program)) : f.method);
+  txtMethod->setText(f.method.isEmpty() ? DefaultFormMethod(m_program.tagStyle()) : f.method);
   txtAction->setText(f.action);
 }
 
@@ -140,7 +140,7 @@ void frmFormInput::applyTags() {
     if (!EditWindowReady(m_host)) return;
     RememberSettings();
     const FormWrap w =
-        FormTags(TagStyle::of(m_program), records().form, !m_host.selectedText().isEmpty());
+        FormTags(m_program.tagStyle(), records().form, !m_host.selectedText().isEmpty());
     {
       PaintingOff painting(m_host);
       m_host.WrapSelection(w.start, w.end);
@@ -155,7 +155,7 @@ void frmFormInput::createFormTemplate() {
     frmFormTemplate dialog(m_program, m_host.mainWindow());
     if (m_program.prompter().runModal(dialog) != QDialog::Accepted) return;
     if (m_host.hasActiveEditWindow())
-      insertText(m_host, FormTemplateText(TagStyle::of(m_program), records().templateChoices));
+      insertText(m_host, FormTemplateText(m_program.tagStyle(), records().templateChoices));
     close();
   });
 }
@@ -330,7 +330,7 @@ void frmTextInput::applyTags() {
     if (!EditWindowReady(m_host)) return;
     if (!checkWidth() || !checkHeight()) return;
     RememberSettings();
-    insertElement(m_host, TextInputTags(TagStyle::of(m_program), records().text));
+    insertElement(m_host, TextInputTags(m_program.tagStyle(), records().text));
   });
 }
 
@@ -421,7 +421,7 @@ void frmChoiceTags::applyTags() {
   applying([this] {
     if (!EditWindowReady(m_host)) return;
     RememberSettings();
-    insertElement(m_host, ChoiceTags(TagStyle::of(m_program), record(), m_kind));
+    insertElement(m_host, ChoiceTags(m_program.tagStyle(), record(), m_kind));
   });
 }
 
@@ -555,7 +555,7 @@ void frmSelectionListInput::applyTags() {
   applying([this] {
     if (!EditWindowReady(m_host)) return;
     RememberSettings();
-    insertText(m_host, SelectionListTags(TagStyle::of(m_program), records().list));
+    insertText(m_host, SelectionListTags(m_program.tagStyle(), records().list));
   });
 }
 
@@ -657,7 +657,7 @@ void frmButtonTags::applyTags() {
   applying([this] {
     if (!EditWindowReady(m_host)) return;
     RememberSettings();
-    insertText(m_host, ButtonTags(TagStyle::of(m_program), record(), m_kind));
+    insertText(m_host, ButtonTags(m_program.tagStyle(), record(), m_kind));
   });
 }
 

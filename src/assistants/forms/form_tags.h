@@ -8,7 +8,7 @@
 #include <QVector>
 #include <array>
 
-#include "assistants/common/tag_style.h"
+#include "text/tag_style.h"
 
 namespace vt {
 

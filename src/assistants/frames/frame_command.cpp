@@ -29,24 +29,24 @@ class StartTemplateOff {
 };
 }  // namespace
 
-frmZideEditor* OpenGeneratedDocument(Program& program, const QString& text) {
+frmZideEditor* OpenGeneratedDocument(Program& program, EditorHost* host, const QString& text) {
   frmZideEditor* window = nullptr;
   {
     StartTemplateOff off(program);
-    window = NewDocument(program);
+    window = NewDocument(program, host);
   }
   if (!window) return nullptr;
   EditControl* control = window->text1();
   control->SetFocus();
   {
     PaintingOff painting(control);
-    InsertTaggedText(program, control, text);
+    InsertTaggedText(InsertionOf(program), control, text);
   }
   window->setModified(true);
   return window;
 }
 
-frmZideEditor* DizavIzadid(Program& program, QWidget* owner) {
+frmZideEditor* DizavIzadid(Program& program, EditorHost* host, QWidget* owner) {
   FrameBuilderState& state = program.state<FrameBuilderState>();
   state.generated.clear();
   {
@@ -55,7 +55,7 @@ frmZideEditor* DizavIzadid(Program& program, QWidget* owner) {
   }
   if (state.generated.isEmpty()) return nullptr;
   const QString text = state.generated;
-  return OpenGeneratedDocument(program, text);
+  return OpenGeneratedDocument(program, host, text);
 }
 
 }  // namespace vt

@@ -8,15 +8,16 @@ class QWidget;
 
 namespace vt {
 
+class EditorHost;
 class Program;
 class frmZideEditor;
 
 // Runs the picker modally over owner; returns the new edit window, or null
 // when nothing was generated.
-frmZideEditor* DizavIzadid(Program& program, QWidget* owner);
+frmZideEditor* DizavIzadid(Program& program, EditorHost* host, QWidget* owner);
 
 // Opens a new edit window without the start template (the option is restored
 // however this ends) and writes text into it, marked modified.
-frmZideEditor* OpenGeneratedDocument(Program& program, const QString& text);
+frmZideEditor* OpenGeneratedDocument(Program& program, EditorHost* host, const QString& text);
 
 }  // namespace vt

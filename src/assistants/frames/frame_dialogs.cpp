@@ -367,7 +367,7 @@ void frmFillFrames::browse() {
 void frmFillFrames::createFrameSet() {
   saveSelectedFrame();
   FrameBuilderState& s = state();
-  const TagStyle style = TagStyle::of(m_program);
+  const TagStyle style = m_program.tagStyle();
   s.generated = FrameDocument(style, FrameSetText(style, s.layout, s.frames));
   accept();
 }

@@ -14,7 +14,7 @@ class FramesFeature : public Feature {
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
     MenuLayout& l = host.layout();
-    auto run = [&host] { DizavIzadid(host.program(), host.mainWindow()); };
+    auto run = [&host] { DizavIzadid(host.program(), &host.editorHost(), host.mainWindow()); };
     t.add({.id = "mnuDizavIzadid", .caption = "&DizavIzadid...", .shortcut = Qt::CTRL | Qt::Key_F5, .run = run});
     t.add({.id = "cmdTB2(4)", .caption = "Frame", .tip = "Create a frame set",
            .flags = cmd::PressGuarded | cmd::MouseUp, .run = run, .runRight = run});

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "assistants/common/assistant_dialog.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/assistant_values.h"
 #include "assistants/common/collapse_button.h"
 #include "assistants/imagemap/pic_box.h"
@@ -96,7 +96,7 @@ std::optional<QString> PromptForText(Program& program, const QString& prompt, QW
 QString AnchorStartTag(Program& program, QWidget* parent) {
   const auto name = PromptForText(program, QStringLiteral("Enter name for anchor: "), parent);
   if (!name) return QString();
-  return AnchorStartTagText(TagStyle::of(program), *name);
+  return AnchorStartTagText(program.tagStyle(), *name);
 }
 
 void AnchorCommand(Program& program, AssistantHost& host) {
@@ -420,7 +420,7 @@ void frmImageEntry::ok() {
   a.align = QStringLiteral("BOTTOM");
   for (int i = 0; i < 9; ++i) {
     if (optImagePosition[size_t(i)]->isChecked()) {
-      a.align = AlignmentKeyword(TagStyle::of(m_program), i);
+      a.align = AlignmentKeyword(m_program.tagStyle(), i);
       break;
     }
   }
@@ -458,7 +458,7 @@ QString ImageTag(Program& program, QWidget* parent) {
   program.prompter().runModal(dialog);
   const ImageDialogState& state = ImageDialogStateOf(program);
   if (state.cancelled) return QString();
-  return ImageTagText(TagStyle::of(program), state.attributes);
+  return ImageTagText(program.tagStyle(), state.attributes);
 }
 
 void ImageCommand(Program& program, AssistantHost& host) {

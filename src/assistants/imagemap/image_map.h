@@ -10,7 +10,7 @@
 
 #include <memory>
 #include <vector>
-#include "assistants/common/tag_style.h"
+#include "text/tag_style.h"
 
 namespace vt {
 

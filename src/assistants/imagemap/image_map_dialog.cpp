@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "assistants/common/assistant_dialog.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/assistant_values.h"
 #include "assistants/common/collapse_button.h"
 #include "assistants/imagemap/pic_box.h"
@@ -558,7 +558,7 @@ void frmQMAP::createMap() {
   options.fileNameOnly = optFullPath[1]->isChecked();
   options.generateImgTag = chkGenImageTag->isChecked();
   options.forwardSlashes = m_program.Options.UseForwardSlashes;
-  const QString text = m_state.model.CreateMapText(TagStyle::of(m_program), options);
+  const QString text = m_state.model.CreateMapText(m_program.tagStyle(), options);
   ReportingErrors(m_program, [&] {
     PaintingOff off(m_host);
     m_host.InsertTaggedText(text);

@@ -13,7 +13,7 @@
 
 #include <span>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/assistant_values.h"
 #include "assistants/common/spin_button.h"
 #include "settings/program.h"
@@ -240,7 +240,7 @@ void frmMarquee::RememberSettings() {
 
 QString frmMarquee::sGetMarqueeStartTag() {
   RememberSettings();
-  return MarqueeStartTag(TagStyle::of(m_program), Memory(m_program));
+  return MarqueeStartTag(m_program.tagStyle(), Memory(m_program));
 }
 
 void frmMarquee::sGetTaggedText() {
@@ -248,7 +248,7 @@ void frmMarquee::sGetTaggedText() {
   const QString start = sGetMarqueeStartTag();
   {
     PaintingOff painting(m_host);
-    m_host.WrapSelection(start, MarqueeEndTag(TagStyle::of(m_program)));
+    m_host.WrapSelection(start, MarqueeEndTag(m_program.tagStyle()));
   }
   m_host.focusEditControl();
 }

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "assistants/common/assistant_values.h"
-#include "assistants/common/tag_style.h"
+#include "text/tag_style.h"
 
 namespace vt {
 

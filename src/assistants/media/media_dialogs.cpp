@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/collapse_button.h"
 #include "assistants/common/media_tables.h"
 #include "assistants/common/spin_button.h"
@@ -172,7 +172,7 @@ void frmSound::showEvent(QShowEvent* event) {
 void frmSound::ApplyTaggedText() {
   if (!m_host.hasActiveEditWindow()) return;
   RememberSettings();
-  const QString tag = SoundTag(TagStyle::of(m_program), State(m_program).sound);
+  const QString tag = SoundTag(m_program.tagStyle(), State(m_program).sound);
   {
     PaintingOff painting(m_host);
     m_host.InsertTaggedText(tag);
@@ -384,7 +384,7 @@ frmVideo::frmVideo(Program& program, AssistantHost& host)
   chkForwardSlashes->setChecked(true);
   txtLoopCount->setText(QStringLiteral("1"));
   txtLoopDelay->setText(QStringLiteral("0"));
-  for (const QString& p : UrlPrefixes(TagStyle::of(program))) lstURLPrefixes->addItem(p);
+  for (const QString& p : UrlPrefixes(program.tagStyle())) lstURLPrefixes->addItem(p);
   lstURLPrefixes->setCurrentIndex(-1);
 
   connect(lstURLPrefixes, &QComboBox::activated, this, [this](int index) {
@@ -474,7 +474,7 @@ void frmVideo::RememberSettings() {
 void frmVideo::insertTag() {
   RememberSettings();
   if (!m_host.hasActiveEditWindow()) return;
-  const QString tag = VideoTag(TagStyle::of(m_program), State(m_program).video);
+  const QString tag = VideoTag(m_program.tagStyle(), State(m_program).video);
   {
     PaintingOff painting(m_host);
     m_host.InsertTaggedText(tag);

@@ -3,7 +3,7 @@
 // for the run and the tags built from them.
 
 #include <QString>
-#include "assistants/common/tag_style.h"
+#include "text/tag_style.h"
 
 namespace vt {
 

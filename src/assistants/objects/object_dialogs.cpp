@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/assistant_values.h"
 #include "assistants/common/collapse_button.h"
 #include "assistants/common/media_tables.h"
@@ -131,7 +131,7 @@ void InsertBracketing(AssistantHost& host, const TagPair& tags) {
 
 PrefixList::PrefixList(Program& program, QComboBox* list, QLineEdit* firstTarget)
     : QObject(list), m_list(list), m_target(firstTarget) {
-  list->addItems(UrlPrefixes(TagStyle::of(program)));
+  list->addItems(UrlPrefixes(program.tagStyle()));
   list->setCurrentIndex(-1);
   list->setPlaceholderText(QStringLiteral(" "));
   addTarget(firstTarget);
@@ -266,7 +266,7 @@ ParamEntry frmDefParams::boxes() const {
 
 void frmDefParams::showList(int selected) {
   lstParams->clear();
-  lstParams->addItems(ObjectsStateOf(m_program).params.lines(TagStyle::of(m_program)));
+  lstParams->addItems(ObjectsStateOf(m_program).params.lines(m_program.tagStyle()));
   if (selected >= 0 && selected < lstParams->count()) {
     lstParams->setCurrentRow(selected);
   } else {
@@ -608,7 +608,7 @@ void frmObjects::defineParameters() {
 void frmObjects::apply() {
   RememberSettings();
   if (m_host.hasActiveEditWindow())
-    InsertBracketing(m_host, ObjectTags(TagStyle::of(m_program), ObjectsStateOf(m_program).object));
+    InsertBracketing(m_host, ObjectTags(m_program.tagStyle(), ObjectsStateOf(m_program).object));
   close();
 }
 
@@ -760,7 +760,7 @@ void frmAppletTag::apply() {
   RememberSettings();
   // Not modal: the tag goes to whichever edit window is active now.
   if (m_host.hasActiveEditWindow())
-    InsertBracketing(m_host, AppletTags(TagStyle::of(m_program), ObjectsStateOf(m_program).applet));
+    InsertBracketing(m_host, AppletTags(m_program.tagStyle(), ObjectsStateOf(m_program).applet));
   close();
 }
 
@@ -887,7 +887,7 @@ void frmEmbed::apply() {
   if (m_host.hasActiveEditWindow()) {
     {
       PaintingOff painting(m_host);
-      m_host.InsertTaggedText(EmbedText(TagStyle::of(m_program), ObjectsStateOf(m_program).embed));
+      m_host.InsertTaggedText(EmbedText(m_program.tagStyle(), ObjectsStateOf(m_program).embed));
     }
     m_host.focusEditControl();
   }
@@ -951,7 +951,7 @@ void frmScriptTag::RememberSettings() {
 void frmScriptTag::apply() {
   RememberSettings();
   if (m_host.hasActiveEditWindow())
-    InsertBracketing(m_host, ScriptTags(TagStyle::of(m_program), ObjectsStateOf(m_program).script));
+    InsertBracketing(m_host, ScriptTags(m_program.tagStyle(), ObjectsStateOf(m_program).script));
   close();
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include "assistants/common/tag_style.h"
+#include "text/tag_style.h"
 
 namespace vt {
 

@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/bg_image_frame.h"
 #include "assistants/common/collapse_button.h"
 #include "assistants/common/color_rows.h"
@@ -204,7 +204,7 @@ void TableCellDialog::showContents(const QString& contents) {
 
 QString TableCellDialog::createElement() {
   RememberSettings();
-  const TagStyle style = TagStyle::of(m_program);
+  const TagStyle style = m_program.tagStyle();
   return m_kind == Kind::Header ? CreateHeaderElement(style, record())
                                 : CreateDataElement(style, record());
 }
@@ -213,7 +213,7 @@ void TableCellDialog::applyCellTags() {
   ReportingErrors(m_program, [this] {
     if (!EditWindowReady(m_host)) return;
     RememberSettings();
-    const TagStyle style = TagStyle::of(m_program);
+    const TagStyle style = m_program.tagStyle();
     InsertWrap(m_host, m_kind == Kind::Header ? HeaderTagsWrap(style, record())
                                               : DataTagsWrap(style, record()));
   });

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/bg_image_frame.h"
 #include "assistants/common/collapse_button.h"
 #include "assistants/common/color_rows.h"
@@ -194,7 +194,7 @@ void frmSetupTable::applyTableTags() {
   ReportingErrors(m_program, [this] {
     if (!EditWindowReady(m_host)) return;
     RememberSettings();
-    InsertWrap(m_host, TableTagsWrap(TagStyle::of(m_program), records().Table,
+    InsertWrap(m_host, TableTagsWrap(m_program.tagStyle(), records().Table,
                                      m_host.selectedText().isEmpty()));
   });
 }
@@ -216,7 +216,7 @@ void frmSetupTable::createTableTemplate() {
     if (r.Template.TemplateOutcome != DialogOutcome::Continue || !m_host.hasActiveEditWindow())
       return;
     m_windows.rememberDialogs();
-    TableTemplate made = createTblTemplate(TagStyle::of(m_program), r);
+    TableTemplate made = createTblTemplate(m_program.tagStyle(), r);
     r = std::move(made.records);
     const QString text = std::move(made.text);
     // The boxes show what the template put into the records.

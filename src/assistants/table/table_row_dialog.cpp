@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/common/bg_image_frame.h"
 #include "assistants/common/color_rows.h"
 #include "assistants/table/table_tags.h"
@@ -80,7 +80,7 @@ void frmSetTableRow::applyRowTags() {
   ReportingErrors(m_program, [this] {
     RememberSettings();
     if (!m_host.hasActiveEditWindow()) return;
-    InsertWrap(m_host, RowTagsWrap(TagStyle::of(m_program), TableRecordsOf(m_program).Row,
+    InsertWrap(m_host, RowTagsWrap(m_program.tagStyle(), TableRecordsOf(m_program).Row,
                                    m_host.selectedText().isEmpty()));
   });
 }

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "assistants/common/assistant_values.h"
-#include "assistants/common/tag_style.h"
+#include "text/tag_style.h"
 
 namespace vt {
 

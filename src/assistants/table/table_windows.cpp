@@ -1,7 +1,7 @@
 #include "assistants/table/table_windows.h"
 
 #include "assistants/common/assistant_dialog.h"
-#include "assistants/common/assistant_host.h"
+#include "editor/assistant_host.h"
 #include "assistants/table/table_assistant.h"
 #include "assistants/table/table_cell_dialogs.h"
 #include "assistants/table/table_dialog.h"

@@ -1,5 +1,7 @@
 #include "editor/find/find_dialogs.h"
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,8 +76,8 @@ QPushButton* pushButton(const char* caption, const char* name, QWidget* parent) 
 
 // --- Find and Replace ---------------------------------------------------------------
 
-SearchDialog::SearchDialog(Program& program, SearchDialogMemory& memory, QWidget* parent)
-    : QDialog(parent), m_program(program), m_memory(memory) {
+SearchDialog::SearchDialog(Program& program, EditorHost& host, SearchDialogMemory& memory, QWidget* parent)
+    : QDialog(parent), m_program(program), m_host(host), m_memory(memory) {
   setModal(false);
 }
 
@@ -129,7 +131,7 @@ void SearchDialog::buildCommon(const char* cancelCaption, std::initializer_list<
 void SearchDialog::prepare(bool alreadyOpen) {
   FindState& state = findState(m_program);
   QString text;
-  if (EditControl* c = ActiveControl(m_program)) text = selectionFindText(c);
+  if (frmZideEditor* w = m_host.activeEditWindow()) text = selectionFindText(w->text1());
   if (alreadyOpen) {
     if (!text.isEmpty()) findBox()->setText(text);
   } else {
@@ -183,8 +185,8 @@ void SearchDialog::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
 }
 
-frmFind::frmFind(Program& program, QWidget* parent)
-    : SearchDialog(program, findState(program).find, parent) {
+frmFind::frmFind(Program& program, EditorHost& host, QWidget* parent)
+    : SearchDialog(program, host, findState(program).find, parent) {
   setObjectName(QStringLiteral("frmFind"));
   setWindowTitle(QStringLiteral("Find"));
   txtFind = textBox("txtFind", this);
@@ -198,7 +200,7 @@ void frmFind::rememberTexts() {}
 void frmFind::restoreTexts() {}
 
 void frmFind::findClicked() {
-  frmZideEditor* w = ActiveEditWindow(m_program);
+  frmZideEditor* w = m_host.activeEditWindow();
   if (!w || txtFind->text().isEmpty()) return;
   guarded(m_program, [&] {
     SearchRecord& record = findState(m_program).record;
@@ -211,8 +213,8 @@ void frmFind::findClicked() {
   focusEditControl(w);
 }
 
-frmReplace::frmReplace(Program& program, QWidget* parent)
-    : SearchDialog(program, findState(program).replace, parent) {
+frmReplace::frmReplace(Program& program, EditorHost& host, QWidget* parent)
+    : SearchDialog(program, host, findState(program).replace, parent) {
   setObjectName(QStringLiteral("frmReplace"));
   setWindowTitle(QStringLiteral("Replace"));
   text1 = textBox("text1", this);
@@ -229,8 +231,11 @@ void frmReplace::rememberTexts() { m_memory.replaceText = txtReplace->text(); }
 void frmReplace::restoreTexts() { txtReplace->setText(m_memory.replaceText); }
 
 void frmReplace::replaceClicked(bool confirm) {
-  frmZideEditor* w = ActiveEditWindow(m_program);
+  frmZideEditor* w = m_host.activeEditWindow();
   if (!w || text1->text().isEmpty()) return;
+  // The replacements are made with this window out of the way.
+  if (isVisible()) close();
+  QApplication::processEvents();
   guarded(m_program, [&] {
     SearchRecord& record = findState(m_program).record;
     fillRecord(record);
@@ -295,10 +300,9 @@ void frmAskReplace::reject() {
   QDialog::reject();
 }
 
-int AskReplace(Program& program, const QString& replacement) {
+int AskReplace(Program& program, const QString& replacement, QWidget* parent) {
   FindState& state = findState(program);
-  EditorHost* host = editorState(program).host;
-  frmAskReplace ask(replacement, host ? host->hostWidget() : nullptr);
+  frmAskReplace ask(replacement, parent);
   ask.adjustSize();
   if (state.askOpened)
     ask.move(state.askPosition);
@@ -315,11 +319,11 @@ int AskReplace(Program& program, const QString& replacement) {
 namespace {
 
 template <typename Window>
-Window* showSearchWindow(Program& program, QWidget* mainWindow, QPointer<Window>& slot) {
+Window* showSearchWindow(Program& program, EditorHost& host, QPointer<Window>& slot) {
   const bool open = slot && slot->isVisible();
   if (!slot) {
-    slot = new Window(program);
-    OwnToMainWindow(slot, mainWindow);
+    slot = new Window(program, host);
+    OwnToMainWindow(slot, host.hostWidget());
   }
   Window* w = slot;
   w->prepare(open);
@@ -332,12 +336,12 @@ Window* showSearchWindow(Program& program, QWidget* mainWindow, QPointer<Window>
 
 }  // namespace
 
-frmFind* ShowFindDialog(Program& program, QWidget* mainWindow) {
-  return showSearchWindow(program, mainWindow, findState(program).findWindow);
+frmFind* ShowFindDialog(Program& program, EditorHost& host, QPointer<frmFind>& window) {
+  return showSearchWindow(program, host, window);
 }
 
-frmReplace* ShowReplaceDialog(Program& program, QWidget* mainWindow) {
-  return showSearchWindow(program, mainWindow, findState(program).replaceWindow);
+frmReplace* ShowReplaceDialog(Program& program, EditorHost& host, QPointer<frmReplace>& window) {
+  return showSearchWindow(program, host, window);
 }
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 // The Find and Replace tool windows and the Replace Text confirmation.
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <initializer_list>
@@ -16,6 +17,8 @@ class QRadioButton;
 
 namespace vt {
 
+class EditorHost;
+
 class Program;
 struct SearchDialogMemory;
 struct SearchRecord;
@@ -25,7 +28,7 @@ struct SearchRecord;
 class SearchDialog : public QDialog {
   Q_OBJECT
  public:
-  SearchDialog(Program& program, SearchDialogMemory& memory, QWidget* parent);
+  SearchDialog(Program& program, EditorHost& host, SearchDialogMemory& memory, QWidget* parent);
 
   // Fills the window for an opening: the active window's selection or the
   // remembered find text, the remembered boxes and direction. A window that is
@@ -62,6 +65,7 @@ class SearchDialog : public QDialog {
   void hideEvent(QHideEvent* event) override;
 
   Program& m_program;
+  EditorHost& m_host;
   SearchDialogMemory& m_memory;
 };
 
@@ -69,7 +73,7 @@ class SearchDialog : public QDialog {
 class frmFind : public SearchDialog {
   Q_OBJECT
  public:
-  frmFind(Program& program, QWidget* parent = nullptr);
+  frmFind(Program& program, EditorHost& host, QWidget* parent = nullptr);
 
   // "&Find": the next match in the active window, or "Search complete.".
   void findClicked();
@@ -89,7 +93,7 @@ class frmFind : public SearchDialog {
 class frmReplace : public SearchDialog {
   Q_OBJECT
  public:
-  frmReplace(Program& program, QWidget* parent = nullptr);
+  frmReplace(Program& program, EditorHost& host, QWidget* parent = nullptr);
 
   // "&Verify" (confirm = true) and "Replace &All" (confirm = false).
   void replaceClicked(bool confirm);
@@ -127,7 +131,9 @@ class frmAskReplace : public QDialog {
 
 // Open (or bring up) the windows as tool windows of the main window; the window
 // is returned so the main window can enter it into its tool-window register.
-frmFind* ShowFindDialog(Program& program, QWidget* mainWindow);
-frmReplace* ShowReplaceDialog(Program& program, QWidget* mainWindow);
+// Shows the window kept in `window` (made when there is none yet), owned by
+// the host's main window, for the host's edit windows.
+frmFind* ShowFindDialog(Program& program, EditorHost& host, QPointer<frmFind>& window);
+frmReplace* ShowReplaceDialog(Program& program, EditorHost& host, QPointer<frmReplace>& window);
 
 }  // namespace vt

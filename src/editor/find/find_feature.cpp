@@ -5,6 +5,8 @@
 #include "app/menu_layout.h"
 #include "editor/find/find_dialogs.h"
 
+#include <QPointer>
+
 namespace vt {
 
 namespace {
@@ -14,12 +16,19 @@ class FindFeature : public Feature {
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
     t.add({.id = "mnuEFind", .caption = "&Find...", .shortcut = Qt::CTRL | Qt::Key_F, .flags = cmd::WindowOnly,
-           .run = [&host] { host.registerToolWindow(ShowFindDialog(host.program(), host.mainWindow())); }});
+           .run = [this, &host] {
+             host.registerToolWindow(ShowFindDialog(host.program(), host.editorHost(), m_find));
+           }});
     t.add({.id = "mnuEReplace", .caption = "&Replace...", .shortcut = Qt::CTRL | Qt::Key_H,
-           .flags = cmd::WindowOnly,
-           .run = [&host] { host.registerToolWindow(ShowReplaceDialog(host.program(), host.mainWindow())); }});
+           .flags = cmd::WindowOnly, .run = [this, &host] {
+             host.registerToolWindow(ShowReplaceDialog(host.program(), host.editorHost(), m_replace));
+           }});
     host.layout().add("edit/&Edit", "find", {"mnuEFind", "mnuEReplace"});
   }
+
+ private:
+  QPointer<frmFind> m_find;
+  QPointer<frmReplace> m_replace;
 };
 
 }  // namespace

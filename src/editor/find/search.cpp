@@ -80,8 +80,6 @@ QString ReplacementReport(int count) {
 
 int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRecord& record) {
   FindState& state = findState(program);
-  if (state.replaceWindow && state.replaceWindow->isVisible()) state.replaceWindow->close();
-  QApplication::processEvents();
   state.replaceCounter = 0;
   if (!control) return 0;
 
@@ -98,7 +96,7 @@ int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRec
           return;
         }
         control->SearchReplacement = record.replacement;
-        answer = AskReplace(program, record.replacement);
+        answer = AskReplace(program, record.replacement, control->window());
         if (answer == 1) ++state.replaceCounter;
       });
   // Unasked, nothing is painted until the last replacement is made; asked, the
@@ -116,7 +114,7 @@ int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRec
 
   // Replaced text comes in uncoloured; a coloured window is coloured again.
   if (changed) {
-    if (frmZideEditor* w = WindowOf(control); w && w->coloredTags()) ColorAllText(program, control);
+    if (frmZideEditor* w = WindowOf(control); w && w->coloredTags()) ColorAllText(program.TagColorTable, control);
   }
   const int count = state.replaceCounter;
   program.prompter().message(ReplacementReport(count), QString::fromLatin1(BoxTitle),

@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QString>
 
+class QWidget;
+
 namespace vt {
 
 class Program;
 class EditControl;
-class frmFind;
-class frmReplace;
 
 // What to look for, filled by the dialogs before each command.
 struct SearchRecord {
@@ -48,8 +48,6 @@ struct FindState {
   // Where the confirmation window was last (it opens centred the first time).
   bool askOpened = false;
   QPoint askPosition;
-  QPointer<frmFind> findWindow;
-  QPointer<frmReplace> replaceWindow;
 };
 
 FindState& findState(Program& program);
@@ -66,6 +64,6 @@ int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRec
 // The report after a replacement series.
 QString ReplacementReport(int count);
 // Asks whether to replace the selected match: 1 replace, 2 skip, 0 stop.
-int AskReplace(Program& program, const QString& replacement);
+int AskReplace(Program& program, const QString& replacement, QWidget* parent);
 
 }  // namespace vt

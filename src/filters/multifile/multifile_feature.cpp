@@ -14,15 +14,23 @@ class MultiFileFeature : public Feature {
  public:
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
-    t.add({.id = "mnuMultiplefilereplace", .caption = "M&ultiple file replace...",
-           .run = [&host] { host.registerToolWindow(ShowMultiFileDialog(host.program(), host.mainWindow())); }});
-    t.add({.id = "mnuFileUseTextSearch", .caption = "&Text search...",
-           .run = [&host] { host.registerToolWindow(ShowFindTextDialog(host.program(), host.mainWindow())); }});
-    t.add({.id = "mnufileusefilesearch", .caption = "&File search...",
-           .run = [&host] { host.registerToolWindow(ShowFindFileDialog(host.program(), host.mainWindow())); }});
+    t.add({.id = "mnuMultiplefilereplace", .caption = "M&ultiple file replace...", .run = [this, &host] {
+             host.registerToolWindow(ShowMultiFileDialog(host.program(), host.editorHost(), m_replace));
+           }});
+    t.add({.id = "mnuFileUseTextSearch", .caption = "&Text search...", .run = [this, &host] {
+             host.registerToolWindow(ShowFindTextDialog(host.program(), host.editorHost(), m_findText));
+           }});
+    t.add({.id = "mnufileusefilesearch", .caption = "&File search...", .run = [this, &host] {
+             host.registerToolWindow(ShowFindFileDialog(host.program(), host.editorHost(), m_findFile));
+           }});
     for (const char* file : {"main/&File", "edit/&File"})
       host.layout().add(file, "search", {"mnuMultiplefilereplace", "mnuFileUseTextSearch", "mnufileusefilesearch"});
   }
+
+ private:
+  QPointer<frmMultiFile> m_replace;
+  QPointer<frmFindText> m_findText;
+  QPointer<frmFindFile> m_findFile;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "assistants/common/collapse_button.h"
 #include "editor/documents.h"
+#include "editor/editor_host.h"
 #include "filters/multifile/file_walk.h"
 #include "filters/multifile/multifile_state.h"
 #include "filters/multifile/path_browser.h"
@@ -34,10 +35,6 @@ const QStringList PatternItems = {QStringLiteral("*.htm;*.html"), QStringLiteral
                                   QStringLiteral("*.txt"), QStringLiteral("*.bak"),
                                   QStringLiteral("*.*")};
 constexpr int CollapsedHeight = 130;
-
-struct MultiFileWindows {
-  QPointer<frmMultiFile> dialog;
-};
 
 MultiFileReplaceMemory& memory(Program& p) { return p.state<MultiFileState>().replace; }
 
@@ -96,8 +93,8 @@ void frmMFProgress::keyPressEvent(QKeyEvent* event) {
 
 // --- frmMultiFile -----------------------------------------------------------------
 
-frmMultiFile::frmMultiFile(Program& program, QWidget* parent)
-    : QDialog(parent), m_program(program) {
+frmMultiFile::frmMultiFile(Program& program, EditorHost& host, QWidget* parent)
+    : QDialog(parent), m_program(program), m_host(host) {
   setObjectName(QStringLiteral("frmMultiFile"));
   setWindowTitle(QStringLiteral("Multiple File Replace"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -335,7 +332,7 @@ void frmMultiFile::editSelected() {
         QString::fromLatin1(MultiFileHelpTitle), MsgIcon::Information, MsgButtons::OK);
     return;
   }
-  for (const QString& path : chosen) OpenDocument(m_program, path);
+  for (const QString& path : chosen) OpenDocument(m_program, &m_host, path);
 }
 
 void frmMultiFile::runReplace() {
@@ -373,8 +370,7 @@ void frmMultiFile::closeEvent(QCloseEvent* event) {
   m_program.InterruptFlag = false;
   progress->hide();
   // The next opening makes a new dialog, even before this one is deleted.
-  MultiFileWindows& w = m_program.state<MultiFileWindows>();
-  if (w.dialog == this) w.dialog = nullptr;
+  m_closed = true;
   QDialog::closeEvent(event);
 }
 
@@ -388,13 +384,12 @@ void frmMultiFile::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-frmMultiFile* ShowMultiFileDialog(Program& program, QWidget* mainWindow) {
-  MultiFileWindows& w = program.state<MultiFileWindows>();
-  if (!w.dialog) w.dialog = new frmMultiFile(program, mainWindow);
-  w.dialog->show();
-  w.dialog->raise();
-  w.dialog->activateWindow();
-  return w.dialog;
+frmMultiFile* ShowMultiFileDialog(Program& program, EditorHost& host, QPointer<frmMultiFile>& window) {
+  if (!window || window->closed()) window = new frmMultiFile(program, host, host.hostWidget());
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
 }
 
 }  // namespace vt

@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace vt {
 
+class EditorHost;
+
 class Program;
 class PathBrowser;
 class CollapseButton;
@@ -54,7 +56,9 @@ class frmMFProgress : public QWidget, public MultiFileProgress {
 class frmMultiFile : public QDialog {
   Q_OBJECT
  public:
-  explicit frmMultiFile(Program& program, QWidget* parent = nullptr);
+  // Closed: about to be deleted, no longer the dialog to show.
+  bool closed() const { return m_closed; }
+  frmMultiFile(Program& program, EditorHost& host, QWidget* parent = nullptr);
   ~frmMultiFile() override;
 
   QLineEdit* txtFind = nullptr;
@@ -102,12 +106,16 @@ class frmMultiFile : public QDialog {
   void runReplace();
 
   Program& m_program;
+  EditorHost& m_host;
+  bool m_closed = false;
   QStringList m_files;
   bool m_running = false;
   ReplaceRunResult m_lastRun;
 };
 
 // Shows the dialog (one for the run at a time), owned by the main window.
-frmMultiFile* ShowMultiFileDialog(Program& program, QWidget* mainWindow);
+// Shows the dialog kept in `window` (made when there is none yet) over the
+// host's main window; its "Edit" opens files in the host's edit windows.
+frmMultiFile* ShowMultiFileDialog(Program& program, EditorHost& host, QPointer<frmMultiFile>& window);
 
 }  // namespace vt

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "editor/documents.h"
+#include "editor/editor_host.h"
 #include "editor/edit_window.h"
 #include "editor/find/search.h"
 #include "filters/multifile/file_walk.h"
@@ -31,11 +32,6 @@ namespace {
 const QStringList PatternItems = {QStringLiteral("*.*"), QStringLiteral("*.htm"),
                                   QStringLiteral("*.html"), QStringLiteral("*.url"),
                                   QStringLiteral("*.txt")};
-
-struct SearchWindows {
-  QPointer<frmFindText> findText;
-  QPointer<frmFindFile> findFile;
-};
 
 FileSearchMemory& memory(Program& p) { return p.state<MultiFileState>().search; }
 
@@ -59,10 +55,10 @@ bool isMessageItem(const QString& text) {
 
 }  // namespace
 
-FileSearchDialog::FileSearchDialog(Program& program, const QString& title,
+FileSearchDialog::FileSearchDialog(Program& program, EditorHost& host, const QString& title,
                                    const QString& directoryCaption, const QString& resultsCaption,
                                    QWidget* parent)
-    : QDialog(parent), m_program(program) {
+    : QDialog(parent), m_program(program), m_host(host) {
   setWindowTitle(title);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -177,7 +173,7 @@ void FileSearchDialog::OpenListedFiles() {
       m_program.InterruptFlag = false;
       break;
     }
-    frmZideEditor* window = OpenDocument(m_program, path);
+    frmZideEditor* window = OpenDocument(m_program, &m_host, path);
     // Searched once, from the start: the first occurrence is selected.
     if (window && !term.isEmpty()) {
       SearchRecord record;
@@ -202,9 +198,7 @@ void FileSearchDialog::closeEvent(QCloseEvent* event) {
   m.directory = browser->path();
   rememberOwn();
   // The next opening makes a new dialog, even before this one is deleted.
-  SearchWindows& w = m_program.state<SearchWindows>();
-  if (w.findText == this) w.findText = nullptr;
-  if (w.findFile == this) w.findFile = nullptr;
+  m_closed = true;
   QDialog::closeEvent(event);
 }
 
@@ -218,8 +212,8 @@ void FileSearchDialog::keyPressEvent(QKeyEvent* event) {
 
 // --- frmFindText ---------------------------------------------------------------------
 
-frmFindText::frmFindText(Program& program, QWidget* parent)
-    : FileSearchDialog(program, QStringLiteral("Find Text"), QStringLiteral("Select directory:"),
+frmFindText::frmFindText(Program& program, EditorHost& host, QWidget* parent)
+    : FileSearchDialog(program, host, QStringLiteral("Find Text"), QStringLiteral("Select directory:"),
                        QStringLiteral("Matches found in:"), parent) {
   setObjectName(QStringLiteral("frmFindText"));
   auto* label = new QLabel(QStringLiteral("Text to find:"), this);
@@ -281,8 +275,8 @@ void frmFindText::FindTextInFiles() {
 
 // --- frmFindFile ---------------------------------------------------------------------
 
-frmFindFile::frmFindFile(Program& program, QWidget* parent)
-    : FileSearchDialog(program, QStringLiteral("Find File"), QStringLiteral("Select starting directory:"),
+frmFindFile::frmFindFile(Program& program, EditorHost& host, QWidget* parent)
+    : FileSearchDialog(program, host, QStringLiteral("Find File"), QStringLiteral("Select starting directory:"),
                        QStringLiteral("Files found:"), parent) {
   setObjectName(QStringLiteral("frmFindFile"));
   browser->Dir1->setObjectName(QStringLiteral("DirStart"));
@@ -298,22 +292,25 @@ void frmFindFile::FindFiles() {
   setSearching(false);
 }
 
-frmFindText* ShowFindTextDialog(Program& program, QWidget* mainWindow) {
-  SearchWindows& w = program.state<SearchWindows>();
-  if (!w.findText) w.findText = new frmFindText(program, mainWindow);
-  w.findText->show();
-  w.findText->raise();
-  w.findText->activateWindow();
-  return w.findText;
+namespace {
+
+template <typename Dialog>
+Dialog* showSearchDialog(Program& program, EditorHost& host, QPointer<Dialog>& window) {
+  if (!window || window->closed()) window = new Dialog(program, host, host.hostWidget());
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
 }
 
-frmFindFile* ShowFindFileDialog(Program& program, QWidget* mainWindow) {
-  SearchWindows& w = program.state<SearchWindows>();
-  if (!w.findFile) w.findFile = new frmFindFile(program, mainWindow);
-  w.findFile->show();
-  w.findFile->raise();
-  w.findFile->activateWindow();
-  return w.findFile;
+}  // namespace
+
+frmFindText* ShowFindTextDialog(Program& program, EditorHost& host, QPointer<frmFindText>& window) {
+  return showSearchDialog(program, host, window);
+}
+
+frmFindFile* ShowFindFileDialog(Program& program, EditorHost& host, QPointer<frmFindFile>& window) {
+  return showSearchDialog(program, host, window);
 }
 
 }  // namespace vt

@@ -19,12 +19,16 @@ class QPushButton;
 
 namespace vt {
 
+class EditorHost;
+
 class Program;
 class PathBrowser;
 
 class FileSearchDialog : public QDialog {
   Q_OBJECT
  public:
+  // Closed: about to be deleted, no longer the dialog to show.
+  bool closed() const { return m_closed; }
   // Command1[0] "&Search", [1] "Sto&p", [2] "&Close".
   std::array<QPushButton*, 3> Command1{};
   QPushButton* cmdOpenFiles = nullptr;
@@ -42,7 +46,7 @@ class FileSearchDialog : public QDialog {
   QStringList listedPaths() const;
 
  protected:
-  FileSearchDialog(Program& program, const QString& title, const QString& directoryCaption,
+  FileSearchDialog(Program& program, EditorHost& host, const QString& title, const QString& directoryCaption,
                    const QString& resultsCaption, QWidget* parent);
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -55,6 +59,8 @@ class FileSearchDialog : public QDialog {
   void clearResults();
 
   Program& m_program;
+  EditorHost& m_host;
+  bool m_closed = false;
   bool m_stop = false;
   bool m_searching = false;
   QList<QWidget*> m_lockedWhileSearching;
@@ -64,7 +70,7 @@ class FileSearchDialog : public QDialog {
 class frmFindText : public FileSearchDialog {
   Q_OBJECT
  public:
-  explicit frmFindText(Program& program, QWidget* parent = nullptr);
+  frmFindText(Program& program, EditorHost& host, QWidget* parent = nullptr);
   QPlainTextEdit* txtFind = nullptr;
   QCheckBox* chkCaseSensitive = nullptr;
   // "&Search"
@@ -80,7 +86,7 @@ class frmFindText : public FileSearchDialog {
 class frmFindFile : public FileSearchDialog {
   Q_OBJECT
  public:
-  explicit frmFindFile(Program& program, QWidget* parent = nullptr);
+  frmFindFile(Program& program, EditorHost& host, QWidget* parent = nullptr);
   // "&Search"
   void FindFiles();
 
@@ -89,7 +95,9 @@ class frmFindFile : public FileSearchDialog {
 };
 
 // Shows the dialog (one of each kind for the run at a time), owned by the main window.
-frmFindText* ShowFindTextDialog(Program& program, QWidget* mainWindow);
-frmFindFile* ShowFindFileDialog(Program& program, QWidget* mainWindow);
+// Show the dialog kept in `window` (made when there is none yet) over the
+// host's main window; opened files go to the host's edit windows.
+frmFindText* ShowFindTextDialog(Program& program, EditorHost& host, QPointer<frmFindText>& window);
+frmFindFile* ShowFindFileDialog(Program& program, EditorHost& host, QPointer<frmFindFile>& window);
 
 }  // namespace vt
