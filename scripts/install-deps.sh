@@ -19,6 +19,7 @@ PACKAGES=(
   libssl-dev
   chromium lftp vsftpd openssl
   fonts-dejavu-core
+  dpkg-dev desktop-file-utils appstream man-db
 )
 
 missing=()
