@@ -1,7 +1,7 @@
 // Files the program keeps between runs, read and written back byte for byte.
 //
 // The files under tests/app/stored_files/ were written by the program itself,
-// with values other than the defaults (in Orbent.ini, LineBreaks, ToolTips and
+// with values other than the defaults (in Orbent.ini, lineBreaks, toolTips and
 // the palette's position were changed afterwards, since the main window sets
 // them from its own state). Reading one and writing it
 // back must give the same bytes: a key, section, record layout or value text
@@ -49,8 +49,8 @@ TEST(StoredFiles, SettingsFileComesBackFromTheFullSave) {
   text.replace("/HOME/", t.home().dir().toUtf8());
   t.home().writeFile("Orbent.ini", text);
 
-  LoadProgramState(t.program());
-  auto window = std::make_unique<MDIfrmMainForm>(t.program());
+  loadProgramState(t.program());
+  auto window = std::make_unique<MainWindow>(t.program());
   window->start();
   QApplication::setActiveWindow(window.get());
   window->close();
@@ -90,27 +90,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RoundTrip{"sites.def",
                   [](test::TestProgram& t, const QString& from, const QString& to) {
-                    QFile::rename(from, SitesFilePath(t.program()));
-                    ReadSites(t.program());
+                    QFile::rename(from, sitesFilePath(t.program()));
+                    readSites(t.program());
                     ASSERT_EQ(t->state<PublishState>().sites.size(), 3);
-                    QFile::remove(SitesFilePath(t.program()));
-                    ASSERT_TRUE(WriteSites(t.program()));
-                    ASSERT_EQ(SitesFilePath(t.program()), to);
+                    QFile::remove(sitesFilePath(t.program()));
+                    ASSERT_TRUE(writeSites(t.program()));
+                    ASSERT_EQ(sitesFilePath(t.program()), to);
                   }},
         RoundTrip{"default.udb",
                   [](test::TestProgram&, const QString& from, const QString& to) {
                     UserButtonDefinitions buttons;
                     QString error;
-                    ASSERT_TRUE(LoadUserButtonsFile(from, &buttons, &error)) << error.toStdString();
+                    ASSERT_TRUE(loadUserButtonsFile(from, &buttons, &error)) << error.toStdString();
                     ASSERT_FALSE(buttons[4].text.isEmpty());
-                    ASSERT_TRUE(SaveUserButtonsFile(to, buttons, &error)) << error.toStdString();
+                    ASSERT_TRUE(saveUserButtonsFile(to, buttons, &error)) << error.toStdString();
                   }},
         RoundTrip{"links.url",
                   [](test::TestProgram&, const QString& from, const QString& to) {
                     // As the URL Manager opens and saves a file.
                     URLManagerData data;
-                    ASSERT_EQ(data.load(ReadURLFile(from), true), 4);
-                    ASSERT_TRUE(SaveURLFile(to, data.entries()));
+                    ASSERT_EQ(data.load(readURLFile(from), true), 4);
+                    ASSERT_TRUE(saveURLFile(to, data.entries()));
                   }},
         RoundTrip{"default.ut",
                   [](test::TestProgram& t, const QString& from, const QString& to) {
