@@ -10,7 +10,7 @@
 namespace vt {
 namespace {
 
-QImage Photo(int w, int h) {
+QImage photo(int w, int h) {
   QImage img(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y) {
     auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -20,9 +20,9 @@ QImage Photo(int w, int h) {
 }
 
 void BM_GifCopyOf2000x1500Picture(benchmark::State& state) {
-  const QImage picture = Photo(2000, 1500);
+  const QImage picture = photo(2000, 1500);
   for (auto _ : state) {
-    const QByteArray gif = EncodeGif(picture, nullptr);
+    const QByteArray gif = encodeGif(picture, nullptr);
     benchmark::DoNotOptimize(gif.size());
   }
 }

@@ -2,7 +2,7 @@
 
 namespace vt::bench {
 
-QString GeneratedPage(qsizetype bytes) {
+QString generatedPage(qsizetype bytes) {
   QString page;
   page.reserve(bytes + 512);
   page += QStringLiteral(

@@ -7,6 +7,6 @@ namespace vt::bench {
 
 // An HTML page of about `bytes` characters made of table rows with links,
 // images and entities, CR LF line ends.
-QString GeneratedPage(qsizetype bytes);
+QString generatedPage(qsizetype bytes);
 
 }  // namespace vt::bench

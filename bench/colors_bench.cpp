@@ -25,7 +25,7 @@ namespace {
 using namespace vt;
 
 const QString& page32() {
-  static const QString page = bench::GeneratedPage(32 << 20);
+  static const QString page = bench::generatedPage(32 << 20);
   return page;
 }
 
@@ -58,7 +58,7 @@ void BM_ColorAllText_32MB(benchmark::State& state) {
   BenchProgram p;
   EditControl control;
   fill(control, page32());
-  for (auto _ : state) ColorAllText(p.program.TagColorTable, &control);
+  for (auto _ : state) colorAllText(p.program.tagColorTable, &control);
   state.SetBytesProcessed(state.iterations() * page32().size());
 }
 BENCHMARK(BM_ColorAllText_32MB)->Unit(benchmark::kMillisecond);
@@ -70,7 +70,7 @@ void colorCaretLine(benchmark::State& state, const QString& page, int line, bool
   EditControl control;
   control.setWrapAutomatically(wrap);
   fill(control, page);
-  ColorAllText(p.program.TagColorTable, &control);
+  colorAllText(p.program.tagColorTable, &control);
   const int at = control.offsetOf(line, 20);
   bool typed = false;
   for (auto _ : state) {
@@ -79,13 +79,13 @@ void colorCaretLine(benchmark::State& state, const QString& page, int line, bool
     else
       control.setCaretOffset(at);
     control.setSelTextAll(typed ? QString() : QStringLiteral("x"));
-    ColorCaretLine(p.program.TagColorTable, &control);
+    colorCaretLine(p.program.tagColorTable, &control);
     typed = !typed;
   }
 }
 
 void colorCaretLineMiddle(benchmark::State& state, qsizetype bytes) {
-  const QString page = bench::GeneratedPage(bytes);
+  const QString page = bench::generatedPage(bytes);
   colorCaretLine(state, page, int(page.count(QLatin1Char('\n')) / 2));
 }
 
@@ -96,7 +96,7 @@ BENCHMARK(BM_ColorCaretLine_32KB)->Unit(benchmark::kMicrosecond);
 
 // The worst line there is: the whole 1 MB page joined into one line.
 void BM_ColorCaretLine_1MBLine(benchmark::State& state) {
-  QString page = bench::GeneratedPage(1 << 20);
+  QString page = bench::generatedPage(1 << 20);
   page.replace(QLatin1String("\r\n"), QLatin1String(" "));
   colorCaretLine(state, page, 1);
 }
@@ -104,7 +104,7 @@ BENCHMARK(BM_ColorCaretLine_1MBLine)->Unit(benchmark::kMicrosecond);
 
 // The same line as a page with such a line opens: without word wrap.
 void BM_ColorCaretLine_1MBLineNoWrap(benchmark::State& state) {
-  QString page = bench::GeneratedPage(1 << 20);
+  QString page = bench::generatedPage(1 << 20);
   page.replace(QLatin1String("\r\n"), QLatin1String(" "));
   colorCaretLine(state, page, 1, false);
 }
@@ -117,8 +117,8 @@ void BM_ConvertTagCaseInControl_32MB(benchmark::State& state) {
   EditControl control;
   fill(control, page32());
   for (auto _ : state) {
-    p.program.Options.LowerCaseFlag = !p.program.Options.LowerCaseFlag;
-    ConvertTagCase(p.program.tagStyle(), p.program.TagColorTable, &control, false);
+    p.program.options.lowerCaseFlag = !p.program.options.lowerCaseFlag;
+    convertTagCase(p.program.tagStyle(), p.program.tagColorTable, &control, false);
     state.PauseTiming();
     control.clearUndo();
     state.ResumeTiming();
@@ -129,7 +129,7 @@ BENCHMARK(BM_ConvertTagCaseInControl_32MB)->Unit(benchmark::kMillisecond);
 
 void BM_OpenColored_32MB(benchmark::State& state) {
   BenchProgram p;
-  p.program.Options.UseColoredTags = true;
+  p.program.options.useColoredTags = true;
   const QString path = p.dir.filePath(QStringLiteral("page.htm"));
   {
     QFile f(path);
@@ -139,7 +139,7 @@ void BM_OpenColored_32MB(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    frmZideEditor* w = OpenDocument(p.program, nullptr, path, false);
+    EditWindow* w = openDocument(p.program, nullptr, path, false);
     if (!w || !w->coloredTags()) {
       state.SkipWithError("the page did not open coloured");
       break;
@@ -147,7 +147,7 @@ void BM_OpenColored_32MB(benchmark::State& state) {
     // Shown and painted once.
     w->resize(1000, 700);
     QApplication::processEvents();
-    w->text1()->repaint();
+    w->editControl()->repaint();
     state.PauseTiming();
     w->setModified(false);
     w->closeWithoutAsking();

@@ -29,22 +29,22 @@ struct Editor {
   QTemporaryDir dir;
   bench::SilentPrompter prompter;
   std::unique_ptr<Program> program;
-  std::unique_ptr<MDIfrmMainForm> window;
+  std::unique_ptr<MainWindow> window;
   Editor() {
     program = std::make_unique<Program>(dir.path(), &prompter);
-    LoadProgramState(*program);
-    program->Options.AutoBackup = false;
-    window = std::make_unique<MDIfrmMainForm>(*program);
+    loadProgramState(*program);
+    program->options.autoBackup = false;
+    window = std::make_unique<MainWindow>(*program);
     window->resize(1000, 700);
     window->start();
   }
   ~Editor() {
-    for (frmZideEditor* w : window->editWindows()) w->setModified(false);
+    for (EditWindow* w : window->editWindows()) w->setModified(false);
     window->mdiArea()->closeAllSubWindows();
     QApplication::processEvents();
   }
   void closeAll() {
-    for (frmZideEditor* w : window->editWindows()) w->setModified(false);
+    for (EditWindow* w : window->editWindows()) w->setModified(false);
     window->mdiArea()->closeAllSubWindows();
     QApplication::processEvents();
   }
@@ -53,7 +53,7 @@ struct Editor {
 QString writePage(const QString& dir, qsizetype bytes) {
   const QString path = dir + QStringLiteral("/page.htm");
   QFile f(path);
-  if (f.open(QIODevice::WriteOnly)) f.write(bench::GeneratedPage(bytes).toUtf8());
+  if (f.open(QIODevice::WriteOnly)) f.write(bench::generatedPage(bytes).toUtf8());
   return path;
 }
 
@@ -74,10 +74,10 @@ void BM_OpenDocument_32MB(benchmark::State& state) {
   const long before = residentKb();
   long rss = 0;
   for (auto _ : state) {
-    frmZideEditor* w = OpenDocument(*e.program, e.window.get(), path, false);
+    EditWindow* w = openDocument(*e.program, e.window.get(), path, false);
     // Ready for typing: shown, laid out and painted once.
     QApplication::processEvents();
-    w->text1()->repaint();
+    w->editControl()->repaint();
     benchmark::DoNotOptimize(w);
     state.PauseTiming();
     rss = residentKb();
@@ -93,9 +93,9 @@ BENCHMARK(BM_OpenDocument_32MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 void typeChar(benchmark::State& state, qsizetype bytes) {
   Editor e;
   const QString path = writePage(e.dir.path(), bytes);
-  frmZideEditor* w = OpenDocument(*e.program, e.window.get(), path, false);
-  EditControl* c = w->text1();
-  c->setCaretOffset(c->TextLength());
+  EditWindow* w = openDocument(*e.program, e.window.get(), path, false);
+  EditControl* c = w->editControl();
+  c->setCaretOffset(c->textLength());
   QApplication::processEvents();
   QWidget* target = c->focusProxy();
   for (auto _ : state) {
@@ -124,11 +124,11 @@ void BM_TypeChar_2MBLine(benchmark::State& state) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(line.toUtf8());
   f.close();
-  e.program->Options.UseColoredTags = state.range(1) != 0;
-  frmZideEditor* w = OpenDocument(*e.program, e.window.get(), path, false);
+  e.program->options.useColoredTags = state.range(1) != 0;
+  EditWindow* w = openDocument(*e.program, e.window.get(), path, false);
   w->setWordWrap(state.range(0) != 0);
-  EditControl* c = w->text1();
-  c->setCaretOffset(c->TextLength() / 2);
+  EditControl* c = w->editControl();
+  c->setCaretOffset(c->textLength() / 2);
   c->ensureCaretVisible();
   QApplication::processEvents();
   QWidget* target = c->focusProxy();

@@ -26,7 +26,7 @@ struct Page {
   QByteArray into;  // the holder of the text, written through once before timing
   Page() {
     path = dir.path() + QStringLiteral("/page.htm");
-    const QByteArray bytes = bench::GeneratedPage(32 << 20).toUtf8();
+    const QByteArray bytes = bench::generatedPage(32 << 20).toUtf8();
     QFile f(path);
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
     into = QByteArray(bytes.size() + 4096, '\0');
@@ -54,7 +54,7 @@ void BM_ReadPage_WholeFile_32MB(benchmark::State& state) {
   for (auto _ : state) {
     QByteArray bytes;
     QString error;
-    ReadFileBytes(page.path, &bytes, &error);
+    readFileBytes(page.path, &bytes, &error);
     const bool utf8 = isValidUtf8(bytes);
     std::memcpy(page.into.data(), bytes.constData(), size_t(bytes.size()));
     benchmark::DoNotOptimize(utf8);
@@ -83,7 +83,7 @@ void BM_ReadPage_InBlocks_32MB(benchmark::State& state) {
   for (auto _ : state) {
     TextEncoding encoding;
     QString error;
-    LoadTextFile(page.path, sink, &encoding, &error);
+    loadTextFile(page.path, sink, &encoding, &error);
     benchmark::DoNotOptimize(encoding);
   }
 }

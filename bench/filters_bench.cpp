@@ -36,88 +36,88 @@ struct FilterBench {
   vt::Program program{dir.path(), &prompter};
 };
 
-const QString& Page32MB() {
-  static const QString page = vt::bench::GeneratedPage(32 << 20);
+const QString& page32MB() {
+  static const QString page = vt::bench::generatedPage(32 << 20);
   return page;
 }
 
-const QString& UnixPage32MB() {
-  static const QString page = QString(Page32MB()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+const QString& unixPage32MB() {
+  static const QString page = QString(page32MB()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return page;
 }
 
-void RunFilter(benchmark::State& state, const char* name, const QString& input) {
+void runFilter(benchmark::State& state, const char* name, const QString& input) {
   FilterBench bench;
   for (auto _ : state) {
-    QString result = vt::ApplyFilter(bench.program, QString::fromLatin1(name), input);
+    QString result = vt::applyFilter(bench.program, QString::fromLatin1(name), input);
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(state.iterations() * input.size());
 }
 
-void BM_StripHTML_32MB(benchmark::State& state) { RunFilter(state, "stripHTML", Page32MB()); }
+void BM_StripHTML_32MB(benchmark::State& state) { runFilter(state, "stripHTML", page32MB()); }
 BENCHMARK(BM_StripHTML_32MB)->Unit(benchmark::kMillisecond);
 
-void BM_ExtractLinks_32MB(benchmark::State& state) { RunFilter(state, "ExtractLinks", Page32MB()); }
+void BM_ExtractLinks_32MB(benchmark::State& state) { runFilter(state, "ExtractLinks", page32MB()); }
 BENCHMARK(BM_ExtractLinks_32MB)->Unit(benchmark::kMillisecond);
 
-void BM_UnixToDos_32MB(benchmark::State& state) { RunFilter(state, "UNIXToDOS", UnixPage32MB()); }
+void BM_UnixToDos_32MB(benchmark::State& state) { runFilter(state, "UNIXToDOS", unixPage32MB()); }
 BENCHMARK(BM_UnixToDos_32MB)->Unit(benchmark::kMillisecond);
 
-void BM_DosToUnix_32MB(benchmark::State& state) { RunFilter(state, "DOSToUNIX", Page32MB()); }
+void BM_DosToUnix_32MB(benchmark::State& state) { runFilter(state, "DOSToUNIX", page32MB()); }
 BENCHMARK(BM_DosToUnix_32MB)->Unit(benchmark::kMillisecond);
 
 void BM_ReformatParagraphs_32MB(benchmark::State& state) {
-  RunFilter(state, "ReformatParagraphs", Page32MB());
+  runFilter(state, "ReformatParagraphs", page32MB());
 }
 BENCHMARK(BM_ReformatParagraphs_32MB)->Unit(benchmark::kMillisecond);
 
-void BM_ConvertToIso_32MB(benchmark::State& state) { RunFilter(state, "ConvertToIso", Page32MB()); }
+void BM_ConvertToIso_32MB(benchmark::State& state) { runFilter(state, "ConvertToIso", page32MB()); }
 BENCHMARK(BM_ConvertToIso_32MB)->Unit(benchmark::kMillisecond);
 
 void BM_RemoveControlCharacters_32MB(benchmark::State& state) {
-  RunFilter(state, "REMOVECONTROLCHARACTERS", Page32MB());
+  runFilter(state, "REMOVECONTROLCHARACTERS", page32MB());
 }
 BENCHMARK(BM_RemoveControlCharacters_32MB)->Unit(benchmark::kMillisecond);
 
 // With the progress window: its painting and the event turns.
 void BM_StripHTMLWithProgressWindow_32MB(benchmark::State& state) {
   FilterBench bench;
-  vt::frmFilterProgress window(bench.program);
+  vt::FilterProgressWindow window(bench.program);
   for (auto _ : state) {
-    QString result = vt::ApplyFilter(bench.program, QStringLiteral("stripHTML"), Page32MB(), window);
+    QString result = vt::applyFilter(bench.program, QStringLiteral("stripHTML"), page32MB(), window);
     benchmark::DoNotOptimize(result);
   }
-  state.SetBytesProcessed(state.iterations() * Page32MB().size());
+  state.SetBytesProcessed(state.iterations() * page32MB().size());
 }
 BENCHMARK(BM_StripHTMLWithProgressWindow_32MB)->Unit(benchmark::kMillisecond);
 
 // The whole file road: reading, decoding, 30000-character pieces, with the
 // silent progress or with the progress window.
-void ExtractLinksFromFile(benchmark::State& state, bool withWindow) {
+void extractLinksFromFile(benchmark::State& state, bool withWindow) {
   FilterBench bench;
   const QString path = bench.dir.filePath(QStringLiteral("page.html"));
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(Page32MB().toUtf8()) < 0) {
+  if (!file.open(QIODevice::WriteOnly) || file.write(page32MB().toUtf8()) < 0) {
     state.SkipWithError("cannot write the page");
     return;
   }
   file.close();
   vt::NullFilterProgress silent;
-  vt::frmFilterProgress window(bench.program);
+  vt::FilterProgressWindow window(bench.program);
   vt::FilterProgress& progress = withWindow ? static_cast<vt::FilterProgress&>(window) : silent;
   for (auto _ : state) {
     QStringList links;
-    benchmark::DoNotOptimize(vt::ExtractLinksFromFile(bench.program, path, links, progress));
+    benchmark::DoNotOptimize(vt::extractLinksFromFile(bench.program, path, links, progress));
   }
-  state.SetBytesProcessed(state.iterations() * Page32MB().size());
+  state.SetBytesProcessed(state.iterations() * page32MB().size());
 }
 
-void BM_ExtractLinksFromFile_32MB(benchmark::State& state) { ExtractLinksFromFile(state, false); }
+void BM_ExtractLinksFromFile_32MB(benchmark::State& state) { extractLinksFromFile(state, false); }
 BENCHMARK(BM_ExtractLinksFromFile_32MB)->Unit(benchmark::kMillisecond);
 
 void BM_ExtractLinksFromFileWithProgressWindow_32MB(benchmark::State& state) {
-  ExtractLinksFromFile(state, true);
+  extractLinksFromFile(state, true);
 }
 BENCHMARK(BM_ExtractLinksFromFileWithProgressWindow_32MB)->Unit(benchmark::kMillisecond);
 

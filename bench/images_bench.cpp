@@ -9,7 +9,7 @@
 
 #include "editor/assistant_host.h"
 #include "assistants/imagemap/image_map_dialog.h"
-#include "assistants/imagemap/pic_box.h"
+#include "assistants/imagemap/picture_view.h"
 #include "pages/page_creator_dialog.h"
 #include "settings/program.h"
 #include "silent_prompter.h"
@@ -21,12 +21,12 @@ namespace {
 class TextHost : public AssistantHost {
  public:
   QString text;
-  bool RequireEditWindow() override { return true; }
+  bool requireEditWindow() override { return true; }
   bool hasActiveEditWindow() const override { return true; }
   QString selectedText() const override { return {}; }
-  void InsertTextBlock(const QString& t, bool) override { text += t; }
-  void WrapSelection(const QString& s, const QString& e) override { text += s + e; }
-  void InsertTaggedText(const QString& t) override { text += t; }
+  void insertTextBlock(const QString& t, bool) override { text += t; }
+  void wrapSelection(const QString& s, const QString& e) override { text += s + e; }
+  void insertTaggedText(const QString& t) override { text += t; }
   void setPainting(bool) override {}
   void moveCaretBack(int) override {}
   void focusEditControl() override {}
@@ -53,7 +53,7 @@ void BM_ImageSize_50MP(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    const QSize size = PictureFileSize(path);
+    const QSize size = pictureFileSize(path);
     if (size != QSize(8660, 5774)) state.SkipWithError("wrong size");
     benchmark::DoNotOptimize(size);
   }
@@ -67,7 +67,7 @@ void BM_ImageMapRepaint_200(benchmark::State& state) {
   QImage image(1600, 1200, QImage::Format_RGB32);
   image.fill(QColor(200, 220, 180));
   image.save(path, "PNG");
-  frmQMAP dialog(p.program, host);
+  ImageMapDialog dialog(p.program, host);
   dialog.show();
   dialog.loadPicture(path);
   ImageMapModel& model = dialog.model();
@@ -75,32 +75,32 @@ void BM_ImageMapRepaint_200(benchmark::State& state) {
   for (int i = 0; i < 200; ++i) {
     const int x = (i % 20) * 70 + 5, y = (i / 20) * 100 + 5;
     if (i % 3 == 0) {
-      auto r = std::make_unique<cRectSpot>();
-      r->Init(x, y, x + 50, y + 40);
+      auto r = std::make_unique<RectangleHotSpot>();
+      r->init(x, y, x + 50, y + 40);
       model.append(std::move(r));
     } else if (i % 3 == 1) {
-      auto c = std::make_unique<cCircleSpot>();
-      c->Init(x, y, x + 44, y + 44);
+      auto c = std::make_unique<CircleHotSpot>();
+      c->init(x, y, x + 44, y + 44);
       model.append(std::move(c));
     } else {
-      auto poly = std::make_unique<cPolySpot>();
-      for (int k = 0; k < 8; ++k) poly->AddPoint(x + (k * 37) % 50, y + (k * 23) % 60);
+      auto poly = std::make_unique<PolygonHotSpot>();
+      for (int k = 0; k < 8; ++k) poly->addPoint(x + (k * 37) % 50, y + (k * 23) % 60);
       model.append(std::move(poly));
     }
   }
   // Grab the first rectangle in its middle and drag it to and fro.
   dialog.selectRegion(0);
-  emit dialog.picImage->pressed(QPoint(30, 25), Qt::LeftButton);
+  emit dialog.imageView->pressed(QPoint(30, 25), Qt::LeftButton);
   // The view painted into an image: what a repaint on the screen does, without
   // depending on the window being exposed.
-  QImage target(dialog.picImage->size(), QImage::Format_RGB32);
+  QImage target(dialog.imageView->size(), QImage::Format_RGB32);
   int step = 0;
   for (auto _ : state) {
     const int dx = (step++ % 40) - 20;
-    emit dialog.picImage->moved(QPoint(30 + 20 + dx, 25 + 10));
-    dialog.picImage->render(&target);
+    emit dialog.imageView->moved(QPoint(30 + 20 + dx, 25 + 10));
+    dialog.imageView->render(&target);
   }
-  emit dialog.picImage->released(QPoint(30, 25), Qt::LeftButton);
+  emit dialog.imageView->released(QPoint(30, 25), Qt::LeftButton);
 }
 BENCHMARK(BM_ImageMapRepaint_200)->Unit(benchmark::kMillisecond);
 
@@ -114,14 +114,14 @@ void BM_PageCreate_10k(benchmark::State& state) {
   out.open(QIODevice::WriteOnly);
   out.write(file);
   out.close();
-  PageCreatorState& s = PageCreatorStateOf(p.program);
+  PageCreatorState& s = pageCreatorStateOf(p.program);
   s.entries.heading1 = QStringLiteral("Links");
   s.entries.urlFileName = path;
   s.entries.listStyle = PageListStyle::Unnumbered;
   for (auto _ : state) {
     TextHost host;
     PageWindows windows{host, [] { return true; }};
-    BuildBrowserPage(p.program, windows, false);
+    buildBrowserPage(p.program, windows, false);
     benchmark::DoNotOptimize(host.text.size());
   }
 }

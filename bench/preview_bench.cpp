@@ -31,7 +31,7 @@ using namespace vt;
 
 // As the program's main() does, before the QApplication of the benchmarks.
 const bool Prepared = [] {
-  PrepareEmbeddedBrowserStart();
+  prepareEmbeddedBrowserStart();
   return true;
 }();
 
@@ -39,25 +39,25 @@ struct Viewer {
   QTemporaryDir dir;
   bench::SilentPrompter prompter{MsgResult::No};
   std::unique_ptr<Program> program;
-  std::unique_ptr<MDIfrmMainForm> window;
-  frmZideEditor* edit = nullptr;
+  std::unique_ptr<MainWindow> window;
+  EditWindow* edit = nullptr;
   explicit Viewer(qsizetype bytes = 100'000) {
     program = std::make_unique<Program>(dir.path(), &prompter);
-    LoadProgramState(*program);
-    window = std::make_unique<MDIfrmMainForm>(*program);
+    loadProgramState(*program);
+    window = std::make_unique<MainWindow>(*program);
     window->resize(1000, 700);
     window->start();
-    edit = NewDocument(*program, window.get());
-    edit->text1()->setTextAll(bench::GeneratedPage(bytes));
+    edit = newDocument(*program, window.get());
+    edit->editControl()->setTextAll(bench::generatedPage(bytes));
   }
   ~Viewer() {
-    for (frmZideEditor* w : window->editWindows()) w->setModified(false);
+    for (EditWindow* w : window->editWindows()) w->setModified(false);
     window->mdiArea()->closeAllSubWindows();
     QApplication::processEvents();
   }
   // Edit to view, until the page has loaded; false when it did not within a minute.
   bool show() {
-    QuickViewPage* page = QuickViewOf(edit);
+    QuickViewPage* page = quickViewOf(edit);
     QEventLoop loop;
     bool loaded = false;
     QMetaObject::Connection c;
@@ -65,9 +65,9 @@ struct Viewer {
       c = QObject::connect(p->widget(), SIGNAL(loadFinished(bool)), &loop, SLOT(quit()));
     };
     if (page) watch(page);
-    window->commands().run(QStringLiteral("cmdQuickView"), Qt::LeftButton, Trigger::Button, edit);
+    window->commands().run(QStringLiteral("QuickView"), Qt::LeftButton, Trigger::Button, edit);
     if (!page) {
-      page = QuickViewOf(edit);
+      page = quickViewOf(edit);
       if (!page) return false;
       watch(page);
     }
@@ -76,7 +76,7 @@ struct Viewer {
     QObject::disconnect(c);
     return loaded;
   }
-  void back() { edit->button(QStringLiteral("cmdQuickView"))->click(); }
+  void back() { edit->button(QStringLiteral("QuickView"))->click(); }
 };
 
 // Only the first quick view of the process starts the web engine: one

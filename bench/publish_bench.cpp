@@ -74,7 +74,7 @@ void BM_PublishFiles_1000(benchmark::State& state) {
   }
   bench::SilentPrompter prompter;
   Program program(home.path(), &prompter);
-  program.Options.WebRoot = web;
+  program.options.webRoot = web;
   for (auto _ : state) {
     state.PauseTiming();
     BenchServer server(serverNoDelay);
@@ -93,7 +93,7 @@ void BM_PublishFiles_1000(benchmark::State& state) {
       return;
     }
     for (const QString& file : files)
-      if (!publisher.UploadFile(file, RemotePathFor(file, web, "", true, true))) {
+      if (!publisher.uploadFile(file, remotePathFor(file, web, "", true, true))) {
         state.SkipWithError("upload failed");
         return;
       }
@@ -117,7 +117,7 @@ void BM_FindReferencedFiles_5MB(benchmark::State& state) {
     ++i;
   }
   for (auto _ : state) {
-    const ReferencedFiles refs = FindReferencedFiles(page, "/home/ann/WebRoot/a/p.htm", "/home/ann/WebRoot/");
+    const ReferencedFiles refs = findReferencedFiles(page, "/home/ann/WebRoot/a/p.htm", "/home/ann/WebRoot/");
     benchmark::DoNotOptimize(refs);
   }
   state.SetBytesProcessed(state.iterations() * page.size() * 2);

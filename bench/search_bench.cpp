@@ -31,7 +31,7 @@ class AnsweringPrompter : public vt::Prompter {
   }
 };
 
-QByteArray Page(int n, bool withText) {
+QByteArray page(int n, bool withText) {
   QByteArray page = "<HTML>\r\n<HEAD><TITLE>Page " + QByteArray::number(n) + "</TITLE></HEAD>\r\n<BODY>\r\n";
   int row = 0;
   while (page.size() < 4000) {
@@ -53,13 +53,13 @@ struct Trees {
     tree = dir.path() + QStringLiteral("/tree");
     QDir().mkpath(flat);
     for (int i = 0; i < 10000; ++i) {
-      const QByteArray page = Page(i, i % 10 == 0);
+      const QByteArray pageText = page(i, i % 10 == 0);
       QFile f(flat + QStringLiteral("/page%1.html").arg(i));
-      if (f.open(QIODevice::WriteOnly)) f.write(page);
+      if (f.open(QIODevice::WriteOnly)) f.write(pageText);
       const QString sub = tree + QStringLiteral("/dir%1").arg(i / 100);
       if (i % 100 == 0) QDir().mkpath(sub);
       QFile g(sub + QStringLiteral("/page%1.html").arg(i));
-      if (g.open(QIODevice::WriteOnly)) g.write(page);
+      if (g.open(QIODevice::WriteOnly)) g.write(pageText);
     }
     // The pages on disk before any timing, so no round pays for writing them.
     ::sync();
@@ -82,7 +82,7 @@ void BM_TextSearch_10k(benchmark::State& state) {
   const vt::FilePatterns patterns(QStringLiteral("*.htm;*.html"));
   for (auto _ : state) {
     CountingSink sink;
-    vt::FindTextInDirectory(t.flat, patterns, QStringLiteral("quarterly zephyr"), false, sink);
+    vt::findTextInDirectory(t.flat, patterns, QStringLiteral("quarterly zephyr"), false, sink);
     if (sink.count != 1000) state.SkipWithError("wrong number of matches");
   }
   state.SetItemsProcessed(state.iterations() * 10000);
@@ -94,7 +94,7 @@ void BM_FileSearch_10k(benchmark::State& state) {
   const vt::FilePatterns patterns(QStringLiteral("*.html"));
   for (auto _ : state) {
     CountingSink sink;
-    vt::FindFilesInTree(t.tree, patterns, sink);
+    vt::findFilesInTree(t.tree, patterns, sink);
     if (sink.count != 10000) state.SkipWithError("wrong number of files");
   }
   state.SetItemsProcessed(state.iterations() * 10000);
@@ -121,7 +121,7 @@ void BM_MultiFileReplace_10k(benchmark::State& state) {
     const vt::ReplaceOptions options{forward ? QStringLiteral("Quarterly Zephyr") : QStringLiteral("Monthly Zephyrs"),
                                      forward ? QStringLiteral("Monthly Zephyrs") : QStringLiteral("Quarterly Zephyr"),
                                      true, false};
-    const vt::ReplaceRunResult r = vt::ReplaceInAllFiles(program, files, false, options, progress);
+    const vt::ReplaceRunResult r = vt::replaceInAllFiles(program, files, false, options, progress);
     if (r.modified != 1000) state.SkipWithError("wrong number of modified files");
     forward = !forward;
   }

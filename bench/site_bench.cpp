@@ -39,7 +39,7 @@ QByteArray listingOf(int count) {
 void BM_ParseListing_10k(benchmark::State& state) {
   const QByteArray text = listingOf(10000);
   for (auto _ : state) {
-    RemoteListing listing = ParseSiteListing(text, true);
+    RemoteListing listing = parseSiteListing(text, true);
     benchmark::DoNotOptimize(listing.entries.data());
   }
   state.SetItemsProcessed(state.iterations() * 10000);
@@ -94,17 +94,17 @@ void BM_RemoteListingShown_10k(benchmark::State& state) {
   QTemporaryDir home;
   bench::SilentPrompter prompter;
   Program program(home.path(), &prompter);
-  program.Options.WebRoot = home.path() + "/";
+  program.options.webRoot = home.path() + "/";
   SiteDefinition site;
   site.address = server.address();
   site.userName = site.password = "bench";
   site.webRoot = "many";
   program.state<PublishState>().sites = {site};
-  WriteSites(program);
-  frmSiteAssistant window(program, PublishingSteps{});
+  writeSites(program);
+  SiteAssistantWindow window(program, PublishingSteps{});
   window.connectOrDisconnect();
-  if (window.lstRemoteFiles->topLevelItemCount() != 10000) state.SkipWithError("listing incomplete");
-  for (auto _ : state) window.cmdRemote[frmSiteAssistant::Refresh]->click();
+  if (window.remoteFilesList->topLevelItemCount() != 10000) state.SkipWithError("listing incomplete");
+  for (auto _ : state) window.remoteButtons[SiteAssistantWindow::Refresh]->click();
   window.connectOrDisconnect();
 }
 BENCHMARK(BM_RemoteListingShown_10k)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -145,7 +145,7 @@ void BM_UploadTree_1000(benchmark::State& state) {
     client.makeDirectory(QStringLiteral("/ours%1").arg(run));
     client.changeDirectory(QStringLiteral("/ours%1").arg(run++));
     state.ResumeTiming();
-    if (!session.UploadTree("site")) state.SkipWithError("upload failed");
+    if (!session.uploadTree("site")) state.SkipWithError("upload failed");
   }
 }
 BENCHMARK(BM_UploadTree_1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -42,14 +42,14 @@ class IgnoreAll : public vt::SpellPrompt {
 
 void BM_SpellCheck_5MB(benchmark::State& state) {
   QString error;
-  auto engine = vt::OpenEnchantEngine(QStringLiteral("en_US"), &error);
+  auto engine = vt::openEnchantEngine(QStringLiteral("en_US"), &error);
   if (!engine) {
     state.SkipWithError(error.toStdString().c_str());
     return;
   }
   IgnoreAll prompt;
   for (auto _ : state) {
-    vt::SpellRunResult r = vt::CheckSpelling(correctPage5MB(), *engine, prompt);
+    vt::SpellRunResult r = vt::checkSpelling(correctPage5MB(), *engine, prompt);
     benchmark::DoNotOptimize(r.wordsChecked);
   }
   state.SetBytesProcessed(state.iterations() * correctPage5MB().size());

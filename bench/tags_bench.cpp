@@ -12,7 +12,7 @@
 namespace {
 
 const QString& page32() {
-  static const QString page = vt::bench::GeneratedPage(32 << 20);
+  static const QString page = vt::bench::generatedPage(32 << 20);
   return page;
 }
 
@@ -20,7 +20,7 @@ void BM_ClassifyTags_32MB(benchmark::State& state) {
   const QString& page = page32();
   std::vector<quint8> classes(size_t(page.size()));
   for (auto _ : state) {
-    vt::ClassifyTags(page.constData(), page.size(), classes.data(), 0);
+    vt::classifyTags(page.constData(), page.size(), classes.data(), 0);
     benchmark::DoNotOptimize(classes.data());
   }
   state.SetBytesProcessed(state.iterations() * page.size());
@@ -42,16 +42,16 @@ BENCHMARK(BM_QsciHtmlLexer_32MB)->Unit(benchmark::kMillisecond);
 
 // One line of the page recoloured from its entry point, as after a keystroke.
 void BM_ClassifyTags_OneLine(benchmark::State& state) {
-  const QString page = vt::bench::GeneratedPage(1 << 20);
-  const QByteArray full = vt::ClassifyTags(page);
+  const QString page = vt::bench::generatedPage(1 << 20);
+  const QByteArray full = vt::classifyTags(page);
   const qsizetype lineStart = page.indexOf(QLatin1String("\r\n"), page.size() / 2) + 2;
   const qsizetype lineEnd = page.indexOf(QLatin1String("\r\n"), lineStart);
-  const vt::TagRestart r = vt::FindTagRestart(
+  const vt::TagRestart r = vt::findTagRestart(
       lineStart, [&](qsizetype k) { return page[k]; }, [&](qsizetype k) { return int(full[k]); });
   const QString range = page.mid(r.start, lineEnd - r.start);
   std::vector<quint8> classes(size_t(range.size()));
   for (auto _ : state) {
-    vt::ClassifyTags(range.constData(), range.size(), classes.data(), r.entryClass);
+    vt::classifyTags(range.constData(), range.size(), classes.data(), r.entryClass);
     benchmark::DoNotOptimize(classes.data());
   }
 }
@@ -59,7 +59,7 @@ BENCHMARK(BM_ClassifyTags_OneLine);
 
 void BM_ConvertTagCase_32MB(benchmark::State& state) {
   const QString& page = page32();
-  for (auto _ : state) benchmark::DoNotOptimize(vt::ConvertTagCaseText(page, true));
+  for (auto _ : state) benchmark::DoNotOptimize(vt::convertTagCaseText(page, true));
   state.SetBytesProcessed(state.iterations() * page.size());
 }
 BENCHMARK(BM_ConvertTagCase_32MB)->Unit(benchmark::kMillisecond);

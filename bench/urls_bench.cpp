@@ -18,7 +18,7 @@ namespace {
 
 constexpr int Lines = 50000;
 
-const QStringList& URLLines() {
+const QStringList& urlLines() {
   static const QStringList lines = [] {
     QStringList out;
     out.reserve(Lines);
@@ -39,10 +39,10 @@ void BM_ReadURLFile_50k(benchmark::State& state) {
     state.SkipWithError("cannot write the file");
     return;
   }
-  f.write((URLLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")).toUtf8());
+  f.write((urlLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")).toUtf8());
   f.close();
   for (auto _ : state) {
-    const QVector<vt::URLEntry> entries = vt::ReadURLFile(path);
+    const QVector<vt::URLEntry> entries = vt::readURLFile(path);
     benchmark::DoNotOptimize(entries.size());
   }
 }
@@ -53,10 +53,10 @@ void BM_URLAssistantTransfer_50k(benchmark::State& state) {
   for (auto _ : state) {
     vt::URLAssistantLists lists;
     QItemSelectionModel selection(&lists);
-    lists.load(URLLines(), true);
+    lists.load(urlLines(), true);
     selection.select(QItemSelection(lists.index(0), lists.index(lists.rowCount() - 1)),
                      QItemSelectionModel::Select);
-    const auto mask = vt::SelectionMask(selection.selection(), lists.rowCount());
+    const auto mask = vt::selectionMaskOf(selection.selection(), lists.rowCount());
     const QString text = lists.transferText(mask, vt::URLAssistantOptions{}, QString());
     lists.removeMarkedRows(mask);
     benchmark::DoNotOptimize(text.size());
@@ -69,7 +69,7 @@ BENCHMARK(BM_URLAssistantTransfer_50k)->Unit(benchmark::kMillisecond);
 void BM_URLAssistantDeleteScattered_50k(benchmark::State& state) {
   for (auto _ : state) {
     vt::URLAssistantLists lists;
-    lists.load(URLLines(), true);
+    lists.load(urlLines(), true);
     std::vector<bool> mask(static_cast<size_t>(Lines), false);
     for (int i = 0; i < Lines; i += 2) mask[size_t(i)] = true;
     lists.removeMarkedRows(mask);
@@ -86,7 +86,7 @@ void BM_URLSearch_50k(benchmark::State& state) {
   o.text2 = QStringLiteral("NUMBER 4");
   o.containing2 = state.range(0) == 0;
   for (auto _ : state) {
-    const vt::URLSearchResult r = vt::URLSearch(URLLines(), o);
+    const vt::URLSearchResult r = vt::urlSearch(urlLines(), o);
     benchmark::DoNotOptimize(r.lines.size());
   }
 }
@@ -95,12 +95,12 @@ BENCHMARK(BM_URLSearch_50k)->Arg(0)->Arg(1)->ArgNames({"or"})->Unit(benchmark::k
 // The shown window: load, paint, select all, transfer and delete, as a user does it.
 class QuietHost : public vt::AssistantHost {
  public:
-  bool RequireEditWindow() override { return true; }
+  bool requireEditWindow() override { return true; }
   bool hasActiveEditWindow() const override { return true; }
   QString selectedText() const override { return {}; }
-  void InsertTextBlock(const QString&, bool) override {}
-  void WrapSelection(const QString&, const QString&) override {}
-  void InsertTaggedText(const QString& text) override { inserted += text.size(); }
+  void insertTextBlock(const QString&, bool) override {}
+  void wrapSelection(const QString&, const QString&) override {}
+  void insertTaggedText(const QString& text) override { inserted += text.size(); }
   void setPainting(bool) override {}
   void moveCaretBack(int) override {}
   void focusEditControl() override {}
@@ -115,13 +115,13 @@ void BM_URLAssistantWindow_50k(benchmark::State& state) {
   QuietHost host;
   for (auto _ : state) {
     vt::Program program(dir.path(), nullptr);
-    vt::frmListBox window(program, host);
+    vt::LinkListWindow window(program, host);
     window.show();
     window.action(QStringLiteral("Remove from list"))->trigger();
-    window.lists().load(URLLines(), true);
+    window.lists().load(urlLines(), true);
     QApplication::processEvents();
-    window.SelectAll();
-    window.Transfer();
+    window.selectAll();
+    window.transfer();
     QApplication::processEvents();
     if (window.lists().rowCount() != 0) state.SkipWithError("items left");
   }

@@ -11,7 +11,7 @@
 using namespace vt;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::StartQt(argc, argv);
+  fuzz::startQt(argc, argv);
   return 0;
 }
 
@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const QString text = decodeText(bytes, static_cast<TextEncoding*>(nullptr));
   qsizetype end = 0;
-  for (const TextRange& word : CheckableWords(text)) {
+  for (const TextRange& word : checkableWords(text)) {
     if (word.start < end || word.length <= 0 || word.start + word.length > text.size())
       std::abort();
     end = word.start + word.length;
-    const QString spelling = WordSpelling(text, word);
+    const QString spelling = wordSpelling(text, word);
     if (spelling.isEmpty()) std::abort();
     for (QChar c : spelling)
       if (!c.isLetter() && !c.isMark() && c != u'\'' && c != u'\u2019') std::abort();

@@ -14,30 +14,30 @@
 using namespace vt;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::StartQt(argc, argv);
+  fuzz::startQt(argc, argv);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  const QStringList& names = FilterNames();
+  const QStringList& names = filterNames();
   const QString name = names.at(data[0] % names.size());
   const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
   const QString text = decodeText(bytes, static_cast<TextEncoding*>(nullptr));
   NullFilterProgress progress;
   FilterEnd end = FilterEnd::Done;
-  const QString result = ApplyFilter(fuzz::SharedProgram(), name, text, progress, &end);
+  const QString result = applyFilter(fuzz::sharedProgram(), name, text, progress, &end);
   if (end == FilterEnd::Done && name == QLatin1String("UNIXTODOS") && result.size() < text.size())
     std::abort();  // a conversion to CR LF never loses characters
 
-  const int lineEndLength = TrailingLineEndLength(text);
+  const int lineEndLength = trailingLineEndLength(text);
   const QString lineEnd = text.right(lineEndLength);
   const QString lines = text.chopped(lineEndLength);
-  const QString linesResult = ApplyFilter(fuzz::SharedProgram(), name, lines, progress, &end);
+  const QString linesResult = applyFilter(fuzz::sharedProgram(), name, lines, progress, &end);
   if (end != FilterEnd::Done) return 0;
-  const QString fitted = FitFilterResult(fuzz::SharedProgram(), name, linesResult, lineEnd);
+  const QString fitted = fitFilterResult(fuzz::sharedProgram(), name, linesResult, lineEnd);
   // The line-end conversions keep a final line end, or the lack of one.
   const bool conversion = name == QLatin1String("UNIXTODOS") || name == QLatin1String("DOSTOUNIX");
-  if (conversion && (TrailingLineEndLength(fitted) > 0) != (lineEndLength > 0)) std::abort();
+  if (conversion && (trailingLineEndLength(fitted) > 0) != (lineEndLength > 0)) std::abort();
   return 0;
 }

@@ -10,7 +10,7 @@
 using namespace vt;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::StartQt(argc, argv);
+  fuzz::startQt(argc, argv);
   return 0;
 }
 
@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray listing(reinterpret_cast<const char*>(data), qsizetype(size));
   for (bool hide : {false, true}) {
     bool filesStarted = false;
-    for (const SiteEntry& e : ParseSiteListing(listing, hide).entries) {
-      if (!IsSafeEntryName(e.name)) std::abort();
+    for (const SiteEntry& e : parseSiteListing(listing, hide).entries) {
+      if (!isSafeEntryName(e.name)) std::abort();
       if (hide && e.name.startsWith(QLatin1Char('.'))) std::abort();
       const bool directory = e.kind == SiteEntryKind::Directory;
       if (directory && filesStarted) std::abort();  // directories first

@@ -33,19 +33,19 @@ class SilentPrompter : public Prompter {
 };
 
 // Call once from LLVMFuzzerInitialize.
-inline void StartQt(int* argc, char*** argv) {
+inline void startQt(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QCoreApplication app(*argc, *argv);
 }
 
-inline Program& SharedProgram() {
+inline Program& sharedProgram() {
   static SilentPrompter prompter;
   static Program program(QDir::tempPath() + QStringLiteral("/veltrane-fuzz-unused/"), &prompter);
   return program;
 }
 
 // A private directory for targets that must go through files.
-inline QString ScratchDirectory() {
+inline QString scratchDirectory() {
   static const QString dir = [] {
     // Memory-backed when the system has it: the store syncs every write.
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")

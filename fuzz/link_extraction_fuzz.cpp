@@ -11,7 +11,7 @@
 using namespace vt;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::StartQt(argc, argv);
+  fuzz::startQt(argc, argv);
   return 0;
 }
 
@@ -20,19 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TextEncoding encoding;
   const QString text = decodeText(bytes, &encoding);
   NullFilterProgress progress;
-  const QStringList links = ExtractLinksFromText(fuzz::SharedProgram(), text, progress);
+  const QStringList links = extractLinksFromText(fuzz::sharedProgram(), text, progress);
   for (const QString& link : links)
     if (link.size() > text.size()) std::abort();
-  LinkValue(text);
+  linkValue(text);
 
-  const QString file = fuzz::ScratchDirectory() + QStringLiteral("links.html");
+  const QString file = fuzz::scratchDirectory() + QStringLiteral("links.html");
   {
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
   }
   QStringList fromFile;
   LinkFileInfo info;
-  const int total = ExtractLinksFromFile(fuzz::SharedProgram(), file, fromFile, progress, &info);
+  const int total = extractLinksFromFile(fuzz::sharedProgram(), file, fromFile, progress, &info);
   if (total != fromFile.size() || info.readFailed) std::abort();
   return 0;
 }

@@ -6,7 +6,7 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  vt::fuzz::StartQt(argc, argv);
+  vt::fuzz::startQt(argc, argv);
   return 0;
 }
 
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray rtf(reinterpret_cast<const char*>(data), qsizetype(size));
   for (bool lower : {false, true}) {
     QString html;
-    if (vt::RtfToHtml(rtf, lower, &html) < 0) std::abort();
+    if (vt::rtfToHtml(rtf, lower, &html) < 0) std::abort();
   }
   return 0;
 }

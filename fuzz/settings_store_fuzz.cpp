@@ -21,7 +21,7 @@ QString blanksTrimmed(QString v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::StartQt(argc, argv);
+  fuzz::startQt(argc, argv);
   return 0;
 }
 
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     bytes.truncate(split);
   }
-  const QString file = fuzz::ScratchDirectory() + QStringLiteral("Orbent.ini");
+  const QString file = fuzz::scratchDirectory() + QStringLiteral("Orbent.ini");
   {
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
@@ -50,15 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 QString(), section};
   // Reading anything is harmless; remember what an untouched key says.
   for (const QString& s : sections)
-    for (const QString& k : ini::keyNames(file, s)) ReadSetting(file, s, k);
+    for (const QString& k : ini::keyNames(file, s)) readSetting(file, s, k);
   IniFilesObject ini(file);
-  ini.GetKeyNames(section);
-  ini.SearchValues(section, value);
+  ini.getKeyNames(section);
+  ini.searchValues(section, value);
 
   const QString other = QStringLiteral("Other Section");
   const std::optional<QString> before = ini::readValue(file, other, QStringLiteral("Keep"), -1);
 
-  if (WriteSetting(file, section, key, value)) {
+  if (writeSetting(file, section, key, value)) {
     // A write that says it worked reads back (trimmed, as the store promises).
     const std::optional<QString> back = ini::readValue(file, section, key, -1);
     if (!back || *back != blanksTrimmed(value)) std::abort();
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ini::readValue(file, other, QStringLiteral("Keep"), -1) != before)
       std::abort();
   }
-  ini.DeleteKeyName(section, key);
-  ini.DeleteSection(section);
+  ini.deleteKeyName(section, key);
+  ini.deleteSection(section);
   return 0;
 }

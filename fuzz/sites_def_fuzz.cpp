@@ -9,7 +9,7 @@
 using namespace vt;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::StartQt(argc, argv);
+  fuzz::startQt(argc, argv);
   return 0;
 }
 
@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Records come whole from the file reader (a short tail is never decoded).
   QByteArray record(reinterpret_cast<const char*>(data), qsizetype(size));
   record = record.leftJustified(SiteRecordSize, ' ', true);
-  const SiteDefinition site = DecodeSiteRecord(record);
-  if (ScramblePassword(ScramblePassword(site.password)) != site.password) std::abort();
-  DecodeSiteRecord(EncodeSiteRecord(site));
-  IsNumericAddress(site.address);
-  SiteWebRootPrefix(site.webRoot);
+  const SiteDefinition site = decodeSiteRecord(record);
+  if (scramblePassword(scramblePassword(site.password)) != site.password) std::abort();
+  decodeSiteRecord(encodeSiteRecord(site));
+  isNumericAddress(site.address);
+  siteWebRootPrefix(site.webRoot);
   return 0;
 }

@@ -14,7 +14,7 @@
 using namespace vt;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::StartQt(argc, argv);
+  fuzz::startQt(argc, argv);
   return 0;
 }
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TagScanState state;
   };
   std::vector<Boundary> boundaries;
-  ClassifyTags(chars.get(), n, classes.get(), entry,
+  classifyTags(chars.get(), n, classes.get(), entry,
                [](void* ctx, qsizetype at, TagScanState state) {
                  static_cast<std::vector<Boundary>*>(ctx)->push_back({at, state});
                  return false;
@@ -45,12 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t k = 0; k < boundaries.size(); k += 1 + boundaries.size() / 8) {
     const Boundary b = boundaries[k];
     if (b.at <= 0 || b.at >= n) std::abort();
-    ResumeTagScan(chars.get(), n, b.at, b.state, resumed.get(), nullptr, nullptr);
+    resumeTagScan(chars.get(), n, b.at, b.state, resumed.get(), nullptr, nullptr);
     if (std::memcmp(resumed.get() + b.at, classes.get() + b.at, size_t(n - b.at)) != 0) std::abort();
   }
   // Case conversion keeps the length and changes nothing but letters.
   for (bool lower : {false, true}) {
-    const QString converted = ConvertTagCaseText(text, lower);
+    const QString converted = convertTagCaseText(text, lower);
     if (converted.size() != n) std::abort();
   }
   return 0;

@@ -10,18 +10,18 @@
 using namespace vt;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::StartQt(argc, argv);
+  fuzz::startQt(argc, argv);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const QString text = decodeText(bytes, static_cast<TextEncoding*>(nullptr));
-  const QVector<URLEntry> entries = ParseURLText(text);
-  for (const QString& line : SplitTextLines(text)) SplitURLLine(line);
-  URLLinksPageText(URLEntriesToLinks(entries));
+  const QVector<URLEntry> entries = parseURLText(text);
+  for (const QString& line : splitTextLines(text)) splitURLLine(line);
+  urlLinksPageText(urlEntriesToLinks(entries));
   // Every entry written is read back in its place (the file's closing blank line aside).
-  const QVector<URLEntry> again = ParseURLText(QString::fromUtf8(URLFileBytes(entries)));
+  const QVector<URLEntry> again = parseURLText(QString::fromUtf8(urlFileBytes(entries)));
   if (again.size() < entries.size()) std::abort();
   return 0;
 }

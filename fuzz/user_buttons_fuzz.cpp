@@ -9,20 +9,20 @@
 using namespace vt;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::StartQt(argc, argv);
+  fuzz::startQt(argc, argv);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-  const UserButtonDefinitions buttons = ParseUserButtons(bytes);
+  const UserButtonDefinitions buttons = parseUserButtons(bytes);
   bool fits = true;  // strings longer than a 16-bit count are cut on writing, as documented
   for (int i = 0; i < UserButtonCount; ++i) {
-    UserButtonCaption(buttons, i);
-    UserButtonTip(buttons, i);
+    userButtonCaption(buttons, i);
+    userButtonTip(buttons, i);
     for (const QString* s : {&buttons[i].caption, &buttons[i].tip, &buttons[i].text})
       fits = fits && s->toUtf8().size() <= 0xffff;
   }
-  if (fits && ParseUserButtons(SerializeUserButtons(buttons)) != buttons) std::abort();
+  if (fits && parseUserButtons(serializeUserButtons(buttons)) != buttons) std::abort();
   return 0;
 }

@@ -21,6 +21,9 @@ section() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
 # Every stage runs even when an earlier one failed; the run fails at the end.
 failed=()
 
+section "names"
+python3 scripts/check-names.py || failed+=("names")
+
 if [ -x scripts/check-odr.sh ]; then
   section "one definition rule"
   ./scripts/check-odr.sh || failed+=("one definition rule")

@@ -12,7 +12,7 @@
 
 namespace vt {
 
-void ShowAboutBox(Program& program, QWidget* parent) {
+void showAboutBox(Program& program, QWidget* parent) {
   QDialog box(parent);
   box.setObjectName(QStringLiteral("frmAbout"));
   box.setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(ProductName));
@@ -28,7 +28,7 @@ void ShowAboutBox(Program& program, QWidget* parent) {
   f.setPointSizeF(f.pointSizeF() * 1.6);
   f.setBold(true);
   name->setFont(f);
-  auto* version = new QLabel(program.VersionText, &box);
+  auto* version = new QLabel(program.fullVersion, &box);
   version->setObjectName(QStringLiteral("lblVersion"));
   text->addWidget(name);
   text->addWidget(version);
@@ -44,7 +44,7 @@ void ShowAboutBox(Program& program, QWidget* parent) {
   buttons->addWidget(ok);
   layout->addLayout(buttons);
   box.resize(340, 150);
-  CenterOnScreen(&box);
+  centerOnScreen(&box);
   program.prompter().runModal(box);
 }
 

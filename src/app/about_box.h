@@ -7,6 +7,6 @@ namespace vt {
 class Program;
 
 // The About box: the product logo, name and version, and "&Continue".
-void ShowAboutBox(Program& program, QWidget* parent);
+void showAboutBox(Program& program, QWidget* parent);
 
 }  // namespace vt

@@ -45,7 +45,7 @@ void CommandTable::notePress(const QString& id) {
   if (c && (c->flags & cmd::PressGuarded)) m_pressGuard = true;
 }
 
-bool CommandTable::run(const QString& id, Qt::MouseButton button, Trigger trigger, frmZideEditor* window) {
+bool CommandTable::run(const QString& id, Qt::MouseButton button, Trigger trigger, EditWindow* window) {
   Command* c = find(id);
   if (!c || (c->flags & cmd::Unfinished)) return false;
   if (trigger == Trigger::Button && (c->flags & cmd::PressGuarded)) {
@@ -67,10 +67,10 @@ bool CommandTable::run(const QString& id, Qt::MouseButton button, Trigger trigge
   auto handler = button == Qt::RightButton ? c->runRight : c->run;
   if (!handler) return false;
   if (c->flags & cmd::NeedsWindow) {
-    if (!RequireEditWindow(m_program, m_host)) return false;
+    if (!requireEditWindow(m_program, m_host)) return false;
   } else if (c->flags & cmd::OfferWindow) {
     if (!m_host.activeEditWindow()) {
-      RequireEditWindow(m_program, m_host);
+      requireEditWindow(m_program, m_host);
       return false;
     }
   } else if ((c->flags & cmd::WindowOnly) && !m_host.activeEditWindow()) {

@@ -27,11 +27,11 @@ namespace vt {
 
 class EditorHost;
 class Program;
-class frmZideEditor;
+class EditWindow;
 
 namespace cmd {
 enum Flag : unsigned {
-  NeedsWindow = 1u << 0,   // RequireEditWindow first; stop on Cancel
+  NeedsWindow = 1u << 0,   // requireEditWindow first; stop on Cancel
   PressGuarded = 1u << 1,  // a button acts only after a mouse press on it
   MouseUp = 1u << 2,       // a button acts on mouse-up, telling left from right
   Checkable = 1u << 3,     // a menu entry with a tick
@@ -60,7 +60,7 @@ struct Command {
   std::function<void()> run{};       // left button, menu, keyboard
   std::function<void()> runRight{};  // right button; without it the right button does nothing
   // A button of an edit window's own bar: the window it sits on and the button.
-  std::function<void(frmZideEditor& window, Qt::MouseButton button)> runOn{};
+  std::function<void(EditWindow& window, Qt::MouseButton button)> runOn{};
   std::function<bool()> isChecked{};      // the tick, read when a menu opens
   std::function<bool()> isEnabled{};      // read when a menu opens
   std::function<QString()> statusText{};  // a status that follows the state (else status)
@@ -83,7 +83,7 @@ class CommandTable : public QObject {
   // Runs a command by the routing rules. Returns false when it did not run.
   // window: the edit window whose own button was used (runOn).
   bool run(const QString& id, Qt::MouseButton button = Qt::LeftButton, Trigger trigger = Trigger::Menu,
-           frmZideEditor* window = nullptr);
+           EditWindow* window = nullptr);
   // A mouse press on a button arms the press guard when the command is guarded.
   void notePress(const QString& id);
   void clearPressGuard() { m_pressGuard = false; }

@@ -36,28 +36,28 @@ struct StyleItem {
 
 // The Styles pop-up; the tag texts are passed as written.
 const StyleItem StyleItems[] = {
-    {"mnuStyleBold", "&Bold", Qt::CTRL | Qt::Key_B, "B"},
-    {"mnuStyleItalic", "&Italic", Qt::CTRL | Qt::Key_I, "I"},
-    {"mnuStyleUnderline", "&Underline", Qt::CTRL | Qt::Key_U, "U"},
-    {"mnuStyleCenter", "&Center", {}, "CENTER"},
-    {"mnuStyleAddress", "&Address", {}, "ADDRESS"},
-    {"mnuStyleCite", "Cit&e", {}, "cite"},
-    {"mnuStyleCode", "Co&de", {}, "code"},
-    {"mnuStyleDirectory", "Di&rectory", {}, "DIR"},
-    {"mnuStyleFixed", "&Fixed", {}, "tt"},
-    {"mnuStyleKeyboard", "&Keyboard", {}, "kbd"},
-    {"mnuStylePre", "&Preformatted text", {}, "PRE"},
-    {"mnuStyleQuote", "&Quote", {}, "blockquote"},
-    {"mnuStyleSample", "&Sample", {}, "samp"},
-    {"mnuStyleStrong", "S&trong", {}, "strong"},
-    {"mnuStyleVariable", "&Variable", {}, "var"},
-    {"mnuStyleSub", "Subsc&ript", {}, "sub"},
-    {"mnuStyleSup", "Supers&cript", {}, "sup"},
+    {"StyleBold", "&Bold", Qt::CTRL | Qt::Key_B, "B"},
+    {"StyleItalic", "&Italic", Qt::CTRL | Qt::Key_I, "I"},
+    {"StyleUnderline", "&Underline", Qt::CTRL | Qt::Key_U, "U"},
+    {"StyleCenter", "&Center", {}, "CENTER"},
+    {"StyleAddress", "&Address", {}, "ADDRESS"},
+    {"StyleCite", "Cit&e", {}, "cite"},
+    {"StyleCode", "Co&de", {}, "code"},
+    {"StyleDirectory", "Di&rectory", {}, "DIR"},
+    {"StyleFixed", "&Fixed", {}, "tt"},
+    {"StyleKeyboard", "&Keyboard", {}, "kbd"},
+    {"StylePre", "&Preformatted text", {}, "PRE"},
+    {"StyleQuote", "&Quote", {}, "blockquote"},
+    {"StyleSample", "&Sample", {}, "samp"},
+    {"StyleStrong", "S&trong", {}, "strong"},
+    {"StyleVariable", "&Variable", {}, "var"},
+    {"StyleSub", "Subsc&ript", {}, "sub"},
+    {"StyleSup", "Supers&cript", {}, "sup"},
 };
 
 }  // namespace
 
-void MDIfrmMainForm::declareLayout() {
+void MainWindow::declareLayout() {
   MenuLayout& l = m_layout;
   // The menu bar shown while no edit window is active.
   l.declare("main/&File", {"new", "-", "import", "-", "delete", "-", "search", "-", "browsers", "-", "exit"});
@@ -83,8 +83,8 @@ void MDIfrmMainForm::declareLayout() {
   l.declare("edit/&Window", {"arrange", "-", "windows"});
   l.declare("edit/&Help", {"help"});
   // Pop-ups.
-  l.declare("popup/mnuStyles", {"styles"});
-  l.declare("popup/mnuRightMouseButton",
+  l.declare("popup/StylesPopup", {"styles"});
+  l.declare("popup/RightButtonMenu",
             {"clipboard", "-", "spell", "-", "tags", "-", "fonts", "div", "-", "styles", "-", "lists"});
   // The tool bars: one group per panel, p3d(0..8) and p3dTB2(0..1).
   l.declare("toolbar/upper",
@@ -94,262 +94,262 @@ void MDIfrmMainForm::declareLayout() {
   l.declare("editbar", {"buttons"});
 }
 
-void MDIfrmMainForm::registerCommands() {
+void MainWindow::registerCommands() {
   CommandTable& t = *m_commands;
   MenuLayout& l = m_layout;
   Program& p = m_program;
   auto active = [this] { return activeEditWindow(); };
-  auto control = [this] { return activeEditWindow() ? activeEditWindow()->text1() : nullptr; };
+  auto control = [this] { return activeEditWindow() ? activeEditWindow()->editControl() : nullptr; };
   auto toggle = [&p](bool ProgramOptions::*field) {
-    return [&p, field] { p.Options.*field = !(p.Options.*field); };
+    return [&p, field] { p.options.*field = !(p.options.*field); };
   };
-  auto ticked = [&p](bool ProgramOptions::*field) { return [&p, field] { return p.Options.*field; }; };
+  auto ticked = [&p](bool ProgramOptions::*field) { return [&p, field] { return p.options.*field; }; };
   auto addToggle = [&](const char* id, const char* caption, bool ProgramOptions::*field,
                        unsigned flags = 0) {
     t.add({.id = id, .caption = caption, .flags = cmd::Checkable | flags, .run = toggle(field),
            .isChecked = ticked(field)});
   };
   auto wrap = [&p, control](const QString& tag) {
-    return [&p, control, tag] { WrapWithTag(InsertionOf(p), tag, control()); };
+    return [&p, control, tag] { wrapWithTag(insertionOf(p), tag, control()); };
   };
   auto block = [&p, control](const QString& tag) {
-    return [&p, control, tag] { WrapBlock(InsertionOf(p), tag, control()); };
+    return [&p, control, tag] { wrapBlock(insertionOf(p), tag, control()); };
   };
   auto edit = [&p, active](EditCommandKind kind) {
-    return [&p, active, kind] { EditCommand(p, active(), kind); };
+    return [&p, active, kind] { editCommand(p, active(), kind); };
   };
   const unsigned needs = cmd::NeedsWindow;
   const unsigned windowOnly = cmd::WindowOnly;
 
   // --- File ------------------------------------------------------------------------
-  t.add({.id = "mnuFnew", .caption = "&New", .shortcut = Qt::CTRL | Qt::Key_N, .run = [this, &p] { NewDocument(p, this); }});
-  t.add({.id = "mnuFopen", .caption = "&Open...", .shortcut = Qt::CTRL | Qt::Key_O,
-         .run = [this, &p] { OpenDocumentDialog(p, this); }});
-  t.add({.id = "mnuFileImportRTF", .caption = "Import a word processor (.rtf) file",
-         .run = [this, &p] { ImportRtfFileDialog(p, this); }});
-  t.add({.id = "mnuImportTextFile", .caption = "Import a text file...", .run = [this, &p] { ImportTextFileDialog(p, this); }});
-  t.add({.id = "mnuFileDelete", .caption = "&Delete file...", .run = [&p] { DeleteFileCommand(p); }});
-  t.add({.id = "mnuclearBackupDirectory", .caption = "Clear backup directory...", .flags = cmd::Hidden,
-         .run = [&p] { ClearBackupDirectory(p); }});
-  t.add({.id = "mnuFExit", .caption = "E&xit", .shortcut = Qt::CTRL | Qt::Key_Q, .run = [this] { close(); }});
+  t.add({.id = "FileNew", .caption = "&New", .shortcut = Qt::CTRL | Qt::Key_N, .run = [this, &p] { newDocument(p, this); }});
+  t.add({.id = "FileOpen", .caption = "&Open...", .shortcut = Qt::CTRL | Qt::Key_O,
+         .run = [this, &p] { openDocumentDialog(p, this); }});
+  t.add({.id = "ImportRTF", .caption = "Import a word processor (.rtf) file",
+         .run = [this, &p] { importRtfFileDialog(p, this); }});
+  t.add({.id = "ImportTextFile", .caption = "Import a text file...", .run = [this, &p] { importTextFileDialog(p, this); }});
+  t.add({.id = "DeleteFile", .caption = "&Delete file...", .run = [&p] { deleteFileCommand(p); }});
+  t.add({.id = "ClearBackupDirectory", .caption = "Clear backup directory...", .flags = cmd::Hidden,
+         .run = [&p] { clearBackupDirectory(p); }});
+  t.add({.id = "Exit", .caption = "E&xit", .shortcut = Qt::CTRL | Qt::Key_Q, .run = [this] { close(); }});
   for (int i = 1; i <= 4; ++i) {
-    t.add({.id = QStringLiteral("mnuRecentFile(%1)").arg(i), .run = [this, &p, i] {
-             const RecentFileEntry& e = p.RecentFiles[size_t(i - 1)];
-             if (e.visible) OpenDocument(p, this, e.caption);
+    t.add({.id = QStringLiteral("RecentFile(%1)").arg(i), .run = [this, &p, i] {
+             const RecentFileEntry& e = p.recentFiles[size_t(i - 1)];
+             if (e.visible) openDocument(p, this, e.caption);
            }});
   }
-  t.add({.id = "mnuFInsertFile", .caption = "&Insert file at cursor...", .shortcut = Qt::CTRL | Qt::Key_F2,
-         .flags = windowOnly, .run = [&p, active] { InsertFileAtCursor(p, active()); }});
-  t.add({.id = "mnuFClose", .caption = "&Close", .flags = windowOnly, .run = [active] {
-           if (frmZideEditor* w = active())
+  t.add({.id = "InsertFile", .caption = "&Insert file at cursor...", .shortcut = Qt::CTRL | Qt::Key_F2,
+         .flags = windowOnly, .run = [&p, active] { insertFileAtCursor(p, active()); }});
+  t.add({.id = "FileClose", .caption = "&Close", .flags = windowOnly, .run = [active] {
+           if (EditWindow* w = active())
              if (QWidget* sub = w->parentWidget()) sub->close();
          }});
-  t.add({.id = "mnuFSave", .caption = "&Save", .shortcut = Qt::CTRL | Qt::Key_S, .flags = windowOnly,
-         .run = [&p, active] { SaveDocument(p, active()); }});
-  t.add({.id = "mnuFSaveAs", .caption = "Save &as...", .flags = windowOnly,
-         .run = [&p, active] { SaveDocumentAs(p, active()); }});
+  t.add({.id = "Save", .caption = "&Save", .shortcut = Qt::CTRL | Qt::Key_S, .flags = windowOnly,
+         .run = [&p, active] { saveDocument(p, active()); }});
+  t.add({.id = "SaveAs", .caption = "Save &as...", .flags = windowOnly,
+         .run = [&p, active] { saveDocumentAs(p, active()); }});
   // Qt's print dialog holds the printer set-up; the entry stays hidden.
-  t.add({.id = "mnuFPrintSetup", .caption = "Print Setup...", .flags = cmd::Hidden | cmd::Unfinished});
-  t.add({.id = "mnuFPrint", .caption = "&Print...", .shortcut = Qt::CTRL | Qt::Key_P, .flags = windowOnly,
-         .run = [&p, active] { PrintDocument(p, active()); }});
+  t.add({.id = "PrintSetup", .caption = "Print Setup...", .flags = cmd::Hidden | cmd::Unfinished});
+  t.add({.id = "Print", .caption = "&Print...", .shortcut = Qt::CTRL | Qt::Key_P, .flags = windowOnly,
+         .run = [&p, active] { printDocument(p, active()); }});
   auto recentFiles = [this](QMenu* menu, int set) { buildRecentFileEntries(menu, MenuSet(set)); };
-  l.add("main/&File", "new", {"mnuFnew", "mnuFopen"});
-  l.add("main/&File", "import", {"mnuFileImportRTF", "mnuImportTextFile"});
-  l.add("main/&File", "delete", {"mnuFileDelete", "mnuclearBackupDirectory"});
-  l.add("main/&File", "exit", {"mnuFExit"});
+  l.add("main/&File", "new", {"FileNew", "FileOpen"});
+  l.add("main/&File", "import", {"ImportRTF", "ImportTextFile"});
+  l.add("main/&File", "delete", {"DeleteFile", "ClearBackupDirectory"});
+  l.add("main/&File", "exit", {"Exit"});
   l.addCustom("main/&File", "exit", recentFiles);
-  l.add("edit/&File", "new", {"mnuFnew", "mnuFopen", "mnuFInsertFile", "mnuFClose"});
-  l.add("edit/&File", "save", {"mnuFSave", "mnuFSaveAs"});
-  l.add("edit/&File", "import", {"mnuFileDelete", "mnuFileImportRTF", "mnuImportTextFile"});
-  l.add("edit/&File", "print", {"mnuFPrintSetup", "mnuFPrint"});
+  l.add("edit/&File", "new", {"FileNew", "FileOpen", "InsertFile", "FileClose"});
+  l.add("edit/&File", "save", {"Save", "SaveAs"});
+  l.add("edit/&File", "import", {"DeleteFile", "ImportRTF", "ImportTextFile"});
+  l.add("edit/&File", "print", {"PrintSetup", "Print"});
   l.addCustom("edit/&File", "print", recentFiles);
-  l.add("edit/&File", "exit", {"mnuFExit"});
+  l.add("edit/&File", "exit", {"Exit"});
 
   // --- Edit --------------------------------------------------------------------------
-  t.add({.id = "mnuEUndo", .caption = "&Undo", .shortcut = Qt::CTRL | Qt::Key_Z, .flags = windowOnly,
+  t.add({.id = "Undo", .caption = "&Undo", .shortcut = Qt::CTRL | Qt::Key_Z, .flags = windowOnly,
          .run = edit(EditCommandKind::Undo)});
-  t.add({.id = "mnuERedo", .caption = "&Redo", .shortcut = Qt::CTRL | Qt::Key_Y, .flags = windowOnly,
+  t.add({.id = "Redo", .caption = "&Redo", .shortcut = Qt::CTRL | Qt::Key_Y, .flags = windowOnly,
          .run = edit(EditCommandKind::Redo)});
-  t.add({.id = "mnuECut", .caption = "Cu&t", .shortcut = Qt::CTRL | Qt::Key_X, .flags = windowOnly,
+  t.add({.id = "Cut", .caption = "Cu&t", .shortcut = Qt::CTRL | Qt::Key_X, .flags = windowOnly,
          .run = edit(EditCommandKind::Cut)});
-  t.add({.id = "mnuECopy", .caption = "&Copy", .shortcut = Qt::CTRL | Qt::Key_C, .flags = windowOnly,
+  t.add({.id = "Copy", .caption = "&Copy", .shortcut = Qt::CTRL | Qt::Key_C, .flags = windowOnly,
          .run = edit(EditCommandKind::Copy)});
-  t.add({.id = "mnuEPaste", .caption = "&Paste", .shortcut = Qt::CTRL | Qt::Key_V, .flags = windowOnly,
+  t.add({.id = "Paste", .caption = "&Paste", .shortcut = Qt::CTRL | Qt::Key_V, .flags = windowOnly,
          .run = edit(EditCommandKind::Paste)});
-  t.add({.id = "mnuEDelete", .caption = "&Delete", .flags = windowOnly, .run = edit(EditCommandKind::Delete)});
-  t.add({.id = "mnuESelectAll", .caption = "Select &all", .shortcut = Qt::CTRL | Qt::Key_A, .flags = windowOnly,
+  t.add({.id = "Delete", .caption = "&Delete", .flags = windowOnly, .run = edit(EditCommandKind::Delete)});
+  t.add({.id = "SelectAll", .caption = "Select &all", .shortcut = Qt::CTRL | Qt::Key_A, .flags = windowOnly,
          .run = edit(EditCommandKind::SelectAll)});
-  t.add({.id = "mnuEPasteAsHTML", .caption = "Paste as HTML", .flags = windowOnly,
-         .run = edit(EditCommandKind::PasteAsHtml), .isEnabled = [] { return ClipboardHasRichText(); }});
-  l.add("edit/&Edit", "undo", {"mnuEUndo", "mnuERedo"});
-  l.add("edit/&Edit", "clipboard", {"mnuECut", "mnuECopy", "mnuEPaste", "mnuEDelete"});
-  l.add("edit/&Edit", "select", {"mnuESelectAll", "mnuEPasteAsHTML"});
+  t.add({.id = "PasteAsHTML", .caption = "Paste as HTML", .flags = windowOnly,
+         .run = edit(EditCommandKind::PasteAsHtml), .isEnabled = [] { return clipboardHasRichText(); }});
+  l.add("edit/&Edit", "undo", {"Undo", "Redo"});
+  l.add("edit/&Edit", "clipboard", {"Cut", "Copy", "Paste", "Delete"});
+  l.add("edit/&Edit", "select", {"SelectAll", "PasteAsHTML"});
 
   // --- Options -------------------------------------------------------------------------
-  addToggle("mnuInsertStartTemplateonOpen", "Insert start template in ne&w document",
-            &ProgramOptions::InsertStartTemplate);
-  addToggle("mnuAutosave", "&Autosave file before test", &ProgramOptions::AutoSaveFlag);
-  addToggle("mnuFileBackup", "Create backup (.bak file) when file is opened", &ProgramOptions::AutoBackup);
-  addToggle("mnuSaveOnClose", "Save on close", &ProgramOptions::SaveOnClose, cmd::Hidden | cmd::Unfinished);
-  addToggle("mnuSaveEveryFive", "Save every five minutes", &ProgramOptions::SaveEveryFive,
+  addToggle("InsertStartTemplate", "Insert start template in ne&w document",
+            &ProgramOptions::insertStartTemplate);
+  addToggle("AutoSaveBeforeTest", "&Autosave file before test", &ProgramOptions::autoSaveFlag);
+  addToggle("BackupOnOpen", "Create backup (.bak file) when file is opened", &ProgramOptions::autoBackup);
+  addToggle("SaveOnClose", "Save on close", &ProgramOptions::saveOnClose, cmd::Hidden | cmd::Unfinished);
+  addToggle("SaveEveryFive", "Save every five minutes", &ProgramOptions::saveEveryFive,
             cmd::Hidden | cmd::Unfinished);
-  addToggle("mnuOptAutoConvert", "Autoco&nvert UNIX files to DOS", &ProgramOptions::ConvertUnixFlag);
-  addToggle("mnuOptUseLowerCase", "Use l&ower case HTML", &ProgramOptions::LowerCaseFlag);
-  t.add({.id = "mnuOptUseColoredTags", .caption = "Use &Colored Tags", .shortcut = Qt::Key_F12,
-         .flags = cmd::Checkable, .run = toggle(&ProgramOptions::UseColoredTags),
-         .isChecked = ticked(&ProgramOptions::UseColoredTags)});
-  t.add({.id = "MnuOptHideToolBar", .caption = "Hide &upper tool bar", .flags = cmd::Checkable | cmd::Hidden,
+  addToggle("OptionsAutoConvert", "Autoco&nvert UNIX files to DOS", &ProgramOptions::convertUnixFlag);
+  addToggle("OptionsUseLowerCase", "Use l&ower case HTML", &ProgramOptions::lowerCaseFlag);
+  t.add({.id = "OptionsUseColoredTags", .caption = "Use &Colored Tags", .shortcut = Qt::Key_F12,
+         .flags = cmd::Checkable, .run = toggle(&ProgramOptions::useColoredTags),
+         .isChecked = ticked(&ProgramOptions::useColoredTags)});
+  t.add({.id = "HideUpperToolBar", .caption = "Hide &upper tool bar", .flags = cmd::Checkable | cmd::Hidden,
          .run = [this] { setUpperToolBarVisible(!upperToolBarVisible()); },
          .isChecked = [this] { return !upperToolBarVisible(); }});
-  t.add({.id = "mnuOptHideLowerToolBar", .caption = "&Hide tag tools palette", .flags = cmd::Checkable,
+  t.add({.id = "OptionsHideLowerToolBar", .caption = "&Hide tag tools palette", .flags = cmd::Checkable,
          .run = [this] { setPaletteVisible(!paletteVisible()); },
          .isChecked = [this] { return !paletteVisible(); }});
-  t.add({.id = "mnuOptToolTips", .caption = "Display 'Tool Ti&ps'", .flags = cmd::Checkable,
+  t.add({.id = "OptionsToolTips", .caption = "Display 'Tool Ti&ps'", .flags = cmd::Checkable,
          .run =
              [this, &p] {
-               p.Options.ToolTips = !p.Options.ToolTips;
-               applyToolTips(p.Options.ToolTips);
+               p.options.toolTips = !p.options.toolTips;
+               applyToolTips(p.options.toolTips);
              },
-         .isChecked = ticked(&ProgramOptions::ToolTips)});
+         .isChecked = ticked(&ProgramOptions::toolTips)});
   // The edit window's own entries.
-  addToggle("mnuAltBrowseMode", "Use alternate browser access mode", &ProgramOptions::AlternateBrowseMode);
+  addToggle("AlternateBrowseMode", "Use alternate browser access mode", &ProgramOptions::alternateBrowseMode);
   {
     auto choice = [&t, &p](const char* id, const char* caption, bool ProgramOptions::*field, bool value) {
       t.add({.id = id, .caption = caption, .flags = cmd::Checkable,
-             .run = [&p, field, value] { p.Options.*field = value; },
-             .isChecked = [&p, field, value] { return p.Options.*field == value; }});
+             .run = [&p, field, value] { p.options.*field = value; },
+             .isChecked = [&p, field, value] { return p.options.*field == value; }});
     };
-    choice("mnuStartupName", "Pass file NAME to browser at startup", &ProgramOptions::StartupUseURL, false);
-    choice("mnuStartupURL", "Pass file URL to browser at startup", &ProgramOptions::StartupUseURL, true);
-    choice("mnuDDEName", "Pass file NAME to browser for DDE", &ProgramOptions::DDEUseURL, false);
-    choice("mnuDDEURL", "Pass file URL to browser for DDE", &ProgramOptions::DDEUseURL, true);
+    choice("StartBrowserByName", "Pass file NAME to browser at startup", &ProgramOptions::startupUseURL, false);
+    choice("StartBrowserByURL", "Pass file URL to browser at startup", &ProgramOptions::startupUseURL, true);
+    choice("BrowserByName", "Pass file NAME to browser for DDE", &ProgramOptions::ddeUseURL, false);
+    choice("BrowserByURL", "Pass file URL to browser for DDE", &ProgramOptions::ddeUseURL, true);
   }
-  t.add({.id = "mnuOptLowerCaseTags", .caption = "Use &lower case tags", .shortcut = Qt::Key_F12,
+  t.add({.id = "OptionsLowerCaseTags", .caption = "Use &lower case tags", .shortcut = Qt::Key_F12,
          .flags = cmd::Checkable | windowOnly, .run = [this] { toggleLowerCase(); },
-         .isChecked = ticked(&ProgramOptions::LowerCaseFlag)});
-  t.add({.id = "mnuOptConvertCase", .caption = "Convert tags to preferred case",
+         .isChecked = ticked(&ProgramOptions::lowerCaseFlag)});
+  t.add({.id = "OptionsConvertCase", .caption = "Convert tags to preferred case",
          .shortcut = Qt::CTRL | Qt::Key_F12, .flags = windowOnly, .run = [&p, active] {
-           if (frmZideEditor* w = active()) ConvertTagCase(p.tagStyle(), p.TagColorTable, w->text1(), w->coloredTags());
+           if (EditWindow* w = active()) convertTagCase(p.tagStyle(), p.tagColorTable, w->editControl(), w->coloredTags());
          }});
-  t.add({.id = "mnuOptColoredDefault", .caption = "Use colored tags as default",
+  t.add({.id = "OptionsColoredDefault", .caption = "Use colored tags as default",
          .flags = cmd::Checkable | windowOnly,
          .run =
              [this, &p, active] {
-               p.Options.UseColoredTags = !p.Options.UseColoredTags;
-               if (frmZideEditor* w = active()) switchColoredTags(w, p.Options.UseColoredTags);
+               p.options.useColoredTags = !p.options.useColoredTags;
+               if (EditWindow* w = active()) switchColoredTags(w, p.options.useColoredTags);
              },
-         .isChecked = ticked(&ProgramOptions::UseColoredTags)});
-  t.add({.id = "mnuOptRefreshColors", .caption = "Refresh Colors", .shortcut = Qt::Key_F6, .flags = windowOnly,
+         .isChecked = ticked(&ProgramOptions::useColoredTags)});
+  t.add({.id = "OptionsRefreshColors", .caption = "Refresh Colors", .shortcut = Qt::Key_F6, .flags = windowOnly,
          .run = [this, active] {
-           if (frmZideEditor* w = active()) refreshColors(w);
+           if (EditWindow* w = active()) refreshColors(w);
          }});
-  t.add({.id = "mnuWordWrap", .caption = "&Word wrap on", .flags = cmd::Checkable | windowOnly,
-         .run = [&p, active] { ToggleWordWrap(p, active()); },
+  t.add({.id = "WordWrap", .caption = "&Word wrap on", .flags = cmd::Checkable | windowOnly,
+         .run = [&p, active] { toggleWordWrap(p, active()); },
          .isChecked = [active] { return active() && active()->wordWrap(); }});
 
   // Paragraph button sub-menu.
   static const char* const lineBreakCaptions[] = {"&No newline", "Newline be&fore <P>", "Newline &after <P>",
                                                   "Newline b&oth before and after <P>"};
   for (int i = 0; i < 4; ++i)
-    t.add({.id = QStringLiteral("mnulinebreaks(%1)").arg(i), .caption = lineBreakCaptions[i],
-           .flags = cmd::Checkable, .run = [&p, i] { p.Options.LineBreaks = i; },
-           .isChecked = [&p, i] { return p.Options.LineBreaks == i; }});
-  t.add({.id = "mnuParagraphTagOnly", .caption = "&Insert <P> tag only", .flags = cmd::Checkable,
-         .run = [&p] { p.Options.BracketParagraphs = false; },
-         .isChecked = [&p] { return !p.Options.BracketParagraphs; }});
+    t.add({.id = QStringLiteral("ParagraphLineBreaks(%1)").arg(i), .caption = lineBreakCaptions[i],
+           .flags = cmd::Checkable, .run = [&p, i] { p.options.lineBreaks = i; },
+           .isChecked = [&p, i] { return p.options.lineBreaks == i; }});
+  t.add({.id = "ParagraphTagOnly", .caption = "&Insert <P> tag only", .flags = cmd::Checkable,
+         .run = [&p] { p.options.bracketParagraphs = false; },
+         .isChecked = [&p] { return !p.options.bracketParagraphs; }});
   static const char* const bracketCaptions[] = {"&Bracket with <P></P>", "Bracket with <P ALIGN=&LEFT></P>",
                                                 "Bracket with <P ALIGN=&CENTER></P>",
                                                 "Bracket with <P ALIGN=&RIGHT></P>"};
   for (int i = 0; i < 4; ++i)
-    t.add({.id = QStringLiteral("mnuBracketParagraphs(%1)").arg(i), .caption = bracketCaptions[i],
+    t.add({.id = QStringLiteral("ParagraphStyle(%1)").arg(i), .caption = bracketCaptions[i],
            .flags = cmd::Checkable,
            .run =
                [&p, i] {
                  // The style already in force switches bracketing off again.
-                 p.Options.BracketParagraphs =
-                     !(p.Options.BracketParagraphs && p.Options.BracketParagraphsStyle == i);
-                 p.Options.BracketParagraphsStyle = i;
+                 p.options.bracketParagraphs =
+                     !(p.options.bracketParagraphs && p.options.bracketParagraphsStyle == i);
+                 p.options.bracketParagraphsStyle = i;
                  Q_EMIT p.optionsChanged();
                },
            .isChecked = [&p, i] {
-             return p.Options.BracketParagraphs && p.Options.BracketParagraphsStyle == i;
+             return p.options.bracketParagraphs && p.options.bracketParagraphsStyle == i;
            }});
   const QString paragraph = QStringLiteral(">Configure &paragraph button");
   for (const char* bar : {"main", "edit"}) {
     const QString path = QString::fromLatin1(bar) + QStringLiteral("/&Options/Configure &paragraph button");
     l.declare(path, {""}, QStringLiteral("mnuConfigureParaBut"));
-    l.add(path, "", {"mnulinebreaks(0)", "mnulinebreaks(1)", "mnulinebreaks(2)", "mnulinebreaks(3)", "-",
-                     "mnuParagraphTagOnly", "mnuBracketParagraphs(0)", "mnuBracketParagraphs(1)",
-                     "mnuBracketParagraphs(2)", "mnuBracketParagraphs(3)"});
+    l.add(path, "", {"ParagraphLineBreaks(0)", "ParagraphLineBreaks(1)", "ParagraphLineBreaks(2)", "ParagraphLineBreaks(3)", "-",
+                     "ParagraphTagOnly", "ParagraphStyle(0)", "ParagraphStyle(1)",
+                     "ParagraphStyle(2)", "ParagraphStyle(3)"});
   }
   l.add("main/&Options", "options",
-        {"mnuInsertStartTemplateonOpen", "mnuAutosave", "mnuFileBackup", "mnuSaveOnClose", "mnuSaveEveryFive",
-         paragraph, "mnuOptAutoConvert", "mnuOptUseLowerCase", "mnuOptUseColoredTags"});
-  l.add("main/&Options", "bars", {"MnuOptHideToolBar", "mnuOptHideLowerToolBar", "mnuOptToolTips"});
+        {"InsertStartTemplate", "AutoSaveBeforeTest", "BackupOnOpen", "SaveOnClose", "SaveEveryFive",
+         paragraph, "OptionsAutoConvert", "OptionsUseLowerCase", "OptionsUseColoredTags"});
+  l.add("main/&Options", "bars", {"HideUpperToolBar", "OptionsHideLowerToolBar", "OptionsToolTips"});
   l.add("edit/&Options", "options",
-        {"mnuInsertStartTemplateonOpen", "mnuAutosave", "mnuFileBackup", "mnuOptAutoConvert", "mnuSaveOnClose",
-         "mnuSaveEveryFive"});
+        {"InsertStartTemplate", "AutoSaveBeforeTest", "BackupOnOpen", "OptionsAutoConvert", "SaveOnClose",
+         "SaveEveryFive"});
   l.add("edit/&Options", "bars",
-        {"MnuOptHideToolBar", "mnuOptHideLowerToolBar", "mnuOptToolTips", paragraph, ">Advanc&ed"});
+        {"HideUpperToolBar", "OptionsHideLowerToolBar", "OptionsToolTips", paragraph, ">Advanc&ed"});
   l.add("edit/&Options/Advanc&ed", "",
-        {"mnuAltBrowseMode", "-", "mnuStartupName", "mnuStartupURL", "-", "mnuDDEName", "mnuDDEURL"});
+        {"AlternateBrowseMode", "-", "StartBrowserByName", "StartBrowserByURL", "-", "BrowserByName", "BrowserByURL"});
   l.add("edit/&Options", "tags",
-        {"mnuOptLowerCaseTags", "mnuOptConvertCase", "mnuOptColoredDefault", "mnuOptRefreshColors"});
-  l.add("edit/&Options", "wrap", {"mnuWordWrap"});
+        {"OptionsLowerCaseTags", "OptionsConvertCase", "OptionsColoredDefault", "OptionsRefreshColors"});
+  l.add("edit/&Options", "wrap", {"WordWrap"});
 
   // --- Command ------------------------------------------------------------------------------
-  t.add({.id = "mnuCmdTitle", .caption = "Mark selected text as &TITLE", .flags = needs, .run = wrap("TITLE")});
-  t.add({.id = "mnuCmdHead", .caption = "Mark selected text as &HEAD", .flags = needs, .run = block("HEAD")});
-  t.add({.id = "mnuCmdBody", .caption = "Mark selected text as &BODY", .flags = needs, .run = block("BODY")});
-  t.add({.id = "mnuCmdHtml", .caption = "Mark selected text as HT&ML", .flags = needs, .run = block("HTML")});
+  t.add({.id = "CommandTitle", .caption = "Mark selected text as &TITLE", .flags = needs, .run = wrap("TITLE")});
+  t.add({.id = "CommandHead", .caption = "Mark selected text as &HEAD", .flags = needs, .run = block("HEAD")});
+  t.add({.id = "CommandBody", .caption = "Mark selected text as &BODY", .flags = needs, .run = block("BODY")});
+  t.add({.id = "CommandHtml", .caption = "Mark selected text as HT&ML", .flags = needs, .run = block("HTML")});
   for (int level = 1; level <= 6; ++level)
-    t.add({.id = QStringLiteral("mnuCmdHeading(%1)").arg(level), .caption = QStringLiteral("Heading &%1").arg(level),
+    t.add({.id = QStringLiteral("CommandHeading(%1)").arg(level), .caption = QStringLiteral("Heading &%1").arg(level),
            .flags = needs, .run = wrap(QStringLiteral("H%1").arg(level))});
-  auto comment = [&p, control] { WrapComment(InsertionOf(p), control()); };
-  t.add({.id = "mnuCmdComment", .caption = "Co&mment", .flags = needs, .run = comment});
-  t.add({.id = "mnuCmdDefinitionList", .caption = "&Definition list", .flags = needs, .run = block("DL")});
-  auto numbered = [&p, control] { ListFromSelection(InsertionOf(p), control(), QStringLiteral("OL")); };
-  auto bulleted = [&p, control] { ListFromSelection(InsertionOf(p), control(), QStringLiteral("UL")); };
-  t.add({.id = "mnuCmdNumberedList", .caption = "&Numbered list", .flags = needs, .run = numbered});
-  t.add({.id = "mnuCmdBulletedList", .caption = "B&ulleted list", .flags = needs, .run = bulleted});
-  t.add({.id = "mnuCmdParagraph", .caption = "&Paragraph", .flags = needs,
-         .run = [&p, control] { ParagraphButton(InsertionOf(p), control()); }});
-  t.add({.id = "mnuCmdLineBreaks", .caption = "Autoinsert &line breaks", .flags = needs, .run = [&p, active] {
-           if (frmZideEditor* w = active()) AutoinsertLineBreaks(InsertionOf(p), w->text1(), w->coloredTags());
+  auto comment = [&p, control] { wrapComment(insertionOf(p), control()); };
+  t.add({.id = "CommandComment", .caption = "Co&mment", .flags = needs, .run = comment});
+  t.add({.id = "CommandDefinitionList", .caption = "&Definition list", .flags = needs, .run = block("DL")});
+  auto numbered = [&p, control] { listFromSelection(insertionOf(p), control(), QStringLiteral("OL")); };
+  auto bulleted = [&p, control] { listFromSelection(insertionOf(p), control(), QStringLiteral("UL")); };
+  t.add({.id = "CommandNumberedList", .caption = "&Numbered list", .flags = needs, .run = numbered});
+  t.add({.id = "CommandBulletedList", .caption = "B&ulleted list", .flags = needs, .run = bulleted});
+  t.add({.id = "CommandParagraph", .caption = "&Paragraph", .flags = needs,
+         .run = [&p, control] { paragraphButton(insertionOf(p), control()); }});
+  t.add({.id = "CommandLineBreaks", .caption = "Autoinsert &line breaks", .flags = needs, .run = [&p, active] {
+           if (EditWindow* w = active()) autoinsertLineBreaks(insertionOf(p), w->editControl(), w->coloredTags());
          }});
-  t.add({.id = "mnuCmdParagraphMarkings", .caption = "Autoinsert &paragraph markings", .flags = needs,
+  t.add({.id = "CommandParagraphMarkings", .caption = "Autoinsert &paragraph markings", .flags = needs,
          .run = [&p, active] {
-           if (frmZideEditor* w = active()) AutoinsertParagraphMarkings(InsertionOf(p), w->text1(), w->coloredTags());
+           if (EditWindow* w = active()) autoinsertParagraphMarkings(insertionOf(p), w->editControl(), w->coloredTags());
          }});
-  t.add({.id = "mnuCmdTemplate", .caption = "Display &standard document template", .flags = needs,
+  t.add({.id = "CommandTemplate", .caption = "Display &standard document template", .flags = needs,
          .run = [&p, active] {
-           if (frmZideEditor* w = active()) InsertStartTemplate(p, w);
+           if (EditWindow* w = active()) insertStartTemplate(p, w);
          }});
-  t.add({.id = "mnuCmdRepeat", .caption = "Repeat last command", .shortcut = Qt::CTRL | Qt::Key_R,
-         .flags = needs, .run = [&p, control] { RepeatLastCommand(p, control()); }});
+  t.add({.id = "CommandRepeat", .caption = "Repeat last command", .shortcut = Qt::CTRL | Qt::Key_R,
+         .flags = needs, .run = [&p, control] { repeatLastCommand(p, control()); }});
   QStringList styles;
   for (const StyleItem& s : StyleItems) {
     t.add({.id = s.id, .caption = s.caption, .shortcut = QKeySequence(s.key), .flags = needs,
            .run = wrap(QString::fromLatin1(s.tag))});
     styles << QString::fromLatin1(s.id);
   }
-  t.add({.id = "mnuStyleComment", .caption = "Co&mment", .flags = needs, .run = comment});
-  l.add("edit/&Command", "mark", {"mnuCmdTitle", "mnuCmdHead", "mnuCmdBody", "mnuCmdHtml"});
-  l.add("edit/&Command", "styles", {">&Headings", ">S&tyles", "mnuCmdComment"});
+  t.add({.id = "StyleComment", .caption = "Co&mment", .flags = needs, .run = comment});
+  l.add("edit/&Command", "mark", {"CommandTitle", "CommandHead", "CommandBody", "CommandHtml"});
+  l.add("edit/&Command", "styles", {">&Headings", ">S&tyles", "CommandComment"});
   l.add("edit/&Command/&Headings", "",
-        {"mnuCmdHeading(1)", "mnuCmdHeading(2)", "mnuCmdHeading(3)", "mnuCmdHeading(4)", "mnuCmdHeading(5)",
-         "mnuCmdHeading(6)"});
+        {"CommandHeading(1)", "CommandHeading(2)", "CommandHeading(3)", "CommandHeading(4)", "CommandHeading(5)",
+         "CommandHeading(6)"});
   l.add("edit/&Command/S&tyles", "", styles);
   l.add("edit/&Command", "lists",
-        {"mnuCmdParagraph", "mnuCmdNumberedList", "mnuCmdBulletedList", "mnuCmdDefinitionList"});
-  l.add("edit/&Command", "auto", {"mnuCmdLineBreaks", "mnuCmdParagraphMarkings"});
-  l.add("edit/&Command", "repeat", {"mnuCmdTemplate", "mnuCmdRepeat"});
-  l.add("popup/mnuStyles", "styles", styles + QStringList{"mnuStyleComment"});
+        {"CommandParagraph", "CommandNumberedList", "CommandBulletedList", "CommandDefinitionList"});
+  l.add("edit/&Command", "auto", {"CommandLineBreaks", "CommandParagraphMarkings"});
+  l.add("edit/&Command", "repeat", {"CommandTemplate", "CommandRepeat"});
+  l.add("popup/StylesPopup", "styles", styles + QStringList{"StyleComment"});
 
   // --- Window and Help ------------------------------------------------------------------------------
-  t.add({.id = "mnuWCascade", .caption = "&Cascade", .run = [this] { m_mdi->cascadeSubWindows(); }});
-  t.add({.id = "mnuWTile", .caption = "&Tile", .run = [this] { m_mdi->tileSubWindows(); }});
-  t.add({.id = "mnuWArrange", .caption = "&Arrange icons", .run = [this] {
+  t.add({.id = "Cascade", .caption = "&Cascade", .run = [this] { m_mdi->cascadeSubWindows(); }});
+  t.add({.id = "Tile", .caption = "&Tile", .run = [this] { m_mdi->tileSubWindows(); }});
+  t.add({.id = "ArrangeIcons", .caption = "&Arrange icons", .run = [this] {
            // Minimized windows line up along the bottom of the area.
            int x = 0;
            for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
@@ -358,69 +358,69 @@ void MDIfrmMainForm::registerCommands() {
              x += sub->width();
            }
          }});
-  t.add({.id = "HTMLHelp", .caption = "&Help", .run = [&p] { ShowHelp(p); }});
-  t.add({.id = "mnuAboutVeltrane", .caption = "&About Veltrane Pro", .run = [this, &p] { ShowAboutBox(p, this); }});
-  l.add("edit/&Window", "arrange", {"mnuWCascade", "mnuWTile", "mnuWArrange"});
+  t.add({.id = "Help", .caption = "&Help", .run = [&p] { showHelp(p); }});
+  t.add({.id = "About", .caption = "&About Veltrane Pro", .run = [this, &p] { showAboutBox(p, this); }});
+  l.add("edit/&Window", "arrange", {"Cascade", "Tile", "ArrangeIcons"});
   l.addCustom("edit/&Window", "windows", [this](QMenu* window, int) { buildWindowList(window); });
-  l.add("main/&Help", "help", {"HTMLHelp", "-", "mnuAboutVeltrane"});
-  l.add("edit/&Help", "help", {"HTMLHelp", "-", "mnuAboutVeltrane"});
+  l.add("main/&Help", "help", {"Help", "-", "About"});
+  l.add("edit/&Help", "help", {"Help", "-", "About"});
 
   // --- Right Mouse Button pop-up entries that are not menu entries elsewhere -------------------------
-  t.add({.id = "rmbCut", .caption = "Cut", .flags = windowOnly, .run = edit(EditCommandKind::Cut)});
-  t.add({.id = "rmbCopy", .caption = "Copy", .flags = windowOnly, .run = edit(EditCommandKind::Copy)});
-  t.add({.id = "rmbPaste", .caption = "Paste", .flags = windowOnly, .run = edit(EditCommandKind::Paste)});
+  t.add({.id = "PopupCut", .caption = "Cut", .flags = windowOnly, .run = edit(EditCommandKind::Cut)});
+  t.add({.id = "PopupCopy", .caption = "Copy", .flags = windowOnly, .run = edit(EditCommandKind::Copy)});
+  t.add({.id = "PopupPaste", .caption = "Paste", .flags = windowOnly, .run = edit(EditCommandKind::Paste)});
   static const char* const literalTags[] = {"<P>", "</P>", "<BR>", "<HR>", "<LI>", "<UL>", "</UL>", "<OL>", "</OL>"};
   QStringList literals;
   for (int i = 0; i < 9; ++i) {
     const QString tag = QString::fromLatin1(literalTags[i]);
-    t.add({.id = QStringLiteral("rmb(%1)").arg(i), .caption = tag, .flags = needs,
-           .run = [&p, control, tag] { InsertTextBlock(InsertionOf(p), tag, control()); }});
-    literals << QStringLiteral("rmb(%1)").arg(i);
+    t.add({.id = QStringLiteral("PopupTag(%1)").arg(i), .caption = tag, .flags = needs,
+           .run = [&p, control, tag] { insertTextBlock(insertionOf(p), tag, control()); }});
+    literals << QStringLiteral("PopupTag(%1)").arg(i);
   }
-  t.add({.id = "rmbDiv", .caption = "&Div Tags", .flags = needs, .run = wrap("DIV")});
-  t.add({.id = "rmbPre", .caption = "&Preformatted text", .flags = needs, .run = wrap("PRE")});
-  t.add({.id = "rmbStrong", .caption = "&Strong", .flags = needs, .run = wrap("strong")});
-  t.add({.id = "rmbAddress", .caption = "&Address", .flags = needs, .run = wrap("ADDRESS")});
-  t.add({.id = "rmbCenter", .caption = "&Center", .flags = needs, .run = wrap("CENTER")});
-  t.add({.id = "rmbComment", .caption = "Comm&ent", .flags = needs, .run = comment});
-  t.add({.id = "rmbNumbered", .caption = "&Numbered list", .flags = needs, .run = numbered});
-  t.add({.id = "rmbBulleted", .caption = "&Bulleted list", .flags = needs, .run = bulleted});
-  const QString rmb = QStringLiteral("popup/mnuRightMouseButton");
-  l.add(rmb, "clipboard", {"rmbCut", "rmbCopy", "rmbPaste"});
+  t.add({.id = "PopupDiv", .caption = "&Div Tags", .flags = needs, .run = wrap("DIV")});
+  t.add({.id = "PopupPre", .caption = "&Preformatted text", .flags = needs, .run = wrap("PRE")});
+  t.add({.id = "PopupStrong", .caption = "&Strong", .flags = needs, .run = wrap("strong")});
+  t.add({.id = "PopupAddress", .caption = "&Address", .flags = needs, .run = wrap("ADDRESS")});
+  t.add({.id = "PopupCenter", .caption = "&Center", .flags = needs, .run = wrap("CENTER")});
+  t.add({.id = "PopupComment", .caption = "Comm&ent", .flags = needs, .run = comment});
+  t.add({.id = "PopupNumbered", .caption = "&Numbered list", .flags = needs, .run = numbered});
+  t.add({.id = "PopupBulleted", .caption = "&Bulleted list", .flags = needs, .run = bulleted});
+  const QString rmb = QStringLiteral("popup/RightButtonMenu");
+  l.add(rmb, "clipboard", {"PopupCut", "PopupCopy", "PopupPaste"});
   l.add(rmb, "tags", literals);
-  l.add(rmb, "div", {"rmbDiv"});
-  l.add(rmb, "styles", {"rmbPre", "rmbStrong", "rmbAddress", "rmbCenter", "rmbComment"});
-  l.add(rmb, "lists", {"rmbNumbered", "rmbBulleted"});
+  l.add(rmb, "div", {"PopupDiv"});
+  l.add(rmb, "styles", {"PopupPre", "PopupStrong", "PopupAddress", "PopupCenter", "PopupComment"});
+  l.add(rmb, "lists", {"PopupNumbered", "PopupBulleted"});
 
   registerToolBarCommands();
   registerPaletteCommands();
   registerEditBarCommands();
 }
 
-void MDIfrmMainForm::buildRecentFileEntries(QMenu* menu, MenuSet set) {
+void MainWindow::buildRecentFileEntries(QMenu* menu, MenuSet set) {
   RecentEntries entries;
   entries.separator = menu->addSeparator();
-  entries.separator->setObjectName(QStringLiteral("mnuRecentFile(0)"));
+  entries.separator->setObjectName(QStringLiteral("RecentFile(0)"));
   for (int i = 1; i <= 4; ++i)
-    entries.entries[i - 1] = m_commands->addTo(menu, QStringLiteral("mnuRecentFile(%1)").arg(i), set);
+    entries.entries[i - 1] = m_commands->addTo(menu, QStringLiteral("RecentFile(%1)").arg(i), set);
   m_recent.push_back(entries);
   updateRecentFileEntries();
 }
 
-void MDIfrmMainForm::updateRecentFileEntries() {
+void MainWindow::updateRecentFileEntries() {
   bool any = false;
-  for (const RecentFileEntry& e : m_program.RecentFiles) any = any || e.visible;
+  for (const RecentFileEntry& e : m_program.recentFiles) any = any || e.visible;
   for (RecentEntries& r : m_recent) {
     r.separator->setVisible(any);
     for (int i = 0; i < 4; ++i) {
-      const RecentFileEntry& e = m_program.RecentFiles[size_t(i)];
+      const RecentFileEntry& e = m_program.recentFiles[size_t(i)];
       r.entries[i]->setVisible(e.visible);
       r.entries[i]->setText(e.caption);
     }
   }
 }
 
-void MDIfrmMainForm::buildWindowList(QMenu* window) {
+void MainWindow::buildWindowList(QMenu* window) {
   connect(window, &QMenu::aboutToShow, this, [this, window] {
     // The list of open windows follows the entries, the active one ticked.
     for (QAction* a : window->actions())
@@ -439,7 +439,7 @@ void MDIfrmMainForm::buildWindowList(QMenu* window) {
   });
 }
 
-void MDIfrmMainForm::fillMenu(QMenu* menu, const QString& path, MenuSet set) {
+void MainWindow::fillMenu(QMenu* menu, const QString& path, MenuSet set) {
   CommandTable* t = m_commands;
   connect(menu, &QMenu::aboutToShow, menu, [t, menu] { t->refresh(menu); });
   for (const MenuEntry& e : m_layout.entries(path)) {
@@ -458,7 +458,7 @@ void MDIfrmMainForm::fillMenu(QMenu* menu, const QString& path, MenuSet set) {
   }
 }
 
-void MDIfrmMainForm::buildMenus() {
+void MainWindow::buildMenus() {
   m_menuStack = new QStackedWidget(this);
   m_mainMenuBar = new QMenuBar(m_menuStack);
   m_mainMenuBar->setObjectName(QStringLiteral("mainMenuBar"));
@@ -483,7 +483,7 @@ void MDIfrmMainForm::buildMenus() {
     }
   }
 
-  m_popups = new frmPopUpMenus(*this, *m_commands);
+  m_popups = new PopupMenus(*this, *m_commands);
   for (const QString& name : m_layout.menusOf(QStringLiteral("popup"))) {
     auto* menu = new QMenu(this);
     m_popups->add(name, menu);

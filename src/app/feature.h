@@ -25,7 +25,7 @@ class CommandTable;
 class EditorHost;
 class MenuLayout;
 class Program;
-class frmZideEditor;
+class EditWindow;
 
 // What the main window offers its features.
 class FeatureHost {
@@ -40,7 +40,7 @@ class FeatureHost {
   virtual EditorHost& editorHost() = 0;
   // The owner of tool windows and dialogs.
   virtual QWidget* mainWindow() = 0;
-  virtual frmZideEditor* activeEditWindow() const = 0;
+  virtual EditWindow* activeEditWindow() const = 0;
   // Enters a tool window into the register: hidden and shown with the main
   // window, closed at the end of the run.
   virtual void registerToolWindow(QWidget* window) = 0;

@@ -8,6 +8,6 @@
 
 namespace vt {
 
-std::vector<std::unique_ptr<Feature>> MakeFeatures();
+std::vector<std::unique_ptr<Feature>> makeFeatures();
 
 }  // namespace vt

@@ -3,6 +3,6 @@
 
 int main(int argc, char** argv) {
   // Before QApplication: the web view, loaded later, needs these from the start.
-  vt::PrepareEmbeddedBrowserStart();
-  return vt::RunProgram(argc, argv);
+  vt::prepareEmbeddedBrowserStart();
+  return vt::runProgram(argc, argv);
 }

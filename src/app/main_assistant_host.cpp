@@ -11,30 +11,30 @@
 namespace vt {
 
 EditControl* MainAssistantHost::control() const {
-  frmZideEditor* w = m_window.activeEditWindow();
-  return w ? w->text1() : nullptr;
+  EditWindow* w = m_window.activeEditWindow();
+  return w ? w->editControl() : nullptr;
 }
 
-bool MainAssistantHost::RequireEditWindow() { return vt::RequireEditWindow(m_window.program(), m_window); }
+bool MainAssistantHost::requireEditWindow() { return vt::requireEditWindow(m_window.program(), m_window); }
 bool MainAssistantHost::hasActiveEditWindow() const { return m_window.activeEditWindow() != nullptr; }
 
 QString MainAssistantHost::selectedText() const {
   EditControl* c = control();
-  return c ? c->SelTextAll() : QString();
+  return c ? c->selTextAll() : QString();
 }
 
-void MainAssistantHost::InsertTextBlock(const QString& text, bool keepCase) {
+void MainAssistantHost::insertTextBlock(const QString& text, bool keepCase) {
   Program& p = m_window.program();
-  const Insertion insertion = InsertionOf(p);
-  vt::InsertTextBlock(keepCase ? insertion.keepingCase() : insertion, text, control());
+  const Insertion insertion = insertionOf(p);
+  vt::insertTextBlock(keepCase ? insertion.keepingCase() : insertion, text, control());
 }
 
-void MainAssistantHost::WrapSelection(const QString& start, const QString& end) {
-  vt::WrapSelection(InsertionOf(m_window.program()), start, end, control());
+void MainAssistantHost::wrapSelection(const QString& start, const QString& end) {
+  vt::wrapSelection(insertionOf(m_window.program()), start, end, control());
 }
 
-void MainAssistantHost::InsertTaggedText(const QString& text) {
-  vt::InsertTaggedText(InsertionOf(m_window.program()), control(), text);
+void MainAssistantHost::insertTaggedText(const QString& text) {
+  vt::insertTaggedText(insertionOf(m_window.program()), control(), text);
 }
 
 void MainAssistantHost::setPainting(bool on) {
@@ -50,18 +50,18 @@ void MainAssistantHost::setPainting(bool on) {
 }
 
 void MainAssistantHost::moveCaretBack(int length) {
-  if (EditControl* c = control()) c->setCaretOffset(c->CaretOffset() - length);
+  if (EditControl* c = control()) c->setCaretOffset(c->caretOffset() - length);
 }
 
 void MainAssistantHost::focusEditControl() {
-  if (EditControl* c = control()) c->SetFocus();
+  if (EditControl* c = control()) c->focusText();
 }
 
 QWidget* MainAssistantHost::mainWindow() const { return &m_window; }
 void MainAssistantHost::setStatusText(const QString& text) { m_window.setStatusText(text); }
 
 void MainAssistantHost::registerToolWindow(QWidget* window) {
-  OwnToMainWindow(window, &m_window);
+  ownToMainWindow(window, &m_window);
   m_window.toolWindows().add(window);
 }
 

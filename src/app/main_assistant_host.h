@@ -9,19 +9,19 @@
 
 namespace vt {
 
-class MDIfrmMainForm;
+class MainWindow;
 class EditControl;
 
 class MainAssistantHost : public AssistantHost {
  public:
-  explicit MainAssistantHost(MDIfrmMainForm& window) : m_window(window) {}
+  explicit MainAssistantHost(MainWindow& window) : m_window(window) {}
 
-  bool RequireEditWindow() override;
+  bool requireEditWindow() override;
   bool hasActiveEditWindow() const override;
   QString selectedText() const override;
-  void InsertTextBlock(const QString& text, bool keepCase) override;
-  void WrapSelection(const QString& start, const QString& end) override;
-  void InsertTaggedText(const QString& text) override;
+  void insertTextBlock(const QString& text, bool keepCase) override;
+  void wrapSelection(const QString& start, const QString& end) override;
+  void insertTaggedText(const QString& text) override;
   void setPainting(bool on) override;
   void moveCaretBack(int length) override;
   void focusEditControl() override;
@@ -31,7 +31,7 @@ class MainAssistantHost : public AssistantHost {
 
  private:
   EditControl* control() const;
-  MDIfrmMainForm& m_window;
+  MainWindow& m_window;
   // The controls whose painting this host paused, innermost last: each "on" ends
   // the pause it began, even when another window has become active meanwhile.
   QVector<QPointer<EditControl>> m_paused;

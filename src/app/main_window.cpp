@@ -51,14 +51,14 @@ const char* const ColoredOnTip = "Turn colored tags on";
 // What the features see of the main window.
 class MainFeatureHost : public FeatureHost {
  public:
-  explicit MainFeatureHost(MDIfrmMainForm& window) : m_window(window) {}
+  explicit MainFeatureHost(MainWindow& window) : m_window(window) {}
   Program& program() override { return m_window.program(); }
   CommandTable& commands() override { return m_window.commands(); }
   MenuLayout& layout() override { return m_window.layout(); }
   AssistantHost& assistantHost() override { return m_window.assistantHost(); }
   EditorHost& editorHost() override { return m_window; }
   QWidget* mainWindow() override { return &m_window; }
-  frmZideEditor* activeEditWindow() const override { return m_window.activeEditWindow(); }
+  EditWindow* activeEditWindow() const override { return m_window.activeEditWindow(); }
   void registerToolWindow(QWidget* window) override { m_window.toolWindows().add(window); }
   QWidget* toolButton(const QString& id) const override { return m_window.toolButton(id); }
   QWidget* upperToolBar() const override { return m_window.upperToolBar(); }
@@ -67,10 +67,10 @@ class MainFeatureHost : public FeatureHost {
   bool toolTipsOn() const override { return m_window.toolTipsOn(); }
 
  private:
-  MDIfrmMainForm& m_window;
+  MainWindow& m_window;
 };
 
-MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
+MainWindow::MainWindow(Program& program, QWidget* parent)
     : QMainWindow(parent), m_program(program) {
   setObjectName(QStringLiteral("MDIfrmMainForm"));
   m_assistantHost = std::make_unique<MainAssistantHost>(*this);
@@ -78,7 +78,7 @@ MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
   m_commands = new CommandTable(program, *this, this);
   declareLayout();
   registerCommands();
-  m_features = MakeFeatures();
+  m_features = makeFeatures();
   for (const auto& feature : m_features) feature->registerCommands(*m_featureHost);
 
   auto* central = new QWidget(this);
@@ -86,8 +86,8 @@ MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   buildToolBars();
-  layout->addWidget(m_picToolBar);
-  layout->addWidget(m_picToolBar2);
+  layout->addWidget(m_toolBarGroup);
+  layout->addWidget(m_toolBar2Group);
   m_mdi = new QMdiArea(central);
   m_mdi->setObjectName(QStringLiteral("mdiArea"));
   m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -111,82 +111,82 @@ MDIfrmMainForm::MDIfrmMainForm(Program& program, QWidget* parent)
   m_status->installEventFilter(this);
 
   buildMenus();
-  connect(m_mdi, &QMdiArea::subWindowActivated, this, &MDIfrmMainForm::onSubWindowActivated);
-  connect(&program, &Program::recentFilesChanged, this, &MDIfrmMainForm::updateRecentFileEntries);
+  connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::onSubWindowActivated);
+  connect(&program, &Program::recentFilesChanged, this, &MainWindow::updateRecentFileEntries);
 }
 
-AssistantHost& MDIfrmMainForm::assistantHost() { return *m_assistantHost; }
+AssistantHost& MainWindow::assistantHost() { return *m_assistantHost; }
 
-MDIfrmMainForm::~MDIfrmMainForm() {
+MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
 }
 
-void MDIfrmMainForm::setStatusText(const QString& text) { m_status->setText(text); }
-QString MDIfrmMainForm::statusText() const { return m_status->text(); }
+void MainWindow::setStatusText(const QString& text) { m_status->setText(text); }
+QString MainWindow::statusText() const { return m_status->text(); }
 
-void MDIfrmMainForm::setLowerToolBarVisible(bool visible) {
-  m_picToolBar2->setVisible(visible);
-  m_cmdResize->setToolTip(QString::fromLatin1(visible ? HideLowerTip : ShowLowerTip));
-  m_cmdResize->setArrowType(visible ? Qt::UpArrow : Qt::DownArrow);
+void MainWindow::setLowerToolBarVisible(bool visible) {
+  m_toolBar2Group->setVisible(visible);
+  m_resizeButton->setToolTip(QString::fromLatin1(visible ? HideLowerTip : ShowLowerTip));
+  m_resizeButton->setArrowType(visible ? Qt::UpArrow : Qt::DownArrow);
 }
 
-bool MDIfrmMainForm::lowerToolBarVisible() const { return !m_picToolBar2->isHidden(); }
+bool MainWindow::lowerToolBarVisible() const { return !m_toolBar2Group->isHidden(); }
 
-void MDIfrmMainForm::setPaletteVisible(bool visible) {
+void MainWindow::setPaletteVisible(bool visible) {
   if (!m_palette) {
-    m_palette = new frmToolBar2(*this, *m_commands);
+    m_palette = new TagPalette(*this, *m_commands);
     m_toolWindows.add(m_palette);
   }
   m_palette->setVisible(visible);
 }
 
-frmToolBar2* MDIfrmMainForm::palette() const { return m_palette; }
+TagPalette* MainWindow::palette() const { return m_palette; }
 
-bool MDIfrmMainForm::paletteVisible() const { return m_palette && m_palette->isVisible(); }
+bool MainWindow::paletteVisible() const { return m_palette && m_palette->isVisible(); }
 
-void MDIfrmMainForm::applyToolTips(bool on) {
+void MainWindow::applyToolTips(bool on) {
   m_toolTips = on;
   for (const auto& feature : m_features) feature->applyToolTips(on);
 }
 
-void MDIfrmMainForm::start() {
-  const ProgramOptions& o = m_program.Options;
+void MainWindow::start() {
+  const ProgramOptions& o = m_program.options;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setAcceptDrops(true);
   setWindowTitle(QString::fromLatin1(ProductName));
-  const QRect placement(int(o.WindowLeft), int(o.WindowTop), int(o.WindowWidth), int(o.WindowHeight));
+  const QRect placement(int(o.windowLeft), int(o.windowTop), int(o.windowWidth), int(o.windowHeight));
   resize(std::max(200, placement.width()), std::max(150, placement.height()));
-  if (o.WindowState != 2) move(placement.topLeft());
+  if (o.windowState != 2) move(placement.topLeft());
   // The first start (no placement stored yet) opens wide enough for the upper
   // tool bar when the screen allows it; narrower windows reach the rest of the
   // buttons through the bar's overflow button.
-  if (!ini::readValue(m_program.SettingsPath, "Display", "WindowWidth", 32)) {
+  if (!ini::readValue(m_program.settingsPath, "Display", "WindowWidth", 32)) {
     if (QScreen* s = screen()) {
       const QRect area = s->availableGeometry();
-      const int wanted = std::min(area.width(), std::max(width(), m_picToolBar->sizeHint().width()));
+      const int wanted = std::min(area.width(), std::max(width(), m_toolBarGroup->sizeHint().width()));
       if (wanted > width()) {
         resize(wanted, height());
-        if (o.WindowState != 2 && x() + wanted > area.right())
+        if (o.windowState != 2 && x() + wanted > area.right())
           move(std::max(area.left(), area.right() + 1 - wanted), y());
       }
     }
   }
-  QDir::setCurrent(m_program.ProgramDirectory);
-  RebuildRecentFiles(m_program);
-  LoadLineBreaks(m_program);
-  setLowerToolBarVisible(o.LowerToolBarVisible);
-  if (o.WindowState == 2)
+  QDir::setCurrent(m_program.programDirectory);
+  rebuildRecentFiles(m_program);
+  loadLineBreaks(m_program);
+  setLowerToolBarVisible(o.lowerToolBarVisible);
+  if (o.windowState == 2)
     showMaximized();
   else
     show();
   raise();
   activateWindow();
   // The tag tools palette is loaded at start and shown when the settings say so.
-  m_palette = new frmToolBar2(*this, *m_commands);
+  m_palette = new TagPalette(*this, *m_commands);
   m_toolWindows.add(m_palette);
-  m_palette->setVisible(o.BasicToolsVisible);
+  m_palette->setVisible(o.basicToolsVisible);
   for (const auto& feature : m_features) feature->start(*m_featureHost);
-  applyToolTips(o.ToolTips);
+  applyToolTips(o.toolTips);
   qApp->installEventFilter(this);
   QApplication::restoreOverrideCursor();
   // The icon after the window is up: reading it loads Qt's image plugins.
@@ -198,41 +198,41 @@ void MDIfrmMainForm::start() {
   });
 }
 
-void MDIfrmMainForm::startPrinterFontFiller() {
+void MainWindow::startPrinterFontFiller() {
   // Printing goes through Qt, which can print with every installed font, so the
   // printer's fonts are the installed families. Filled after the window is up.
   m_fontFiller = new QTimer(this);
   m_fontFiller->setSingleShot(true);
   m_fontFiller->setInterval(50);
   connect(m_fontFiller, &QTimer::timeout, this,
-          [this] { m_program.PrinterFonts = QFontDatabase::families(); });
+          [this] { m_program.printerFonts = QFontDatabase::families(); });
   m_fontFiller->start();
 }
 
-void MDIfrmMainForm::rememberWindowState() {
-  ProgramOptions& o = m_program.Options;
-  o.WindowState = isMaximized() ? 2 : 0;
+void MainWindow::rememberWindowState() {
+  ProgramOptions& o = m_program.options;
+  o.windowState = isMaximized() ? 2 : 0;
   if (!isMaximized() && !isMinimized()) {
     const QPoint p = pos();
-    o.WindowTop = p.y();
-    o.WindowLeft = p.x();
-    o.WindowWidth = width();
-    o.WindowHeight = height();
+    o.windowTop = p.y();
+    o.windowLeft = p.x();
+    o.windowWidth = width();
+    o.windowHeight = height();
   }
-  o.LowerToolBarVisible = lowerToolBarVisible();
+  o.lowerToolBarVisible = lowerToolBarVisible();
   if (m_palette) {
-    o.BasicToolsTop = m_palette->y();
-    o.BasicToolsLeft = m_palette->x();
-    o.BasicToolsVisible = m_palette->isVisible();
+    o.basicToolsTop = m_palette->y();
+    o.basicToolsLeft = m_palette->x();
+    o.basicToolsVisible = m_palette->isVisible();
   }
   for (const auto& feature : m_features) feature->rememberState(*m_featureHost);
-  o.ToolTips = m_toolTips;
+  o.toolTips = m_toolTips;
 }
 
-bool MDIfrmMainForm::runShutdown() {
+bool MainWindow::runShutdown() {
   // 1. Settings first: they are saved even when a later step cancels.
   rememberWindowState();
-  SaveAllSettings(m_program);
+  saveAllSettings(m_program);
   // 2. Tool windows.
   m_toolWindows.closeAll();
   for (const auto& feature : m_features) feature->shutdown(*m_featureHost);
@@ -246,12 +246,12 @@ bool MDIfrmMainForm::runShutdown() {
   }
   // 5. The end.
   if (m_fontFiller) m_fontFiller->stop();
-  CloseHelp(m_program);
-  QFile::remove(m_program.ProgramDirectory + QStringLiteral("~htmltst.html"));
+  closeHelp(m_program);
+  QFile::remove(m_program.programDirectory + QStringLiteral("~htmltst.html"));
   return true;
 }
 
-void MDIfrmMainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (m_shutdownDone) {
     event->accept();
     return;
@@ -266,7 +266,7 @@ void MDIfrmMainForm::closeEvent(QCloseEvent* event) {
   QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-void MDIfrmMainForm::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
     auto* e = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMin = e->oldState() & Qt::WindowMinimized;
@@ -274,25 +274,25 @@ void MDIfrmMainForm::changeEvent(QEvent* event) {
       m_toolWindows.hideAll();
     } else if (!isMinimized() && wasMin) {
       m_toolWindows.restoreAll();
-      for (QWidget* w : m_toolWindows.loaded()) OwnToMainWindow(w, this);
-      if (frmZideEditor* w = activeEditWindow()) w->text1()->SetFocus();
+      for (QWidget* w : m_toolWindows.loaded()) ownToMainWindow(w, this);
+      if (EditWindow* w = activeEditWindow()) w->editControl()->focusText();
     }
   } else if (event->type() == QEvent::ActivationChange) {
     m_keyboardWatch = isActiveWindow();
     if (isActiveWindow()) {
       setStatusText(QString());
-      if (frmZideEditor* w = activeEditWindow()) w->text1()->SetFocus();
+      if (EditWindow* w = activeEditWindow()) w->editControl()->focusText();
     }
   }
   QMainWindow::changeEvent(event);
 }
 
-void MDIfrmMainForm::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   layoutToolBarPanels();
 }
 
-bool MDIfrmMainForm::handleTabKey(QObject* watched, QEvent* event) {
+bool MainWindow::handleTabKey(QObject* watched, QEvent* event) {
   // A fresh Tab press inserts a tab into the active edit window and is swallowed;
   // a held (repeated) Tab, Alt+Tab and the key's release pass on.
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
@@ -300,33 +300,33 @@ bool MDIfrmMainForm::handleTabKey(QObject* watched, QEvent* event) {
   if (k->key() != Qt::Key_Tab || k->isAutoRepeat() || (k->modifiers() & Qt::AltModifier)) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || w->window() != this) return false;
-  frmZideEditor* editor = activeEditWindow();
+  EditWindow* editor = activeEditWindow();
   if (!editor) return false;
   if (event->type() == QEvent::ShortcutOverride) {
     event->accept();
     return true;
   }
-  EditControl* c = editor->text1();
+  EditControl* c = editor->editControl();
   c->setSelTextAll(QStringLiteral("\t"));
-  c->SetFocus();
+  c->focusText();
   return true;
 }
 
-bool MDIfrmMainForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip && !m_toolTips) return true;
   if (isActiveWindow() && handleTabKey(watched, event)) return true;
   if (event->type() == QEvent::Enter &&
-      (watched == m_picToolBar || watched == m_status || watched == m_picToolBar2 ||
+      (watched == m_toolBarGroup || watched == m_status || watched == m_toolBar2Group ||
        m_panels.contains(qobject_cast<QFrame*>(watched)) || m_panels2.contains(qobject_cast<QFrame*>(watched))))
     setStatusText(QString());
   return QMainWindow::eventFilter(watched, event);
 }
 
-void MDIfrmMainForm::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void MDIfrmMainForm::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   QStringList paths;
   for (const QUrl& url : event->mimeData()->urls())
     if (url.isLocalFile()) paths << url.toLocalFile();
@@ -335,46 +335,46 @@ void MDIfrmMainForm::dropEvent(QDropEvent* event) {
   QMetaObject::invokeMethod(this, [this, paths] { openDroppedFiles(paths); }, Qt::QueuedConnection);
 }
 
-void MDIfrmMainForm::openDroppedFiles(const QStringList& paths) {
+void MainWindow::openDroppedFiles(const QStringList& paths) {
   for (auto it = paths.crbegin(); it != paths.crend(); ++it) {
     const QString& path = *it;
-    const QString ext = SplitPath(path).extension.trimmed().toLower();
-    frmZideEditor* opened = nullptr;
+    const QString ext = splitPath(path).extension.trimmed().toLower();
+    EditWindow* opened = nullptr;
     // Something that cannot be read stops the series with the open operation's error.
     if (ext == QLatin1String(".rtf") && QFileInfo(path).isReadable() && QFileInfo(path).isFile())
-      opened = ImportRtfFile(m_program, this, path);
+      opened = importRtfFile(m_program, this, path);
     else if (ext == QLatin1String(".txt") && QFileInfo(path).isReadable() && QFileInfo(path).isFile())
-      opened = ImportTextFile(m_program, this, path);
+      opened = importTextFile(m_program, this, path);
     else
-      opened = OpenDocument(m_program, this, path, false);
+      opened = openDocument(m_program, this, path, false);
     if (!opened) return;
-    AddRecentFile(m_program, path);
+    addRecentFile(m_program, path);
   }
 }
 
-QMenuBar* MDIfrmMainForm::currentMenuBar() const {
+QMenuBar* MainWindow::currentMenuBar() const {
   return m_menuStack && m_menuStack->currentWidget() == m_editMenuBar ? m_editMenuBar : m_mainMenuBar;
 }
 
-void MDIfrmMainForm::openCommandLineFile(const QString& path) { OpenDocument(m_program, this, path, false); }
+void MainWindow::openCommandLineFile(const QString& path) { openDocument(m_program, this, path, false); }
 
-void MDIfrmMainForm::addEditWindow(frmZideEditor* window) {
+void MainWindow::addEditWindow(EditWindow* window) {
   updateWindowTips(window);
   QMdiSubWindow* sub = m_mdi->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(window->caption());
   sub->setWindowIcon(windowIcon());
-  connect(window, &frmZideEditor::captionChanged, sub, &QMdiSubWindow::setWindowTitle);
+  connect(window, &EditWindow::captionChanged, sub, &QMdiSubWindow::setWindowTitle);
   const QSize area = m_mdi->viewport()->size();
   const int offset = 24 * (int(m_mdi->subWindowList().size() - 1) % 6);
   sub->setGeometry(offset, offset, std::max(320, area.width() - 80), std::max(200, area.height() - 60));
   sub->show();
   m_mdi->setActiveSubWindow(sub);
   onSubWindowActivated(sub);
-  window->text1()->SetFocus();
+  window->editControl()->focusText();
 }
 
-frmZideEditor* MDIfrmMainForm::activeEditWindow() const {
+EditWindow* MainWindow::activeEditWindow() const {
   QMdiSubWindow* sub = m_mdi->activeSubWindow();
   if (!sub) {
     // Without a focused child (the main window is not the active window, as in
@@ -386,68 +386,68 @@ frmZideEditor* MDIfrmMainForm::activeEditWindow() const {
         break;
       }
   }
-  return sub ? qobject_cast<frmZideEditor*>(sub->widget()) : nullptr;
+  return sub ? qobject_cast<EditWindow*>(sub->widget()) : nullptr;
 }
 
-QList<frmZideEditor*> MDIfrmMainForm::editWindows() const {
-  QList<frmZideEditor*> out;
+QList<EditWindow*> MainWindow::editWindows() const {
+  QList<EditWindow*> out;
   for (QMdiSubWindow* sub : m_mdi->subWindowList())
-    if (auto* w = qobject_cast<frmZideEditor*>(sub->widget())) out << w;
+    if (auto* w = qobject_cast<EditWindow*>(sub->widget())) out << w;
   return out;
 }
 
-void MDIfrmMainForm::editWindowClosing(frmZideEditor* window) {
+void MainWindow::editWindowClosing(EditWindow* window) {
   Q_UNUSED(window);
   // The next window's menu bar (or the main one) follows when the sub-window is gone.
   QMetaObject::invokeMethod(this, [this] { onSubWindowActivated(m_mdi->activeSubWindow()); },
                             Qt::QueuedConnection);
 }
 
-void MDIfrmMainForm::showRightButtonMenu(frmZideEditor* window) {
+void MainWindow::showRightButtonMenu(EditWindow* window) {
   Q_UNUSED(window);
   m_popups->showRightMouseButton(QCursor::pos());
 }
 
-void MDIfrmMainForm::onSubWindowActivated(QMdiSubWindow* sub) {
+void MainWindow::onSubWindowActivated(QMdiSubWindow* sub) {
   if (!m_menuStack) return;
-  frmZideEditor* w = sub ? qobject_cast<frmZideEditor*>(sub->widget()) : activeEditWindow();
+  EditWindow* w = sub ? qobject_cast<EditWindow*>(sub->widget()) : activeEditWindow();
   m_menuStack->setCurrentWidget(w ? m_editMenuBar : m_mainMenuBar);
   m_commands->activateShortcuts(w ? MenuSet::Edit : MenuSet::Main);
   if (w) updateWindowTips(w);
 }
 
-void MDIfrmMainForm::switchColoredTags(frmZideEditor* window, bool on) {
+void MainWindow::switchColoredTags(EditWindow* window, bool on) {
   if (!window || window->mode() != WindowMode::Edit) return;
   const bool modified = window->modified();
-  EditControl* c = window->text1();
+  EditControl* c = window->editControl();
   {
     PaintingOff painting(c);
     if (on) {
       window->setColoredTags(true, QString::fromLatin1(ColoredOffTip));
-      ColorAllText(m_program.TagColorTable, c);
+      colorAllText(m_program.tagColorTable, c);
     } else {
       window->setColoredTags(false, QString::fromLatin1(ColoredOnTip));
-      UncolorAllText(m_program.TagColorTable, c);
+      uncolorAllText(m_program.tagColorTable, c);
     }
   }
-  c->Action(EditAction::Repaint);
+  c->action(EditAction::Repaint);
   window->setModified(modified);
-  c->SetFocus();
+  c->focusText();
 }
 
-void MDIfrmMainForm::refreshColors(frmZideEditor* window) {
+void MainWindow::refreshColors(EditWindow* window) {
   if (!window) return;
   const bool modified = window->modified();
-  ColorVisibleLines(m_program.TagColorTable, window->text1());
+  colorVisibleLines(m_program.tagColorTable, window->editControl());
   window->setModified(modified);
 }
 
-void MDIfrmMainForm::toggleLowerCase() {
-  frmZideEditor* w = activeEditWindow();
+void MainWindow::toggleLowerCase() {
+  EditWindow* w = activeEditWindow();
   if (w && w->mode() != WindowMode::Edit) return;
-  m_program.Options.LowerCaseFlag = !m_program.Options.LowerCaseFlag;
-  for (frmZideEditor* each : editWindows()) updateWindowTips(each);
-  if (w) ConvertTagCase(m_program.tagStyle(), m_program.TagColorTable, w->text1(), w->coloredTags());
+  m_program.options.lowerCaseFlag = !m_program.options.lowerCaseFlag;
+  for (EditWindow* each : editWindows()) updateWindowTips(each);
+  if (w) convertTagCase(m_program.tagStyle(), m_program.tagColorTable, w->editControl(), w->coloredTags());
 }
 
 }  // namespace vt

@@ -30,26 +30,26 @@ class QTimer;
 namespace vt {
 
 class Program;
-class frmPopUpMenus;
-class frmToolBar2;
+class PopupMenus;
+class TagPalette;
 class MainAssistantHost;
 class MainFeatureHost;
 
-class MDIfrmMainForm : public QMainWindow, public EditorHost {
+class MainWindow : public QMainWindow, public EditorHost {
   Q_OBJECT
  public:
-  explicit MDIfrmMainForm(Program& program, QWidget* parent = nullptr);
-  ~MDIfrmMainForm() override;
+  explicit MainWindow(Program& program, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   Program& program() const { return m_program; }
   QMdiArea* mdiArea() const { return m_mdi; }
   ToolWindowRegister& toolWindows() { return m_toolWindows; }
   CommandTable& commands() { return *m_commands; }
   MenuLayout& layout() { return m_layout; }
-  frmPopUpMenus& popups() { return *m_popups; }
+  PopupMenus& popups() { return *m_popups; }
   // What the assistants use to reach the active edit window.
   AssistantHost& assistantHost();
-  frmToolBar2* palette() const;
+  TagPalette* palette() const;
 
   // The status panel p3dStatus.
   QString statusText() const;
@@ -59,9 +59,9 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
   bool upperToolBarVisible() const;
   void setLowerToolBarVisible(bool visible);
   bool lowerToolBarVisible() const;
-  QToolButton* resizeButton() const { return m_cmdResize; }
-  QFrame* upperToolBar() const { return m_picToolBar; }
-  QFrame* lowerToolBar() const { return m_picToolBar2; }
+  QToolButton* resizeButton() const { return m_resizeButton; }
+  QFrame* upperToolBar() const { return m_toolBarGroup; }
+  QFrame* lowerToolBar() const { return m_toolBar2Group; }
   // A button of the tool bars by its control name (cmdBold, cmdTB2(0)...).
   CommandButton* toolButton(const QString& name) const;
   void setPaletteVisible(bool visible);
@@ -92,18 +92,18 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
 
   // Coloured tags and letter case of the active window.
   void toggleLowerCase();
-  void switchColoredTags(frmZideEditor* window, bool on);
-  void refreshColors(frmZideEditor* window);
+  void switchColoredTags(EditWindow* window, bool on);
+  void refreshColors(EditWindow* window);
 
   // EditorHost
   QWidget* hostWidget() override { return this; }
-  void addEditWindow(frmZideEditor* window) override;
-  frmZideEditor* activeEditWindow() const override;
-  QList<frmZideEditor*> editWindows() const override;
+  void addEditWindow(EditWindow* window) override;
+  EditWindow* activeEditWindow() const override;
+  QList<EditWindow*> editWindows() const override;
   void setStatusText(const QString& text) override;
-  void editWindowClosing(frmZideEditor* window) override;
-  void showRightButtonMenu(frmZideEditor* window) override;
-  void fillButtonBar(frmZideEditor* window) override;
+  void editWindowClosing(EditWindow* window) override;
+  void showRightButtonMenu(EditWindow* window) override;
+  void fillButtonBar(EditWindow* window) override;
   QString hostCaption() const override { return windowTitle(); }
 
  Q_SIGNALS:
@@ -132,7 +132,7 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
   void buildRecentFileEntries(QMenu* menu, MenuSet set);
   void updateRecentFileEntries();
   void onSubWindowActivated(QMdiSubWindow* sub);
-  void updateWindowTips(frmZideEditor* window);
+  void updateWindowTips(EditWindow* window);
   void layoutToolBarPanels();
   bool handleTabKey(QObject* watched, QEvent* event);
   // Shutdown steps; false when a step cancelled.
@@ -140,19 +140,19 @@ class MDIfrmMainForm : public QMainWindow, public EditorHost {
 
   Program& m_program;
   QMdiArea* m_mdi = nullptr;
-  QFrame* m_picToolBar = nullptr;
-  QFrame* m_picToolBar2 = nullptr;
+  QFrame* m_toolBarGroup = nullptr;
+  QFrame* m_toolBar2Group = nullptr;
   QVector<QFrame*> m_panels;     // p3d(0..8)
   QVector<QFrame*> m_panels2;    // p3dTB2(0..1)
   QLabel* m_status = nullptr;
-  QToolButton* m_cmdResize = nullptr;
+  QToolButton* m_resizeButton = nullptr;
   CommandTable* m_commands = nullptr;
   MenuLayout m_layout;
   std::unique_ptr<MainFeatureHost> m_featureHost;
   std::vector<std::unique_ptr<Feature>> m_features;
-  frmPopUpMenus* m_popups = nullptr;
+  PopupMenus* m_popups = nullptr;
   std::unique_ptr<MainAssistantHost> m_assistantHost;
-  QPointer<frmToolBar2> m_palette;
+  QPointer<TagPalette> m_palette;
   QStackedWidget* m_menuStack = nullptr;
   QMenuBar* m_mainMenuBar = nullptr;
   QMenuBar* m_editMenuBar = nullptr;

@@ -6,7 +6,7 @@
 //
 // Paths: "main/&File" (menu bar shown without an edit window), "edit/&Special"
 // (the edit windows' menu bar), "edit/&Special/Table components" (a sub-menu),
-// "popup/mnuRightMouseButton", "toolbar/upper", "toolbar/lower", "editbar".
+// "popup/RightButtonMenu", "toolbar/upper", "toolbar/lower", "editbar".
 // In a tool bar each group is one panel.
 
 #include <QHash>

@@ -8,39 +8,39 @@
 
 namespace vt {
 
-frmPopUpMenus::frmPopUpMenus(MDIfrmMainForm& window, CommandTable& table)
+PopupMenus::PopupMenus(MainWindow& window, CommandTable& table)
     : QObject(&window), m_window(window), m_table(table) {
   m_browsers = new QMenu(&window);
-  m_browsers->setObjectName(QStringLiteral("mnuBrowsers"));
+  m_browsers->setObjectName(QStringLiteral("browsersMenu"));
   rebuildBrowsers();
 }
 
-frmPopUpMenus::~frmPopUpMenus() = default;
+PopupMenus::~PopupMenus() = default;
 
-void frmPopUpMenus::add(const QString& name, QMenu* menu) {
+void PopupMenus::add(const QString& name, QMenu* menu) {
   menu->setObjectName(name);
   m_menus.insert(name, menu);
   // The literal tags of the right-button menu follow the preferred case.
-  if (name == QLatin1String("mnuRightMouseButton"))
+  if (name == QLatin1String("RightButtonMenu"))
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { recaseLiteralTags(menu); });
 }
 
-void frmPopUpMenus::show(const QString& name, const QPoint& at) {
+void PopupMenus::show(const QString& name, const QPoint& at) {
   if (QMenu* m = menu(name)) m->popup(at);
 }
 
-void frmPopUpMenus::recaseLiteralTags(QMenu* menu) {
-  const bool lower = m_window.program().Options.LowerCaseFlag;
+void PopupMenus::recaseLiteralTags(QMenu* menu) {
+  const bool lower = m_window.program().options.lowerCaseFlag;
   for (QAction* a : menu->actions()) {
-    if (!a->objectName().startsWith(QLatin1String("rmb("))) continue;
+    if (!a->objectName().startsWith(QLatin1String("PopupTag("))) continue;
     a->setText(lower ? a->text().toLower() : a->text().toUpper());
   }
 }
 
-void frmPopUpMenus::rebuildBrowsers() {
+void PopupMenus::rebuildBrowsers() {
   m_browsers->clear();
   // Choosing a browser here belongs to the browser test; the entries are shown.
-  for (const BrowserEntry& b : m_window.program().Browsers) {
+  for (const BrowserEntry& b : m_window.program().browsers) {
     QAction* a = m_browsers->addAction(b.name);
     a->setEnabled(false);
   }

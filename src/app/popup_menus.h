@@ -11,32 +11,32 @@ class QMenu;
 namespace vt {
 
 class CommandTable;
-class MDIfrmMainForm;
+class MainWindow;
 
-class frmPopUpMenus : public QObject {
+class PopupMenus : public QObject {
   Q_OBJECT
  public:
-  frmPopUpMenus(MDIfrmMainForm& window, CommandTable& table);
-  ~frmPopUpMenus() override;
+  PopupMenus(MainWindow& window, CommandTable& table);
+  ~PopupMenus() override;
 
   // Enters a pop-up built from the layout under its name (the menu's object name).
   void add(const QString& name, QMenu* menu);
   QMenu* menu(const QString& name) const { return m_menus.value(name); }
   void show(const QString& name, const QPoint& at);
 
-  QMenu* mnuStyles() const { return menu(QStringLiteral("mnuStyles")); }
-  QMenu* mnuRightMouseButton() const { return menu(QStringLiteral("mnuRightMouseButton")); }
-  QMenu* mnuBrowsers() const { return m_browsers; }
+  QMenu* stylesMenu() const { return menu(QStringLiteral("StylesPopup")); }
+  QMenu* rightMouseButtonMenu() const { return menu(QStringLiteral("RightButtonMenu")); }
+  QMenu* browsersMenu() const { return m_browsers; }
 
-  void showStyles(const QPoint& at) { show(QStringLiteral("mnuStyles"), at); }
-  void showRightMouseButton(const QPoint& at) { show(QStringLiteral("mnuRightMouseButton"), at); }
+  void showStyles(const QPoint& at) { show(QStringLiteral("StylesPopup"), at); }
+  void showRightMouseButton(const QPoint& at) { show(QStringLiteral("RightButtonMenu"), at); }
   // Fills the browser entries from the browsers list.
   void rebuildBrowsers();
 
  private:
   void recaseLiteralTags(QMenu* menu);
 
-  MDIfrmMainForm& m_window;
+  MainWindow& m_window;
   CommandTable& m_table;
   QHash<QString, QMenu*> m_menus;
   QMenu* m_browsers;

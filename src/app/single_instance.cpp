@@ -27,7 +27,7 @@ SingleInstance::SingleInstance(const QString& programDirectory)
   }
 }
 
-QString AlreadyRunningText() {
+QString alreadyRunningText() {
   const QString crlf = QStringLiteral("\r\n");
   const QString product = QString::fromLatin1(ProductName);
   return product + QStringLiteral(" is already running. Only one copy may be open at the same time.") +

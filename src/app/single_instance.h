@@ -20,6 +20,6 @@ class SingleInstance {
 };
 
 // The text of the warning shown to a second copy started without a file.
-QString AlreadyRunningText();
+QString alreadyRunningText();
 
 }  // namespace vt

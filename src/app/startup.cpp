@@ -43,34 +43,34 @@ void printUsage() {
       "%s%s%s\n"
       "Settings are kept in $VELTRANE_HOME, or $XDG_CONFIG_HOME/veltrane/\n"
       "(normally ~/.config/veltrane/).\n",
-      qPrintable(FilterCommandLineUsage()), qPrintable(SpellCommandLineUsage()),
-      qPrintable(PublishCommandLineUsage()));
+      qPrintable(filterCommandLineUsage()), qPrintable(spellCommandLineUsage()),
+      qPrintable(publishCommandLineUsage()));
 }
 
 qint32 toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 }  // namespace
 
-bool CheckSingleInstance(Prompter& prompter, const SingleInstance& instance,
+bool checkSingleInstance(Prompter& prompter, const SingleInstance& instance,
                          const QString& commandLine) {
   if (instance.acquired() || !commandLine.isEmpty()) return true;
-  prompter.message(AlreadyRunningText(), QString::fromLatin1(ProgramTitle), MsgIcon::Exclamation,
+  prompter.message(alreadyRunningText(), QString::fromLatin1(ProgramTitle), MsgIcon::Exclamation,
                    MsgButtons::OK);
   return false;
 }
 
-void LoadProgramState(Program& program) {
-  LoadAllSettings(program);
-  program.SetDialogDirectory();
-  program.WindowTable.reset();
-  program.FillTagColorTable();
+void loadProgramState(Program& program) {
+  loadAllSettings(program);
+  program.setDialogDirectory();
+  program.windowTable.reset();
+  program.fillTagColorTable();
 }
 
-int RunProgram(int argc, char** argv) {
+int runProgram(int argc, char** argv) {
   // The filter commands for scripts: no window, no settings.
-  if (std::optional<int> code = RunFilterCommandLine(argc, argv)) return *code;
-  if (std::optional<int> code = RunSpellCommandLine(argc, argv)) return *code;
-  if (std::optional<int> code = RunPublishCommandLine(argc, argv)) return *code;
+  if (std::optional<int> code = runFilterCommandLine(argc, argv)) return *code;
+  if (std::optional<int> code = runSpellCommandLine(argc, argv)) return *code;
+  if (std::optional<int> code = runPublishCommandLine(argc, argv)) return *code;
   // Options that need no window and touch no settings come first.
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
@@ -99,13 +99,13 @@ int RunProgram(int argc, char** argv) {
 
   // Single instance: a second copy with no file to open warns and ends.
   SingleInstance instance(programDirectory);
-  if (!CheckSingleInstance(prompter, instance, commandLine)) return 0;
+  if (!checkSingleInstance(prompter, instance, commandLine)) return 0;
 
   Program program(programDirectory, &prompter);
-  program.SystemWindowColor = toBgr(QApplication::palette().color(QPalette::Base));
-  LoadProgramState(program);
+  program.systemWindowColor = toBgr(QApplication::palette().color(QPalette::Base));
+  loadProgramState(program);
 
-  MDIfrmMainForm mainWindow(program);
+  MainWindow mainWindow(program);
   prompter.setParentWidget(&mainWindow);
   mainWindow.start();
   if (!commandLine.isEmpty()) {

@@ -70,7 +70,7 @@ constexpr int CloseMarkPixels = 6;
 
 }  // namespace
 
-void MDIfrmMainForm::registerPaletteCommands() {
+void MainWindow::registerPaletteCommands() {
   CommandTable& t = *m_commands;
   Program& p = m_program;
   // With no edit window a palette button only offers one and inserts nothing.
@@ -78,53 +78,53 @@ void MDIfrmMainForm::registerPaletteCommands() {
   for (int i = 0; i < 13; ++i) {
     const TagButton& b = TagButtons[i];
     const QString caption = QString::fromLatin1(b.caption);
-    Command c{.id = QStringLiteral("cmdTag(%1)").arg(i), .caption = caption, .tip = QString::fromLatin1(b.tip),
+    Command c{.id = QStringLiteral("TagPaletteButton(%1)").arg(i), .caption = caption, .tip = QString::fromLatin1(b.tip),
               .status = QString::fromLatin1(b.status), .flags = flags};
     if (i == 0) {
       c.run = [this, &p] {
-        EditControl* control = activeEditWindow()->text1();
+        EditControl* control = activeEditWindow()->editControl();
         auto& rule = p.state<RuleMemory>();
-        InsertTaggedText(InsertionOf(p), control, RuleTagText(p.tagStyle(), rule, control->CaretX() == 1));
-        control->SetFocus();
+        insertTaggedText(insertionOf(p), control, ruleTagText(p.tagStyle(), rule, control->caretX() == 1));
+        control->focusText();
       };
       // The rule dialog belongs to the font and rule feature, which takes this over.
       c.runRight = [] {};
     } else {
       const QString text = i == 1 ? caption + QStringLiteral("\r\n") : caption;
-      c.run = [this, &p, text] { InsertTextBlock(InsertionOf(p), text, activeEditWindow()->text1()); };
+      c.run = [this, &p, text] { insertTextBlock(insertionOf(p), text, activeEditWindow()->editControl()); };
     }
     t.add(std::move(c));
   }
 }
 
-frmToolBar2::frmToolBar2(MDIfrmMainForm& window, CommandTable& table)
+TagPalette::TagPalette(MainWindow& window, CommandTable& table)
     : QWidget(&window, Qt::Tool | Qt::FramelessWindowHint), m_window(window) {
-  setObjectName(QStringLiteral("frmToolBar2"));
+  setObjectName(QStringLiteral("TagPalette"));
   setWindowTitle(QStringLiteral("Basic Tags"));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(1, 1, 1, 1);
   row->setSpacing(1);
   m_title = new TitleImage(this);
-  m_title->setObjectName(QStringLiteral("imgTitleBar"));
+  m_title->setObjectName(QStringLiteral("titleBar"));
   m_title->setFixedWidth(12);
   m_title->setCursor(Qt::SizeAllCursor);
   m_title->installEventFilter(this);
   row->addWidget(m_title);
   for (int i = 0; i < 13; ++i) {
-    auto* b = new CommandButton(table, QStringLiteral("cmdTag(%1)").arg(i), window, this);
+    auto* b = new CommandButton(table, QStringLiteral("TagPaletteButton(%1)").arg(i), window, this);
     row->addWidget(b);
   }
   adjustSize();
-  const ProgramOptions& o = window.program().Options;
+  const ProgramOptions& o = window.program().options;
   // First time: along the bottom of the main window, clear of the tool bars and text.
   const QRect main = window.geometry();
   QPoint pos(main.left() + std::max(0, main.width() - width() - 24), main.bottom() - height() - 40);
-  if (o.BasicToolsLeft > 0) pos.setX(int(o.BasicToolsLeft));
-  if (o.BasicToolsTop > 0) pos.setY(int(o.BasicToolsTop));
+  if (o.basicToolsLeft > 0) pos.setX(int(o.basicToolsLeft));
+  if (o.basicToolsTop > 0) pos.setY(int(o.basicToolsTop));
   move(pos);
 }
 
-bool frmToolBar2::eventFilter(QObject* watched, QEvent* event) {
+bool TagPalette::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_title) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
@@ -161,10 +161,10 @@ bool frmToolBar2::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void frmToolBar2::closeEvent(QCloseEvent* event) {
-  ProgramOptions& o = m_window.program().Options;
-  o.BasicToolsTop = y();
-  o.BasicToolsLeft = x();
+void TagPalette::closeEvent(QCloseEvent* event) {
+  ProgramOptions& o = m_window.program().options;
+  o.basicToolsTop = y();
+  o.basicToolsLeft = x();
   QWidget::closeEvent(event);
 }
 

@@ -9,20 +9,20 @@
 namespace vt {
 
 class CommandTable;
-class MDIfrmMainForm;
+class MainWindow;
 
-class frmToolBar2 : public QWidget {
+class TagPalette : public QWidget {
   Q_OBJECT
  public:
-  frmToolBar2(MDIfrmMainForm& window, CommandTable& table);
-  QWidget* imgTitleBar() const { return m_title; }
+  TagPalette(MainWindow& window, CommandTable& table);
+  QWidget* titleBar() const { return m_title; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  MDIfrmMainForm& m_window;
+  MainWindow& m_window;
   QWidget* m_title;
   QPoint m_pressGlobal;
   QPoint m_pressPos;

@@ -10,14 +10,14 @@ namespace vt {
 
 class CommandTable;
 class EditorHost;
-class frmZideEditor;
+class EditWindow;
 
 class CommandButton : public QToolButton {
   Q_OBJECT
  public:
   // window: the edit window the button sits on (its bar), else null.
   CommandButton(CommandTable& table, const QString& id, EditorHost& host, QWidget* parent,
-                frmZideEditor* window = nullptr);
+                EditWindow* window = nullptr);
   QString commandId() const { return m_id; }
   // Shows the command's tip and enabled state again.
   void refresh();
@@ -37,7 +37,7 @@ class CommandButton : public QToolButton {
   CommandTable& m_table;
   QString m_id;
   EditorHost& m_host;
-  frmZideEditor* m_window;
+  EditWindow* m_window;
   bool m_pressed = false;
 };
 

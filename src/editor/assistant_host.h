@@ -15,16 +15,16 @@ class AssistantHost {
 
   // True when an edit window is active; otherwise offers to open a new one and
   // returns false when the offer is cancelled.
-  virtual bool RequireEditWindow() = 0;
+  virtual bool requireEditWindow() = 0;
   virtual bool hasActiveEditWindow() const = 0;
   // The selected text of the active edit window (empty without a selection).
   virtual QString selectedText() const = 0;
 
-  // The insertion routines, on the active edit window. InsertTextBlock applies
-  // the case rule unless keepCase is set (KeepCase for the one insertion).
-  virtual void InsertTextBlock(const QString& text, bool keepCase) = 0;
-  virtual void WrapSelection(const QString& start, const QString& end) = 0;
-  virtual void InsertTaggedText(const QString& text) = 0;
+  // The insertion routines, on the active edit window. insertTextBlock applies
+  // the case rule unless keepCase is set (keepCase for the one insertion).
+  virtual void insertTextBlock(const QString& text, bool keepCase) = 0;
+  virtual void wrapSelection(const QString& start, const QString& end) = 0;
+  virtual void insertTaggedText(const QString& text) = 0;
 
   // Painting of the active edit control off (false) and back on (true). Calls
   // pair up and nest; use the PaintingOff guard (editor/painting_off.h).
@@ -47,9 +47,9 @@ class AssistantHost {
 // The guard of every operation that writes into a document: true when an
 // edit window is active. Otherwise it offers a new window and returns false,
 // so the operation waits for the next command.
-inline bool EditWindowReady(AssistantHost& host) {
+inline bool editWindowReady(AssistantHost& host) {
   if (host.hasActiveEditWindow()) return true;
-  host.RequireEditWindow();
+  host.requireEditWindow();
   return false;
 }
 

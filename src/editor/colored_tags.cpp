@@ -26,14 +26,14 @@ class WaitPointer {
   ~WaitPointer() { QApplication::restoreOverrideCursor(); }
 };
 
-// Saves the selection ends and TextIndex (and the first visible line when asked);
+// Saves the selection ends and textIndex (and the first visible line when asked);
 // puts them back on leaving. Offsets stay valid because colouring and case
 // conversion never change the length of the text.
 class SavedView {
  public:
   SavedView(EditControl* c, bool withTop)
-      : m_c(c), m_anchor(c->SelStartOffset()), m_caret(c->SelEndOffset()),
-        m_top(withTop ? c->TopY() : 0), m_index(c->TextIndex()) {}
+      : m_c(c), m_anchor(c->selStartOffset()), m_caret(c->selEndOffset()),
+        m_top(withTop ? c->topY() : 0), m_index(c->textIndex()) {}
   ~SavedView() {
     m_c->setSelStartOffset(m_anchor);
     m_c->setSelEndOffset(m_caret);
@@ -72,7 +72,7 @@ EntryPoint entryBefore(const TagColors& colors, EditControl* c, int line) {
   const int lineStart = c->offsetOf(line, 1);
   const int last = c->lastNonLineEndBefore(lineStart);
   if (last < 0) return {0, 0};
-  const TagRestart r = FindTagRestart(
+  const TagRestart r = findTagRestart(
       lineStart,
       [c, last](qsizetype i) {
         // Everything after `last` up to the line is line ends; only `last`
@@ -81,7 +81,7 @@ EntryPoint entryBefore(const TagColors& colors, EditControl* c, int line) {
         const QString ch = c->textRange(int(i), int(i) + 1);
         return ch.isEmpty() ? QChar() : ch.at(0);
       },
-      [&colors, c](qsizetype i) { return ClassOfColor(colors, c->colorAt(int(i))); });
+      [&colors, c](qsizetype i) { return classOfColor(colors, c->colorAt(int(i))); });
   return {int(r.start), r.entryClass};
 }
 
@@ -94,7 +94,7 @@ void colorRange(const TagColors& colors, EditControl* c, int from, int to, int e
   if (to <= from) return;
   const QString text = c->textRange(from, to);
   std::vector<quint8> classes(size_t(text.size()));
-  ClassifyTags(text.constData(), text.size(), classes.data(), entryClass);
+  classifyTags(text.constData(), text.size(), classes.data(), entryClass);
   paintClasses(colors, c, from, classes.data(), int(text.size()));
 }
 
@@ -127,7 +127,7 @@ struct Piece {
 // entry character is plain text or the ">" that closed a tag.
 class PieceWalker {
  public:
-  explicit PieceWalker(EditControl* c) : m_c(c), m_total(c->TextLength()) {}
+  explicit PieceWalker(EditControl* c) : m_c(c), m_total(c->textLength()) {}
 
   bool next(Piece& piece) {
     if (m_from >= m_total) return false;
@@ -141,7 +141,7 @@ class PieceWalker {
       piece.entryClass = m_entry;
       piece.text = m_c->textRange(m_from, to);
       piece.classes.resize(size_t(piece.text.size()));
-      ClassifyTags(piece.text.constData(), piece.text.size(), piece.classes.data(), m_entry);
+      classifyTags(piece.text.constData(), piece.text.size(), piece.classes.data(), m_entry);
       if (to >= m_total) {
         piece.cut = int(piece.text.size());
         m_from = m_total;
@@ -165,7 +165,7 @@ class PieceWalker {
       // s starts a line: after LF, or after a CR that no LF follows.
       const QChar before = t.at(s - 1);
       if (!(before == u'\n' || (before == u'\r' && t.at(s) != u'\n'))) continue;
-      const TagRestart r = FindTagRestart(
+      const TagRestart r = findTagRestart(
           s, [&t](qsizetype i) { return t.at(i); },
           [&piece](qsizetype i) { return int(piece.classes[size_t(i)]); });
       if (r.start > 0 && (r.entryClass == TextClass ||
@@ -231,13 +231,13 @@ void writeChangedRuns(EditControl* c, const Piece& piece, const QString& convert
 
 }  // namespace
 
-int ClassOfColor(const TagColors& colors, quint32 color) {
+int classOfColor(const TagColors& colors, quint32 color) {
   for (size_t i = 0; i < colors.size(); ++i)
     if (colors[i] == (color & 0xFFFFFF)) return int(i);
   return 0;
 }
 
-void ColorAllText(const TagColors& colors, EditControl* control) {
+void colorAllText(const TagColors& colors, EditControl* control) {
   if (!control) return;
   quietly([&] {
     WaitPointer wait;
@@ -250,7 +250,7 @@ void ColorAllText(const TagColors& colors, EditControl* control) {
   });
 }
 
-void ColorInsertedRange(const TagColors& colors, EditControl* control, int startOffset, int length) {
+void colorInsertedRange(const TagColors& colors, EditControl* control, int startOffset, int length) {
   if (!control) return;
   quietly([&] {
     ProgramChange busy(control);
@@ -264,13 +264,13 @@ void ColorInsertedRange(const TagColors& colors, EditControl* control, int start
   });
 }
 
-void ColorCaretLine(const TagColors& colors, EditControl* control) {
+void colorCaretLine(const TagColors& colors, EditControl* control) {
   if (!control) return;
   quietly([&] {
     // Painting waits for the event loop, so nothing is drawn half coloured here;
     // turning painting off and on would repaint the whole view on every keystroke.
     ProgramChange busy(control);
-    const int line = control->CaretY();
+    const int line = control->caretY();
     LongLineColoring& longLine = LongLineColoring::of(control);
     const bool isLong = longLine.isLong(line);
     const quint32* palette = colors.data();
@@ -288,15 +288,15 @@ void ColorCaretLine(const TagColors& colors, EditControl* control) {
 namespace {
 
 // The recolouring a change asked for, if it has not run yet.
-void runPendingColor(frmZideEditor* w) {
+void runPendingColor(EditWindow* w) {
   if (!w->property("vtColorPending").toBool()) return;
   w->setProperty("vtColorPending", false);
-  if (w->coloredTags() && !w->text1()->programChanging()) ColorCaretLine(w->program().TagColorTable, w->text1());
+  if (w->coloredTags() && !w->editControl()->programChanging()) colorCaretLine(w->program().tagColorTable, w->editControl());
 }
 
 }  // namespace
 
-void ScheduleColorCaretLine(frmZideEditor* window) {
+void scheduleColorCaretLine(EditWindow* window) {
   // The change notification arrives while the control is still changing; the
   // recolouring waits until it is done. Several changes in a row recolour once.
   if (window->property("vtColorPending").toBool()) return;
@@ -305,36 +305,36 @@ void ScheduleColorCaretLine(frmZideEditor* window) {
   // is laid out once, in its new colours, rather than once before and once after.
   if (!window->property("vtColorOnPaint").toBool()) {
     window->setProperty("vtColorOnPaint", true);
-    QPointer<frmZideEditor> w(window);
-    QObject::connect(window->text1(), &EditControl::StylesNeeded, window, [w] {
+    QPointer<EditWindow> w(window);
+    QObject::connect(window->editControl(), &EditControl::stylesNeeded, window, [w] {
       if (w) runPendingColor(w);
     });
   }
-  QPointer<frmZideEditor> w(window);
+  QPointer<EditWindow> w(window);
   QTimer::singleShot(0, window, [w] {
     if (w) runPendingColor(w);
   });
 }
 
-void ColorVisibleLines(const TagColors& colors, EditControl* control) {
+void colorVisibleLines(const TagColors& colors, EditControl* control) {
   if (!control) return;
   quietly([&] {
     // "Refresh Colors" with the window's colour button up takes the colours off.
-    if (frmZideEditor* w = WindowOf(control); w && !w->coloredTags()) {
-      UncolorAllText(colors, control);
+    if (EditWindow* w = windowOf(control); w && !w->coloredTags()) {
+      uncolorAllText(colors, control);
       return;
     }
     ProgramChange busy(control);
     PaintingOff off(control);
     SavedView view(control, true);
-    const int top = control->TopY();
-    const int last = std::min(control->count(), top + control->LinesPerWindow());
+    const int top = control->topY();
+    const int last = std::min(control->count(), top + control->linesPerWindow());
     const EntryPoint e = entryBefore(colors, control, top);
     colorRange(colors, control, e.offset, lineEndOffset(control, last), e.entryClass);
   });
 }
 
-void UncolorAllText(const TagColors& colors, EditControl* control) {
+void uncolorAllText(const TagColors& colors, EditControl* control) {
   if (!control) return;
   quietly([&] {
     WaitPointer wait;
@@ -342,13 +342,13 @@ void UncolorAllText(const TagColors& colors, EditControl* control) {
     SavedView view(control, true);
     // By anchor and caret, not by a selection command, which would scroll to the end.
     control->setSelStartOffset(0);
-    control->setSelEndOffset(control->TextLength());
+    control->setSelEndOffset(control->textLength());
     control->setSelColorType(1);
     control->setCharacterForeColor(colors[TextClass]);
   });
 }
 
-void ConvertTagCase(TagStyle style, const TagColors& colors, EditControl* control, bool colored) {
+void convertTagCase(TagStyle style, const TagColors& colors, EditControl* control, bool colored) {
   if (!control) return;
   quietly([&] {
     PaintingOff off(control);
@@ -361,12 +361,12 @@ void ConvertTagCase(TagStyle style, const TagColors& colors, EditControl* contro
       Piece piece;
       while (walker.next(piece)) {
         // Each piece starts in the text state, as the conversion expects.
-        writeChangedRuns(control, piece, ConvertTagCaseText(piece.text, style.lowerCase),
+        writeChangedRuns(control, piece, convertTagCaseText(piece.text, style.lowerCase),
                          undo);
       }
     }
     control->setIsDirty(false);
-    if (colored) ColorAllText(colors, control);
+    if (colored) colorAllText(colors, control);
   });
 }
 

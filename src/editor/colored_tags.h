@@ -12,21 +12,21 @@
 namespace vt {
 
 class EditControl;
-class frmZideEditor;
+class EditWindow;
 
-void ColorAllText(const TagColors& colors, EditControl* control);
+void colorAllText(const TagColors& colors, EditControl* control);
 // Recolours from before the insertion to the end of the caret line.
-void ColorInsertedRange(const TagColors& colors, EditControl* control, int startOffset, int length);
+void colorInsertedRange(const TagColors& colors, EditControl* control, int startOffset, int length);
 // Recolours the caret line after a change.
-void ColorCaretLine(const TagColors& colors, EditControl* control);
+void colorCaretLine(const TagColors& colors, EditControl* control);
 // The change handler's recolouring, run once the change is complete (in the
 // window's colours).
-void ScheduleColorCaretLine(frmZideEditor* window);
-void ColorVisibleLines(const TagColors& colors, EditControl* control);
-void UncolorAllText(const TagColors& colors, EditControl* control);
+void scheduleColorCaretLine(EditWindow* window);
+void colorVisibleLines(const TagColors& colors, EditControl* control);
+void uncolorAllText(const TagColors& colors, EditControl* control);
 // Turns the letters of tag names and attribute names into the case the style asks for.
-void ConvertTagCase(TagStyle style, const TagColors& colors, EditControl* control, bool colored);
+void convertTagCase(TagStyle style, const TagColors& colors, EditControl* control, bool colored);
 // The class whose colour this is, or 0 for a colour outside the table.
-int ClassOfColor(const TagColors& colors, quint32 color);
+int classOfColor(const TagColors& colors, quint32 color);
 
 }  // namespace vt

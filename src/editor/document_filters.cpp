@@ -39,7 +39,7 @@ QString join(std::initializer_list<const char*> names) {
 
 }  // namespace
 
-QString DocumentFilterList(const QString& extension) {
+QString documentFilterList(const QString& extension) {
   const QString e = extension.toUpper();
   if (e == ".HTML" || e == ".HTM" || e == ".SHTML" || e == ".XML")
     return join({"html", "css", "xml", "templ", "cgi", "url", "txt", "combined", "all"});

@@ -7,7 +7,7 @@ namespace vt {
 
 // The filter list for a remembered extension (with its full stop, any case;
 // empty when none).
-QString DocumentFilterList(const QString& extension);
+QString documentFilterList(const QString& extension);
 
 inline constexpr const char* TextImportFilter = "Text Files (*.txt)|*.txt|All files (*.*)|*.*";
 inline constexpr const char* RtfImportFilter = "RTF Files (*.rtf)|*.rtf|All files (*.*)|*.*";

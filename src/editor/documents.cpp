@@ -39,31 +39,31 @@ class BusyPointer {
 };
 
 // A new window holding a slot, not yet shown.
-frmZideEditor* takeWindow(Program& program, EditorHost* host) {
-  auto* w = new frmZideEditor(program, host, host ? host->hostWidget() : nullptr);
+EditWindow* takeWindow(Program& program, EditorHost* host) {
+  auto* w = new EditWindow(program, host, host ? host->hostWidget() : nullptr);
   w->takeSlot();
   return w;
 }
 
-void showWindow(frmZideEditor* w) {
+void showWindow(EditWindow* w) {
   if (EditorHost* host = w->host())
     host->addEditWindow(w);
   else
     w->show();
-  w->text1()->SetFocus();
+  w->editControl()->focusText();
 }
 
-void discardWindow(frmZideEditor* w) {
+void discardWindow(EditWindow* w) {
   w->freeSlot();
   w->deleteLater();
 }
 
 // Colouring of a new, opened or imported document when coloured tags are the default.
-void colorNewDocument(Program& program, frmZideEditor* w) {
-  if (!program.Options.UseColoredTags) return;
+void colorNewDocument(Program& program, EditWindow* w) {
+  if (!program.options.useColoredTags) return;
   w->setColoredTags(true, QStringLiteral("Turn colored tags off; Right button: refresh colors"));
-  ColorAllText(program.TagColorTable, w->text1());
-  w->text1()->Action(EditAction::Repaint);
+  colorAllText(program.tagColorTable, w->editControl());
+  w->editControl()->action(EditAction::Repaint);
 }
 
 QString withoutTrailingSlash(QString dir) {
@@ -73,52 +73,52 @@ QString withoutTrailingSlash(QString dir) {
 
 }  // namespace
 
-void InsertStartTemplate(Program& program, frmZideEditor* window) {
-  EditControl* c = window->text1();
-  const QString old = c->TextAll();
+void insertStartTemplate(Program& program, EditWindow* window) {
+  EditControl* c = window->editControl();
+  const QString old = c->textAll();
   c->setTextAll(QString());
-  QString head = program.StartTemplateHead;
+  QString head = program.startTemplateHead;
   const qsizetype marker = head.indexOf(QStringLiteral("~~"));
   if (marker >= 0) head.remove(marker, 2);
-  InsertTaggedText(InsertionOf(program), c, head + old + program.StartTemplateTail);
-  ConvertTagCase(program.tagStyle(), program.TagColorTable, c, window->coloredTags());
+  insertTaggedText(insertionOf(program), c, head + old + program.startTemplateTail);
+  convertTagCase(program.tagStyle(), program.tagColorTable, c, window->coloredTags());
   c->setTopY(1);
   int caret = 0;
   if (marker >= 0)
     caret = int(marker);
-  else if (!program.StartTemplateTail.isEmpty())
+  else if (!program.startTemplateTail.isEmpty())
     caret = int(head.size());
   c->setCaretOffset(caret);
   for (;;) {
-    const int top = c->TopY();
-    if (c->CaretY() <= top + c->FullLinesPerWindow()) break;
+    const int top = c->topY();
+    if (c->caretY() <= top + c->fullLinesPerWindow()) break;
     c->setTopY(top + 1);
-    if (c->TopY() == top) break;  // the view cannot scroll further
+    if (c->topY() == top) break;  // the view cannot scroll further
   }
-  c->SetFocus();
-  editorState(program).LastCommand = LastCommandRecord{};
+  c->focusText();
+  editorState(program).lastCommand = LastCommandRecord{};
 }
 
-frmZideEditor* NewDocument(Program& program, EditorHost* host) {
-  frmZideEditor* w = takeWindow(program, host);
+EditWindow* newDocument(Program& program, EditorHost* host) {
+  EditWindow* w = takeWindow(program, host);
   w->setCaption(QStringLiteral("Untitled:") + w->tag());
   showWindow(w);
   {
-    PaintingOff off(w->text1());
-    if (program.Options.InsertStartTemplate) InsertStartTemplate(program, w);
-    w->text1()->setIsDirty(false);
+    PaintingOff off(w->editControl());
+    if (program.options.insertStartTemplate) insertStartTemplate(program, w);
+    w->editControl()->setIsDirty(false);
     colorNewDocument(program, w);
     w->setModified(false);
   }
-  w->text1()->SetFocus();
+  w->editControl()->focusText();
   return w;
 }
 
-frmZideEditor* OpenDocument(Program& program, EditorHost* host, const QString& path, bool addToRecent) {
-  const SplitPathResult parts = SplitPath(path);
+EditWindow* openDocument(Program& program, EditorHost* host, const QString& path, bool addToRecent) {
+  const SplitPathResult parts = splitPath(path);
   int errorNumber = 0;
   QString errorText;
-  if (parts.extension.toUpper() == QLatin1String(".BAK") && program.Options.AutoBackup) {
+  if (parts.extension.toUpper() == QLatin1String(".BAK") && program.options.autoBackup) {
     const MsgResult answer = program.prompter().message(
         QStringLiteral("File, \"") + path +
             QStringLiteral("\", has the same suffix, \".BAK\", as its backup file. Therefore, no "
@@ -126,14 +126,14 @@ frmZideEditor* OpenDocument(Program& program, EditorHost* host, const QString& p
                            "to work with it?"),
         QString::fromLatin1(ProductName), MsgIcon::Information, MsgButtons::YesNo);
     if (answer != MsgResult::Yes) return nullptr;
-  } else if (program.Options.AutoBackup && QFileInfo(path).isFile()) {
+  } else if (program.options.autoBackup && QFileInfo(path).isFile()) {
     const QString backup = parts.directory + parts.name + QStringLiteral(".BAK");
     // The old backup is replaced only by a complete copy.
     QByteArray bytes;
     QString reason;
-    if (!ReadFileBytes(path, &bytes, &reason)) {
+    if (!readFileBytes(path, &bytes, &reason)) {
       reason = QStringLiteral("Cannot read ") + path + QStringLiteral(": ") + reason;
-    } else if (WriteFileAtomically(backup, bytes, &reason)) {
+    } else if (writeFileAtomically(backup, bytes, &reason)) {
       reason.clear();
     }
     if (!reason.isEmpty()) {
@@ -144,25 +144,25 @@ frmZideEditor* OpenDocument(Program& program, EditorHost* host, const QString& p
 
   QString temporary;
   bool converted = false;
-  if (errorNumber == 0 && program.Options.ConvertUnixFlag && IsUnixFile(path)) {
-    temporary = MakeTempName(program);
+  if (errorNumber == 0 && program.options.convertUnixFlag && isUnixFile(path)) {
+    temporary = makeTempName(program);
     if (temporary.isEmpty()) {
       program.prompter().message(QStringLiteral("Unable to create temporary file for UNIX conversion."),
                                  boxTitle(), MsgIcon::Critical, MsgButtons::OK);
     } else {
-      converted = ConvertUnixFileToDos(program, path, temporary);
+      converted = convertUnixFileToDos(program, path, temporary);
     }
   }
 
-  frmZideEditor* w = takeWindow(program, host);
+  EditWindow* w = takeWindow(program, host);
   w->setCaption(path);
   if (errorNumber == 0) {
     BusyPointer busy;
-    PaintingOff off(w->text1());
+    PaintingOff off(w->editControl());
     if (QFileInfo(path).size() > LargeDocumentBytes) w->setWordWrap(false);
-    if (!w->text1()->FileOpen(converted ? temporary : path)) {
-      errorNumber = w->text1()->errorNumber();
-      errorText = w->text1()->error();
+    if (!w->editControl()->fileOpen(converted ? temporary : path)) {
+      errorNumber = w->editControl()->errorNumber();
+      errorText = w->editControl()->error();
     }
   }
   if (!temporary.isEmpty()) QFile::remove(temporary);
@@ -180,71 +180,71 @@ frmZideEditor* OpenDocument(Program& program, EditorHost* host, const QString& p
   showWindow(w);
   w->enableTest();
   w->setModified(false);
-  if (program.Options.UseColoredTags) {
-    PaintingOff off(w->text1());
+  if (program.options.useColoredTags) {
+    PaintingOff off(w->editControl());
     colorNewDocument(program, w);
   }
-  w->text1()->SetFocus();
-  if (addToRecent) AddRecentFile(program, path);
+  w->editControl()->focusText();
+  if (addToRecent) addRecentFile(program, path);
   return w;
 }
 
-frmZideEditor* ImportTextFile(Program& program, EditorHost* host, const QString& path) {
-  frmZideEditor* w = takeWindow(program, host);
+EditWindow* importTextFile(Program& program, EditorHost* host, const QString& path) {
+  EditWindow* w = takeWindow(program, host);
   bool ok = true;
-  const QString text = ReadTextFile(program, path, QString(), &ok);
+  const QString text = readFileForEditing(program, path, QString(), &ok);
   if (!ok)
-    ShowErrorText(program,
+    showErrorText(program,
                   QStringLiteral("Problems detected while importing TXT file, results may be incomplete"));
   w->setCaption(QStringLiteral("Untitled:") + w->tag());
   showWindow(w);
   w->enableTest();
   {
-    PaintingOff off(w->text1());
-    w->text1()->setTextAll(text);
-    AutoinsertLineBreaks(InsertionOf(program), w->text1(), false);
-    if (program.Options.InsertStartTemplate)
-      InsertStartTemplate(program, w);
+    PaintingOff off(w->editControl());
+    w->editControl()->setTextAll(text);
+    autoinsertLineBreaks(insertionOf(program), w->editControl(), false);
+    if (program.options.insertStartTemplate)
+      insertStartTemplate(program, w);
     else
-      w->text1()->setCaretOffset(0);
+      w->editControl()->setCaretOffset(0);
     colorNewDocument(program, w);
     w->setModified(true);
   }
-  w->text1()->SetFocus();
+  w->editControl()->focusText();
   return w;
 }
 
-frmZideEditor* ImportRtfFile(Program& program, EditorHost* host, const QString& path) {
-  const QString temporary = MakeTempName(program);
+EditWindow* importRtfFile(Program& program, EditorHost* host, const QString& path) {
+  const QString temporary = makeTempName(program);
   if (temporary.isEmpty()) {
     program.prompter().message(QStringLiteral("Unable to create temporary file for import."),
                                boxTitle(), MsgIcon::None, MsgButtons::OK);
     return nullptr;
   }
   const int problems =
-      RtfHtm(path, temporary, program.Options.LowerCaseFlag ? 1 : 0, 0, 0, QString());
+      rtfHtm(path, temporary, program.options.lowerCaseFlag ? 1 : 0, 0, 0, QString());
   if (problems > 0)
     program.prompter().message(QStringLiteral("Error ") + QString::number(problems) +
                                    QStringLiteral(" in converting RTF file, results may be incomplete"),
                                boxTitle(), MsgIcon::None, MsgButtons::OK);
-  frmZideEditor* w = takeWindow(program, host);
+  EditWindow* w = takeWindow(program, host);
   {
-    PaintingOff off(w->text1());
-    w->text1()->FileOpen(temporary);
-    w->text1()->setEncoding(TextEncoding::Utf8);
+    PaintingOff off(w->editControl());
+    w->editControl()->fileOpen(temporary);
+    w->editControl()->setEncoding(TextEncoding::Utf8);
   }
   const bool deleted = !QFileInfo::exists(temporary) || QFile::remove(temporary);
   showWindow(w);
   {
-    PaintingOff off(w->text1());
-    if (program.Options.InsertStartTemplate)
-      InsertStartTemplate(program, w);
+    PaintingOff off(w->editControl());
+    if (program.options.insertStartTemplate)
+      insertStartTemplate(program, w);
     else
-      w->text1()->setCaretOffset(0);
+      w->editControl()->setCaretOffset(0);
     colorNewDocument(program, w);
   }
   if (!deleted) {
-    ShowErrorText(program, QStringLiteral("Could not delete temp file after RTF conversion"));
+    showErrorText(program, QStringLiteral("Could not delete temp file after RTF conversion"));
     w->setCaption(QStringLiteral("Untitled:") + w->tag());
     return w;
   }
@@ -254,14 +254,14 @@ frmZideEditor* ImportRtfFile(Program& program, EditorHost* host, const QString& 
   return w;
 }
 
-bool SaveToFile(Program& program, frmZideEditor* window, const QString& path) {
+bool saveToFile(Program& program, EditWindow* window, const QString& path) {
   bool ok;
   {
     BusyPointer busy;
-    ok = window->text1()->FileSave(path);
+    ok = window->editControl()->fileSave(path);
   }
   if (!ok) {
-    ShowErrorText(program, QStringLiteral("Problem saving file ") + path);
+    showErrorText(program, QStringLiteral("Problem saving file ") + path);
     return false;
   }
   window->setCaption(path);
@@ -270,53 +270,53 @@ bool SaveToFile(Program& program, frmZideEditor* window, const QString& path) {
   return true;
 }
 
-bool SaveDocument(Program& program, frmZideEditor* window) {
-  if (window->caption().left(8) == QLatin1String("Untitled")) return SaveDocumentAs(program, window);
-  return SaveToFile(program, window, window->caption());
+bool saveDocument(Program& program, EditWindow* window) {
+  if (window->caption().left(8) == QLatin1String("Untitled")) return saveDocumentAs(program, window);
+  return saveToFile(program, window, window->caption());
 }
 
-bool SaveDocumentAs(Program& program, frmZideEditor* window) {
-  const QString path = SaveDocumentDialog(program, window);
+bool saveDocumentAs(Program& program, EditWindow* window) {
+  const QString path = saveDocumentDialog(program, window);
   if (path.isEmpty()) {
     window->setSaveCancelled(true);
     return false;
   }
   window->setSaveCancelled(false);
-  if (!SaveToFile(program, window, path)) return false;
-  AddRecentFile(program, path);
+  if (!saveToFile(program, window, path)) return false;
+  addRecentFile(program, path);
   return true;
 }
 
-QString SaveDocumentDialog(Program& program, frmZideEditor* window) {
-  DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
+QString saveDocumentDialog(Program& program, EditWindow* window) {
+  DocumentDialogDirsRecord& dirs = editorState(program).documentDialogDirs;
   QString docDirectory, docName, docExtension;
   const bool untitled = window->caption().startsWith(QLatin1String("Untitled:"));
   if (!untitled) {
-    const SplitPathResult parts = SplitPath(window->caption());
+    const SplitPathResult parts = splitPath(window->caption());
     docDirectory = parts.directory;
     docName = parts.name;
     docExtension = parts.extension == QLatin1String(".") ? QString() : parts.extension;
   }
   const QString start =
-      WithTrailingSlash(dirs.saveDirectory.isEmpty() ? program.DialogDirectory : dirs.saveDirectory);
+      withTrailingSlash(dirs.saveDirectory.isEmpty() ? program.dialogDirectory : dirs.saveDirectory);
   QString proposed;
   if (!untitled)
     proposed = docDirectory.toLower() == start.toLower() ? docName + docExtension : window->caption();
   FileDialogRequest request;
   request.title = QStringLiteral("Save As");
-  request.filter = DocumentFilterList(dirs.saveExtension);
+  request.filter = documentFilterList(dirs.saveExtension);
   request.directory = start;
   request.fileName = proposed;
   request.defaultSuffix = QStringLiteral("html");
   const QString chosen = program.prompter().saveFile(request);
   if (chosen.isEmpty()) return QString();
-  dirs.saveDirectory = withoutTrailingSlash(SplitPath(chosen).directory);
+  dirs.saveDirectory = withoutTrailingSlash(splitPath(chosen).directory);
   dirs.saveExtension = docExtension;
-  program.Options.SaveDirectory = dirs.saveDirectory;
+  program.options.saveDirectory = dirs.saveDirectory;
   return chosen;
 }
 
-bool CloseDocument(Program& program, frmZideEditor* window) {
+bool closeDocument(Program& program, EditWindow* window) {
   if (!window->modified()) return true;
   EditorHost* host = window->host();
   const QString title = host ? host->hostCaption() : QString::fromLatin1(ProductName);
@@ -328,11 +328,11 @@ bool CloseDocument(Program& program, frmZideEditor* window) {
   if (answer == MsgResult::No) return true;
   QString path = window->caption();
   if (path.toUpper().startsWith(QLatin1String("UNTITLED"))) {
-    path = SaveDocumentDialog(program, window);
+    path = saveDocumentDialog(program, window);
     if (path.isEmpty()) return false;
   }
-  if (!window->text1()->FileSave(path)) {
-    ShowErrorText(program, QStringLiteral("Problem saving file ") + path);
+  if (!window->editControl()->fileSave(path)) {
+    showErrorText(program, QStringLiteral("Problem saving file ") + path);
     return false;
   }
   window->setCaption(path);
@@ -340,14 +340,14 @@ bool CloseDocument(Program& program, frmZideEditor* window) {
   return true;
 }
 
-bool IsUnixFile(const QString& path) {
+bool isUnixFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray head = f.read(2048);
   return !head.isEmpty() && !head.contains('\r');
 }
 
-bool ConvertUnixFileToDos(Program& program, const QString& inputPath, const QString& outputPath) {
+bool convertUnixFileToDos(Program& program, const QString& inputPath, const QString& outputPath) {
   Q_UNUSED(program);
   QFile in(inputPath);
   if (!in.open(QIODevice::ReadOnly)) return false;
@@ -362,14 +362,14 @@ bool ConvertUnixFileToDos(Program& program, const QString& inputPath, const QStr
     // Latin-1 maps each byte to one character and back, so a multi-byte
     // character cut at a block boundary survives; a CR LF pair split between
     // two blocks stays one line end.
-    out += ToDosLineEnds(QString::fromLatin1(block), previousEndedInCr).toLatin1();
+    out += toDosLineEnds(QString::fromLatin1(block), previousEndedInCr).toLatin1();
     previousEndedInCr = block.endsWith('\r');
   }
   QString error;
-  return WriteFileAtomically(outputPath, out, &error);
+  return writeFileAtomically(outputPath, out, &error);
 }
 
-QString ReadTextFile(Program& program, const QString& path, const QString& prefix, bool* ok) {
+QString readFileForEditing(Program& program, const QString& path, const QString& prefix, bool* ok) {
   Q_UNUSED(program);
   QString text;
   const bool read = !QFileInfo(path).isDir() && readTextFile(path, &text);
@@ -377,21 +377,21 @@ QString ReadTextFile(Program& program, const QString& path, const QString& prefi
   return prefix + text;
 }
 
-void OpenDocumentDialog(Program& program, EditorHost* host) {
-  DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
+void openDocumentDialog(Program& program, EditorHost* host) {
+  DocumentDialogDirsRecord& dirs = editorState(program).documentDialogDirs;
   FileDialogRequest request;
   request.title = QStringLiteral("Open");
-  request.filter = DocumentFilterList(dirs.openExtension);
-  request.directory = !program.Options.OpenDirectory.isEmpty() ? program.Options.OpenDirectory
+  request.filter = documentFilterList(dirs.openExtension);
+  request.directory = !program.options.openDirectory.isEmpty() ? program.options.openDirectory
                       : !dirs.openDirectory.isEmpty()           ? dirs.openDirectory
-                                                                : program.Options.WebRoot;
+                                                                : program.options.webRoot;
   const QString chosen = program.prompter().openFile(request);
   if (chosen.trimmed().isEmpty()) return;
-  const SplitPathResult parts = SplitPath(chosen);
+  const SplitPathResult parts = splitPath(chosen);
   dirs.openDirectory = withoutTrailingSlash(parts.directory);
   dirs.openExtension = parts.extension == QLatin1String(".") ? QString() : parts.extension;
-  program.Options.OpenDirectory = dirs.openDirectory;
-  OpenDocument(program, host, chosen);
+  program.options.openDirectory = dirs.openDirectory;
+  openDocument(program, host, chosen);
 }
 
 namespace {
@@ -401,56 +401,56 @@ QString importDialog(Program& program, QString& directory, QString& extension, c
   request.title = title;
   request.filter = QString::fromLatin1(filter);
   request.directory = !directory.isEmpty()                      ? directory
-                      : !program.Options.OpenDirectory.isEmpty() ? program.Options.OpenDirectory
-                                                                 : program.DialogDirectory;
+                      : !program.options.openDirectory.isEmpty() ? program.options.openDirectory
+                                                                 : program.dialogDirectory;
   const QString chosen = program.prompter().openFile(request);
   if (chosen.trimmed().isEmpty()) return QString();
-  const SplitPathResult parts = SplitPath(chosen);
+  const SplitPathResult parts = splitPath(chosen);
   directory = withoutTrailingSlash(parts.directory);
   extension = parts.extension;
-  program.Options.OpenDirectory = directory;
+  program.options.openDirectory = directory;
   return chosen;
 }
 }  // namespace
 
-void ImportTextFileDialog(Program& program, EditorHost* host) {
-  DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
+void importTextFileDialog(Program& program, EditorHost* host) {
+  DocumentDialogDirsRecord& dirs = editorState(program).documentDialogDirs;
   const QString chosen = importDialog(program, dirs.textDirectory, dirs.textExtension,
                                       TextImportFilter, QStringLiteral("Import a text file"));
-  if (!chosen.isEmpty()) ImportTextFile(program, host, chosen);
+  if (!chosen.isEmpty()) importTextFile(program, host, chosen);
 }
 
-void ImportRtfFileDialog(Program& program, EditorHost* host) {
-  DocumentDialogDirsRecord& dirs = editorState(program).DocumentDialogDirs;
+void importRtfFileDialog(Program& program, EditorHost* host) {
+  DocumentDialogDirsRecord& dirs = editorState(program).documentDialogDirs;
   const QString chosen = importDialog(program, dirs.rtfDirectory, dirs.rtfExtension, RtfImportFilter,
                                       QStringLiteral("Import a word processor (.rtf) file"));
-  if (!chosen.isEmpty()) ImportRtfFile(program, host, chosen);
+  if (!chosen.isEmpty()) importRtfFile(program, host, chosen);
 }
 
-void DeleteFileCommand(Program& program) {
-  const QString path = OpenFileDialog(program, QStringLiteral("Delete file"),
-                                      QString::fromLatin1(DeleteFileFilter), program.DialogDirectory);
+void deleteFileCommand(Program& program) {
+  const QString path = openFileDialog(program, QStringLiteral("Delete file"),
+                                      QString::fromLatin1(DeleteFileFilter), program.dialogDirectory);
   if (path.isEmpty()) return;
-  ConfirmDeleteFile(program, path);
+  confirmDeleteFile(program, path);
 }
 
-void InsertFileAtCursor(Program& program, frmZideEditor* window) {
-  const QString path = OpenFileDialog(program, QStringLiteral("Select File to Insert"),
-                                      QString::fromLatin1(InsertFileFilter), program.DialogDirectory);
+void insertFileAtCursor(Program& program, EditWindow* window) {
+  const QString path = openFileDialog(program, QStringLiteral("Select File to Insert"),
+                                      QString::fromLatin1(InsertFileFilter), program.dialogDirectory);
   if (path.isEmpty() || !window) return;
-  EditControl* c = window->text1();
-  const int start = c->hasSelection() ? std::min(c->SelStartOffset(), c->SelEndOffset()) : c->CaretOffset();
-  const int before = c->TextLength() - std::abs(c->SelEndOffset() - c->SelStartOffset());
-  if (!c->FileInsert(path)) {
-    ShowErrorObject(program, c->error());
+  EditControl* c = window->editControl();
+  const int start = c->hasSelection() ? std::min(c->selStartOffset(), c->selEndOffset()) : c->caretOffset();
+  const int before = c->textLength() - std::abs(c->selEndOffset() - c->selStartOffset());
+  if (!c->fileInsert(path)) {
+    showErrorObject(program, c->error());
     return;
   }
-  if (window->coloredTags()) ColorInsertedRange(program.TagColorTable, c, start, c->TextLength() - before);
+  if (window->coloredTags()) colorInsertedRange(program.tagColorTable, c, start, c->textLength() - before);
 }
 
-void ClearBackupDirectory(Program& program) {
+void clearBackupDirectory(Program& program) {
   const QString product = QString::fromLatin1(ProductName);
-  const QString dir = program.Options.BackupDirectory;
+  const QString dir = program.options.backupDirectory;
   const MsgResult answer = program.prompter().message(
       QStringLiteral("Are you sure you want to delete all the files in ") + product +
           QStringLiteral("'s backup directory, ") + dir + QStringLiteral("?"),
@@ -472,14 +472,14 @@ void ClearBackupDirectory(Program& program) {
   program.prompter().message(report, boxTitle(), MsgIcon::None, MsgButtons::OK);
 }
 
-void PrintDocument(Program& program, frmZideEditor* window) {
+void printDocument(Program& program, EditWindow* window) {
   if (!window) return;
   QPrinter printer(QPrinter::HighResolution);
   if (!program.prompter().choosePrinter(printer, window)) return;
-  if (!PrintEditorText(window->text1(), printer)) ShowErrorObject(program, QStringLiteral("Printing failed"));
+  if (!printEditorText(window->editControl(), printer)) showErrorObject(program, QStringLiteral("Printing failed"));
 }
 
-bool ClipboardHasRichText() {
+bool clipboardHasRichText() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   return data && (data->hasFormat(QStringLiteral("text/rtf")) ||
                   data->hasFormat(QStringLiteral("application/rtf")) || data->hasHtml());
@@ -503,57 +503,57 @@ void pasteAsHtml(Program& program, EditControl* c) {
     }
     html.remove(QStringLiteral("<!--StartFragment-->"));
     html.remove(QStringLiteral("<!--EndFragment-->"));
-    InsertTaggedText(InsertionOf(program), c, html.trimmed());
+    insertTaggedText(insertionOf(program), c, html.trimmed());
     return;
   }
-  const QString rtfFile = MakeTempName(program);
-  const QString htmlFile = rtfFile.isEmpty() ? QString() : MakeTempName(program);
+  const QString rtfFile = makeTempName(program);
+  const QString htmlFile = rtfFile.isEmpty() ? QString() : makeTempName(program);
   if (rtfFile.isEmpty() || htmlFile.isEmpty()) {
     program.prompter().message(QStringLiteral("Unable to create temporary file for conversion."),
                                boxTitle(), MsgIcon::None, MsgButtons::OK);
     return;
   }
   QString error;
-  WriteFileAtomically(rtfFile, rtf, &error);  // a failed write shows as a failed conversion
+  writeFileAtomically(rtfFile, rtf, &error);  // a failed write shows as a failed conversion
   const int problems =
-      RtfHtm(rtfFile, htmlFile, program.Options.LowerCaseFlag ? 1 : 0, 0, 0, QString());
+      rtfHtm(rtfFile, htmlFile, program.options.lowerCaseFlag ? 1 : 0, 0, 0, QString());
   if (problems > 0)
     program.prompter().message(QStringLiteral("Error ") + QString::number(problems) +
                                    QStringLiteral(" in converting RTf file, results may be incomplete"),
                                boxTitle(), MsgIcon::None, MsgButtons::OK);
-  const QString text = ReadTextFile(program, htmlFile, QString());
-  InsertTaggedText(InsertionOf(program), c, text);
+  const QString text = readFileForEditing(program, htmlFile, QString());
+  insertTaggedText(insertionOf(program), c, text);
   QFile::remove(rtfFile);
   QFile::remove(htmlFile);
 }
 
 }  // namespace
 
-void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind) {
+void editCommand(Program& program, EditWindow* window, EditCommandKind kind) {
   if (!window) return;
-  EditControl* c = window->text1();
+  EditControl* c = window->editControl();
   switch (kind) {
     case EditCommandKind::Undo: {
       BusyPointer busy;
       {
         ProgramChange undoing(c);
-        c->Action(EditAction::Undo);
+        c->action(EditAction::Undo);
       }
       // What Undo brought back is coloured once, on screen, instead of line by line.
-      if (window->coloredTags()) ColorVisibleLines(program.TagColorTable, c);
+      if (window->coloredTags()) colorVisibleLines(program.tagColorTable, c);
       break;
     }
     case EditCommandKind::Redo: {
       BusyPointer busy;
-      c->Action(EditAction::Redo);
+      c->action(EditAction::Redo);
       break;
     }
-    case EditCommandKind::Cut: c->Action(EditAction::Cut); break;
-    case EditCommandKind::Copy: c->Action(EditAction::Copy); break;
-    case EditCommandKind::Delete: c->Action(EditAction::DeleteSelection); break;
+    case EditCommandKind::Cut: c->action(EditAction::Cut); break;
+    case EditCommandKind::Copy: c->action(EditAction::Copy); break;
+    case EditCommandKind::Delete: c->action(EditAction::DeleteSelection); break;
     case EditCommandKind::Paste: {
       PaintingOff off(c);
-      InsertTaggedText(InsertionOf(program), c, QApplication::clipboard()->text());
+      insertTaggedText(insertionOf(program), c, QApplication::clipboard()->text());
       break;
     }
     case EditCommandKind::PasteAsHtml: {
@@ -565,13 +565,13 @@ void EditCommand(Program& program, frmZideEditor* window, EditCommandKind kind) 
       c->setSelMark(0);
       c->setSelMark(1);
       c->setSelStartOffset(0);
-      c->setSelEndOffset(c->TextLength());
+      c->setSelEndOffset(c->textLength());
       break;
   }
-  c->SetFocus();
+  c->focusText();
 }
 
-void ToggleWordWrap(Program& program, frmZideEditor* window) {
+void toggleWordWrap(Program& program, EditWindow* window) {
   Q_UNUSED(program);
   if (window) window->setWordWrap(!window->wordWrap());
 }

@@ -117,7 +117,7 @@ long EditControl::sendPtr(unsigned int msg, unsigned long w, const char* p) cons
 
 // --- Offsets and positions ------------------------------------------------------
 
-int EditControl::TextLength() const {
+int EditControl::textLength() const {
   const long lines = send(Sci::SCI_GETLINECOUNT);
   return int(send(Sci::SCI_INDEXPOSITIONFROMLINE, lines, Utf16Index));
 }
@@ -127,7 +127,7 @@ int EditControl::TextLength() const {
 void EditControl::startAfterLine(long line, long* pos, long* offset) const {
   if (line + 1 >= send(Sci::SCI_GETLINECOUNT)) {
     *pos = send(Sci::SCI_GETLENGTH);
-    *offset = TextLength();
+    *offset = textLength();
   } else {
     *pos = send(Sci::SCI_POSITIONFROMLINE, line + 1);
     *offset = send(Sci::SCI_INDEXPOSITIONFROMLINE, line + 1, Utf16Index);
@@ -137,7 +137,7 @@ void EditControl::startAfterLine(long line, long* pos, long* offset) const {
 // Counting code units walks the line: from its start or back from the next
 // line's start, whichever is nearer (the end of a 2 MB line costs nothing).
 long EditControl::posOfOffset(int offset) const {
-  const int total = TextLength();
+  const int total = textLength();
   offset = std::clamp(offset, 0, total);
   if (offset == total) return send(Sci::SCI_GETLENGTH);
   const long line = send(Sci::SCI_LINEFROMINDEXPOSITION, offset, Utf16Index);
@@ -209,12 +209,12 @@ QByteArray EditControl::bytesOf(long from, long to) const {
 
 // --- Selection ---------------------------------------------------------------------
 
-int EditControl::SelStartX() const { return columnOfPos(send(Sci::SCI_GETANCHOR)); }
-int EditControl::SelStartY() const { return lineOfPos(send(Sci::SCI_GETANCHOR)); }
-int EditControl::SelEndX() const { return columnOfPos(send(Sci::SCI_GETCURRENTPOS)); }
-int EditControl::SelEndY() const { return lineOfPos(send(Sci::SCI_GETCURRENTPOS)); }
-int EditControl::CaretX() const { return SelEndX(); }
-int EditControl::CaretY() const { return SelEndY(); }
+int EditControl::selStartX() const { return columnOfPos(send(Sci::SCI_GETANCHOR)); }
+int EditControl::selStartY() const { return lineOfPos(send(Sci::SCI_GETANCHOR)); }
+int EditControl::selEndX() const { return columnOfPos(send(Sci::SCI_GETCURRENTPOS)); }
+int EditControl::selEndY() const { return lineOfPos(send(Sci::SCI_GETCURRENTPOS)); }
+int EditControl::caretX() const { return selEndX(); }
+int EditControl::caretY() const { return selEndY(); }
 
 void EditControl::setAnchorLineColumn(int line, int column) {
   const long pos = posOf(line, column);
@@ -265,10 +265,10 @@ void EditControl::setSelEndY(int y) { setCaretLineColumn(y, caretColumn(), false
 void EditControl::setCaretX(int x) { setCaretLineColumn(caretLine(), x, true); }
 void EditControl::setCaretY(int y) { setCaretLineColumn(y, caretColumn(), true); }
 
-int EditControl::CaretOffset() const { return offsetOfPos(send(Sci::SCI_GETCURRENTPOS)); }
+int EditControl::caretOffset() const { return offsetOfPos(send(Sci::SCI_GETCURRENTPOS)); }
 void EditControl::setCaretOffset(int offset) { send(Sci::SCI_GOTOPOS, posOfOffset(offset)); }
-int EditControl::SelStartOffset() const { return offsetOfPos(send(Sci::SCI_GETANCHOR)); }
-int EditControl::SelEndOffset() const { return offsetOfPos(send(Sci::SCI_GETCURRENTPOS)); }
+int EditControl::selStartOffset() const { return offsetOfPos(send(Sci::SCI_GETANCHOR)); }
+int EditControl::selEndOffset() const { return offsetOfPos(send(Sci::SCI_GETCURRENTPOS)); }
 void EditControl::setSelStartOffset(int offset) { send(Sci::SCI_SETANCHOR, posOfOffset(offset)); }
 void EditControl::setSelEndOffset(int offset) {
   send(Sci::SCI_SETCURRENTPOS, posOfOffset(offset));
@@ -280,7 +280,7 @@ void EditControl::setSelection(int startOffset, int endOffset) {
 
 // --- Text ----------------------------------------------------------------------------
 
-QString EditControl::SelTextAll() const {
+QString EditControl::selTextAll() const {
   const long a = send(Sci::SCI_GETANCHOR);
   const long c = send(Sci::SCI_GETCURRENTPOS);
   return QString::fromUtf8(bytesOf(std::min(a, c), std::max(a, c)));
@@ -295,7 +295,7 @@ void EditControl::setSelTextAll(const QString& text) {
   send(Sci::SCI_GOTOPOS, std::min(a, c) + inserted);
 }
 
-QString EditControl::TextAll() const {
+QString EditControl::textAll() const {
   const long length = send(Sci::SCI_GETLENGTH);
   const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETCHARACTERPOINTER));
   return QString::fromUtf8(p, length);
@@ -329,9 +329,9 @@ int EditControl::lastNonLineEndBefore(int offset) const {
       // The found byte may end a multi-byte character: step to its lead byte and
       // answer the character's last UTF-16 unit.
       long lead = from + i;
-      while (lead > 0 && IsUtf8Continuation(static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, lead))))
+      while (lead > 0 && isUtf8Continuation(static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, lead))))
         --lead;
-      const int units = Utf16UnitsOfLead(static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, lead)));
+      const int units = utf16UnitsOfLead(static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, lead)));
       return offsetOfPos(lead) + units - 1;
     }
     pos = from;
@@ -347,7 +347,7 @@ void EditControl::setTextAll(const QString& text) {
 
 // --- View ----------------------------------------------------------------------------
 
-int EditControl::TopY() const {
+int EditControl::topY() const {
   return int(send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE))) + 1;
 }
 
@@ -356,8 +356,8 @@ void EditControl::setTopY(int line) {
   send(Sci::SCI_SETFIRSTVISIBLELINE, send(Sci::SCI_VISIBLEFROMDOCLINE, line - 1));
 }
 
-int EditControl::FullLinesPerWindow() const { return int(send(Sci::SCI_LINESONSCREEN)); }
-int EditControl::LinesPerWindow() const { return FullLinesPerWindow() + 1; }
+int EditControl::fullLinesPerWindow() const { return int(send(Sci::SCI_LINESONSCREEN)); }
+int EditControl::linesPerWindow() const { return fullLinesPerWindow() + 1; }
 void EditControl::ensureCaretVisible() { send(Sci::SCI_SCROLLCARET); }
 
 void EditControl::beginPaintingPause() {
@@ -462,7 +462,7 @@ void EditControl::writeStyles(long from, long to, const quint8* families, int un
   if (start > 0) {
     const char before = styleAt(--start);
     while (start > 0 && from - start < 2 * ChunkMax && styleAt(start - 1) == before) --start;
-    while (start > 0 && IsUtf8Continuation(byteAt(start))) --start;
+    while (start > 0 && isUtf8Continuation(byteAt(start))) --start;
   }
   ChunkState state;
   if (start > 0) {
@@ -505,7 +505,7 @@ void EditControl::writeStyles(long from, long to, const quint8* families, int un
       for (long k = i; k < to; ++k) {
         const int family = families ? families[k - from] : uniformFamily;
         const unsigned char b = static_cast<unsigned char>(text[k - start]);
-        *out++ = char(m_families[size_t(family)].styles[NextChunkVariant(state, prev, b, family)]);
+        *out++ = char(m_families[size_t(family)].styles[nextChunkVariant(state, prev, b, family)]);
         prev = b;
       }
       end = to;
@@ -531,7 +531,7 @@ void EditControl::writeStyles(long from, long to, const quint8* families, int un
     const int family = m_familyOfStyle[oldStyle(i)];
     const unsigned char prev =
         i > start ? static_cast<unsigned char>(text[i - 1 - start]) : i > 0 ? byteAt(i - 1) : 0;
-    const int variant = NextChunkVariant(state, prev, static_cast<unsigned char>(text[i - start]), family);
+    const int variant = nextChunkVariant(state, prev, static_cast<unsigned char>(text[i - start]), family);
     // Where a new chunk begins just where an old one did, after a byte that
     // keeps its style, the old cutting holds from there on: past the range, or
     // anywhere after its start when the families are kept.
@@ -556,7 +556,7 @@ void EditControl::writeStyles(long from, long to, const quint8* families, int un
 // (text typed or inserted since it was last styled comes in unstyled). Chunks
 // matter only on long lines: only they are recut.
 void EditControl::onStyleNeeded(int position) {
-  Q_EMIT StylesNeeded();
+  Q_EMIT stylesNeeded();
   const long from = send(Sci::SCI_GETENDSTYLED);
   if (position > from) {
     long line = send(Sci::SCI_LINEFROMPOSITION, from);
@@ -596,14 +596,14 @@ QList<quint32> EditControl::colorsAt(int fromOffset, int toOffset) const {
   const char* p = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
   for (long i = 0; i < to - from; ++i) {
     const unsigned char b = static_cast<unsigned char>(p[i]);
-    if (IsUtf8Continuation(b)) continue;
+    if (isUtf8Continuation(b)) continue;
     const quint32 color = colorOfStyle(int(send(Sci::SCI_GETSTYLEAT, from + i)));
-    for (int u = Utf16UnitsOfLead(b); u > 0; --u) colors.append(color);
+    for (int u = utf16UnitsOfLead(b); u > 0; --u) colors.append(color);
   }
   return colors;
 }
 
-quint32 EditControl::CharacterForeColor() const {
+quint32 EditControl::characterForeColor() const {
   const long a = send(Sci::SCI_GETANCHOR);
   const long c = send(Sci::SCI_GETCURRENTPOS);
   return colorOfStyle(int(send(Sci::SCI_GETSTYLEAT, std::min(a, c))));
@@ -633,9 +633,9 @@ void EditControl::paintClasses(long from, long to, const quint8* classes, int le
     if (b < 0x80) {
       current = familyOfClass[classes[std::min(unit, length - 1)]];
       ++unit;
-    } else if (!IsUtf8Continuation(b)) {
+    } else if (!isUtf8Continuation(b)) {
       current = familyOfClass[classes[std::min(unit, length - 1)]];
-      unit += Utf16UnitsOfLead(b);
+      unit += utf16UnitsOfLead(b);
     }
     families[size_t(i)] = current;
   }
@@ -644,7 +644,7 @@ void EditControl::paintClasses(long from, long to, const quint8* classes, int le
 
 // --- Modified state and commands -------------------------------------------------------
 
-bool EditControl::IsDirty() const { return send(Sci::SCI_GETMODIFY) != 0; }
+bool EditControl::isDirty() const { return send(Sci::SCI_GETMODIFY) != 0; }
 
 void EditControl::setIsDirty(bool dirty) {
   if (!dirty) send(Sci::SCI_SETSAVEPOINT);
@@ -656,7 +656,7 @@ void EditControl::clearUndo() { send(Sci::SCI_EMPTYUNDOBUFFER); }
 void EditControl::beginUndoAction() { send(Sci::SCI_BEGINUNDOACTION); }
 void EditControl::endUndoAction() { send(Sci::SCI_ENDUNDOACTION); }
 
-void EditControl::Action(EditAction command) {
+void EditControl::action(EditAction command) {
   switch (command) {
     case EditAction::Copy: send(Sci::SCI_COPY); break;
     case EditAction::Cut: send(Sci::SCI_CUT); break;
@@ -670,16 +670,16 @@ void EditControl::Action(EditAction command) {
 }
 
 bool EditControl::findNext() {
-  SearchResult = 0;
-  if (SearchTarget.isEmpty()) return false;
-  const QByteArray target = SearchTarget.toUtf8();
+  searchResult = 0;
+  if (searchTarget.isEmpty()) return false;
+  const QByteArray target = searchTarget.toUtf8();
   int flags = 0;
-  if (SearchCaseSensitive) flags |= Sci::SCFIND_MATCHCASE;
-  if (SearchWholeWordsOnly) flags |= Sci::SCFIND_WHOLEWORD;
+  if (searchCaseSensitive) flags |= Sci::SCFIND_MATCHCASE;
+  if (searchWholeWordsOnly) flags |= Sci::SCFIND_WHOLEWORD;
   send(Sci::SCI_SETSEARCHFLAGS, flags);
   const long a = send(Sci::SCI_GETANCHOR);
   const long c = send(Sci::SCI_GETCURRENTPOS);
-  if (SearchTo == 0)
+  if (searchTo == 0)
     send(Sci::SCI_SETTARGETRANGE, std::min(a, c), 0);
   else
     send(Sci::SCI_SETTARGETRANGE, c, send(Sci::SCI_GETLENGTH));
@@ -687,37 +687,37 @@ bool EditControl::findNext() {
   if (found < 0) return false;
   const long end = send(Sci::SCI_GETTARGETEND);
   // Down: the caret at the end, so the next search goes on after the match.
-  if (SearchTo == 0)
+  if (searchTo == 0)
     send(Sci::SCI_SETSEL, end, found);
   else
     send(Sci::SCI_SETSEL, found, end);
-  SearchResult = 1;
+  searchResult = 1;
   return true;
 }
 
 void EditControl::replaceAll() {
-  if (SearchTarget.isEmpty()) return;
+  if (searchTarget.isEmpty()) return;
   bool unasked = false;
   send(Sci::SCI_BEGINUNDOACTION);
   while (findNext()) {
     int answer = 4;
-    if (!unasked) Q_EMIT SearchReplaceConfirm(answer);
+    if (!unasked) Q_EMIT searchReplaceConfirm(answer);
     if (answer == 0) break;
     if (answer == 4) unasked = true;
     if (answer == 1 || answer == 4) {
       const long a = send(Sci::SCI_GETANCHOR);
       const long c = send(Sci::SCI_GETCURRENTPOS);
       const long from = std::min(a, c);
-      const QByteArray bytes = SearchReplacement.toUtf8();
+      const QByteArray bytes = searchReplacement.toUtf8();
       send(Sci::SCI_SETTARGETRANGE, from, std::max(a, c));
       const long inserted =
           m_sci->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
       // Go on after the replacement (down) or before it (up).
-      if (SearchTo == 0)
+      if (searchTo == 0)
         send(Sci::SCI_SETSEL, from, from);
       else
         send(Sci::SCI_SETSEL, from + inserted, from + inserted);
-    } else if (SearchTo == 0) {
+    } else if (searchTo == 0) {
       const long a = send(Sci::SCI_GETANCHOR);
       const long c = send(Sci::SCI_GETCURRENTPOS);
       send(Sci::SCI_SETSEL, std::min(a, c), std::min(a, c));
@@ -778,7 +778,7 @@ void EditControl::finishLoad(TextEncoding encoding) {
   m_toldUtf8 = false;
 }
 
-bool EditControl::FileOpen(const QString& path) {
+bool EditControl::fileOpen(const QString& path) {
   m_error.clear();
   m_errorNumber = 0;
   if (!path.isEmpty() && QFileInfo(path).isDir()) {
@@ -795,7 +795,7 @@ bool EditControl::FileOpen(const QString& path) {
   if (path.isEmpty())
     sink.restart(0);
   else
-    read = LoadTextFile(path, sink, &encoding, &reason);
+    read = loadTextFile(path, sink, &encoding, &reason);
   // A read that fails part-way leaves the text read so far.
   if (sink.restarted()) finishLoad(encoding);
   m_toldUtf8 = false;
@@ -814,7 +814,7 @@ bool EditControl::FileOpen(const QString& path) {
   return false;
 }
 
-bool EditControl::FileSave(const QString& path) {
+bool EditControl::fileSave(const QString& path) {
   m_error.clear();
   m_errorNumber = 0;
   QByteArray bytes;
@@ -822,7 +822,7 @@ bool EditControl::FileSave(const QString& path) {
     const long length = send(Sci::SCI_GETLENGTH);
     bytes = QByteArray(reinterpret_cast<const char*>(send(Sci::SCI_GETCHARACTERPOINTER)), length);
   } else {
-    const QString text = TextAll();
+    const QString text = textAll();
     bytes = encodeText(text, m_encoding);
     // A character the old code page cannot hold would be lost: keep the file in UTF-8.
     if (decodeText(bytes, m_encoding) != text) {
@@ -831,10 +831,10 @@ bool EditControl::FileSave(const QString& path) {
     }
   }
   // Old text or new text on disk, never a mix or nothing (full disk, crash).
-  return WriteFileAtomically(path, bytes, &m_error);
+  return writeFileAtomically(path, bytes, &m_error);
 }
 
-bool EditControl::FileInsert(const QString& path) {
+bool EditControl::fileInsert(const QString& path) {
   m_error.clear();
   QFile f(path);
   if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
@@ -877,7 +877,7 @@ void EditControl::setBackColor(quint32 bgr) {
   applyAllStyles();
 }
 
-void EditControl::SetFocus() { m_sci->setFocus(); }
+void EditControl::focusText() { m_sci->setFocus(); }
 QWidget* EditControl::surface() const { return m_sci->viewport(); }
 
 // --- Events ----------------------------------------------------------------------------------
@@ -926,7 +926,7 @@ void EditControl::onCharAdded(int ch) {
   const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
   if (decodeText(encodeText(typed, m_encoding), m_encoding) != typed) {
     m_toldUtf8 = true;
-    Q_EMIT WillSaveAsUtf8();
+    Q_EMIT willSaveAsUtf8();
   }
 }
 
@@ -946,7 +946,7 @@ bool EditControl::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
         bool handled = false;
-        Q_EMIT KeyDown(k->key(), k->modifiers(), handled);
+        Q_EMIT keyDown(k->key(), k->modifiers(), handled);
         if (handled) return true;
         int ascii = 0;
         const bool ctrl = k->modifiers() & Qt::ControlModifier;
@@ -964,17 +964,17 @@ bool EditControl::eventFilter(QObject* watched, QEvent* event) {
         else if (!k->text().isEmpty() && !ctrl && !alt)
           ascii = k->text().at(0).unicode();
         if (ascii != 0) {
-          Q_EMIT KeyPress(ascii, k->modifiers());
+          Q_EMIT keyPress(ascii, k->modifiers());
           if (ascii == 0) return true;
         }
         break;
       }
-      case QEvent::FocusOut: Q_EMIT LostFocus(); break;
+      case QEvent::FocusOut: Q_EMIT lostFocus(); break;
       default: break;
     }
   } else if (watched == m_sci->viewport() && event->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(event);
-    Q_EMIT MouseDown(m->button(), m->modifiers(), m->position().toPoint());
+    Q_EMIT mouseDown(m->button(), m->modifiers(), m->position().toPoint());
   }
   return QWidget::eventFilter(watched, event);
 }

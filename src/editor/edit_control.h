@@ -4,12 +4,12 @@
 //
 // Addressing: lines (Y) and columns (X) count from 1; column 1 is before a
 // line's first character, column length + 1 after its last. Offsets count
-// characters of TextAll() from 0, a CR LF line end counting two. A selection may
+// characters of textAll() from 0, a CR LF line end counting two. A selection may
 // be reversed: SelStart is where it was begun (the anchor), SelEnd where the
 // caret is.
 //
 // Characters are UTF-16 code units, as in QString, so an offset can index the
-// QString that TextAll() returns. Inside, QScintilla keeps UTF-8 bytes; the
+// QString that textAll() returns. Inside, QScintilla keeps UTF-8 bytes; the
 // conversion goes through its UTF-16 line index, so it costs one line at most.
 // (long_line_coloring.cpp is part of the control: it recolours a long line after
 // a small change and speaks to QScintilla through the control's own helpers.)
@@ -33,7 +33,7 @@ namespace vt {
 
 class LongLineColoring;
 
-// The commands of EditControl::Action. The values are the control's old
+// The commands of EditControl::action. The values are the control's old
 // numeric command codes, kept so the two read alike.
 enum class EditAction {
   Copy = 1,
@@ -54,38 +54,38 @@ class EditControl : public QWidget {
   ~EditControl() override;
 
   // --- Selection and caret -------------------------------------------------
-  int SelStartX() const;
-  int SelStartY() const;
-  int SelEndX() const;
-  int SelEndY() const;
+  int selStartX() const;
+  int selStartY() const;
+  int selEndX() const;
+  int selEndY() const;
   void setSelStartX(int x);
   void setSelStartY(int y);
   void setSelEndX(int x);
   void setSelEndY(int y);
-  int CaretX() const;
-  int CaretY() const;
+  int caretX() const;
+  int caretY() const;
   // Setting the caret collapses the selection there.
   void setCaretX(int x);
   void setCaretY(int y);
-  int CaretOffset() const;
+  int caretOffset() const;
   void setCaretOffset(int offset);
-  int SelStartOffset() const;
-  int SelEndOffset() const;
+  int selStartOffset() const;
+  int selEndOffset() const;
   void setSelStartOffset(int offset);
   void setSelEndOffset(int offset);
   // Written 0 then 1 before a selection is set by positions; nothing to do here.
   void setSelMark(int) {}
   // Both ends at once, by offsets (anchor, caret).
   void setSelection(int startOffset, int endOffset);
-  bool hasSelection() const { return SelStartOffset() != SelEndOffset(); }
+  bool hasSelection() const { return selStartOffset() != selEndOffset(); }
 
   // --- Text ----------------------------------------------------------------
   // The selected text, empty if none; writing replaces the selection (or inserts
   // at the caret) and leaves the caret after the new text.
-  QString SelTextAll() const;
+  QString selTextAll() const;
   void setSelTextAll(const QString& text);
   void setSelText(const QString& text) { setSelTextAll(text); }
-  QString TextAll() const;
+  QString textAll() const;
   void setTextAll(const QString& text);
   // The characters of [fromOffset, toOffset).
   QString textRange(int fromOffset, int toOffset) const;
@@ -96,32 +96,32 @@ class EditControl : public QWidget {
   // (CR or LF), or -1 when there is none. Runs of empty lines are skipped in
   // blocks, not character by character.
   int lastNonLineEndBefore(int offset) const;
-  int TextLength() const;
-  // Lines: count, the line chosen by TextIndex (from 1), its text without line end.
+  int textLength() const;
+  // Lines: count, the line chosen by textIndex (from 1), its text without line end.
   int count() const;
-  int TextIndex() const { return m_textIndex; }
+  int textIndex() const { return m_textIndex; }
   void setTextIndex(int line) { m_textIndex = line; }
-  QString Text() const { return lineText(m_textIndex); }
+  QString text() const { return lineText(m_textIndex); }
   QString lineText(int line) const;
   int lineLength(int line) const;
   // Every document line ends a paragraph; word wrap only changes the display.
-  bool IsEndOfParagraph() const { return m_textIndex >= 1 && m_textIndex <= count(); }
+  bool isEndOfParagraph() const { return m_textIndex >= 1 && m_textIndex <= count(); }
   // Offsets and positions.
   int offsetOf(int line, int column) const;
   int lineOfOffset(int offset) const;
   int columnOfOffset(int offset) const;
 
   // --- View ----------------------------------------------------------------
-  int TopY() const;
+  int topY() const;
   void setTopY(int line);
-  int LinesPerWindow() const;
-  int FullLinesPerWindow() const;
+  int linesPerWindow() const;
+  int fullLinesPerWindow() const;
   void ensureCaretVisible();
   // Painting stops while the program changes the text and comes back with the
   // last end; pairs nest. Use the PaintingOff guard rather than the pair.
   void beginPaintingPause();
   void endPaintingPause();
-  bool Redraw() const { return m_paintingPauses == 0; }
+  bool redraw() const { return m_paintingPauses == 0; }
   // The program itself is changing the text (an insertion, a recolouring, a
   // filter, an undo): the change handler leaves the colouring to that code.
   // Pairs nest; use the ProgramChange guard.
@@ -130,11 +130,11 @@ class EditControl : public QWidget {
   bool programChanging() const { return m_programChanges > 0; }
 
   // --- Colours ---------------------------------------------------------------
-  // SelColorType 1 then CharacterForeColor: colours the selected characters.
+  // SelColorType 1 then characterForeColor: colours the selected characters.
   // Reading gives the colour of the character at the selection start.
   void setSelColorType(int type) { m_selColorType = type; }
   void setCharacterForeColor(quint32 bgr);
-  quint32 CharacterForeColor() const;
+  quint32 characterForeColor() const;
   // Colour of one character (by offset).
   quint32 colorAt(int offset) const;
   // The colours of the characters of [fromOffset, toOffset), one per character;
@@ -146,9 +146,9 @@ class EditControl : public QWidget {
                       const quint32* palette, int paletteSize);
 
   // --- Modified state and commands -----------------------------------------
-  bool IsDirty() const;
+  bool isDirty() const;
   void setIsDirty(bool dirty);
-  void Action(EditAction command);
+  void action(EditAction command);
   bool canUndo() const;
   bool canRedo() const;
   // Empties the undo history (after loading a file).
@@ -158,23 +158,23 @@ class EditControl : public QWidget {
   void endUndoAction();
 
   // --- Search ----------------------------------------------------------------
-  QString SearchTarget;
-  QString SearchReplacement;
-  int SearchTo = 1;  // 1 down from the caret, 0 up
-  int SearchOrigin = 0;
-  bool SearchCaseSensitive = false;
-  bool SearchWholeWordsOnly = false;
-  int SearchResult = 0;
+  QString searchTarget;
+  QString searchReplacement;
+  int searchTo = 1;  // 1 down from the caret, 0 up
+  int searchOrigin = 0;
+  bool searchCaseSensitive = false;
+  bool searchWholeWordsOnly = false;
+  int searchResult = 0;
 
   // --- Files -----------------------------------------------------------------
   // Loads the file as the whole text (encoding detected and kept); an empty path
   // empties the control. False with error() set on failure.
-  bool FileOpen(const QString& path);
+  bool fileOpen(const QString& path);
   // Writes the text in the kept encoding through a temporary file renamed over
   // the target; the old file stays intact on failure.
-  bool FileSave(const QString& path);
+  bool fileSave(const QString& path);
   // Inserts the file's text at the caret (replacing the selection).
-  bool FileInsert(const QString& path);
+  bool fileInsert(const QString& path);
   // The last file error: a number in the classic numbering (53 file not found,
   // 70 permission denied, 75 path/file access error, 57 device I/O error) and its
   // description.
@@ -187,18 +187,18 @@ class EditControl : public QWidget {
   }
 
   // --- Appearance --------------------------------------------------------------
-  bool WrapAutomatically() const { return m_wrap; }
+  bool wrapAutomatically() const { return m_wrap; }
   void setWrapAutomatically(bool on);
   // 2 vertical bar only, 3 both.
-  int ScrollBars() const { return m_scrollBars; }
+  int scrollBars() const { return m_scrollBars; }
   void setScrollBars(int bars);
-  QFont Font() const { return m_font; }
+  QFont font() const { return m_font; }
   void setFont(const QFont& font);
-  quint32 ForeColor() const { return m_foreColor; }
+  quint32 foreColor() const { return m_foreColor; }
   void setForeColor(quint32 bgr);
-  quint32 BackColor() const { return m_backColor; }
+  quint32 backColor() const { return m_backColor; }
   void setBackColor(quint32 bgr);
-  void SetFocus();
+  void focusText();
   // The widget the text is drawn on (mouse events arrive there).
   QWidget* surface() const;
 
@@ -207,21 +207,21 @@ class EditControl : public QWidget {
   // new text defers its work).
   void Change();
   // A character key; set keyAscii to 0 to swallow it.
-  void KeyPress(int& keyAscii, Qt::KeyboardModifiers modifiers);
+  void keyPress(int& keyAscii, Qt::KeyboardModifiers modifiers);
   // Any key going down; set handled to swallow it.
-  void KeyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled);
-  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
-  void LostFocus();
+  void keyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled);
+  void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+  void lostFocus();
   // Before each replacement of EditAction::ReplaceAll: answer 1 replace, 2 skip, 0 stop,
   // 4 replace this and the rest unasked.
-  void SearchReplaceConfirm(int& answer);
+  void searchReplaceConfirm(int& answer);
   // The first character typed or inserted that the document's code page
   // (Windows-1252) cannot hold: the file will be saved as UTF-8.
-  void WillSaveAsUtf8();
+  void willSaveAsUtf8();
   // Painting is about to need the styles of text changed since it was last
   // styled: colouring that waits for the change to be complete can run now, so
   // the line is laid out once with its final colours.
-  void StylesNeeded();
+  void stylesNeeded();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

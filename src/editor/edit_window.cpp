@@ -28,54 +28,54 @@ const char* const RightButtonStatus = "Click the right mousebutton to see a menu
 
 EditorState& editorState(Program& program) { return program.state<EditorState>(); }
 
-frmZideEditor::frmZideEditor(Program& program, EditorHost* host, QWidget* parent)
+EditWindow::EditWindow(Program& program, EditorHost* host, QWidget* parent)
     : QWidget(parent), m_program(program), m_host(host) {
-  setObjectName(QStringLiteral("frmZideEditor"));
+  setObjectName(QStringLiteral("EditWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   buildButtons();
   layout->addWidget(m_buttonBar);
-  m_text1 = new EditControl(this);
-  m_text1->setObjectName(QStringLiteral("text1"));
-  layout->addWidget(m_text1, 1);
+  m_editControl = new EditControl(this);
+  m_editControl->setObjectName(QStringLiteral("editControl"));
+  layout->addWidget(m_editControl, 1);
 
   // Appearance from the default font and colours.
-  const ProgramOptions& o = program.Options;
-  QFont font(o.FontName);
+  const ProgramOptions& o = program.options;
+  QFont font(o.fontName);
   font.setStyleHint(QFont::TypeWriter);
   bool ok = false;
-  const double size = o.FontSize.toDouble(&ok);
+  const double size = o.fontSize.toDouble(&ok);
   font.setPointSizeF(ok && size > 0 ? size : 9);
-  if (o.FontBold.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) font.setBold(true);
-  if (o.FontItalic.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) font.setItalic(true);
-  m_text1->setFont(font);
-  m_text1->setForeColor(quint32(o.ForeColor));
-  m_text1->setBackColor(quint32(o.BackColor));
+  if (o.fontBold.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) font.setBold(true);
+  if (o.fontItalic.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) font.setItalic(true);
+  m_editControl->setFont(font);
+  m_editControl->setForeColor(quint32(o.foreColor));
+  m_editControl->setBackColor(quint32(o.backColor));
   setWordWrap(true);
 
-  connect(m_text1, &EditControl::Change, this, &frmZideEditor::onTextChange);
-  connect(m_text1, &EditControl::KeyPress, this, &frmZideEditor::onKeyPress);
-  connect(m_text1, &EditControl::KeyDown, this, &frmZideEditor::onKeyDown);
-  connect(m_text1, &EditControl::LostFocus, this, [this] { setStatus(QString()); });
-  connect(m_text1, &EditControl::WillSaveAsUtf8, this, [this] {
+  connect(m_editControl, &EditControl::Change, this, &EditWindow::onTextChange);
+  connect(m_editControl, &EditControl::keyPress, this, &EditWindow::onKeyPress);
+  connect(m_editControl, &EditControl::keyDown, this, &EditWindow::onKeyDown);
+  connect(m_editControl, &EditControl::lostFocus, this, [this] { setStatus(QString()); });
+  connect(m_editControl, &EditControl::willSaveAsUtf8, this, [this] {
     setStatus(QStringLiteral("This document now holds characters that Windows-1252 cannot store: "
                              "it will be saved as UTF-8."));
   });
-  connect(m_text1, &EditControl::MouseDown, this,
+  connect(m_editControl, &EditControl::mouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
             if (button == Qt::RightButton) {
               if (EditorHost* host = m_host) host->showRightButtonMenu(this);
             }
           });
-  m_text1->installEventFilter(this);
-  m_text1->surface()->installEventFilter(this);
+  m_editControl->installEventFilter(this);
+  m_editControl->surface()->installEventFilter(this);
 }
 
-frmZideEditor::~frmZideEditor() { freeSlot(); }
+EditWindow::~EditWindow() { freeSlot(); }
 
-void frmZideEditor::buildButtons() {
+void EditWindow::buildButtons() {
   // Buttons keep their natural width; those that do not fit a narrow window
   // are reached through the bar's overflow button, so the window can be as
   // narrow as Tile makes it.
@@ -89,78 +89,78 @@ void frmZideEditor::buildButtons() {
   if (EditorHost* host = m_host) host->fillButtonBar(this);
 }
 
-QToolButton* frmZideEditor::button(const QString& name) const {
+QToolButton* EditWindow::button(const QString& name) const {
   return m_buttonBar->findChild<QToolButton*>(name);
 }
 
-void frmZideEditor::takeSlot() {
-  if (m_slot == 0) m_slot = m_program.WindowTable.takeSlot(this);
+void EditWindow::takeSlot() {
+  if (m_slot == 0) m_slot = m_program.windowTable.takeSlot(this);
 }
 
-void frmZideEditor::freeSlot() {
-  if (m_slot != 0) m_program.WindowTable.freeSlot(m_slot);
+void EditWindow::freeSlot() {
+  if (m_slot != 0) m_program.windowTable.freeSlot(m_slot);
   m_slot = 0;
 }
 
-void frmZideEditor::setCaption(const QString& caption) {
+void EditWindow::setCaption(const QString& caption) {
   m_caption = caption;
   setWindowTitle(caption);
   Q_EMIT captionChanged(caption);
 }
 
-bool frmZideEditor::modified() const {
-  return m_slot != 0 && m_program.WindowTable.valid(m_slot) &&
-         m_program.WindowTable.slot(m_slot).Modified;
+bool EditWindow::modified() const {
+  return m_slot != 0 && m_program.windowTable.valid(m_slot) &&
+         m_program.windowTable.slot(m_slot).modified;
 }
 
-void frmZideEditor::setModified(bool modified) {
-  if (m_slot == 0 || !m_program.WindowTable.valid(m_slot)) return;
-  bool& flag = m_program.WindowTable.slot(m_slot).Modified;
+void EditWindow::setModified(bool modified) {
+  if (m_slot == 0 || !m_program.windowTable.valid(m_slot)) return;
+  bool& flag = m_program.windowTable.slot(m_slot).modified;
   if (flag == modified) return;
   flag = modified;
   Q_EMIT modifiedChanged(modified);
 }
 
-void frmZideEditor::setWordWrap(bool on) {
-  m_text1->setWrapAutomatically(on);
-  m_text1->setScrollBars(on ? 2 : 3);
+void EditWindow::setWordWrap(bool on) {
+  m_editControl->setWrapAutomatically(on);
+  m_editControl->setScrollBars(on ? 2 : 3);
 }
 
-bool frmZideEditor::wordWrap() const { return m_text1->WrapAutomatically(); }
+bool EditWindow::wordWrap() const { return m_editControl->wrapAutomatically(); }
 
-bool frmZideEditor::coloredTags() const { return m_coloredTags; }
+bool EditWindow::coloredTags() const { return m_coloredTags; }
 
-void frmZideEditor::setColoredTags(bool on, const QString& tip) {
+void EditWindow::setColoredTags(bool on, const QString& tip) {
   m_coloredTags = on;
-  if (QToolButton* b = button(QStringLiteral("cmdUseColoredTags"))) {
+  if (QToolButton* b = button(QStringLiteral("UseColoredTagsButton"))) {
     b->setChecked(on);
     b->setToolTip(tip);
   }
 }
 
-void frmZideEditor::onTextChange() {
+void EditWindow::onTextChange() {
   setModified(true);
-  if (coloredTags() && !m_text1->programChanging()) ScheduleColorCaretLine(this);
+  if (coloredTags() && !m_editControl->programChanging()) scheduleColorCaretLine(this);
 }
 
-void frmZideEditor::onKeyPress(int& keyAscii, Qt::KeyboardModifiers modifiers) {
-  HandleTypingKey(InsertionOf(m_program), this, keyAscii, modifiers);
+void EditWindow::onKeyPress(int& keyAscii, Qt::KeyboardModifiers modifiers) {
+  handleTypingKey(insertionOf(m_program), this, keyAscii, modifiers);
 }
 
-void frmZideEditor::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled) {
+void EditWindow::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled) {
   Q_UNUSED(modifiers);
   // Esc interrupts a long operation of this window.
-  if (key == Qt::Key_Escape) m_program.InterruptFlag = true;
+  if (key == Qt::Key_Escape) m_program.interruptFlag = true;
   Q_UNUSED(handled);
 }
 
-void frmZideEditor::setStatus(const QString& text) {
+void EditWindow::setStatus(const QString& text) {
   if (EditorHost* host = m_host) host->setStatusText(text);
 }
 
-bool frmZideEditor::queryClose() { return CloseDocument(m_program, this); }
+bool EditWindow::queryClose() { return closeDocument(m_program, this); }
 
-void frmZideEditor::closeWithoutAsking() {
+void EditWindow::closeWithoutAsking() {
   m_askOnClose = false;
   if (QWidget* sub = parentWidget(); sub && sub->inherits("QMdiSubWindow"))
     sub->close();
@@ -168,7 +168,7 @@ void frmZideEditor::closeWithoutAsking() {
     close();
 }
 
-void frmZideEditor::closeEvent(QCloseEvent* event) {
+void EditWindow::closeEvent(QCloseEvent* event) {
   if (m_askOnClose && !queryClose()) {
     event->ignore();
     return;
@@ -184,9 +184,9 @@ void frmZideEditor::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-bool frmZideEditor::eventFilter(QObject* watched, QEvent* event) {
+bool EditWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter &&
-      (watched == m_buttonBar || watched == m_text1 || watched == m_text1->surface()))
+      (watched == m_buttonBar || watched == m_editControl || watched == m_editControl->surface()))
     setStatus(QString::fromLatin1(RightButtonStatus));
   if (watched == m_buttonBar && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
@@ -196,16 +196,16 @@ bool frmZideEditor::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void frmZideEditor::resizeEvent(QResizeEvent* event) {
+void EditWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (m_mode == WindowMode::Edit && m_text1) m_text1->setVisible(true);
+  if (m_mode == WindowMode::Edit && m_editControl) m_editControl->setVisible(true);
 }
 
-void frmZideEditor::showEvent(QShowEvent* event) {
+void EditWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (m_firstShow) {
     m_firstShow = false;
-    if (m_text1) m_text1->SetFocus();
+    if (m_editControl) m_editControl->focusText();
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// An edit window: one document in the main window, its edit control text1 and
+// An edit window: one document in the main window, its edit control editControl and
 // the row of tool buttons above it.
 
 #include <QPointer>
@@ -21,16 +21,16 @@ class Program;
 // What an edit window shows: its text, or a display of the document.
 enum class WindowMode { Edit, Display };
 
-class frmZideEditor : public QWidget {
+class EditWindow : public QWidget {
   Q_OBJECT
  public:
   // host: the main window that holds the window (null for a window on its own).
-  frmZideEditor(Program& program, EditorHost* host, QWidget* parent = nullptr);
-  ~frmZideEditor() override;
+  EditWindow(Program& program, EditorHost* host, QWidget* parent = nullptr);
+  ~EditWindow() override;
 
   Program& program() const { return m_program; }
   EditorHost* host() const { return m_host; }
-  EditControl* text1() const { return m_text1; }
+  EditControl* editControl() const { return m_editControl; }
 
   // The slot in the window table (the window's tag).
   int slot() const { return m_slot; }
@@ -80,7 +80,7 @@ class frmZideEditor : public QWidget {
  Q_SIGNALS:
   void captionChanged(const QString& caption);
   void modifiedChanged(bool modified);
-  void closing(frmZideEditor* window);
+  void closing(EditWindow* window);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -97,7 +97,7 @@ class frmZideEditor : public QWidget {
 
   Program& m_program;
   EditorHost* m_host = nullptr;
-  EditControl* m_text1 = nullptr;
+  EditControl* m_editControl = nullptr;
   OverflowBar* m_buttonBar = nullptr;
   int m_slot = 0;
   QString m_caption;

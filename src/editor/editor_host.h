@@ -8,7 +8,7 @@ class QWidget;
 
 namespace vt {
 
-class frmZideEditor;
+class EditWindow;
 
 class EditorHost {
  public:
@@ -16,17 +16,17 @@ class EditorHost {
   // The main window (parent of boxes and dialogs).
   virtual QWidget* hostWidget() = 0;
   // Puts a new edit window into the main window and shows it.
-  virtual void addEditWindow(frmZideEditor* window) = 0;
-  virtual frmZideEditor* activeEditWindow() const = 0;
-  virtual QList<frmZideEditor*> editWindows() const = 0;
+  virtual void addEditWindow(EditWindow* window) = 0;
+  virtual EditWindow* activeEditWindow() const = 0;
+  virtual QList<EditWindow*> editWindows() const = 0;
   // The main window's status panel.
   virtual void setStatusText(const QString& text) = 0;
   // A window is going: tool bars and menus follow the next one.
-  virtual void editWindowClosing(frmZideEditor* window) = 0;
+  virtual void editWindowClosing(EditWindow* window) = 0;
   // The window's right-button menu.
-  virtual void showRightButtonMenu(frmZideEditor* window) = 0;
+  virtual void showRightButtonMenu(EditWindow* window) = 0;
   // Puts the buttons into a new window's button bar (called while it is built).
-  virtual void fillButtonBar(frmZideEditor* window) = 0;
+  virtual void fillButtonBar(EditWindow* window) = 0;
   // The main window's caption (title of the close question).
   virtual QString hostCaption() const = 0;
 };

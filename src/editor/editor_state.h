@@ -26,8 +26,8 @@ struct DocumentDialogDirsRecord {
 // Data only: the windows are the main window's (EditorHost), and whether the
 // program is changing a text is the edit control's own (ProgramChange).
 struct EditorState {
-  LastCommandRecord LastCommand;
-  DocumentDialogDirsRecord DocumentDialogDirs;
+  LastCommandRecord lastCommand;
+  DocumentDialogDirsRecord documentDialogDirs;
 };
 
 // Documents larger than this open with word wrap off: wrapping every line of a

@@ -23,7 +23,7 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 
 bool coloredOn(EditControl* control) {
-  frmZideEditor* w = WindowOf(control);
+  EditWindow* w = windowOf(control);
   return w && w->coloredTags();
 }
 
@@ -33,7 +33,7 @@ void record(const Insertion& insertion, const LastCommandRecord& last) {
 
 // Puts the selection in forward order (start before end), writing all four ends back.
 void forwardSelection(EditControl* c) {
-  const int sx = c->SelStartX(), sy = c->SelStartY(), ex = c->SelEndX(), ey = c->SelEndY();
+  const int sx = c->selStartX(), sy = c->selStartY(), ex = c->selEndX(), ey = c->selEndY();
   if (ey < sy || (ey == sy && ex < sx)) {
     c->setSelStartY(ey);
     c->setSelStartX(ex);
@@ -44,53 +44,53 @@ void forwardSelection(EditControl* c) {
 
 }  // namespace
 
-frmZideEditor* WindowOf(EditControl* control) {
+EditWindow* windowOf(EditControl* control) {
   for (QObject* p = control ? control->parent() : nullptr; p; p = p->parent())
-    if (auto* w = qobject_cast<frmZideEditor*>(p)) return w;
+    if (auto* w = qobject_cast<EditWindow*>(p)) return w;
   return nullptr;
 }
 
-bool RequireEditWindow(Program& program, EditorHost& host) {
+bool requireEditWindow(Program& program, EditorHost& host) {
   if (host.activeEditWindow()) return true;
   const MsgResult answer = program.prompter().message(
       QStringLiteral("To use this tool an edit window must be open. ") + CrLf + CrLf +
           QStringLiteral("Would you like to open a new edit window?"),
       QString::fromLatin1(BoxTitle), MsgIcon::Information, MsgButtons::OKCancel);
   if (answer != MsgResult::OK) return false;
-  if (!NewDocument(program, &host)) ShowErrorObject(program, QStringLiteral("Unable to open a new edit window"));
+  if (!newDocument(program, &host)) showErrorObject(program, QStringLiteral("Unable to open a new edit window"));
   return true;
 }
 
-Insertion InsertionOf(Program& program) {
+Insertion insertionOf(Program& program) {
   Insertion insertion;
   insertion.style = program.tagStyle();
-  insertion.colors = &program.TagColorTable;
-  insertion.paragraphs = {program.Options.BracketParagraphs, program.Options.BracketParagraphsStyle,
-                          program.Options.LineBreaks};
-  insertion.lastCommand = &editorState(program).LastCommand;
+  insertion.colors = &program.tagColorTable;
+  insertion.paragraphs = {program.options.bracketParagraphs, program.options.bracketParagraphsStyle,
+                          program.options.lineBreaks};
+  insertion.lastCommand = &editorState(program).lastCommand;
   return insertion;
 }
 
-QString ApplyCaseRule(const Insertion& insertion, const QString& text) {
+QString applyCaseRule(const Insertion& insertion, const QString& text) {
   if (insertion.keepCase) return text;
   return insertion.style.lowerCase ? text.toLower() : text.toUpper();
 }
 
-void InsertTaggedText(const Insertion& insertion, EditControl* control, const QString& text) {
+void insertTaggedText(const Insertion& insertion, EditControl* control, const QString& text) {
   if (!control) return;
   forwardSelection(control);
   if (!coloredOn(control) || !insertion.colors) {
     control->setSelTextAll(text);
   } else {
-    const int start = control->hasSelection() ? control->SelStartOffset() : control->CaretOffset();
+    const int start = control->hasSelection() ? control->selStartOffset() : control->caretOffset();
     ProgramChange writing(control);
     control->setSelTextAll(text);
-    ColorInsertedRange(*insertion.colors, control, start, int(text.size()));
+    colorInsertedRange(*insertion.colors, control, start, int(text.size()));
   }
   record(insertion, LastCommandRecord{1, text, QString(), QString()});
 }
 
-void InsertAtPosition(const Insertion& insertion, EditControl* control, const QString& text, int column,
+void insertAtPosition(const Insertion& insertion, EditControl* control, const QString& text, int column,
                       int line) {
   if (!control) return;
   PaintingOff off(control);
@@ -100,67 +100,67 @@ void InsertAtPosition(const Insertion& insertion, EditControl* control, const QS
   control->setSelEndX(column);
   control->setCaretX(column);
   control->setCaretY(line);
-  InsertTaggedText(insertion, control, text);
+  insertTaggedText(insertion, control, text);
 }
 
-void InsertTextBlock(const Insertion& insertion, const QString& text, EditControl* control) {
+void insertTextBlock(const Insertion& insertion, const QString& text, EditControl* control) {
   if (!control) return;
-  const QString cased = ApplyCaseRule(insertion, text);
+  const QString cased = applyCaseRule(insertion, text);
   {
     PaintingOff off(control);
-    InsertTaggedText(insertion, control, cased);
+    insertTaggedText(insertion, control, cased);
   }
   record(insertion, LastCommandRecord{1, cased, QString(), QString()});
-  control->SetFocus();
+  control->focusText();
 }
 
-void WrapSelection(const Insertion& insertion, const QString& start, const QString& end,
+void wrapSelection(const Insertion& insertion, const QString& start, const QString& end,
                    EditControl* control) {
   if (!control) return;
   {
     PaintingOff off(control);
     if (!control->hasSelection()) {
-      InsertTaggedText(insertion, control, start + end);
-      control->setCaretOffset(control->CaretOffset() - int(end.size()));
+      insertTaggedText(insertion, control, start + end);
+      control->setCaretOffset(control->caretOffset() - int(end.size()));
     } else {
       forwardSelection(control);
-      InsertTaggedText(insertion, control, start + control->SelTextAll() + end);
+      insertTaggedText(insertion, control, start + control->selTextAll() + end);
     }
   }
   record(insertion, LastCommandRecord{9, QString(), start, end});
-  control->SetFocus();
+  control->focusText();
 }
 
-void WrapWithTag(const Insertion& insertion, const QString& name, EditControl* control) {
+void wrapWithTag(const Insertion& insertion, const QString& name, EditControl* control) {
   if (!control) return;
-  const QString cased = ApplyCaseRule(insertion, name);
+  const QString cased = applyCaseRule(insertion, name);
   const QString start = QLatin1Char('<') + cased + QLatin1Char('>');
   const QString end = QStringLiteral("</") + cased + QLatin1Char('>');
   forwardSelection(control);
-  const QString selected = control->SelTextAll();
+  const QString selected = control->selTextAll();
   {
     PaintingOff off(control);
-    InsertTaggedText(insertion, control, start + selected + end);
-    if (selected.isEmpty()) control->setCaretOffset(control->CaretOffset() - int(end.size()));
+    insertTaggedText(insertion, control, start + selected + end);
+    if (selected.isEmpty()) control->setCaretOffset(control->caretOffset() - int(end.size()));
   }
-  control->SetFocus();
+  control->focusText();
   record(insertion, LastCommandRecord{7, cased, QString(), QString()});
 }
 
-void WrapBlock(const Insertion& insertion, const QString& name, EditControl* control) {
+void wrapBlock(const Insertion& insertion, const QString& name, EditControl* control) {
   if (!control) return;
-  const QString cased = ApplyCaseRule(insertion, name);
-  WrapSelection(insertion, QLatin1Char('<') + cased + QLatin1Char('>') + CrLf,
+  const QString cased = applyCaseRule(insertion, name);
+  wrapSelection(insertion, QLatin1Char('<') + cased + QLatin1Char('>') + CrLf,
                 CrLf + QStringLiteral("</") + cased + QLatin1Char('>'), control);
 }
 
-void WrapComment(const Insertion& insertion, EditControl* control) {
+void wrapComment(const Insertion& insertion, EditControl* control) {
   if (!control) return;
-  WrapSelection(insertion, QStringLiteral("<!--"), QStringLiteral("-->"), control);
-  control->SetFocus();
+  wrapSelection(insertion, QStringLiteral("<!--"), QStringLiteral("-->"), control);
+  control->focusText();
 }
 
-void ListFromSelection(const Insertion& insertion, EditControl* c, const QString& kind) {
+void listFromSelection(const Insertion& insertion, EditControl* c, const QString& kind) {
   if (!c) return;
   const bool lower = insertion.style.lowerCase;
   auto cased = [lower](const QString& s) { return lower ? s.toLower() : s; };
@@ -170,34 +170,34 @@ void ListFromSelection(const Insertion& insertion, EditControl* c, const QString
   {
     PaintingOff off(c);
     if (!c->hasSelection()) {
-      InsertTaggedText(insertion, c, start + item + end + CrLf);
+      insertTaggedText(insertion, c, start + item + end + CrLf);
     } else {
-      const SelectedLines lines = SelectedLinesOf(c);
+      const SelectedLines lines = selectedLinesOf(c);
       const int firstLine = lines.first;
       const int lastLine = lines.last;
       if (firstLine == lastLine) {
         // The line's own line end stays after the list.
         c->setSelection(lines.selStart, lines.selEnd);
-        InsertTaggedText(insertion, c, start + item + c->SelTextAll() + end);
+        insertTaggedText(insertion, c, start + item + c->selTextAll() + end);
       } else {
         // After the last line's text the line end that follows closes the list's
         // last line; inside a line the rest of it goes on after the list.
         const bool insideLine = lines.selEnd < lines.textEnd;
-        InsertAtPosition(insertion, c, insideLine ? end + CrLf : end, c->columnOfOffset(lines.selEnd),
+        insertAtPosition(insertion, c, insideLine ? end + CrLf : end, c->columnOfOffset(lines.selEnd),
                          lastLine);
         for (int i = lastLine - 1; i >= firstLine; --i) {
           c->setTextIndex(i);
-          if (c->IsEndOfParagraph()) InsertAtPosition(insertion, c, item, 1, i + 1);
+          if (c->isEndOfParagraph()) insertAtPosition(insertion, c, item, 1, i + 1);
         }
-        InsertAtPosition(insertion, c, start + item, 1, firstLine);
+        insertAtPosition(insertion, c, start + item, 1, firstLine);
       }
     }
   }
   record(insertion, LastCommandRecord{kind.toUpper() == QLatin1String("UL") ? 6 : 5, QString(), QString(), QString()});
-  c->SetFocus();
+  c->focusText();
 }
 
-QString ListItemsText(TagStyle style, const QString& text, const QString& kind) {
+QString listItemsText(TagStyle style, const QString& text, const QString& kind) {
   const bool lower = style.lowerCase;
   const QString item = lower ? QStringLiteral("<li>") : QStringLiteral("<LI>");
   const QString t = text.trimmed();
@@ -218,7 +218,7 @@ QString ListItemsText(TagStyle style, const QString& text, const QString& kind) 
   return open + CrLf + items + close + CrLf;
 }
 
-std::pair<QString, QString> ParagraphTags(TagStyle tagStyle, const ParagraphSettings& paragraphs,
+std::pair<QString, QString> paragraphTags(TagStyle tagStyle, const ParagraphSettings& paragraphs,
                                           bool forMarkings) {
   const bool lower = tagStyle.lowerCase;
   QString attribute;
@@ -240,18 +240,18 @@ std::pair<QString, QString> ParagraphTags(TagStyle tagStyle, const ParagraphSett
   return {start, end};
 }
 
-void ParagraphButton(const Insertion& insertion, EditControl* control) {
+void paragraphButton(const Insertion& insertion, EditControl* control) {
   if (!control) return;
   if (insertion.paragraphs.bracket) {
-    const auto [start, end] = ParagraphTags(insertion.style, insertion.paragraphs);
-    WrapSelection(insertion, start, end, control);
+    const auto [start, end] = paragraphTags(insertion.style, insertion.paragraphs);
+    wrapSelection(insertion, start, end, control);
     return;
   }
   const int breaks = insertion.paragraphs.lineBreaks;
   QString text = QStringLiteral("<P>");
   if (breaks == 1 || breaks == 3) text = CrLf + text;
   if (breaks == 2 || breaks == 3) text += CrLf;
-  InsertTextBlock(insertion, text, control);
+  insertTextBlock(insertion, text, control);
 }
 
 namespace {
@@ -260,7 +260,7 @@ namespace {
 // document's end); empty when the selection lies on one line. The selection is
 // widened to [from, to), the range the result replaces.
 QStringList selectedWholeLines(EditControl* c, SelectedLines* taken) {
-  const SelectedLines s = SelectedLinesOf(c);
+  const SelectedLines s = selectedLinesOf(c);
   *taken = s;
   if (s.first == s.last) return {};
   const QString text = c->textRange(s.from, s.to);
@@ -280,31 +280,31 @@ QStringList selectedWholeLines(EditControl* c, SelectedLines* taken) {
 
 // A line split into its text and its line end.
 std::pair<QString, QString> splitLineEnd(const QString& line) {
-  const int n = TrailingLineEndLength(line);
+  const int n = trailingLineEndLength(line);
   return {line.chopped(n), line.right(n)};
 }
 
 void replaceSelectedLines(const Insertion& insertion, EditControl* c, const QString& result, bool colored) {
   PaintingOff off(c);
-  c->Action(EditAction::DeleteSelection);
+  c->action(EditAction::DeleteSelection);
   // Inserted as a file would be: no colouring of its own, no repeat record.
   {
     ProgramChange writing(c);
     c->setSelTextAll(result);
   }
-  if (colored && insertion.colors) ColorAllText(*insertion.colors, c);
+  if (colored && insertion.colors) colorAllText(*insertion.colors, c);
 }
 
 }  // namespace
 
-SelectedLines SelectedLinesOf(EditControl* c) {
+SelectedLines selectedLinesOf(EditControl* c) {
   SelectedLines s;
-  int start = c->SelStartOffset();
-  int end = c->SelEndOffset();
+  int start = c->selStartOffset();
+  int end = c->selEndOffset();
   if (start > end) std::swap(start, end);
   if (start == end) {
     start = 0;
-    end = c->TextLength();
+    end = c->textLength();
   }
   s.first = c->lineOfOffset(start);
   s.last = c->lineOfOffset(end);
@@ -318,7 +318,7 @@ SelectedLines SelectedLinesOf(EditControl* c) {
   return s;
 }
 
-void AutoinsertLineBreaks(const Insertion& insertion, EditControl* control, bool colored) {
+void autoinsertLineBreaks(const Insertion& insertion, EditControl* control, bool colored) {
   if (!control) return;
   SelectedLines taken;
   const QStringList lines = selectedWholeLines(control, &taken);
@@ -332,13 +332,13 @@ void AutoinsertLineBreaks(const Insertion& insertion, EditControl* control, bool
   replaceSelectedLines(insertion, control, result, colored);
 }
 
-void AutoinsertParagraphMarkings(const Insertion& insertion, EditControl* control, bool colored) {
+void autoinsertParagraphMarkings(const Insertion& insertion, EditControl* control, bool colored) {
   if (!control) return;
   PaintingOff off(control);
   SelectedLines taken;
   const QStringList lines = selectedWholeLines(control, &taken);
   if (lines.isEmpty()) return;
-  const auto [start, end] = ParagraphTags(insertion.style, insertion.paragraphs, true);
+  const auto [start, end] = paragraphTags(insertion.style, insertion.paragraphs, true);
   const QString p = insertion.style.lowerCase ? QStringLiteral("<p>") : QStringLiteral("<P>");
   QString result;
   for (const QString& line : lines) {
@@ -353,35 +353,35 @@ void AutoinsertParagraphMarkings(const Insertion& insertion, EditControl* contro
   replaceSelectedLines(insertion, control, result, colored);
 }
 
-void RepeatLastCommand(Program& program, EditControl* control) {
+void repeatLastCommand(Program& program, EditControl* control) {
   if (!control) return;
-  const Insertion insertion = InsertionOf(program);
+  const Insertion insertion = insertionOf(program);
   const LastCommandRecord last = *insertion.lastCommand;
   switch (last.code) {
     case 1:
-      InsertTextBlock(insertion, last.text, control);
-      control->SetFocus();
+      insertTextBlock(insertion, last.text, control);
+      control->focusText();
       break;
     case 2:
     case 3:
     case 9:
-      WrapSelection(insertion, last.startTag, last.endTag, control);
-      control->SetFocus();
+      wrapSelection(insertion, last.startTag, last.endTag, control);
+      control->focusText();
       break;
     case 4:
-      InsertTaggedText(insertion, control, last.text);
-      control->SetFocus();
+      insertTaggedText(insertion, control, last.text);
+      control->focusText();
       break;
-    case 5: ListFromSelection(insertion, control, QStringLiteral("OL")); break;
-    case 6: ListFromSelection(insertion, control, QStringLiteral("UL")); break;
-    case 7: WrapWithTag(insertion, last.text, control); break;
-    case 8: WrapBlock(insertion, last.text, control); break;
-    case 10: LocalFileReference(program, control); break;
+    case 5: listFromSelection(insertion, control, QStringLiteral("OL")); break;
+    case 6: listFromSelection(insertion, control, QStringLiteral("UL")); break;
+    case 7: wrapWithTag(insertion, last.text, control); break;
+    case 8: wrapBlock(insertion, last.text, control); break;
+    case 10: localFileReference(program, control); break;
     default: break;
   }
 }
 
-QString EntityOfIsoCaption(const QString& caption) {
+QString entityOfIsoCaption(const QString& caption) {
   const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
   const qsizetype close = caption.lastIndexOf(QLatin1Char(')'));
   if (open < 0 || close <= open) return QString();
@@ -391,33 +391,33 @@ QString EntityOfIsoCaption(const QString& caption) {
   return entity.toLower();
 }
 
-void InsertIsoEntity(const Insertion& insertion, const QString& entity, EditControl* control) {
+void insertIsoEntity(const Insertion& insertion, const QString& entity, EditControl* control) {
   if (!control) return;
-  InsertTextBlock(insertion.keepingCase(), entity, control);
+  insertTextBlock(insertion.keepingCase(), entity, control);
 }
 
-void LocalFileReference(Program& program, EditControl* control) {
+void localFileReference(Program& program, EditControl* control) {
   if (!control) return;
-  editorState(program).LastCommand = LastCommandRecord{10, QString(), QString(), QString()};
-  const QString path = OpenFileDialog(
+  editorState(program).lastCommand = LastCommandRecord{10, QString(), QString(), QString()};
+  const QString path = openFileDialog(
       program, QStringLiteral("Select Name of Local File"),
       QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|GIF Files (*.gif)|*.gif|All Files (*.*)|*.*"),
-      program.DialogDirectory);
+      program.dialogDirectory);
   if (path.isEmpty()) return;
-  const QString p = ForwardSlashesOnly(path).toLower();
+  const QString p = forwardSlashesOnly(path).toLower();
   // An absolute local path already begins with "/", so the URL takes two slashes.
   const QString url = p.startsWith(QLatin1Char('/')) ? QStringLiteral("file://") + p
                                                       : QStringLiteral("file:///") + p;
   control->setSelText(url);
 }
 
-void HandleTypingKey(const Insertion& insertion, frmZideEditor* window, int& keyAscii,
+void handleTypingKey(const Insertion& insertion, EditWindow* window, int& keyAscii,
                      Qt::KeyboardModifiers modifiers) {
   if (!window) return;
-  EditControl* c = window->text1();
+  EditControl* c = window->editControl();
   auto wrap = [&](const char* tag) {
     PaintingOff off(c);
-    WrapWithTag(insertion, QString::fromLatin1(tag), c);
+    wrapWithTag(insertion, QString::fromLatin1(tag), c);
     keyAscii = 0;
   };
   switch (keyAscii) {
@@ -428,7 +428,7 @@ void HandleTypingKey(const Insertion& insertion, frmZideEditor* window, int& key
     case 8:
       if (c->hasSelection()) {
         PaintingOff off(c);
-        InsertTaggedText(insertion, c, QString());
+        insertTaggedText(insertion, c, QString());
         keyAscii = 0;
       }
       break;
@@ -437,7 +437,7 @@ void HandleTypingKey(const Insertion& insertion, frmZideEditor* window, int& key
         PaintingOff off(c);
         forwardSelection(c);
         const QString p = insertion.style.lowerCase ? QStringLiteral("<p>") : QStringLiteral("<P>");
-        InsertTaggedText(insertion, c, c->SelTextAll() + p);
+        insertTaggedText(insertion, c, c->selTextAll() + p);
       }
       break;
     default: break;

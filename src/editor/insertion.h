@@ -16,11 +16,11 @@ namespace vt {
 class EditControl;
 class EditorHost;
 class Program;
-class frmZideEditor;
+class EditWindow;
 struct LastCommandRecord;
 
 // The edit window that holds a control, or null.
-frmZideEditor* WindowOf(EditControl* control);
+EditWindow* windowOf(EditControl* control);
 
 // "The selected lines" of every command that rewrites lines (line breaks,
 // paragraph markings, lists, the filters, text import), by one rule: the
@@ -37,10 +37,10 @@ struct SelectedLines {
   // Whether the selection covers the first line whole (for a one-line selection).
   bool wholeLine() const { return selStart == from && selEnd == textEnd; }
 };
-SelectedLines SelectedLinesOf(EditControl* control);
+SelectedLines selectedLinesOf(EditControl* control);
 
 // Makes sure the host has an active edit window, offering a new one; false on Cancel.
-bool RequireEditWindow(Program& program, EditorHost& host);
+bool requireEditWindow(Program& program, EditorHost& host);
 
 // How paragraphs are marked: bracketed or not, their alignment (0 none, 1
 // left, 2 center, 3 right) and the line breaks around them (1 before, 2
@@ -67,43 +67,43 @@ struct Insertion {
   }
 };
 // The insertion the program's options ask for now, recorded for Repeat.
-Insertion InsertionOf(Program& program);
+Insertion insertionOf(Program& program);
 
 // Lower case with the lower-case option, upper case without it, unchanged with keepCase.
-QString ApplyCaseRule(const Insertion& insertion, const QString& text);
+QString applyCaseRule(const Insertion& insertion, const QString& text);
 
-void InsertTaggedText(const Insertion& insertion, EditControl* control, const QString& text);
-void InsertAtPosition(const Insertion& insertion, EditControl* control, const QString& text, int column,
+void insertTaggedText(const Insertion& insertion, EditControl* control, const QString& text);
+void insertAtPosition(const Insertion& insertion, EditControl* control, const QString& text, int column,
                       int line);
-void InsertTextBlock(const Insertion& insertion, const QString& text, EditControl* control);
-void WrapSelection(const Insertion& insertion, const QString& start, const QString& end, EditControl* control);
-void WrapWithTag(const Insertion& insertion, const QString& name, EditControl* control);
-void WrapBlock(const Insertion& insertion, const QString& name, EditControl* control);
-void WrapComment(const Insertion& insertion, EditControl* control);
+void insertTextBlock(const Insertion& insertion, const QString& text, EditControl* control);
+void wrapSelection(const Insertion& insertion, const QString& start, const QString& end, EditControl* control);
+void wrapWithTag(const Insertion& insertion, const QString& name, EditControl* control);
+void wrapBlock(const Insertion& insertion, const QString& name, EditControl* control);
+void wrapComment(const Insertion& insertion, EditControl* control);
 // A list from the selected lines of the control; kind "OL" or "UL".
-void ListFromSelection(const Insertion& insertion, EditControl* control, const QString& kind);
+void listFromSelection(const Insertion& insertion, EditControl* control, const QString& kind);
 // A list made of a text's lines (for generated pages).
-QString ListItemsText(TagStyle style, const QString& text, const QString& kind);
+QString listItemsText(TagStyle style, const QString& text, const QString& kind);
 // Paragraph start and end tags by the settings.
-std::pair<QString, QString> ParagraphTags(TagStyle style, const ParagraphSettings& paragraphs,
+std::pair<QString, QString> paragraphTags(TagStyle style, const ParagraphSettings& paragraphs,
                                           bool forMarkings = false);
 // The paragraph button of the tool bar.
-void ParagraphButton(const Insertion& insertion, EditControl* control);
+void paragraphButton(const Insertion& insertion, EditControl* control);
 // Mark the selected lines (all lines when nothing is selected).
-void AutoinsertLineBreaks(const Insertion& insertion, EditControl* control, bool colored);
-void AutoinsertParagraphMarkings(const Insertion& insertion, EditControl* control, bool colored);
+void autoinsertLineBreaks(const Insertion& insertion, EditControl* control, bool colored);
+void autoinsertParagraphMarkings(const Insertion& insertion, EditControl* control, bool colored);
 // Repeats the last command; a file reference asks for its file again.
-void RepeatLastCommand(Program& program, EditControl* control);
+void repeatLastCommand(Program& program, EditControl* control);
 
 // The ISO menu: the entity of an item's caption, e.g. "<  (&&lt;)" gives "&lt;".
-QString EntityOfIsoCaption(const QString& caption);
-void InsertIsoEntity(const Insertion& insertion, const QString& entity, EditControl* control);
+QString entityOfIsoCaption(const QString& caption);
+void insertIsoEntity(const Insertion& insertion, const QString& entity, EditControl* control);
 // "Create local file reference...": asks for a file and inserts its file URL.
-void LocalFileReference(Program& program, EditControl* control);
+void localFileReference(Program& program, EditControl* control);
 
 // Keys typed into an edit control (Ctrl+B/C/I/U, Backspace on a selection,
 // Shift+Enter); sets keyAscii to 0 when the key is used up.
-void HandleTypingKey(const Insertion& insertion, frmZideEditor* window, int& keyAscii,
+void handleTypingKey(const Insertion& insertion, EditWindow* window, int& keyAscii,
                      Qt::KeyboardModifiers modifiers);
 
 }  // namespace vt

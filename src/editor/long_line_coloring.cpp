@@ -34,8 +34,8 @@ struct UnitsToBytes {
   long at(qsizetype index) {
     while (unit < index && byte < size) {
       const unsigned char b = bytes[byte];
-      byte += Utf8BytesOfLead(b);
-      unit += Utf16UnitsOfLead(b);
+      byte += utf8BytesOfLead(b);
+      unit += utf16UnitsOfLead(b);
     }
     return unit == index && byte <= size ? byte : -1;
   }
@@ -77,7 +77,7 @@ void LongLineColoring::colorLine(int line, int entryOffset, int entryClass, cons
     long last;
     std::vector<Checkpoint>* out;
   } rec{{bytes, lineEnd - from}, from, lineStart, lineStart - CheckpointSpacing, &m_checkpoints};
-  ClassifyTags(
+  classifyTags(
       text.constData(), text.size(), classes.data(), entryClass,
       [](void* ctx, qsizetype index, TagScanState state) {
         auto* r = static_cast<Recorder*>(ctx);
@@ -126,7 +126,7 @@ bool LongLineColoring::recolorChanges(int line, const quint32* palette, int pale
   long before = start.pos;
   if (!fromEntry) {
     --before;
-    while (before > 0 && IsUtf8Continuation(static_cast<unsigned char>(c.send(Sci::SCI_GETCHARAT, before))))
+    while (before > 0 && isUtf8Continuation(static_cast<unsigned char>(c.send(Sci::SCI_GETCHARAT, before))))
       --before;
   }
 
@@ -145,13 +145,13 @@ bool LongLineColoring::recolorChanges(int line, const quint32* palette, int pale
 
   for (long window = FirstWindow;; window *= 4) {
     long end = std::min(lineEnd, changes.to + window);
-    while (end < lineEnd && IsUtf8Continuation(static_cast<unsigned char>(c.send(Sci::SCI_GETCHARAT, end))))
+    while (end < lineEnd && isUtf8Continuation(static_cast<unsigned char>(c.send(Sci::SCI_GETCHARAT, end))))
       ++end;
     const bool toLineEnd = end == lineEnd;
     const auto* bytes =
         reinterpret_cast<const unsigned char*>(c.send(Sci::SCI_GETRANGEPOINTER, before, end - before));
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes), end - before);
-    const qsizetype first = fromEntry ? 0 : Utf16UnitsOfLead(bytes[0]);
+    const qsizetype first = fromEntry ? 0 : utf16UnitsOfLead(bytes[0]);
     if (text.size() <= first) return false;
     std::vector<quint8> classes(size_t(text.size()));
 
@@ -194,8 +194,8 @@ bool LongLineColoring::recolorChanges(int line, const quint32* palette, int pale
     };
     const qsizetype stop =
         fromEntry
-            ? ClassifyTags(text.constData(), text.size(), classes.data(), m_entryClass, visit, &scan)
-            : ResumeTagScan(text.constData(), text.size(), first, start.state, classes.data(), visit, &scan);
+            ? classifyTags(text.constData(), text.size(), classes.data(), m_entryClass, visit, &scan)
+            : resumeTagScan(text.constData(), text.size(), first, start.state, classes.data(), visit, &scan);
     if (scan.grow || (stop == text.size() && !toLineEnd)) continue;
     const long stopPos = scan.stopPos >= 0 ? scan.stopPos : end;
 

@@ -8,9 +8,9 @@
 
 namespace vt {
 
-bool PrintEditorText(EditControl* control, QPrinter& printer) {
-  if (!control || control->TextLength() == 0) return true;
-  QFont font = control->Font();
+bool printEditorText(EditControl* control, QPrinter& printer) {
+  if (!control || control->textLength() == 0) return true;
+  QFont font = control->font();
   font.setStyleHint(QFont::TypeWriter);
   QPainter painter;
   if (!painter.begin(&printer)) return false;

@@ -10,6 +10,6 @@ class EditControl;
 
 // False when the printer could not be started. Nothing is printed for an empty
 // document.
-bool PrintEditorText(EditControl* control, QPrinter& printer);
+bool printEditorText(EditControl* control, QPrinter& printer);
 
 }  // namespace vt

@@ -27,13 +27,13 @@ const char* const DisplayNames[] = {
     "RemoveExtraSpaces", "ConvertToIso",        "ExtractLinks",
     "REMOVECONTROLCHARACTERS"};
 
-QString KnownNames() {
+QString knownNames() {
   QStringList names;
   for (const char* name : DisplayNames) names << QString::fromLatin1(name);
   return names.join(QStringLiteral(", "));
 }
 
-void WriteLine(QIODevice& device, const QString& line) {
+void writeLine(QIODevice& device, const QString& line) {
   device.write((line + QLatin1Char('\n')).toLocal8Bit());
 }
 
@@ -44,7 +44,7 @@ class StreamPrompter : public Prompter {
   QString context;  // put before each message, e.g. the file name
 
   MsgResult message(const QString& text, const QString&, MsgIcon, MsgButtons) override {
-    WriteLine(m_err, QStringLiteral("veltrane: ") + (context.isEmpty() ? QString() : context +
+    writeLine(m_err, QStringLiteral("veltrane: ") + (context.isEmpty() ? QString() : context +
                                                          QStringLiteral(": ")) + text);
     return MsgResult::Cancel;
   }
@@ -66,27 +66,27 @@ class StreamPrompter : public Prompter {
 // A program whose directory is never created: the filters need no file, the
 // user's program directory stays untouched, and a run cut short by a closed
 // pipe leaves nothing behind.
-QString UnusedProgramDirectory() {
+QString unusedProgramDirectory() {
   return QDir::tempPath() + QStringLiteral("/veltrane-filter-") +
          QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/');
 }
 
 struct CommandProgram {
   explicit CommandProgram(QIODevice& err)
-      : prompter(err), program(UnusedProgramDirectory(), &prompter) {}
+      : prompter(err), program(unusedProgramDirectory(), &prompter) {}
   StreamPrompter prompter;
   Program program;
 };
 
-int UsageError(QIODevice& err, const QString& text) {
-  WriteLine(err, QStringLiteral("veltrane: ") + text);
-  WriteLine(err, QStringLiteral("Try 'veltrane --help'."));
+int usageError(QIODevice& err, const QString& text) {
+  writeLine(err, QStringLiteral("veltrane: ") + text);
+  writeLine(err, QStringLiteral("Try 'veltrane --help'."));
   return 2;
 }
 
 // Writes the text in the encoding, a piece at a time, so that no second copy
 // of a big result is made.
-bool WriteText(QIODevice& out, QIODevice& err, const QString& text, TextEncoding encoding) {
+bool writeText(QIODevice& out, QIODevice& err, const QString& text, TextEncoding encoding) {
   constexpr qsizetype Piece = qsizetype(1) << 16;
   for (qsizetype pos = 0; pos < text.size();) {
     qsizetype length = std::min(Piece, text.size() - pos);
@@ -94,7 +94,7 @@ bool WriteText(QIODevice& out, QIODevice& err, const QString& text, TextEncoding
     if (pos + length < text.size() && text.at(pos + length - 1).isHighSurrogate()) --length;
     const QByteArray bytes = encodeText(text.mid(pos, length), encoding);
     if (out.write(bytes) != bytes.size()) {
-      WriteLine(err, QStringLiteral("veltrane: cannot write the result: ") + out.errorString());
+      writeLine(err, QStringLiteral("veltrane: cannot write the result: ") + out.errorString());
       return false;
     }
     pos += length;
@@ -102,72 +102,72 @@ bool WriteText(QIODevice& out, QIODevice& err, const QString& text, TextEncoding
   return true;
 }
 
-int RunFilter(const QStringList& args, QIODevice& in, QIODevice& out, QIODevice& err) {
-  if (args.size() < 2) return UsageError(err, QStringLiteral("--filter needs a filter name"));
-  if (args.size() > 3) return UsageError(err, QStringLiteral("too many arguments for --filter"));
+int runFilter(const QStringList& args, QIODevice& in, QIODevice& out, QIODevice& err) {
+  if (args.size() < 2) return usageError(err, QStringLiteral("--filter needs a filter name"));
+  if (args.size() > 3) return usageError(err, QStringLiteral("too many arguments for --filter"));
   const QString name = args.at(1);
-  if (!IsKnownFilter(name))
-    return UsageError(err, QStringLiteral("unknown filter \"%1\"; the filters are %2")
-                               .arg(name, KnownNames()));
+  if (!isKnownFilter(name))
+    return usageError(err, QStringLiteral("unknown filter \"%1\"; the filters are %2")
+                               .arg(name, knownNames()));
   QByteArray bytes;
   if (args.size() == 3) {
     QString error;
-    if (!ReadLargeFile(args.at(2), &bytes, &error)) {
-      WriteLine(err, QStringLiteral("veltrane: cannot read %1: %2").arg(args.at(2), error));
+    if (!readLargeFile(args.at(2), &bytes, &error)) {
+      writeLine(err, QStringLiteral("veltrane: cannot read %1: %2").arg(args.at(2), error));
       return 1;
     }
   } else {
     bytes = in.readAll();
   }
   TextEncoding encoding = TextEncoding::Utf8;
-  QString text = DecodeLargeText(bytes, &encoding);
+  QString text = decodeLargeText(bytes, &encoding);
   bytes = QByteArray();
   // The file's lines are filtered as a document's are: its final line end,
   // or the lack of one, stays.
-  const QString lineEnd = text.right(TrailingLineEndLength(text));
+  const QString lineEnd = text.right(trailingLineEndLength(text));
   text.chop(lineEnd.size());
   CommandProgram command(err);
   NullFilterProgress progress;
   FilterEnd end = FilterEnd::Done;
-  QString result = ApplyFilter(command.program, name, text, progress, &end);
+  QString result = applyFilter(command.program, name, text, progress, &end);
   // A filter that failed has said why; its partial text is not passed on.
   if (end != FilterEnd::Done) return 1;
   text = QString();
-  result = FitFilterResult(command.program, name, result, lineEnd);
-  return WriteText(out, err, result, encoding) ? 0 : 1;
+  result = fitFilterResult(command.program, name, result, lineEnd);
+  return writeText(out, err, result, encoding) ? 0 : 1;
 }
 
-int RunExtractLinks(const QStringList& args, QIODevice& out, QIODevice& err) {
-  if (args.size() < 2) return UsageError(err, QStringLiteral("--extract-links needs a file"));
+int runExtractLinks(const QStringList& args, QIODevice& out, QIODevice& err) {
+  if (args.size() < 2) return usageError(err, QStringLiteral("--extract-links needs a file"));
   if (args.size() > 2)
-    return UsageError(err, QStringLiteral("too many arguments for --extract-links"));
+    return usageError(err, QStringLiteral("too many arguments for --extract-links"));
   CommandProgram command(err);
   command.prompter.context = args.at(1);
   NullFilterProgress progress;
   QStringList links;
   LinkFileInfo info;
-  const int total = ExtractLinksFromFile(command.program, args.at(1), links, progress, &info);
+  const int total = extractLinksFromFile(command.program, args.at(1), links, progress, &info);
   QString lines;
   for (const QString& link : links) {
     lines += link;
     lines += QLatin1Char('\n');
   }
-  if (!WriteText(out, err, lines, info.encoding)) return 1;
-  WriteLine(err, QStringLiteral("Total Links extracted: ") + QString::number(total));
+  if (!writeText(out, err, lines, info.encoding)) return 1;
+  writeLine(err, QStringLiteral("Total Links extracted: ") + QString::number(total));
   return info.readFailed || info.end != FilterEnd::Done ? 1 : 0;
 }
 
 }  // namespace
 
-std::optional<int> RunFilterCommandLine(const QStringList& args, QIODevice& in, QIODevice& out,
+std::optional<int> runFilterCommandLine(const QStringList& args, QIODevice& in, QIODevice& out,
                                         QIODevice& err) {
   if (args.isEmpty()) return std::nullopt;
-  if (args.first() == QLatin1String("--filter")) return RunFilter(args, in, out, err);
-  if (args.first() == QLatin1String("--extract-links")) return RunExtractLinks(args, out, err);
+  if (args.first() == QLatin1String("--filter")) return runFilter(args, in, out, err);
+  if (args.first() == QLatin1String("--extract-links")) return runExtractLinks(args, out, err);
   return std::nullopt;
 }
 
-std::optional<int> RunFilterCommandLine(int argc, char** argv) {
+std::optional<int> runFilterCommandLine(int argc, char** argv) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QFile::decodeName(argv[i]);
   if (args.isEmpty() ||
@@ -177,10 +177,10 @@ std::optional<int> RunFilterCommandLine(int argc, char** argv) {
   in.open(0, QIODevice::ReadOnly);
   out.open(1, QIODevice::WriteOnly | QIODevice::Unbuffered);
   err.open(2, QIODevice::WriteOnly | QIODevice::Unbuffered);
-  return RunFilterCommandLine(args, in, out, err);
+  return runFilterCommandLine(args, in, out, err);
 }
 
-QString FilterCommandLineUsage() {
+QString filterCommandLineUsage() {
   const QString indent(15, QLatin1Char(' '));
   QString names;
   QString line = indent;

@@ -20,12 +20,12 @@ class QIODevice;
 namespace vt {
 
 // Runs one of the two commands; nullopt when the arguments are neither.
-std::optional<int> RunFilterCommandLine(int argc, char** argv);
+std::optional<int> runFilterCommandLine(int argc, char** argv);
 // The same with the arguments (without the program name) and the three streams given.
-std::optional<int> RunFilterCommandLine(const QStringList& args, QIODevice& in, QIODevice& out,
+std::optional<int> runFilterCommandLine(const QStringList& args, QIODevice& in, QIODevice& out,
                                         QIODevice& err);
 
 // The lines that describe the two commands in the --help text.
-QString FilterCommandLineUsage();
+QString filterCommandLineUsage();
 
 }  // namespace vt

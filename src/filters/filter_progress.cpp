@@ -8,7 +8,7 @@
 
 namespace vt {
 
-QString InterruptedText() {
+QString interruptedText() {
   return QStringLiteral(
       "Operation has been interrupted by the user. The result is not predictable and may be in "
       "error.");
@@ -43,7 +43,7 @@ bool FilterRun::checkpoint(qsizetype position, qint64 numerator, qint64 denomina
     if (m_beforeEvents) m_beforeEvents();
     m_progress.processEvents();
   }
-  if (m_program.InterruptFlag) {
+  if (m_program.interruptFlag) {
     interrupt();
     return false;
   }
@@ -60,7 +60,7 @@ void FilterRun::interrupt() {
   if (stopped()) return;
   m_end = FilterEnd::Interrupted;
   m_progress.closeProgress();
-  m_program.prompter().message(InterruptedText(), QString::fromLatin1(BoxTitle), MsgIcon::None,
+  m_program.prompter().message(interruptedText(), QString::fromLatin1(BoxTitle), MsgIcon::None,
                                MsgButtons::OK);
 }
 
@@ -68,7 +68,7 @@ void FilterRun::fail(const QString& description) {
   if (stopped()) return;
   m_end = FilterEnd::Failed;
   m_progress.closeProgress();
-  ShowErrorObject(m_program, description);
+  showErrorObject(m_program, description);
 }
 
 }  // namespace vt

@@ -90,6 +90,6 @@ class FilterRun {
 };
 
 // The box shown when Esc has interrupted a long operation.
-QString InterruptedText();
+QString interruptedText();
 
 }  // namespace vt

@@ -13,40 +13,40 @@
 
 namespace vt {
 
-frmFilterProgress::frmFilterProgress(Program& program, QWidget* parent)
+FilterProgressWindow::FilterProgressWindow(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_program(program) {
-  setObjectName(QStringLiteral("frmFilterProgress"));
+  setObjectName(QStringLiteral("FilterProgressWindow"));
   setWindowTitle(QStringLiteral("Filtering"));
   // The edit window keeps the focus, so Esc reaches it while a filter runs.
   setAttribute(Qt::WA_ShowWithoutActivating);
 
-  lblFilter = new QLabel(this);
-  lblFilter->setObjectName(QStringLiteral("lblFilter"));
-  ProgBar = new QProgressBar(this);
-  ProgBar->setObjectName(QStringLiteral("ProgBar"));
-  ProgBar->setRange(0, 100);
-  ProgBar->setValue(0);
-  ProgBar->setTextVisible(true);
-  ProgBar->setFormat(QStringLiteral("%p%"));
-  ProgBar->setAlignment(Qt::AlignCenter);
+  filterLabel = new QLabel(this);
+  filterLabel->setObjectName(QStringLiteral("filterLabel"));
+  progressBar = new QProgressBar(this);
+  progressBar->setObjectName(QStringLiteral("progressBar"));
+  progressBar->setRange(0, 100);
+  progressBar->setValue(0);
+  progressBar->setTextVisible(true);
+  progressBar->setFormat(QStringLiteral("%p%"));
+  progressBar->setAlignment(Qt::AlignCenter);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 10, 12, 12);
   layout->setSpacing(8);
-  layout->addWidget(lblFilter);
-  layout->addWidget(ProgBar);
+  layout->addWidget(filterLabel);
+  layout->addWidget(progressBar);
   setFixedSize(320, 78);
 }
 
-void frmFilterProgress::ShowPercent(int percent) {
+void FilterProgressWindow::showPercentNow(int percent) {
   percent = std::clamp(percent, 0, 100);
   // The bar paints itself at once when the value it shows changes.
-  ProgBar->setValue(percent);
+  progressBar->setValue(percent);
   if (percent == 100) close();
 }
 
-void frmFilterProgress::showPercent(int percent) {
+void FilterProgressWindow::showPercent(int percent) {
   // A file's links are extracted piece by piece, each piece moving the bar
   // from 0 again; painting every change would cost more than the extraction.
   // So a change shortly after the last one waits for a later event turn.
@@ -55,21 +55,21 @@ void frmFilterProgress::showPercent(int percent) {
     showPendingPercent();
 }
 
-void frmFilterProgress::showPendingPercent() {
+void FilterProgressWindow::showPendingPercent() {
   if (m_pendingPercent < 0) return;
   const int percent = m_pendingPercent;
   m_pendingPercent = -1;
   m_lastShown.start();
-  ShowPercent(percent);
+  showPercentNow(percent);
 }
 
-void frmFilterProgress::setActivity(const QString& text) {
-  const bool changed = text != lblFilter->text();
-  lblFilter->setText(text);
+void FilterProgressWindow::setActivity(const QString& text) {
+  const bool changed = text != filterLabel->text();
+  filterLabel->setText(text);
   if (!isVisible()) {
     m_pendingPercent = -1;
-    ProgBar->setValue(0);
-    CenterOnScreen(this);
+    progressBar->setValue(0);
+    centerOnScreen(this);
     show();
   } else if (!changed) {
     return;
@@ -77,24 +77,24 @@ void frmFilterProgress::setActivity(const QString& text) {
   repaint();
 }
 
-void frmFilterProgress::setStatus(const QString& text) {
+void FilterProgressWindow::setStatus(const QString& text) {
   if (m_statusHandler) m_statusHandler(text);
 }
 
-void frmFilterProgress::processEvents() {
+void FilterProgressWindow::processEvents() {
   if (m_pendingPercent >= 0 && m_lastShown.hasExpired(PaintMilliseconds)) showPendingPercent();
   QCoreApplication::processEvents();
 }
 
-void frmFilterProgress::closeProgress() {
+void FilterProgressWindow::closeProgress() {
   m_pendingPercent = -1;
   close();
 }
 
-void frmFilterProgress::keyPressEvent(QKeyEvent* event) {
+void FilterProgressWindow::keyPressEvent(QKeyEvent* event) {
   // Esc here interrupts as it does in the edit window.
   if (event->key() == Qt::Key_Escape) {
-    m_program.InterruptFlag = true;
+    m_program.interruptFlag = true;
     event->accept();
     return;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// frmFilterProgress: the small "Filtering" window that shows the activity and
+// FilterProgressWindow: the small "Filtering" window that shows the activity and
 // the percentage of a filter or a link extraction.
 
 #include <QElapsedTimer>
@@ -16,16 +16,16 @@ namespace vt {
 
 class Program;
 
-class frmFilterProgress : public QWidget, public FilterProgress {
+class FilterProgressWindow : public QWidget, public FilterProgress {
   Q_OBJECT
  public:
-  explicit frmFilterProgress(Program& program, QWidget* parent = nullptr);
+  explicit FilterProgressWindow(Program& program, QWidget* parent = nullptr);
 
-  QLabel* lblFilter = nullptr;
-  QProgressBar* ProgBar = nullptr;
+  QLabel* filterLabel = nullptr;
+  QProgressBar* progressBar = nullptr;
 
   // Shows the percentage (clamped to 0-100) at once; 100 closes the window.
-  void ShowPercent(int percent);
+  void showPercentNow(int percent);
 
   // Where status texts go (the main window's status panel); none by default.
   void setStatusHandler(std::function<void(const QString&)> handler) {
@@ -34,7 +34,7 @@ class frmFilterProgress : public QWidget, public FilterProgress {
 
   // FilterProgress
   void setActivity(const QString& text) override;
-  // ShowPercent, at most once in PaintMilliseconds except for 100.
+  // showPercentNow, at most once in PaintMilliseconds except for 100.
   void showPercent(int percent) override;
   void setStatus(const QString& text) override;
   void processEvents() override;

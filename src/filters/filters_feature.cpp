@@ -28,14 +28,14 @@ struct FilterEntry {
 };
 
 const FilterEntry Filters[] = {
-    {"mnuFilterUnixToDos", "Convert &UNIX text to DOS text", FilterMenu::UnixToDos},
-    {"mnuFilterDosToUnix", "Con&vert DOS text to UNIX text", FilterMenu::DosToUnix},
-    {"mnuFilterIso", "Convert &ISO ASCII codes to HTML", FilterMenu::ConvertToIso},
-    {"mnuFilterSpurious", "Remove &spurious characters", FilterMenu::SpuriousCharacters},
-    {"mnuFilterStripHtml", "Stri&p HTML", FilterMenu::StripHtml},
-    {"mnuFilterReformat", "Reformat para&graphs", FilterMenu::ReformatParagraphs},
-    {"mnuFilterNewlines", "Strip e&xtra newlines", FilterMenu::ExtraNewlines},
-    {"mnuFilterLinks", "Extract && display link &URLs", FilterMenu::ExtractLinks},
+    {"FilterUnixToDos", "Convert &UNIX text to DOS text", FilterMenu::UnixToDos},
+    {"FilterDosToUnix", "Con&vert DOS text to UNIX text", FilterMenu::DosToUnix},
+    {"FilterIso", "Convert &ISO ASCII codes to HTML", FilterMenu::ConvertToIso},
+    {"FilterSpurious", "Remove &spurious characters", FilterMenu::SpuriousCharacters},
+    {"FilterStripHtml", "Stri&p HTML", FilterMenu::StripHtml},
+    {"FilterReformat", "Reformat para&graphs", FilterMenu::ReformatParagraphs},
+    {"FilterNewlines", "Strip e&xtra newlines", FilterMenu::ExtraNewlines},
+    {"FilterLinks", "Extract && display link &URLs", FilterMenu::ExtractLinks},
 };
 
 class FiltersFeature : public Feature {
@@ -47,32 +47,32 @@ class FiltersFeature : public Feature {
     for (const FilterEntry& e : Filters) {
       const FilterMenu which = e.which;
       t.add({.id = e.id, .caption = e.caption, .flags = cmd::WindowOnly,
-             .run = [&p, &host, which] { FilterMenuCommand(p, host.activeEditWindow(), which); }});
+             .run = [&p, &host, which] { filterMenuCommand(p, host.activeEditWindow(), which); }});
     }
     l.add("edit/F&ilters", "filters",
-          {"mnuFilterUnixToDos", "mnuFilterDosToUnix", "mnuFilterIso", "mnuFilterSpurious", "-",
-           "mnuFilterStripHtml", "mnuFilterReformat", "mnuFilterNewlines", "-", "mnuFilterLinks"});
+          {"FilterUnixToDos", "FilterDosToUnix", "FilterIso", "FilterSpurious", "-",
+           "FilterStripHtml", "FilterReformat", "FilterNewlines", "-", "FilterLinks"});
 
-    t.add({.id = "mnuISOList", .caption = "Show ISO Characters l&ist", .flags = cmd::Checkable,
+    t.add({.id = "ISOList", .caption = "Show ISO Characters l&ist", .flags = cmd::Checkable,
            .run =
                [&p, &host] {
-                 if (frmISOList* open = OpenIsoList(p)) {
+                 if (ISOListWindow* open = openIsoList(p)) {
                    open->close();
                    return;
                  }
-                 host.registerToolWindow(ShowIsoList(p, host.editorHost(), host.upperToolBar()));
+                 host.registerToolWindow(showIsoList(p, host.editorHost(), host.upperToolBar()));
                },
-           .isChecked = [&p] { return OpenIsoList(p) != nullptr; }});
-    QStringList iso{QStringLiteral("mnuISOList"), QStringLiteral("-")};
+           .isChecked = [&p] { return openIsoList(p) != nullptr; }});
+    QStringList iso{QStringLiteral("ISOList"), QStringLiteral("-")};
     for (int i = 0; i < int(std::size(IsoCaptions)); ++i) {
       const QString caption = QString::fromUtf8(IsoCaptions[i]);
-      const QString entity = EntityOfIsoCaption(caption);
-      t.add({.id = QStringLiteral("mnuISO(%1)").arg(i), .caption = caption, .flags = cmd::NeedsWindow,
+      const QString entity = entityOfIsoCaption(caption);
+      t.add({.id = QStringLiteral("ISOCharacter(%1)").arg(i), .caption = caption, .flags = cmd::NeedsWindow,
              .run = [&p, &host, entity] {
-               frmZideEditor* w = host.activeEditWindow();
-               InsertIsoEntity(InsertionOf(p), entity, w ? w->text1() : nullptr);
+               EditWindow* w = host.activeEditWindow();
+               insertIsoEntity(insertionOf(p), entity, w ? w->editControl() : nullptr);
              }});
-      iso << QStringLiteral("mnuISO(%1)").arg(i);
+      iso << QStringLiteral("ISOCharacter(%1)").arg(i);
     }
     l.add("edit/&ISO", "iso", iso);
   }
@@ -80,6 +80,6 @@ class FiltersFeature : public Feature {
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeFiltersFeature() { return std::make_unique<FiltersFeature>(); }
+std::unique_ptr<Feature> makeFiltersFeature() { return std::make_unique<FiltersFeature>(); }
 
 }  // namespace vt

@@ -1,5 +1,5 @@
 #pragma once
-// frmISOList: the small "ISO" tool window whose drop-down list holds the
+// ISOListWindow: the small "ISO" tool window whose drop-down list holds the
 // characters 162 to 255; choosing one inserts its numeric character reference
 // into the active edit window.
 
@@ -12,19 +12,19 @@ namespace vt {
 class EditorHost;
 class Program;
 
-class frmISOList : public QWidget {
+class ISOListWindow : public QWidget {
   Q_OBJECT
  public:
   // The code of the first item, and how many items there are.
   static constexpr int FirstCode = 162;
   static constexpr int CodeCount = 94;
 
-  frmISOList(Program& program, EditorHost& host, QWidget* parent = nullptr);
+  ISOListWindow(Program& program, EditorHost& host, QWidget* parent = nullptr);
 
-  QComboBox* lstISO = nullptr;
+  QComboBox* isoCombo = nullptr;
 
   // "&#" + the item's code + ";".
-  static QString ReferenceOf(int index);
+  static QString referenceOf(int index);
 
  Q_SIGNALS:
   // The window is closing (the menu entry that opened it is cleared).
@@ -34,7 +34,7 @@ class frmISOList : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void lstISO_Click(int index);
+  void insertChosenCharacter(int index);
 
   Program& m_program;
   EditorHost& m_host;
@@ -43,9 +43,9 @@ class frmISOList : public QWidget {
 // Opens the ISO list, or brings the open one forward, as a tool window of the
 // main window: at its right edge, below the tool bar. The window deletes
 // itself when it closes, after emitting closed().
-frmISOList* ShowIsoList(Program& program, EditorHost& host, QWidget* toolBar);
+ISOListWindow* showIsoList(Program& program, EditorHost& host, QWidget* toolBar);
 
 // The open ISO list, or null.
-frmISOList* OpenIsoList(Program& program);
+ISOListWindow* openIsoList(Program& program);
 
 }  // namespace vt

@@ -9,7 +9,7 @@
 
 namespace vt {
 
-void AdviseHugePages(const void* data, qsizetype bytes) {
+void adviseHugePages(const void* data, qsizetype bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   if (bytes < LargeBufferBytes) return;
   constexpr quintptr HugePage = quintptr(2) << 20;
@@ -23,12 +23,12 @@ void AdviseHugePages(const void* data, qsizetype bytes) {
 #endif
 }
 
-void ReserveText(QString& text, qsizetype chars) {
+void reserveText(QString& text, qsizetype chars) {
   text.reserve(chars);
-  AdviseHugePages(text.constData(), chars * qsizetype(sizeof(QChar)));
+  adviseHugePages(text.constData(), chars * qsizetype(sizeof(QChar)));
 }
 
-QString DecodeLargeText(QByteArrayView bytes, TextEncoding* encoding) {
+QString decodeLargeText(QByteArrayView bytes, TextEncoding* encoding) {
   const QByteArray raw = QByteArray::fromRawData(bytes.data(), bytes.size());
   const TextEncoding detected = detectEncoding(raw);
   if (encoding) *encoding = detected;
@@ -38,13 +38,13 @@ QString DecodeLargeText(QByteArrayView bytes, TextEncoding* encoding) {
   if (bytes.size() * 2 < LargeBufferBytes) return decoder(bytes);
   // Valid UTF-8 never needs more UTF-16 units than it has bytes.
   QString text(bytes.size(), Qt::Uninitialized);
-  AdviseHugePages(text.constData(), bytes.size() * qsizetype(sizeof(QChar)));
+  adviseHugePages(text.constData(), bytes.size() * qsizetype(sizeof(QChar)));
   const QChar* end = decoder.appendToBuffer(text.data(), bytes);
   text.truncate(end - text.constData());
   return text;
 }
 
-bool ReadLargeFile(const QString& path, QByteArray* bytes, QString* error) {
+bool readLargeFile(const QString& path, QByteArray* bytes, QString* error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = file.errorString();
@@ -54,7 +54,7 @@ bool ReadLargeFile(const QString& path, QByteArray* bytes, QString* error) {
   const qsizetype expected = file.isSequential() ? 0 : qsizetype(file.size());
   if (expected >= LargeBufferBytes) {
     QByteArray buffer(expected, Qt::Uninitialized);
-    AdviseHugePages(buffer.constData(), expected);
+    adviseHugePages(buffer.constData(), expected);
     qsizetype got = 0;
     while (got < expected) {
       const qint64 n = file.read(buffer.data() + got, expected - got);

@@ -19,18 +19,18 @@ namespace vt {
 inline constexpr qsizetype LargeBufferBytes = qsizetype(4) << 20;
 
 // Asks for huge pages for the whole 2 MB pages inside [data, data + bytes).
-void AdviseHugePages(const void* data, qsizetype bytes);
+void adviseHugePages(const void* data, qsizetype bytes);
 
 // text.reserve(chars), with huge pages for a large reservation.
-void ReserveText(QString& text, qsizetype chars);
+void reserveText(QString& text, qsizetype chars);
 
 // decodeText's rule (UTF-8 when valid, else Windows-1252), decoding a large
 // UTF-8 text into a buffer backed by huge pages.
-QString DecodeLargeText(QByteArrayView bytes, TextEncoding* encoding);
+QString decodeLargeText(QByteArrayView bytes, TextEncoding* encoding);
 
 // Reads a whole file into a buffer backed by huge pages when it is large; false
 // (with the error's description) when it cannot be read. On a read error the
 // bytes read before it are kept in `bytes`.
-bool ReadLargeFile(const QString& path, QByteArray* bytes, QString* error);
+bool readLargeFile(const QString& path, QByteArray* bytes, QString* error);
 
 }  // namespace vt

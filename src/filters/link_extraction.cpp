@@ -13,44 +13,44 @@ namespace vt {
 
 namespace {
 
-bool IsLetter(QChar c, char upper) {
+bool isLetter(QChar c, char upper) {
   const char16_t u = c.unicode();
   return u == char16_t(upper) || u == char16_t(upper + ('a' - 'A'));
 }
 
 // "<" followed by "A HREF" in any case, with exactly one blank.
-bool IsLinkStart(QStringView text, qsizetype lt) {
+bool isLinkStart(QStringView text, qsizetype lt) {
   if (lt + 6 >= text.size()) return false;
-  return IsLetter(text[lt + 1], 'A') && text[lt + 2] == u' ' && IsLetter(text[lt + 3], 'H') &&
-         IsLetter(text[lt + 4], 'R') && IsLetter(text[lt + 5], 'E') &&
-         IsLetter(text[lt + 6], 'F');
+  return isLetter(text[lt + 1], 'A') && text[lt + 2] == u' ' && isLetter(text[lt + 3], 'H') &&
+         isLetter(text[lt + 4], 'R') && isLetter(text[lt + 5], 'E') &&
+         isLetter(text[lt + 6], 'F');
 }
 
 // The position of the first link start at or after `from`, or -1.
-qsizetype FindLinkStart(QStringView text, qsizetype from) {
+qsizetype findLinkStart(QStringView text, qsizetype from) {
   for (qsizetype lt = text.indexOf(u'<', from); lt >= 0; lt = text.indexOf(u'<', lt + 1))
-    if (IsLinkStart(text, lt)) return lt;
+    if (isLinkStart(text, lt)) return lt;
   return -1;
 }
 
 // The position of the first "</A>" (any case) at or after `from`, or -1.
-qsizetype FindEndTag(QStringView text, qsizetype from) {
+qsizetype findEndTag(QStringView text, qsizetype from) {
   const qsizetype n = text.size();
   for (qsizetype lt = text.indexOf(u'<', from); lt >= 0; lt = text.indexOf(u'<', lt + 1)) {
     if (lt + 3 >= n) return -1;
-    if (text[lt + 1] == u'/' && IsLetter(text[lt + 2], 'A') && text[lt + 3] == u'>') return lt;
+    if (text[lt + 1] == u'/' && isLetter(text[lt + 2], 'A') && text[lt + 3] == u'>') return lt;
   }
   return -1;
 }
 
-QString ErrorDescription(const std::exception& e) {
+QString errorDescription(const std::exception& e) {
   if (dynamic_cast<const std::bad_alloc*>(&e)) return QStringLiteral("Out of memory");
   return QString::fromLocal8Bit(e.what());
 }
 
 // A link with every character of code 0 to 26 removed, so line breaks and tabs
 // inside a description vanish without a blank.
-QString WithoutLowControls(QString link) {
+QString withoutLowControls(QString link) {
   qsizetype k = 0;
   for (qsizetype i = 0; i < link.size(); ++i)
     if (link[i].unicode() > 26) link[k++] = link[i];
@@ -60,17 +60,17 @@ QString WithoutLowControls(QString link) {
 
 }  // namespace
 
-QString LinkValue(QStringView raw) {
-  QStringView v = TrimBlanks(raw);
-  if (v.startsWith(u'=')) v = TrimBlanks(v.sliced(1));
-  while (v.startsWith(u'"')) v = TrimBlanks(v.sliced(1));
+QString linkValue(QStringView raw) {
+  QStringView v = trimBlanks(raw);
+  if (v.startsWith(u'=')) v = trimBlanks(v.sliced(1));
+  while (v.startsWith(u'"')) v = trimBlanks(v.sliced(1));
   const qsizetype quote = v.indexOf(u'"');
-  if (quote >= 0) v = TrimBlanks(v.first(quote));
-  while (v.endsWith(u'"')) v = TrimBlanks(v.chopped(1));
+  if (quote >= 0) v = trimBlanks(v.first(quote));
+  while (v.endsWith(u'"')) v = trimBlanks(v.chopped(1));
   return v.toString();
 }
 
-void ExtractLinksFromText(FilterRun& run, QStringView text, const LinkSink& sink) {
+void extractLinksFromText(FilterRun& run, QStringView text, const LinkSink& sink) {
   run.begin(QStringLiteral("Extracting links"));
   const qsizetype n = text.size();
   // Each search starts four characters after the last link's "<", inside that
@@ -92,21 +92,21 @@ void ExtractLinksFromText(FilterRun& run, QStringView text, const LinkSink& sink
     const qsizetype lt = text.indexOf(u'<', pos);
     if (lt < 0) break;
     pos = lt + 1;
-    if (IsLinkStart(text, lt)) {
+    if (isLinkStart(text, lt)) {
       // The value starts after "<A HREF" and one more character (normally "=").
       const qsizetype valueStart = lt + 7;
       if (gt < valueStart) gt = text.indexOf(u'>', valueStart);
       if (gt < 0) break;
-      if (endTag <= gt) endTag = FindEndTag(text, gt + 1);
+      if (endTag <= gt) endTag = findEndTag(text, gt + 1);
       if (endTag < 0) break;
       qsizetype limit = n;
       if (copied + (endTag - lt) > budget) {
-        if (nextStart <= lt) nextStart = FindLinkStart(text, lt + 1);
+        if (nextStart <= lt) nextStart = findLinkStart(text, lt + 1);
         if (nextStart >= 0) limit = nextStart;
       }
-      QString link = LinkValue(text.sliced(valueStart, std::min(gt, limit) - valueStart));
+      QString link = linkValue(text.sliced(valueStart, std::min(gt, limit) - valueStart));
       const QStringView description =
-          gt < limit ? TrimBlanks(text.sliced(gt + 1, std::min(endTag, limit) - gt - 1))
+          gt < limit ? trimBlanks(text.sliced(gt + 1, std::min(endTag, limit) - gt - 1))
                      : QStringView();
       if (!description.isEmpty()) {
         link += u',';
@@ -121,21 +121,21 @@ void ExtractLinksFromText(FilterRun& run, QStringView text, const LinkSink& sink
   }
 }
 
-QStringList ExtractLinksFromText(Program& program, const QString& text, FilterProgress& progress) {
+QStringList extractLinksFromText(Program& program, const QString& text, FilterProgress& progress) {
   FilterRun run(program, progress);
   QStringList links;
   try {
-    ExtractLinksFromText(run, text, [&links](QString link) { links.append(std::move(link)); });
+    extractLinksFromText(run, text, [&links](QString link) { links.append(std::move(link)); });
   } catch (const std::exception& e) {
-    run.fail(ErrorDescription(e));
+    run.fail(errorDescription(e));
   }
   return links;
 }
 
-int ExtractLinksFromFile(Program& program, const QString& path, QStringList& target,
+int extractLinksFromFile(Program& program, const QString& path, QStringList& target,
                          FilterProgress& progress, LinkFileInfo* info) {
   // A fresh extraction: an Esc pressed before it began must not end it.
-  program.InterruptFlag = false;
+  program.interruptFlag = false;
   FilterRun run(program, progress);
   int total = 0;
   int totalShown = -1;
@@ -152,9 +152,9 @@ int ExtractLinksFromFile(Program& program, const QString& path, QStringList& tar
   try {
     // On a read error the bytes read before it still give their links.
     QByteArray bytes;
-    if (!ReadLargeFile(path, &bytes, &readError) && readError.isEmpty())
+    if (!readLargeFile(path, &bytes, &readError) && readError.isEmpty())
       readError = QStringLiteral("Unknown error");
-    const QString text = DecodeLargeText(bytes, &result.encoding);
+    const QString text = decodeLargeText(bytes, &result.encoding);
     bytes = QByteArray();
     const QStringView all(text);
     for (qsizetype start = 0; start < all.size() && !run.stopped();) {
@@ -162,19 +162,19 @@ int ExtractLinksFromFile(Program& program, const QString& path, QStringList& tar
       // A character beyond U+FFFF stays whole.
       if (start + length < all.size() && all[start + length - 1].isHighSurrogate() && length > 1)
         --length;
-      ExtractLinksFromText(run, all.sliced(start, length), [&](QString link) {
-        target.append(WithoutLowControls(std::move(link)));
+      extractLinksFromText(run, all.sliced(start, length), [&](QString link) {
+        target.append(withoutLowControls(std::move(link)));
         ++total;
       });
       showRunningTotal();
       start += length;
     }
   } catch (const std::exception& e) {
-    run.fail(ErrorDescription(e));
+    run.fail(errorDescription(e));
   }
   if (!readError.isEmpty()) {
     result.readFailed = true;
-    ShowErrorObject(program, readError);
+    showErrorObject(program, readError);
   }
   result.end = run.end();
   progress.setStatus(QStringLiteral("Total Links extracted: ") + QString::number(total));

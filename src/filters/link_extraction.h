@@ -26,16 +26,16 @@ inline constexpr qsizetype LinkOverlapAllowance = 65536;
 // "</A>" (any case), so it holds the links nested in it, and those are links
 // of their own as well. Extraction ends at a tag without ">" or without
 // "</A>", and when the interrupt flag is set (the text's links found so far
-// stay). The caller clears the interrupt flag (ApplyFilter and
-// ExtractLinksFromFile do).
+// stay). The caller clears the interrupt flag (applyFilter and
+// extractLinksFromFile do).
 //
 // Once the links hold more than twice the text plus LinkOverlapAllowance
 // characters (only many links nested in one another get there), each further
 // link ends where the next link starts.
-void ExtractLinksFromText(FilterRun& run, QStringView text, const LinkSink& sink);
-QStringList ExtractLinksFromText(Program& program, const QString& text, FilterProgress& progress);
+void extractLinksFromText(FilterRun& run, QStringView text, const LinkSink& sink);
+QStringList extractLinksFromText(Program& program, const QString& text, FilterProgress& progress);
 
-// What ExtractLinksFromFile found out about the file.
+// What extractLinksFromFile found out about the file.
 struct LinkFileInfo {
   TextEncoding encoding = TextEncoding::Utf8;  // the encoding the file was read with
   bool readFailed = false;                     // the error box has been shown
@@ -49,14 +49,14 @@ inline constexpr qsizetype LinkFilePieceSize = 30000;
 // extracts the links of each 30000-character piece, appending them to target
 // with every character of code 0 to 26 removed. The status shows
 // "Links extracted: " + the running total, at the end "Total Links extracted: "
-// + the total, which is returned. Read errors are shown with ShowErrorObject and
+// + the total, which is returned. Read errors are shown with showErrorObject and
 // keep the links found so far.
-int ExtractLinksFromFile(Program& program, const QString& path, QStringList& target,
+int extractLinksFromFile(Program& program, const QString& path, QStringList& target,
                          FilterProgress& progress, LinkFileInfo* info = nullptr);
 
 // The value of an HREF as it stands between "<A HREF" + one character and ">":
 // one leading "=" and the double quotes around it removed, cut before any
 // further double quote, blanks trimmed at every step.
-QString LinkValue(QStringView raw);
+QString linkValue(QStringView raw);
 
 }  // namespace vt

@@ -27,12 +27,12 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-MsgResult Ask(Program& program, const QString& text, const char* title = BoxTitle) {
+MsgResult ask(Program& program, const QString& text, const char* title = BoxTitle) {
   return program.prompter().message(text, QString::fromLatin1(title), MsgIcon::Information,
                                     MsgButtons::OKCancel);
 }
 
-void Tell(Program& program, const QString& text, MsgIcon icon) {
+void tell(Program& program, const QString& text, MsgIcon icon) {
   program.prompter().message(text, QString::fromLatin1(BoxTitle), icon, MsgButtons::OK);
 }
 
@@ -86,27 +86,27 @@ class UserInputHold : public QObject {
   QPointer<QWidget> m_document;
 };
 
-bool IsBlankText(const QString& text) { return TrimBlanks(text).isEmpty(); }
+bool isBlankText(const QString& text) { return trimBlanks(text).isEmpty(); }
 
 // Selects [from, to) with the caret at its start, so that a long text is not
 // laid out to its end to bring the caret into view.
-void SelectFromEnd(EditControl* c, int from, int to) { c->setSelection(to, from); }
+void selectFromEnd(EditControl* c, int from, int to) { c->setSelection(to, from); }
 
 }  // namespace
 
-int SelectedLinesToText(Program& program, EditControl* c, QString* text, QString* lineEnd) {
+int selectedLinesToText(Program& program, EditControl* c, QString* text, QString* lineEnd) {
   text->clear();
   if (lineEnd) lineEnd->clear();
-  const SelectedLines lines = SelectedLinesOf(c);
+  const SelectedLines lines = selectedLinesOf(c);
   if (lines.first == lines.last && !lines.wholeLine() &&
-      Ask(program, QStringLiteral(
+      ask(program, QStringLiteral(
                        "Less than one line has been selected. To complete this operation you "
                        "must select at least one full line of text. Would you like to select "
                        "the entire line?")) != MsgResult::OK)
     return 0;
   // Whole lines are written back, so whole lines are replaced: nothing of a
   // partly selected first or last line is left over beside its filtered copy.
-  SelectFromEnd(c, lines.from, lines.to);
+  selectFromEnd(c, lines.from, lines.to);
   try {
     // The lines as the document has them; the filters read the last one as if
     // a line end followed it.
@@ -114,39 +114,39 @@ int SelectedLinesToText(Program& program, EditControl* c, QString* text, QString
     if (lineEnd) *lineEnd = c->textRange(lines.textEnd, lines.to);
   } catch (const std::bad_alloc&) {
     text->clear();
-    ShowErrorObject(program, QStringLiteral("Out of memory"));
+    showErrorObject(program, QStringLiteral("Out of memory"));
     return -1;
   }
   return lines.last - lines.first + 1;
 }
 
-bool FilterDocumentText(Program& program, const QString& name, const QString& text,
+bool filterDocumentText(Program& program, const QString& name, const QString& text,
                         FilterProgress& progress, QString* result) {
   result->clear();
   if (text.isEmpty()) {
-    Tell(program, QStringLiteral("File is empty. Nothing to convert."), MsgIcon::Exclamation);
-    Tell(program, QStringLiteral("Filter Error."), MsgIcon::Exclamation);
+    tell(program, QStringLiteral("File is empty. Nothing to convert."), MsgIcon::Exclamation);
+    tell(program, QStringLiteral("Filter Error."), MsgIcon::Exclamation);
     return false;
   }
   FilterEnd end = FilterEnd::Done;
-  *result = ApplyFilter(program, name, text, progress, &end);
+  *result = applyFilter(program, name, text, progress, &end);
   if (end == FilterEnd::Failed) {
     result->clear();
-    Tell(program, QStringLiteral("Filter Error."), MsgIcon::Exclamation);
+    tell(program, QStringLiteral("Filter Error."), MsgIcon::Exclamation);
     return false;
   }
   // After Esc the interruption box has been shown; the document stays whole.
   return end == FilterEnd::Done;
 }
 
-bool RunFilter(Program& program, const QString& name, EditControl* control, bool colored,
+bool runFilter(Program& program, const QString& name, EditControl* control, bool colored,
                FilterReplacement* where) {
   if (!control) return false;
   UserInputHold hold(control);
   // Where the user was, for a document that stays as it is.
-  const int anchor = control->SelStartOffset();
-  const int caret = control->SelEndOffset();
-  const int top = control->TopY();
+  const int anchor = control->selStartOffset();
+  const int caret = control->selEndOffset();
+  const int top = control->topY();
   const auto restoreView = [&] {
     PaintingOff painting(control);
     control->setSelection(anchor, caret);
@@ -155,9 +155,9 @@ bool RunFilter(Program& program, const QString& name, EditControl* control, bool
 
   QString input;
   QString lineEnd;
-  if (SelectedLinesToText(program, control, &input, &lineEnd) <= 0) {
+  if (selectedLinesToText(program, control, &input, &lineEnd) <= 0) {
     restoreView();
-    Tell(program, QStringLiteral("No text filtered."), MsgIcon::Information);
+    tell(program, QStringLiteral("No text filtered."), MsgIcon::Information);
     return false;
   }
 
@@ -165,16 +165,16 @@ bool RunFilter(Program& program, const QString& name, EditControl* control, bool
   // (the interruption, an error) have the document painted behind them.
   QString result;
   {
-    frmFilterProgress progress(program, control->window());
-    if (!FilterDocumentText(program, name, input, progress, &result)) {
+    FilterProgressWindow progress(program, control->window());
+    if (!filterDocumentText(program, name, input, progress, &result)) {
       restoreView();
       return false;
     }
   }
   input = QString();
-  result = FitFilterResult(program, name, result, lineEnd);
+  result = fitFilterResult(program, name, result, lineEnd);
 
-  const int start = std::min(control->SelStartOffset(), control->SelEndOffset());
+  const int start = std::min(control->selStartOffset(), control->selEndOffset());
   {
     PaintingOff painting(control);
     // Written as one piece, so one Undo brings the old lines back; the change
@@ -183,14 +183,14 @@ bool RunFilter(Program& program, const QString& name, EditControl* control, bool
       ProgramChange writing(control);
       control->setSelTextAll(result);
     }
-    if (colored) ColorAllText(program.TagColorTable, control);
+    if (colored) colorAllText(program.tagColorTable, control);
   }
   if (where) *where = FilterReplacement{start, int(result.size())};
-  Tell(program, QStringLiteral("Filter operation complete."), MsgIcon::Exclamation);
+  tell(program, QStringLiteral("Filter operation complete."), MsgIcon::Exclamation);
   return true;
 }
 
-QString SpuriousCharactersQuestion() {
+QString spuriousCharactersQuestion() {
   return QStringLiteral(
       "Hidden, or spurious, characters in your text can cause unpredictable\r\n"
       "results with editors, browsers, and other programs that display or\r\n"
@@ -205,26 +205,26 @@ QString SpuriousCharactersQuestion() {
       "You will be able to 'Undo' this operation.");
 }
 
-void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which) {
+void filterMenuCommand(Program& program, EditWindow* window, FilterMenu which) {
   if (!window) return;
-  EditControl* c = window->text1();
+  EditControl* c = window->editControl();
   const bool colored = window->coloredTags();
   const auto run = [&](const char* name, FilterReplacement* where = nullptr) {
-    return RunFilter(program, QString::fromLatin1(name), c, colored, where);
+    return runFilter(program, QString::fromLatin1(name), c, colored, where);
   };
   // The conversions ask before doing what looks done already; a blank text
   // looks like neither.
   const auto unixText = [c]() -> std::optional<bool> {
-    const QString text = c->TextAll();
-    if (IsBlankText(text)) return std::nullopt;
-    return IsUnixText(text);
+    const QString text = c->textAll();
+    if (isBlankText(text)) return std::nullopt;
+    return isUnixText(text);
   };
   switch (which) {
     case FilterMenu::UnixToDos:
     case FilterMenu::DosToUnix: {
       const bool toDos = which == FilterMenu::UnixToDos;
       if (unixText() == !toDos &&
-          Ask(program, QStringLiteral("Text appears to be %1 text already. Do you still want to go "
+          ask(program, QStringLiteral("Text appears to be %1 text already. Do you still want to go "
                                       "through the conversion operation?")
                            .arg(QLatin1String(toDos ? "DOS" : "UNIX"))) != MsgResult::OK)
         return;
@@ -234,17 +234,17 @@ void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which
     case FilterMenu::ConvertToIso: run("ConvertToIso"); break;
     case FilterMenu::SpuriousCharacters:
       // Cancel is the default: the filter changes the whole text.
-      if (program.prompter().message(SpuriousCharactersQuestion(), QString::fromLatin1(ProductName),
+      if (program.prompter().message(spuriousCharactersQuestion(), QString::fromLatin1(ProductName),
                                      MsgIcon::Information, MsgButtons::OKCancel,
                                      MsgResult::Cancel) != MsgResult::OK)
         return;
-      SelectFromEnd(c, 0, c->TextLength());
+      selectFromEnd(c, 0, c->textLength());
       run("REMOVECONTROLCHARACTERS");
       break;
     case FilterMenu::StripHtml: run("stripHTML"); break;
     case FilterMenu::ReformatParagraphs:
       if (unixText() == true) {
-        if (Ask(program, QStringLiteral("Text appears to be UNIX text. Reformatting paragraphs "
+        if (ask(program, QStringLiteral("Text appears to be UNIX text. Reformatting paragraphs "
                                         "will convert it to DOS text (You will be able to convert "
                                         "it back to UNIX text if you wish). Do you still want to "
                                         "reformat paragraphs?")) != MsgResult::OK)
@@ -253,7 +253,7 @@ void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which
         // nothing more when the conversion did not complete.
         FilterReplacement converted;
         if (!run("UNIXToDOS", &converted)) return;
-        SelectFromEnd(c, converted.startOffset, converted.startOffset + converted.length);
+        selectFromEnd(c, converted.startOffset, converted.startOffset + converted.length);
       }
       run("ReformatParagraphs");
       break;

@@ -13,25 +13,25 @@ namespace vt {
 class EditControl;
 class FilterProgress;
 class Program;
-class frmZideEditor;
+class EditWindow;
 
-// The selected lines (SelectedLinesOf) as the document has them, without the
+// The selected lines (selectedLinesOf) as the document has them, without the
 // last line's line end, which goes to `lineEnd` (empty at the document's end).
 // A selection inside one line that does not cover it asks whether to take the
 // whole line (Cancel gives 0). The selection is left on the whole lines with
 // that last line end, so that replacing it replaces exactly what was read.
 // Returns the number of lines, or -1 after an error (shown).
-int SelectedLinesToText(Program& program, EditControl* control, QString* text,
+int selectedLinesToText(Program& program, EditControl* control, QString* text,
                         QString* lineEnd = nullptr);
 
 // Filters a text read from a document. An empty text gives the "File is
 // empty" and "Filter Error." warnings; a filter that failed gives "Filter
 // Error.". False when the document must stay as it is: also after Esc, since
 // the text built up to the interruption is only part of the result.
-bool FilterDocumentText(Program& program, const QString& name, const QString& text,
+bool filterDocumentText(Program& program, const QString& name, const QString& text,
                         FilterProgress& progress, QString* result);
 
-// Where RunFilter put its result: characters of the control from startOffset.
+// Where runFilter put its result: characters of the control from startOffset.
 struct FilterReplacement {
   int startOffset = 0;
   int length = 0;
@@ -43,7 +43,7 @@ struct FilterReplacement {
 // complete." is shown. A progress window shows how far the filter has got,
 // and Esc pressed in the edit control stops it. True when the text was
 // replaced; `where` then receives the place of the result.
-bool RunFilter(Program& program, const QString& name, EditControl* control, bool colored,
+bool runFilter(Program& program, const QString& name, EditControl* control, bool colored,
                FilterReplacement* where = nullptr);
 
 // The entries of the "F&ilters" menu.
@@ -60,9 +60,9 @@ enum class FilterMenu {
 
 // Runs a "F&ilters" menu entry on the window, with the questions the entry
 // asks first; the window's coloured-tags button says whether to recolour.
-void FilterMenuCommand(Program& program, frmZideEditor* window, FilterMenu which);
+void filterMenuCommand(Program& program, EditWindow* window, FilterMenu which);
 
 // The question of "Remove &spurious characters".
-QString SpuriousCharactersQuestion();
+QString spuriousCharactersQuestion();
 
 }  // namespace vt

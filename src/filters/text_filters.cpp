@@ -23,7 +23,7 @@ enum class OnError { KeepBuilt, KeepInput };
 // Runs a filter body that builds its result in `out`; an error is shown once and
 // the filter's rule decides what is returned.
 template <class Body>
-QString Guarded(FilterRun& run, const QString& input, OnError rule, Body body) {
+QString guarded(FilterRun& run, const QString& input, OnError rule, Body body) {
   QString out;
   QString description;
   try {
@@ -38,10 +38,10 @@ QString Guarded(FilterRun& run, const QString& input, OnError rule, Body body) {
   return rule == OnError::KeepBuilt ? out : input;
 }
 
-bool IsBlankLine(QStringView line) { return TrimBlanks(line).isEmpty(); }
+bool isBlankLine(QStringView line) { return trimBlanks(line).isEmpty(); }
 
 // Compares with an upper-case ASCII word, ignoring the case of ASCII letters.
-bool EqualsUpper(QStringView text, QLatin1StringView upperWord) {
+bool equalsUpper(QStringView text, QLatin1StringView upperWord) {
   if (text.size() != upperWord.size()) return false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     char16_t c = text[i].unicode();
@@ -54,7 +54,7 @@ bool EqualsUpper(QStringView text, QLatin1StringView upperWord) {
 // The leading decimal number of a text, blanks and line ends before it skipped,
 // 0 when there is none; huge numbers stop growing, they only need to stay out
 // of range.
-qint64 LeadingNumber(QStringView text) {
+qint64 leadingNumber(QStringView text) {
   qsizetype i = 0;
   while (i < text.size() && (text[i] == Blank || text[i] == u'\t' || text[i] == LF || text[i] == CR))
     ++i;
@@ -67,24 +67,24 @@ qint64 LeadingNumber(QStringView text) {
 }
 
 // Appends what an entity name stands for; unknown names give nothing.
-void AppendEntity(QString& out, QStringView name) {
-  if (EqualsUpper(name, QLatin1StringView("LT"))) {
+void appendEntity(QString& out, QStringView name) {
+  if (equalsUpper(name, QLatin1StringView("LT"))) {
     out += u'<';
-  } else if (EqualsUpper(name, QLatin1StringView("GT"))) {
+  } else if (equalsUpper(name, QLatin1StringView("GT"))) {
     out += u'>';
-  } else if (EqualsUpper(name, QLatin1StringView("QUOT"))) {
+  } else if (equalsUpper(name, QLatin1StringView("QUOT"))) {
     out += u'"';
-  } else if (EqualsUpper(name, QLatin1StringView("NBSP"))) {
+  } else if (equalsUpper(name, QLatin1StringView("NBSP"))) {
     out += Blank;
   } else {
     if (name.startsWith(u'#')) name = name.sliced(1);
-    const qint64 code = LeadingNumber(name);
+    const qint64 code = leadingNumber(name);
     if (code > 127 && code <= 255) out += QChar(char16_t(code));
   }
 }
 
 // Appends "&#" + code + ";".
-void AppendReference(QString& out, char32_t code) {
+void appendReference(QString& out, char32_t code) {
   char digits[16];
   int n = 0;
   do {
@@ -102,7 +102,7 @@ void AppendReference(QString& out, char32_t code) {
 // then; the percentage is numerator(position) against the text's length.
 // False when the run was interrupted.
 template <class PerLine, class Numerator>
-bool ForEachLine(FilterRun& run, const QString& text, PerLine perLine, Numerator numerator) {
+bool forEachLine(FilterRun& run, const QString& text, PerLine perLine, Numerator numerator) {
   LineReader lines(text);
   QStringView line;
   while (lines.next(&line)) {
@@ -114,15 +114,15 @@ bool ForEachLine(FilterRun& run, const QString& text, PerLine perLine, Numerator
 }
 
 template <class PerLine>
-bool ForEachLine(FilterRun& run, const QString& text, PerLine perLine) {
-  return ForEachLine(run, text, perLine, [](qsizetype pos) { return qint64(pos); });
+bool forEachLine(FilterRun& run, const QString& text, PerLine perLine) {
+  return forEachLine(run, text, perLine, [](qsizetype pos) { return qint64(pos); });
 }
 
 // Walks pos through [pos, n) a piece at a time with a checkpoint after each
 // piece; scan(stop) moves pos to stop or a little beyond. False when the run
 // was interrupted.
 template <class Scan>
-bool ScanInPieces(FilterRun& run, qsizetype& pos, qsizetype n, Scan scan) {
+bool scanInPieces(FilterRun& run, qsizetype& pos, qsizetype n, Scan scan) {
   while (pos < n) {
     scan(std::min(n, pos + FilterRun::CheckInterval));
     if (!run.checkpoint(pos, pos, n)) return false;
@@ -141,19 +141,19 @@ struct NamedFilter {
 };
 
 constexpr NamedFilter Filters[] = {
-    {"DOSTOUNIX", &DOSToUNIX, "\n"},
-    {"UNIXTODOS", &UNIXToDOS, ""},
-    {"STRIPHTML", &StripHTML, "\r\n"},
-    {"REFORMATPARAGRAPHS", &ReformatParagraphs, "\r\n"},
-    {"REMOVEALLNEWLINES", &RemoveAllNewlines, " "},
-    {"REMOVEEXTRANEWLINES", &RemoveExtraNewlines, "\r\n"},
-    {"REMOVEEXTRASPACES", &RemoveExtraSpaces, ""},
-    {"CONVERTTOISO", &ConvertToIso, ""},
-    {"EXTRACTLINKS", &ExtractLinks, "\r\n"},
-    {"REMOVECONTROLCHARACTERS", &RemoveControlCharacters, ""},
+    {"DOSTOUNIX", &dosToUNIX, "\n"},
+    {"UNIXTODOS", &unixToDOS, ""},
+    {"STRIPHTML", &stripHTML, "\r\n"},
+    {"REFORMATPARAGRAPHS", &reformatParagraphs, "\r\n"},
+    {"REMOVEALLNEWLINES", &removeAllNewlines, " "},
+    {"REMOVEEXTRANEWLINES", &removeExtraNewlines, "\r\n"},
+    {"REMOVEEXTRASPACES", &removeExtraSpaces, ""},
+    {"CONVERTTOISO", &convertToIso, ""},
+    {"EXTRACTLINKS", &extractLinks, "\r\n"},
+    {"REMOVECONTROLCHARACTERS", &removeControlCharacters, ""},
 };
 
-const NamedFilter* FindFilter(const QString& name) {
+const NamedFilter* findFilter(const QString& name) {
   const QString key = name.toUpper();
   for (const NamedFilter& f : Filters)
     if (key == QLatin1StringView(f.name)) return &f;
@@ -162,7 +162,7 @@ const NamedFilter* FindFilter(const QString& name) {
 
 }  // namespace
 
-QStringView TrimBlanks(QStringView text) {
+QStringView trimBlanks(QStringView text) {
   qsizetype s = 0, e = text.size();
   while (s < e && text[s] == Blank) ++s;
   while (e > s && text[e - 1] == Blank) --e;
@@ -185,13 +185,13 @@ bool LineReader::next(QStringView* line) {
   return true;
 }
 
-bool IsUnixText(QStringView text) {
+bool isUnixText(QStringView text) {
   for (qsizetype i = text.indexOf(QChar(LF)); i >= 0; i = text.indexOf(QChar(LF), i + 1))
     if (i == 0 || text[i - 1] != CR) return true;
   return false;
 }
 
-const QStringList& FilterNames() {
+const QStringList& filterNames() {
   static const QStringList names = [] {
     QStringList list;
     for (const NamedFilter& f : Filters) list << QString::fromLatin1(f.name);
@@ -200,26 +200,26 @@ const QStringList& FilterNames() {
   return names;
 }
 
-bool IsKnownFilter(const QString& name) { return FindFilter(name) != nullptr; }
+bool isKnownFilter(const QString& name) { return findFilter(name) != nullptr; }
 
-QString ApplyFilter(Program& program, const QString& name, const QString& text,
+QString applyFilter(Program& program, const QString& name, const QString& text,
                     FilterProgress& progress, FilterEnd* end) {
-  program.InterruptFlag = false;
+  program.interruptFlag = false;
   FilterRun run(program, progress);
   QString result;
-  if (const NamedFilter* filter = FindFilter(name)) result = filter->function(run, text);
+  if (const NamedFilter* filter = findFilter(name)) result = filter->function(run, text);
   if (end) *end = run.end();
   return result;
 }
 
-QString ApplyFilter(Program& program, const QString& name, const QString& text) {
+QString applyFilter(Program& program, const QString& name, const QString& text) {
   NullFilterProgress progress;
-  return ApplyFilter(program, name, text, progress);
+  return applyFilter(program, name, text, progress);
 }
 
-QString FitFilterResult(Program& program, const QString& name, const QString& result,
+QString fitFilterResult(Program& program, const QString& name, const QString& result,
                         const QString& lineEnd) {
-  const NamedFilter* filter = FindFilter(name);
+  const NamedFilter* filter = findFilter(name);
   if (!filter) return result;
   const QLatin1StringView ownEnd(filter->lineEnd);
   if (!ownEnd.isEmpty() && !result.isEmpty()) {
@@ -229,34 +229,34 @@ QString FitFilterResult(Program& program, const QString& name, const QString& re
   }
   // A filter of the whole text converts the last line's end as well, and so
   // does one that left nothing of the lines (stripHTML of a line of tags).
-  return lineEnd.isEmpty() ? result : result + ApplyFilter(program, name, lineEnd);
+  return lineEnd.isEmpty() ? result : result + applyFilter(program, name, lineEnd);
 }
 
-QString DOSToUNIX(FilterRun& run, const QString& text) {
-  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+QString dosToUNIX(FilterRun& run, const QString& text) {
+  return guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
     run.begin(QStringLiteral("Converting DOS text to UNIX text"));
-    ReserveText(out, text.size() + 1);
+    reserveText(out, text.size() + 1);
     const auto perLine = [&](QStringView line) {
       out += line;
       out += LF;
     };
-    if (ForEachLine(run, text, perLine, [&](qsizetype) { return qint64(out.size()); }))
+    if (forEachLine(run, text, perLine, [&](qsizetype) { return qint64(out.size()); }))
       run.finish();
   });
 }
 
-QString UNIXToDOS(FilterRun& run, const QString& text) {
-  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+QString unixToDOS(FilterRun& run, const QString& text) {
+  return guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
     run.begin(QStringLiteral("Converting UNIX text to DOS text"));
     const QStringView v(text);
     const qsizetype n = v.size();
-    ReserveText(out, n + n / 16 + 16);
+    reserveText(out, n + n / 16 + 16);
     // Converted in slices, so the progress moves and Esc is seen between them.
     constexpr qsizetype Slice = FilterRun::CheckInterval;
     qsizetype inserted = 0;
     for (qsizetype pos = 0; pos < n;) {
       const qsizetype length = std::min(Slice, n - pos);
-      inserted += AppendDosLineEnds(out, v.sliced(pos, length), pos > 0 && v[pos - 1] == CR);
+      inserted += appendDosLineEnds(out, v.sliced(pos, length), pos > 0 && v[pos - 1] == CR);
       pos += length;
       if (run.due(pos) && !run.checkpoint(pos, pos + inserted, n + inserted)) return;
     }
@@ -264,14 +264,14 @@ QString UNIXToDOS(FilterRun& run, const QString& text) {
   });
 }
 
-QString RemoveTags(FilterRun& run, const QString& text) {
-  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+QString removeTags(FilterRun& run, const QString& text) {
+  return guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
     run.begin(QStringLiteral("Stripping HTML"));
     const QStringView v(text);
-    ReserveText(out, v.size());
+    reserveText(out, v.size());
     bool inTag = false;
     qsizetype pos = 0;
-    const bool whole = ScanInPieces(run, pos, v.size(), [&](qsizetype stop) {
+    const bool whole = scanInPieces(run, pos, v.size(), [&](qsizetype stop) {
       const QStringView piece = v.first(stop);
       while (pos < stop) {
         if (!inTag) {
@@ -291,12 +291,12 @@ QString RemoveTags(FilterRun& run, const QString& text) {
   });
 }
 
-QString DecodeEntities(FilterRun& run, const QString& text) {
-  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+QString decodeEntities(FilterRun& run, const QString& text) {
+  return guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
     run.begin(QStringLiteral("Converting Symbols"));
     const QStringView v(text);
     const qsizetype n = v.size();
-    ReserveText(out, n);
+    reserveText(out, n);
     qsizetype pos = 0;
     while (n - pos > 3) {
       const qsizetype amp = v.indexOf(u'&', pos);
@@ -310,7 +310,7 @@ QString DecodeEntities(FilterRun& run, const QString& text) {
       } else {
         const qsizetype semicolon = v.indexOf(u';', amp + 1);
         if (semicolon < 0) break;
-        AppendEntity(out, v.sliced(amp + 1, semicolon - amp - 1));
+        appendEntity(out, v.sliced(amp + 1, semicolon - amp - 1));
         pos = semicolon + 1;
       }
       if (run.due(pos) && !run.checkpoint(pos, pos, n)) return;
@@ -320,22 +320,22 @@ QString DecodeEntities(FilterRun& run, const QString& text) {
   });
 }
 
-QString StripHTML(FilterRun& run, const QString& text) {
-  QString result = RemoveTags(run, text);
+QString stripHTML(FilterRun& run, const QString& text) {
+  QString result = removeTags(run, text);
   if (run.stopped() || result.isEmpty()) return result;
-  result = DecodeEntities(run, result);
+  result = decodeEntities(run, result);
   if (run.stopped() || result.isEmpty()) return result;
-  return RemoveExtraNewlines(run, result);
+  return removeExtraNewlines(run, result);
 }
 
-QString ReformatParagraphs(FilterRun& run, const QString& text) {
-  const QString joined = Guarded(run, text, OnError::KeepInput, [&](QString& out) {
+QString reformatParagraphs(FilterRun& run, const QString& text) {
+  const QString joined = guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.begin(QStringLiteral("Reformatting paragraphs"));
-    ReserveText(out, text.size() + 16);
+    reserveText(out, text.size() + 16);
     bool afterText = false;          // the line before was not blank
     bool lastWasFirstBlank = false;  // the line before ended a paragraph
-    const bool whole = ForEachLine(run, text, [&](QStringView line) {
-      if (IsBlankLine(line)) {
+    const bool whole = forEachLine(run, text, [&](QStringView line) {
+      if (isBlankLine(line)) {
         lastWasFirstBlank = afterText;
         if (afterText) {
           out += line;
@@ -354,15 +354,15 @@ QString ReformatParagraphs(FilterRun& run, const QString& text) {
     run.finish();
   });
   if (run.stopped()) return joined;
-  QString result = RemoveExtraSpaces(run, joined);
+  QString result = removeExtraSpaces(run, joined);
   return run.end() == FilterEnd::Failed ? text : result;
 }
 
-QString RemoveAllNewlines(FilterRun& run, const QString& text) {
-  return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
+QString removeAllNewlines(FilterRun& run, const QString& text) {
+  return guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.restart();
-    ReserveText(out, text.size() + 1);
-    const bool whole = ForEachLine(run, text, [&](QStringView line) {
+    reserveText(out, text.size() + 1);
+    const bool whole = forEachLine(run, text, [&](QStringView line) {
       out += line;
       out += Blank;
     });
@@ -370,13 +370,13 @@ QString RemoveAllNewlines(FilterRun& run, const QString& text) {
   });
 }
 
-QString RemoveExtraNewlines(FilterRun& run, const QString& text) {
-  return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
+QString removeExtraNewlines(FilterRun& run, const QString& text) {
+  return guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.begin(QStringLiteral("Removing extra newlines"));
-    ReserveText(out, text.size() + 2);
+    reserveText(out, text.size() + 2);
     bool lastWasBlank = false;
-    const bool whole = ForEachLine(run, text, [&](QStringView line) {
-      const bool blank = IsBlankLine(line);
+    const bool whole = forEachLine(run, text, [&](QStringView line) {
+      const bool blank = isBlankLine(line);
       // A blank line keeps its blanks; only further blank lines of a run go.
       if (!blank || !lastWasBlank) {
         out += line;
@@ -388,20 +388,20 @@ QString RemoveExtraNewlines(FilterRun& run, const QString& text) {
   });
 }
 
-QString RemoveExtraSpaces(FilterRun& run, const QString& text) {
-  return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
+QString removeExtraSpaces(FilterRun& run, const QString& text) {
+  return guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.begin(QStringLiteral("Removing extra spaces"));
-    const QStringView v = TrimBlanks(text);
+    const QStringView v = trimBlanks(text);
     const qsizetype n = v.size();
     if (n <= 1) {
       out = v.toString();
       run.finish();
       return;
     }
-    ReserveText(out, n);
+    reserveText(out, n);
     const QChar* d = v.data();
     qsizetype from = 0, pos = 0;
-    const bool whole = ScanInPieces(run, pos, n, [&](qsizetype stop) {
+    const bool whole = scanInPieces(run, pos, n, [&](qsizetype stop) {
       for (; pos < stop; ++pos) {
         // A blank after a blank is dropped: the span before it is copied.
         if (d[pos] == Blank && pos > 0 && d[pos - 1] == Blank) {
@@ -415,25 +415,25 @@ QString RemoveExtraSpaces(FilterRun& run, const QString& text) {
   });
 }
 
-QString ConvertToIso(FilterRun& run, const QString& text) {
-  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+QString convertToIso(FilterRun& run, const QString& text) {
+  return guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
     run.begin(QStringLiteral("Converting extended ISO characters to HTML"));
-    const QStringView v = TrimBlanks(text);
+    const QStringView v = trimBlanks(text);
     const qsizetype n = v.size();
-    ReserveText(out, n + 16);
+    reserveText(out, n + 16);
     const QChar* d = v.data();
     qsizetype from = 0, pos = 0;
-    const bool whole = ScanInPieces(run, pos, n, [&](qsizetype stop) {
+    const bool whole = scanInPieces(run, pos, n, [&](qsizetype stop) {
       for (; pos < stop; ++pos) {
         const char16_t c = d[pos].unicode();
         if (c < 128) continue;
         out.append(d + from, pos - from);
         // A character beyond U+FFFF is one reference, not two halves.
         if (QChar::isHighSurrogate(c) && pos + 1 < n && d[pos + 1].isLowSurrogate()) {
-          AppendReference(out, QChar::surrogateToUcs4(c, d[pos + 1].unicode()));
+          appendReference(out, QChar::surrogateToUcs4(c, d[pos + 1].unicode()));
           ++pos;
         } else {
-          AppendReference(out, c);
+          appendReference(out, c);
         }
         from = pos + 1;
       }
@@ -443,9 +443,9 @@ QString ConvertToIso(FilterRun& run, const QString& text) {
   });
 }
 
-QString ExtractLinks(FilterRun& run, const QString& text) {
-  return Guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
-    ExtractLinksFromText(run, TrimBlanks(text), [&out](QString link) {
+QString extractLinks(FilterRun& run, const QString& text) {
+  return guarded(run, text, OnError::KeepBuilt, [&](QString& out) {
+    extractLinksFromText(run, trimBlanks(text), [&out](QString link) {
       out += link;
       out += u"\r\n";
     });
@@ -453,14 +453,14 @@ QString ExtractLinks(FilterRun& run, const QString& text) {
   });
 }
 
-QString RemoveControlCharacters(FilterRun& run, const QString& text) {
-  return Guarded(run, text, OnError::KeepInput, [&](QString& out) {
+QString removeControlCharacters(FilterRun& run, const QString& text) {
+  return guarded(run, text, OnError::KeepInput, [&](QString& out) {
     run.begin(QStringLiteral("Removing spurious characters"));
     const qsizetype n = text.size();
-    ReserveText(out, n);
+    reserveText(out, n);
     const QChar* d = text.constData();
     qsizetype from = 0, pos = 0;
-    const bool whole = ScanInPieces(run, pos, n, [&](qsizetype stop) {
+    const bool whole = scanInPieces(run, pos, n, [&](qsizetype stop) {
       for (; pos < stop; ++pos) {
         const char16_t c = d[pos].unicode();
         if (c >= 32) continue;

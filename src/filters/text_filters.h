@@ -11,7 +11,7 @@
 //
 // Every filter ends early when Esc sets the interrupt flag, with the text built
 // so far. On an error the filter shows it and returns what it had built
-// (DOSToUNIX, UNIXToDOS, ConvertToIso, RemoveTags, DecodeEntities, ExtractLinks)
+// (dosToUNIX, unixToDOS, convertToIso, removeTags, decodeEntities, extractLinks)
 // or its input unchanged (the others); the run then ends as Failed.
 
 #include <QString>
@@ -40,19 +40,19 @@ class LineReader {
 };
 
 // True when some LF is the first character or is not preceded by CR.
-bool IsUnixText(QStringView text);
+bool isUnixText(QStringView text);
 
-// The names ApplyFilter knows, in upper case.
-const QStringList& FilterNames();
-// Whether the name (in any case) is one of FilterNames().
-bool IsKnownFilter(const QString& name);
+// The names applyFilter knows, in upper case.
+const QStringList& filterNames();
+// Whether the name (in any case) is one of filterNames().
+bool isKnownFilter(const QString& name);
 
 // Clears the interrupt flag and applies the named filter (compared after
 // upper-casing); any other name gives the empty text. `end`, when given,
 // receives how the filter ended.
-QString ApplyFilter(Program& program, const QString& name, const QString& text,
+QString applyFilter(Program& program, const QString& name, const QString& text,
                     FilterProgress& progress, FilterEnd* end = nullptr);
-QString ApplyFilter(Program& program, const QString& name, const QString& text);
+QString applyFilter(Program& program, const QString& name, const QString& text);
 
 // Fits a filter's result to the lines it came from, so that a filter changes
 // only what it converts and a final line end stays as it was, in a document as
@@ -62,26 +62,26 @@ QString ApplyFilter(Program& program, const QString& name, const QString& text);
 // puts its own line end in place of `lineEnd`, and none where there was none;
 // a filter of the whole text converts `lineEnd` as well, and so does one that
 // leaves nothing of the lines.
-QString FitFilterResult(Program& program, const QString& name, const QString& result,
+QString fitFilterResult(Program& program, const QString& name, const QString& result,
                         const QString& lineEnd);
 
 // The filters. Each leaves run.end() at Interrupted or Failed when it stopped early.
-QString DOSToUNIX(FilterRun& run, const QString& text);
-QString UNIXToDOS(FilterRun& run, const QString& text);
+QString dosToUNIX(FilterRun& run, const QString& text);
+QString unixToDOS(FilterRun& run, const QString& text);
 // Removes tags, decodes entities, then removes extra newlines; a step that gives
 // the empty text ends the filter.
-QString StripHTML(FilterRun& run, const QString& text);
-QString RemoveTags(FilterRun& run, const QString& text);
-QString DecodeEntities(FilterRun& run, const QString& text);
-QString ReformatParagraphs(FilterRun& run, const QString& text);
-QString RemoveAllNewlines(FilterRun& run, const QString& text);
-QString RemoveExtraNewlines(FilterRun& run, const QString& text);
-QString RemoveExtraSpaces(FilterRun& run, const QString& text);
-QString ConvertToIso(FilterRun& run, const QString& text);
-QString ExtractLinks(FilterRun& run, const QString& text);
-QString RemoveControlCharacters(FilterRun& run, const QString& text);
+QString stripHTML(FilterRun& run, const QString& text);
+QString removeTags(FilterRun& run, const QString& text);
+QString decodeEntities(FilterRun& run, const QString& text);
+QString reformatParagraphs(FilterRun& run, const QString& text);
+QString removeAllNewlines(FilterRun& run, const QString& text);
+QString removeExtraNewlines(FilterRun& run, const QString& text);
+QString removeExtraSpaces(FilterRun& run, const QString& text);
+QString convertToIso(FilterRun& run, const QString& text);
+QString extractLinks(FilterRun& run, const QString& text);
+QString removeControlCharacters(FilterRun& run, const QString& text);
 
 // The text without blanks (not tabs or line ends) at either end.
-QStringView TrimBlanks(QStringView text);
+QStringView trimBlanks(QStringView text);
 
 }  // namespace vt

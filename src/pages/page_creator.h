@@ -39,22 +39,22 @@ using ListBuilder = std::function<QString(const QString& lines, const QString& k
 inline constexpr char MakerAddress[] = "http://www.orbent.example/";
 
 // Each link, "<P>" after it when double-spaced, and CR LF.
-QString LinkLinesText(const Program& program, const QStringList& links, bool doubleSpace);
+QString linkLinesText(const Program& program, const QStringList& links, bool doubleSpace);
 
 // The list (or the plain link lines) for the page.
-QString PageListText(const QString& linkLines, PageListStyle style, const ListBuilder& listItems);
+QString pageListText(const QString& linkLines, PageListStyle style, const ListBuilder& listItems);
 
 // A new page: head, image, headings, separators, text, list, closing tags.
-QString NewPageText(const Program& program, const PageEntries& entries, const PageImageChoice& image,
+QString newPageText(const Program& program, const PageEntries& entries, const PageImageChoice& image,
                     const QString& list);
 
 // The closing "</BODY>" CR LF "</HTML>" CR LF that an append cuts from the last page.
 inline constexpr int ClosingTagsLength = 18;
 // The last page without its closing tags, then the new section and the closing tags.
-QString AppendedPageText(const Program& program, const QString& lastPage, const PageEntries& entries,
+QString appendedPageText(const Program& program, const QString& lastPage, const PageEntries& entries,
                          const PageImageChoice& image, const QString& list);
 
 // The lines of a text file as the descriptive text: every line followed by CR LF.
-QString DescriptiveTextFromFile(const QString& fileText);
+QString descriptiveTextFromFile(const QString& fileText);
 
 }  // namespace vt

@@ -33,7 +33,7 @@ struct PageCreatorState {
   // Opens the URL Manager and returns the URL file it hands over (empty for none).
   std::function<QString()> openURLManager;
 };
-PageCreatorState& PageCreatorStateOf(Program& program);
+PageCreatorState& pageCreatorStateOf(Program& program);
 
 // The edit windows a page goes to.
 struct PageWindows {
@@ -45,11 +45,11 @@ struct PageWindows {
 // Files larger than this are not loaded as descriptive text.
 inline constexpr qint64 MaxDescriptiveTextBytes = 1024 * 1024;
 
-class frmAutoPageCreate : public QDialog {
+class PageCreatorDialog : public QDialog {
   Q_OBJECT
  public:
-  frmAutoPageCreate(Program& program, PageWindows windows, QWidget* parent = nullptr);
-  ~frmAutoPageCreate() override;
+  PageCreatorDialog(Program& program, PageWindows windows, QWidget* parent = nullptr);
+  ~PageCreatorDialog() override;
 
   // The entries now in the controls.
   PageEntries entries() const;
@@ -62,24 +62,24 @@ class frmAutoPageCreate : public QDialog {
   void chooseImage();     // "I&mage..."
   QString statusText() const;
 
-  QLineEdit* txtTitle;
-  QPushButton* cmdImage;
-  QLineEdit* txtImageFile;
-  QLineEdit* txtHeading1;
-  QLineEdit* txtSubHead;
-  QPlainTextEdit* txtDescriptiveText;
-  std::array<QCheckBox*, 3> chkSeparator{};
-  QPushButton* cmdLoadFromTextFile;
-  QPushButton* cmdSelectURLFile;
-  QLineEdit* txtURLFileName;
-  QPushButton* cmdBuildURLFile;
-  QRadioButton* optUnnumbered;
-  QRadioButton* optNumbered;
-  QCheckBox* chkUseSpaces;
-  QCheckBox* chkAppendPage;
-  QPushButton* cmdUndoLastAppend;
-  QPushButton* cmdCreatePage;
-  QPushButton* cmdExit;
+  QLineEdit* titleEdit;
+  QPushButton* imageButton;
+  QLineEdit* imageFileEdit;
+  QLineEdit* heading1Edit;
+  QLineEdit* subHeadEdit;
+  QPlainTextEdit* descriptiveTextEdit;
+  std::array<QCheckBox*, 3> separatorCheckBoxes{};
+  QPushButton* loadFromTextFileButton;
+  QPushButton* selectURLFileButton;
+  QLineEdit* urlFileNameEdit;
+  QPushButton* buildURLFileButton;
+  QRadioButton* unnumberedRadioButton;
+  QRadioButton* numberedRadioButton;
+  QCheckBox* useSpacesCheckBox;
+  QCheckBox* appendPageCheckBox;
+  QPushButton* undoLastAppendButton;
+  QPushButton* createPageButton;
+  QPushButton* exitButton;
   QLabel* p3DStatus;
 
  protected:
@@ -100,9 +100,9 @@ class frmAutoPageCreate : public QDialog {
 
 // Builds the page from the kept entries into a new edit window (a new page, or
 // an append when asked), the start template off meanwhile.
-void BuildBrowserPage(Program& program, PageWindows& windows, bool append);
+void buildBrowserPage(Program& program, PageWindows& windows, bool append);
 
 // The command: the dialog, then the page.
-void AutoPageCreateCommand(Program& program, PageWindows windows);
+void autoPageCreateCommand(Program& program, PageWindows windows);
 
 }  // namespace vt

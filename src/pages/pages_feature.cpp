@@ -21,28 +21,28 @@ class PagesFeature : public Feature {
     MenuLayout& l = host.layout();
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
-    PageCreatorStateOf(p).openURLManager = [&p] {
+    pageCreatorStateOf(p).openURLManager = [&p] {
       // Offered to the page creator that is open: the file it hands over.
-      return RunURLManager(p, QApplication::activeModalWidget(), true).value_or(QString());
+      return runURLManager(p, QApplication::activeModalWidget(), true).value_or(QString());
     };
     EditorHost& editors = host.editorHost();
     auto run = [&p, &a, &editors] {
-      AutoPageCreateCommand(p, PageWindows{a, [&p, &editors] { return NewDocument(p, &editors) != nullptr; }});
+      autoPageCreateCommand(p, PageWindows{a, [&p, &editors] { return newDocument(p, &editors) != nullptr; }});
     };
-    t.add({.id = "mnuUrlAutoCreateBrowserPage", .caption = "Automatically create a browser &page...",
+    t.add({.id = "PageCreator", .caption = "Automatically create a browser &page...",
            .shortcut = Qt::Key_F4, .run = run});
-    t.add({.id = "mnuUrlAutoCreateBrowserPageEdit", .caption = "Automatically create a browser &page...",
+    t.add({.id = "PageCreatorFromEditMenu", .caption = "Automatically create a browser &page...",
            .run = run});
-    t.add({.id = "cmdAutoCreateBrowserPage", .caption = "Page", .tip = "Display 'Automatic Page Creator'",
+    t.add({.id = "PageCreatorButton", .caption = "Page", .tip = "Display 'Automatic Page Creator'",
            .status = "Invoke Automatic Page Creator", .run = run});
-    l.add("main/&URL", "pages", {"mnuUrlAutoCreateBrowserPage"});
-    l.add("edit/&URL", "pages", {"mnuUrlAutoCreateBrowserPageEdit"});
-    l.add("toolbar/upper", "tools", {"cmdAutoCreateBrowserPage"}, 1);
+    l.add("main/&URL", "pages", {"PageCreator"});
+    l.add("edit/&URL", "pages", {"PageCreatorFromEditMenu"});
+    l.add("toolbar/upper", "tools", {"PageCreatorButton"}, 1);
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakePagesFeature() { return std::make_unique<PagesFeature>(); }
+std::unique_ptr<Feature> makePagesFeature() { return std::make_unique<PagesFeature>(); }
 
 }  // namespace vt

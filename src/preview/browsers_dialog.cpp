@@ -16,11 +16,11 @@
 
 namespace vt {
 
-frmBrowsers::frmBrowsers(Program& program, QWidget* owner) : QDialog(owner), m_program(program) {
-  setObjectName(QStringLiteral("frmBrowsers"));
+BrowsersDialog::BrowsersDialog(Program& program, QWidget* owner) : QDialog(owner), m_program(program) {
+  setObjectName(QStringLiteral("BrowsersDialog"));
   setWindowTitle(QStringLiteral("Browser list"));
   const QString q = QStringLiteral("\"");
-  lblInstructions = new QLabel(
+  instructionsLabel = new QLabel(
       QStringLiteral("Use the ") + q + QStringLiteral("Add browser...") + q +
           QStringLiteral(" button to select one or more browsers which you want to use for previewing") +
           QStringLiteral(" (testing) your files while you are working on them. To rename a browser which has "
@@ -28,94 +28,94 @@ frmBrowsers::frmBrowsers(Program& program, QWidget* owner) : QDialog(owner), m_p
           QStringLiteral(" Note: The browsers marked with an asterisk ") + q + QLatin1Char('*') + q +
           QStringLiteral(" have been added automatically by the system."),
       this);
-  lblInstructions->setWordWrap(true);
-  lstBrowserNames = new QListWidget(this);
-  lstBrowserNames->setObjectName(QStringLiteral("lstBrowserNames"));
-  lstBrowserPaths = new QListWidget(this);
-  lstBrowserPaths->setObjectName(QStringLiteral("lstBrowserPaths"));
-  for (const BrowserEntry& b : program.Browsers) {
-    lstBrowserNames->addItem(b.name);
-    lstBrowserPaths->addItem(b.path);
+  instructionsLabel->setWordWrap(true);
+  browserNamesList = new QListWidget(this);
+  browserNamesList->setObjectName(QStringLiteral("browserNamesList"));
+  browserPathsList = new QListWidget(this);
+  browserPathsList->setObjectName(QStringLiteral("browserPathsList"));
+  for (const BrowserEntry& b : program.browsers) {
+    browserNamesList->addItem(b.name);
+    browserPathsList->addItem(b.path);
   }
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdAddBrowser = new QPushButton(QStringLiteral("&Add browser..."), this);
-  cmdRemove = new QPushButton(QStringLiteral("&Remove from list"), this);
-  cmdClose->setDefault(true);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  addBrowserButton = new QPushButton(QStringLiteral("&Add browser..."), this);
+  removeButton = new QPushButton(QStringLiteral("&Remove from list"), this);
+  closeButton->setDefault(true);
 
   auto* lists = new QGridLayout;
   auto* nameHeading = new QLabel(QStringLiteral("Name:"), this);
-  nameHeading->setBuddy(lstBrowserNames);
+  nameHeading->setBuddy(browserNamesList);
   auto* pathHeading = new QLabel(QStringLiteral("Location:"), this);
-  pathHeading->setBuddy(lstBrowserPaths);
+  pathHeading->setBuddy(browserPathsList);
   lists->addWidget(nameHeading, 0, 0);
   lists->addWidget(pathHeading, 0, 1);
-  lists->addWidget(lstBrowserNames, 1, 0);
-  lists->addWidget(lstBrowserPaths, 1, 1);
+  lists->addWidget(browserNamesList, 1, 0);
+  lists->addWidget(browserPathsList, 1, 1);
   lists->setColumnStretch(0, 1);
   lists->setColumnStretch(1, 2);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdAddBrowser);
-  buttons->addWidget(cmdRemove);
+  buttons->addWidget(addBrowserButton);
+  buttons->addWidget(removeButton);
   buttons->addStretch(1);
-  buttons->addWidget(cmdClose);
+  buttons->addWidget(closeButton);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(lblInstructions);
+  layout->addWidget(instructionsLabel);
   layout->addLayout(lists, 1);
   layout->addLayout(buttons);
   resize(560, 340);
   setMinimumSize(420, 260);
 
   // The two lists move together: the same row selected, the same row on top.
-  connect(lstBrowserNames, &QListWidget::currentRowChanged, this, &frmBrowsers::selectRow);
-  connect(lstBrowserPaths, &QListWidget::currentRowChanged, this, &frmBrowsers::selectRow);
-  connect(lstBrowserNames->verticalScrollBar(), &QScrollBar::valueChanged, lstBrowserPaths->verticalScrollBar(),
+  connect(browserNamesList, &QListWidget::currentRowChanged, this, &BrowsersDialog::selectRow);
+  connect(browserPathsList, &QListWidget::currentRowChanged, this, &BrowsersDialog::selectRow);
+  connect(browserNamesList->verticalScrollBar(), &QScrollBar::valueChanged, browserPathsList->verticalScrollBar(),
           &QScrollBar::setValue);
-  connect(lstBrowserPaths->verticalScrollBar(), &QScrollBar::valueChanged, lstBrowserNames->verticalScrollBar(),
+  connect(browserPathsList->verticalScrollBar(), &QScrollBar::valueChanged, browserNamesList->verticalScrollBar(),
           &QScrollBar::setValue);
-  connect(lstBrowserNames, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { renameBrowser(lstBrowserNames->row(item)); });
-  connect(cmdAddBrowser, &QPushButton::clicked, this, &frmBrowsers::addBrowser);
-  connect(cmdRemove, &QPushButton::clicked, this, &frmBrowsers::removeBrowser);
-  connect(cmdClose, &QPushButton::clicked, this, &frmBrowsers::closeList);
+  connect(browserNamesList, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { renameBrowser(browserNamesList->row(item)); });
+  connect(addBrowserButton, &QPushButton::clicked, this, &BrowsersDialog::addBrowser);
+  connect(removeButton, &QPushButton::clicked, this, &BrowsersDialog::removeBrowser);
+  connect(closeButton, &QPushButton::clicked, this, &BrowsersDialog::closeList);
 }
 
-void frmBrowsers::selectRow(int row) {
-  for (QListWidget* list : {lstBrowserNames, lstBrowserPaths})
+void BrowsersDialog::selectRow(int row) {
+  for (QListWidget* list : {browserNamesList, browserPathsList})
     if (list->currentRow() != row) list->setCurrentRow(row);
 }
 
-void frmBrowsers::addBrowser() {
-  const QString path = OpenFileDialog(m_program, QStringLiteral("Select a browser to use as an HTML test program"),
+void BrowsersDialog::addBrowser() {
+  const QString path = openFileDialog(m_program, QStringLiteral("Select a browser to use as an HTML test program"),
                                       QStringLiteral("Programs (*)|*|All Files (*.*)|*.*"));
   if (path.isEmpty()) return;
   const std::optional<QString> name =
       m_program.prompter().input(QStringLiteral("Enter an identifying name for this browser"),
                                  QStringLiteral("Browser name"), QString());
   if (!name || name->trimmed().isEmpty()) return;
-  lstBrowserNames->addItem(name->trimmed());
-  lstBrowserPaths->addItem(path);
+  browserNamesList->addItem(name->trimmed());
+  browserPathsList->addItem(path);
 }
 
-void frmBrowsers::renameBrowser(int row) {
-  if (row < 0 || row >= lstBrowserNames->count()) return;
-  QListWidgetItem* item = lstBrowserNames->item(row);
+void BrowsersDialog::renameBrowser(int row) {
+  if (row < 0 || row >= browserNamesList->count()) return;
+  QListWidgetItem* item = browserNamesList->item(row);
   const std::optional<QString> name = m_program.prompter().input(
       QStringLiteral("Enter a new name for this browser"), QStringLiteral("Browser name"), item->text());
   if (name && !name->trimmed().isEmpty()) item->setText(name->trimmed());
 }
 
-void frmBrowsers::removeBrowser() {
-  const int row = lstBrowserNames->currentRow();
+void BrowsersDialog::removeBrowser() {
+  const int row = browserNamesList->currentRow();
   if (row < 0) return;
-  delete lstBrowserNames->takeItem(row);
-  delete lstBrowserPaths->takeItem(row);
+  delete browserNamesList->takeItem(row);
+  delete browserPathsList->takeItem(row);
 }
 
-void frmBrowsers::closeList() {
+void BrowsersDialog::closeList() {
   QVector<BrowserEntry> list;
-  for (int i = 0; i < lstBrowserNames->count(); ++i)
-    list.push_back({lstBrowserNames->item(i)->text(), lstBrowserPaths->item(i)->text()});
-  m_program.Browsers = list;
+  for (int i = 0; i < browserNamesList->count(); ++i)
+    list.push_back({browserNamesList->item(i)->text(), browserPathsList->item(i)->text()});
+  m_program.browsers = list;
   if (list.isEmpty()) {
     hide();
     m_program.prompter().message(
@@ -123,16 +123,16 @@ void frmBrowsers::closeList() {
                        "test your work."),
         QString::fromLatin1(BoxTitle), MsgIcon::Information, MsgButtons::OK);
   }
-  const int row = lstBrowserNames->currentRow();
-  if (row >= 0 && row < list.size()) SelectTestBrowserPath(m_program, list[row].name, list[row].path);
+  const int row = browserNamesList->currentRow();
+  if (row >= 0 && row < list.size()) selectTestBrowserPath(m_program, list[row].name, list[row].path);
   Q_EMIT browsersChanged();
   done(QDialog::Accepted);
 }
 
-void ShowBrowsersDialog(Program& program, QWidget* owner, const std::function<void()>& changed) {
-  frmBrowsers dialog(program, owner);
-  if (changed) QObject::connect(&dialog, &frmBrowsers::browsersChanged, &dialog, changed);
-  CenterOnScreen(&dialog);
+void showBrowsersDialog(Program& program, QWidget* owner, const std::function<void()>& changed) {
+  BrowsersDialog dialog(program, owner);
+  if (changed) QObject::connect(&dialog, &BrowsersDialog::browsersChanged, &dialog, changed);
+  centerOnScreen(&dialog);
   program.prompter().runModal(dialog);
 }
 

@@ -12,17 +12,17 @@ namespace vt {
 
 class Program;
 
-class frmBrowsers : public QDialog {
+class BrowsersDialog : public QDialog {
   Q_OBJECT
  public:
-  frmBrowsers(Program& program, QWidget* owner);
+  BrowsersDialog(Program& program, QWidget* owner);
 
-  QLabel* lblInstructions;
-  QListWidget* lstBrowserNames;
-  QListWidget* lstBrowserPaths;
-  QPushButton* cmdClose;
-  QPushButton* cmdAddBrowser;
-  QPushButton* cmdRemove;
+  QLabel* instructionsLabel;
+  QListWidget* browserNamesList;
+  QListWidget* browserPathsList;
+  QPushButton* closeButton;
+  QPushButton* addBrowserButton;
+  QPushButton* removeButton;
 
   void addBrowser();
   void renameBrowser(int row);
@@ -43,6 +43,6 @@ class frmBrowsers : public QDialog {
 };
 
 // The dialog, modal; returns when it is closed.
-void ShowBrowsersDialog(Program& program, QWidget* owner, const std::function<void()>& changed = {});
+void showBrowsersDialog(Program& program, QWidget* owner, const std::function<void()>& changed = {});
 
 }  // namespace vt

@@ -11,8 +11,8 @@
 
 namespace vt {
 
-QString DisplayFileDirectory(const Program& program, const QString& documentPath, bool untitled) {
-  if (untitled) return program.ProgramDirectory;
+QString displayFileDirectory(const Program& program, const QString& documentPath, bool untitled) {
+  if (untitled) return program.programDirectory;
   const QFileInfo info(documentPath);
   if (!info.isFile()) return QString();
   QString dir = info.absolutePath();
@@ -20,16 +20,16 @@ QString DisplayFileDirectory(const Program& program, const QString& documentPath
   return dir;
 }
 
-QString WriteDisplayFile(const Program& program, FileNameObject& names, const QString& directory,
+QString writeDisplayFile(const Program& program, FileNameObject& names, const QString& directory,
                          const QString& text, TextEncoding encoding, QString* error) {
   // Enough tries to step over a few names taken by links or by other programs.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const QString path = names.GetUniqueFileName(program, QString(), 0, QStringLiteral(".htm"), directory);
+    const QString path = names.getUniqueFileName(program, QString(), 0, QStringLiteral(".htm"), directory);
     QFile reserve(path);
     if (!reserve.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
       if (QFileInfo(path).isSymLink() || QFile::exists(path)) {
         // A link (possibly dangling) or a file that appeared meanwhile: the next name.
-        names.GetUniqueFileName(program, QString(), names.counter() + 1, QStringLiteral(".htm"), directory);
+        names.getUniqueFileName(program, QString(), names.counter() + 1, QStringLiteral(".htm"), directory);
         continue;
       }
       if (error) *error = QStringLiteral("Cannot write %1: %2").arg(path, reserve.errorString());
@@ -37,7 +37,7 @@ QString WriteDisplayFile(const Program& program, FileNameObject& names, const QS
     }
     reserve.close();
     QString writeError;
-    if (!WriteFileAtomically(path, encodeText(text, encoding), &writeError)) {
+    if (!writeFileAtomically(path, encodeText(text, encoding), &writeError)) {
       QFile::remove(path);
       if (error) *error = writeError;
       return QString();
@@ -48,14 +48,14 @@ QString WriteDisplayFile(const Program& program, FileNameObject& names, const QS
   return QString();
 }
 
-bool RemoveDisplayFile(const QString& path) {
+bool removeDisplayFile(const QString& path) {
   if (path.isEmpty()) return true;
   const QFileInfo info(path);
   if (!info.exists() && !info.isSymLink()) return true;
   return QFile::remove(path);
 }
 
-QString DisplayFileUrl(const QString& path) {
+QString displayFileUrl(const QString& path) {
   return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
 }
 

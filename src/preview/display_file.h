@@ -16,20 +16,20 @@ class Program;
 // The directory a window's display copy goes to: the document's own directory,
 // or the program directory for an untitled document. Empty when the document
 // has a file name but the file does not exist.
-QString DisplayFileDirectory(const Program& program, const QString& documentPath, bool untitled);
+QString displayFileDirectory(const Program& program, const QString& documentPath, bool untitled);
 
 // Writes text to a new display file in directory, named by names (the first
 // free "~ez####.htm"). The name is taken with an exclusive create, so an
 // existing file or a link of that name (even a dangling one) is never written
 // through: the next number is tried. Returns the path, or empty with *error.
-QString WriteDisplayFile(const Program& program, FileNameObject& names, const QString& directory,
+QString writeDisplayFile(const Program& program, FileNameObject& names, const QString& directory,
                          const QString& text, TextEncoding encoding, QString* error = nullptr);
 
 // Removes a display file the program wrote; true when it is gone.
-bool RemoveDisplayFile(const QString& path);
+bool removeDisplayFile(const QString& path);
 
 // "file://" + the path, with characters such as "#" and blanks escaped so the
 // path reads back unchanged.
-QString DisplayFileUrl(const QString& path);
+QString displayFileUrl(const QString& path);
 
 }  // namespace vt

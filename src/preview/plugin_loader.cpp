@@ -12,7 +12,7 @@ namespace vt {
 
 namespace {
 
-QStringList SearchDirectories() {
+QStringList searchDirectories() {
   QStringList dirs;
   const QString own = qEnvironmentVariable("VELTRANE_PLUGIN_DIR");
   if (!own.isEmpty()) dirs << own;
@@ -26,13 +26,13 @@ QStringList SearchDirectories() {
 
 }  // namespace
 
-void* PluginSymbol(const QString& module, const char* symbol, QString* error) {
+void* pluginSymbol(const QString& module, const char* symbol, QString* error) {
   // Loaded libraries stay loaded for the run: their widgets may be alive anywhere.
   static QHash<QString, QLibrary*> loaded;
   QLibrary* lib = loaded.value(module);
   if (!lib) {
     QString reasons;
-    for (const QString& dir : SearchDirectories()) {
+    for (const QString& dir : searchDirectories()) {
       const QString path = QDir(dir).absoluteFilePath(QStringLiteral("lib") + module + QStringLiteral(".so"));
       if (!QFileInfo::exists(path)) continue;
       auto* candidate = new QLibrary(path);
@@ -55,17 +55,17 @@ void* PluginSymbol(const QString& module, const char* symbol, QString* error) {
   return address;
 }
 
-void PrepareEmbeddedBrowserEnvironment() {
+void prepareEmbeddedBrowserEnvironment() {
   if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-void PrepareEmbeddedBrowserStart() {
+void prepareEmbeddedBrowserStart() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  PrepareEmbeddedBrowserEnvironment();
+  prepareEmbeddedBrowserEnvironment();
 }
 
-void PrepareMediaEnvironment() {
+void prepareMediaEnvironment() {
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 

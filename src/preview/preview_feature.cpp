@@ -26,11 +26,11 @@ namespace {
 // The menus of the edit window's bar that have no use while a page is shown.
 const char* const ViewModeMenus[] = {"&Edit", "&Options", "F&ilters", "&ISO", "&Command",
                                      "&Special", "&URL", "O&bjects", "&Publish"};
-const char* const ViewModeEntries[] = {"mnuFSave", "mnuFSaveAs", "mnuFInsertFile", "mnuFPrint", "mnuFPrintSetup"};
+const char* const ViewModeEntries[] = {"Save", "SaveAs", "InsertFile", "Print", "PrintSetup"};
 
-std::optional<int> PopUpBrowsers(const QStringList& entries) {
+std::optional<int> popUpBrowsers(const QStringList& entries) {
   QMenu menu;
-  menu.setObjectName(QStringLiteral("mnuBrowsers"));
+  menu.setObjectName(QStringLiteral("browsersMenu"));
   for (int i = 0; i < entries.size(); ++i) menu.addAction(entries[i])->setData(i);
   QAction* chosen = menu.exec(QCursor::pos());
   if (!chosen) return std::nullopt;
@@ -44,23 +44,23 @@ class PreviewFeature : public Feature {
     CommandTable& t = host.commands();
     Program& p = host.program();
     PreviewState& s = p.state<PreviewState>();
-    if (!s.chooseBrowser) s.chooseBrowser = PopUpBrowsers;
+    if (!s.chooseBrowser) s.chooseBrowser = popUpBrowsers;
     if (!s.browsersDialog) s.browsersDialog = [this] { browsersDialog(); };
 
-    t.add({.id = "mnuEnterTestProgramName", .caption = "S&elect test browser(s)...",
+    t.add({.id = "SelectTestBrowsers", .caption = "S&elect test browser(s)...",
            .run = [&p] { p.state<PreviewState>().browsersDialog(); }});
-    t.add({.id = "mnuFTest", .caption = "&Test", .flags = cmd::Hidden | cmd::WindowOnly,
+    t.add({.id = "TestMenu", .caption = "&Test", .flags = cmd::Hidden | cmd::WindowOnly,
            .run = [this, &host] { test(host.activeEditWindow(), false); }});
-    t.add({.id = "cmdTest", .caption = "Test", .tip = TestButtonTip(p.SelectedBrowser), .flags = cmd::MouseUp,
-           .runOn = [this](frmZideEditor& w, Qt::MouseButton b) { test(&w, b == Qt::RightButton); },
-           .statusText = [&p] { return TestButtonStatus(p.SelectedBrowser); }});
-    t.add({.id = "cmdQuickView", .caption = "&Quick View", .flags = cmd::MouseUp,
-           .runOn = [this, &p](frmZideEditor& w, Qt::MouseButton b) {
-             if (b == Qt::LeftButton) ShowQuickView(p, &w, [this](frmZideEditor* x) { followMode(x); });
+    t.add({.id = "TestButton", .caption = "Test", .tip = testButtonTip(p.selectedBrowser), .flags = cmd::MouseUp,
+           .runOn = [this](EditWindow& w, Qt::MouseButton b) { test(&w, b == Qt::RightButton); },
+           .statusText = [&p] { return testButtonStatus(p.selectedBrowser); }});
+    t.add({.id = "QuickView", .caption = "&Quick View", .flags = cmd::MouseUp,
+           .runOn = [this, &p](EditWindow& w, Qt::MouseButton b) {
+             if (b == Qt::LeftButton) showQuickView(p, &w, [this](EditWindow* x) { followMode(x); });
            }});
-    host.layout().add("main/&File", "browsers", {"mnuEnterTestProgramName"});
-    host.layout().add("edit/&File", "test", {"mnuFTest", "mnuEnterTestProgramName"});
-    host.layout().add("editbar", "buttons", {"cmdTest", "cmdQuickView"}, 3);
+    host.layout().add("main/&File", "browsers", {"SelectTestBrowsers"});
+    host.layout().add("edit/&File", "test", {"TestMenu", "SelectTestBrowsers"});
+    host.layout().add("editbar", "buttons", {"TestButton", "QuickView"}, 3);
 
     // Saving, inserting and printing wait while a window shows its page.
     for (const char* id : ViewModeEntries) {
@@ -68,7 +68,7 @@ class PreviewFeature : public Feature {
       if (!c) continue;
       auto before = c->isEnabled;
       c->isEnabled = [&host, before] {
-        frmZideEditor* w = host.activeEditWindow();
+        EditWindow* w = host.activeEditWindow();
         if (w && w->mode() != WindowMode::Edit) return false;
         return before ? before() : true;
       };
@@ -78,7 +78,7 @@ class PreviewFeature : public Feature {
   void start(FeatureHost& host) override {
     if (auto* mdi = host.mainWindow()->findChild<QMdiArea*>()) {
       QObject::connect(mdi, &QMdiArea::subWindowActivated, host.mainWindow(), [this, &host] {
-        frmZideEditor* w = host.activeEditWindow();
+        EditWindow* w = host.activeEditWindow();
         updateTips();
         followMode(w);
       });
@@ -86,41 +86,41 @@ class PreviewFeature : public Feature {
   }
 
  private:
-  void test(frmZideEditor* w, bool right) {
+  void test(EditWindow* w, bool right) {
     Program& p = m_host->program();
     TestHooks hooks;
     hooks.chooseBrowser = [this, &p] {
       QStringList entries;
-      for (const BrowserEntry& b : p.Browsers) entries << b.name;
+      for (const BrowserEntry& b : p.browsers) entries << b.name;
       if (entries.isEmpty()) entries << QStringLiteral("Browser 1");
       const std::optional<int> chosen = p.state<PreviewState>().chooseBrowser(entries);
       if (!chosen) return false;
-      SelectTestBrowser(p, *chosen < p.Browsers.size() ? *chosen : int(p.Browsers.size()));
+      selectTestBrowser(p, *chosen < p.browsers.size() ? *chosen : int(p.browsers.size()));
       updateTips();
       return true;
     };
     hooks.browsersDialog = [&p] { p.state<PreviewState>().browsersDialog(); };
-    hooks.quickView = [this, &p](frmZideEditor* x) {
-      ShowQuickView(p, x, [this](frmZideEditor* y) { followMode(y); });
+    hooks.quickView = [this, &p](EditWindow* x) {
+      showQuickView(p, x, [this](EditWindow* y) { followMode(y); });
     };
-    TestDocument(p, w, right, hooks);
+    testDocument(p, w, right, hooks);
   }
 
   void browsersDialog() {
-    ShowBrowsersDialog(m_host->program(), m_host->mainWindow(), [this] { updateTips(); });
+    showBrowsersDialog(m_host->program(), m_host->mainWindow(), [this] { updateTips(); });
   }
 
   // The test button's tip names the selected browser.
   void updateTips() {
-    const QString tip = TestButtonTip(m_host->program().SelectedBrowser);
-    if (Command* c = m_host->commands().find(QStringLiteral("cmdTest"))) c->tip = tip;
+    const QString tip = testButtonTip(m_host->program().selectedBrowser);
+    if (Command* c = m_host->commands().find(QStringLiteral("TestButton"))) c->tip = tip;
     if (!m_host->toolTipsOn()) return;
-    for (QToolButton* b : m_host->mainWindow()->findChildren<QToolButton*>(QStringLiteral("cmdTest")))
+    for (QToolButton* b : m_host->mainWindow()->findChildren<QToolButton*>(QStringLiteral("TestButton")))
       b->setToolTip(tip);
   }
 
   // The edit menus follow the mode of the active window.
-  void followMode(frmZideEditor* w) {
+  void followMode(EditWindow* w) {
     const bool view = w && w->mode() != WindowMode::Edit;
     auto* bar = m_host->mainWindow()->findChild<QMenuBar*>(QStringLiteral("editMenuBar"));
     if (!bar) return;
@@ -147,6 +147,6 @@ class PreviewFeature : public Feature {
 
 }  // namespace
 
-std::unique_ptr<Feature> MakePreviewFeature() { return std::make_unique<PreviewFeature>(); }
+std::unique_ptr<Feature> makePreviewFeature() { return std::make_unique<PreviewFeature>(); }
 
 }  // namespace vt

@@ -22,13 +22,13 @@ namespace {
 const char* const PageProperty = "vtQuickViewPage";
 const char* const ReturnProperty = "vtQuickViewReturn";
 
-QuickViewPage* CreatePage(Program& program, frmZideEditor* w) {
-  PrepareEmbeddedBrowserEnvironment();
+QuickViewPage* createPage(Program& program, EditWindow* w) {
+  prepareEmbeddedBrowserEnvironment();
   QString error;
   auto create = reinterpret_cast<CreateQuickViewPageFunction>(
-      PluginSymbol(QStringLiteral("vt_quickview"), "vtCreateQuickViewPage", &error));
+      pluginSymbol(QStringLiteral("vt_quickview"), "vtCreateQuickViewPage", &error));
   if (!create) {
-    ShowErrorText(program, error);
+    showErrorText(program, error);
     return nullptr;
   }
   QuickViewPage* page = create(w);
@@ -37,18 +37,18 @@ QuickViewPage* CreatePage(Program& program, frmZideEditor* w) {
   // Directly below the button bar, the full width and the rest of the height:
   // the place of the edit control.
   if (auto* layout = qobject_cast<QBoxLayout*>(w->layout()))
-    layout->insertWidget(layout->indexOf(w->text1()) + 1, view, 1);
+    layout->insertWidget(layout->indexOf(w->editControl()) + 1, view, 1);
   view->hide();
   return page;
 }
 
-void SetButtonCaption(frmZideEditor* w, const QString& caption) {
-  if (QToolButton* b = w->button(QStringLiteral("cmdQuickView"))) b->setText(caption);
+void setButtonCaption(EditWindow* w, const QString& caption) {
+  if (QToolButton* b = w->button(QStringLiteral("QuickView"))) b->setText(caption);
 }
 
 }  // namespace
 
-QuickViewPage* QuickViewOf(frmZideEditor* w) {
+QuickViewPage* quickViewOf(EditWindow* w) {
   if (!w) return nullptr;
   for (QWidget* child : w->findChildren<QWidget*>(QStringLiteral("Browser1"), Qt::FindDirectChildrenOnly)) {
     const QVariant v = child->property(PageProperty);
@@ -57,13 +57,13 @@ QuickViewPage* QuickViewOf(frmZideEditor* w) {
   return nullptr;
 }
 
-void ShowQuickView(Program& program, frmZideEditor* w, const ModeChanged& changed) {
+void showQuickView(Program& program, EditWindow* w, const ModeChanged& changed) {
   if (!w || w->mode() != WindowMode::Edit) return;
-  if (!w->isUntitled() && program.Options.AutoSaveFlag) SaveToFile(program, w, w->caption());
+  if (!w->isUntitled() && program.options.autoSaveFlag) saveToFile(program, w, w->caption());
 
-  RemoveDisplayFile(w->displayFile());
+  removeDisplayFile(w->displayFile());
   w->setDisplayFile(QString());
-  const QString dir = DisplayFileDirectory(program, w->caption(), w->isUntitled());
+  const QString dir = displayFileDirectory(program, w->caption(), w->isUntitled());
   if (dir.isEmpty()) {
     program.prompter().message(
         QStringLiteral("Problem creating temporary display file. Unable to use Quick Display feature at this time."),
@@ -72,20 +72,20 @@ void ShowQuickView(Program& program, frmZideEditor* w, const ModeChanged& change
   }
   QString error;
   const QString copy =
-      WriteDisplayFile(program, w->fileNames(), dir, w->text1()->TextAll(), w->text1()->encoding(), &error);
+      writeDisplayFile(program, w->fileNames(), dir, w->editControl()->textAll(), w->editControl()->encoding(), &error);
   if (copy.isEmpty()) {
-    ShowErrorText(program, error);
+    showErrorText(program, error);
     return;
   }
   w->setDisplayFile(copy);
 
-  QuickViewPage* page = QuickViewOf(w);
+  QuickViewPage* page = quickViewOf(w);
   if (!page) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    page = CreatePage(program, w);
+    page = createPage(program, w);
     QApplication::restoreOverrideCursor();
     if (!page) {
-      RemoveDisplayFile(copy);
+      removeDisplayFile(copy);
       w->setDisplayFile(QString());
       return;
     }
@@ -93,25 +93,25 @@ void ShowQuickView(Program& program, frmZideEditor* w, const ModeChanged& change
   const QUrl url = QUrl::fromLocalFile(copy);
   page->navigate(url);
 
-  w->text1()->hide();
+  w->editControl()->hide();
   page->widget()->show();
   w->setMode(WindowMode::Display);
-  SetButtonCaption(w, QStringLiteral("&Edit"));
+  setButtonCaption(w, QStringLiteral("&Edit"));
   // The window's buttons act only while its text shows, so the way back is
   // taken from the button itself while the view is up.
-  if (QToolButton* b = w->button(QStringLiteral("cmdQuickView"))) {
+  if (QToolButton* b = w->button(QStringLiteral("QuickView"))) {
     auto* back = new QObject(b);
     back->setObjectName(QString::fromLatin1(ReturnProperty));
     Program* p = &program;
-    QObject::connect(b, &QToolButton::clicked, back, [p, w, changed] { EndQuickView(*p, w, changed); });
+    QObject::connect(b, &QToolButton::clicked, back, [p, w, changed] { endQuickView(*p, w, changed); });
   }
   if (changed) changed(w);
 }
 
-void EndQuickView(Program& program, frmZideEditor* w, const ModeChanged& changed) {
+void endQuickView(Program& program, EditWindow* w, const ModeChanged& changed) {
   Q_UNUSED(program);
   if (!w || w->mode() != WindowMode::Display) return;
-  if (QToolButton* b = w->button(QStringLiteral("cmdQuickView"))) {
+  if (QToolButton* b = w->button(QStringLiteral("QuickView"))) {
     // This may run inside the button's own click: disconnect now, delete later.
     if (QObject* back = b->findChild<QObject*>(QString::fromLatin1(ReturnProperty), Qt::FindDirectChildrenOnly)) {
       QObject::disconnect(b, nullptr, back, nullptr);
@@ -119,22 +119,22 @@ void EndQuickView(Program& program, frmZideEditor* w, const ModeChanged& changed
       back->deleteLater();
     }
   }
-  if (QuickViewPage* page = QuickViewOf(w)) page->widget()->hide();
-  w->text1()->show();
+  if (QuickViewPage* page = quickViewOf(w)) page->widget()->hide();
+  w->editControl()->show();
   w->setMode(WindowMode::Edit);
-  SetButtonCaption(w, QStringLiteral("&Quick View"));
-  RemoveDisplayFile(w->displayFile());
+  setButtonCaption(w, QStringLiteral("&Quick View"));
+  removeDisplayFile(w->displayFile());
   w->setDisplayFile(QString());
-  w->text1()->SetFocus();
+  w->editControl()->focusText();
   if (changed) changed(w);
 }
 
-void ToggleQuickView(Program& program, frmZideEditor* w, const ModeChanged& changed) {
+void toggleQuickView(Program& program, EditWindow* w, const ModeChanged& changed) {
   if (!w) return;
   if (w->mode() == WindowMode::Edit)
-    ShowQuickView(program, w, changed);
+    showQuickView(program, w, changed);
   else
-    EndQuickView(program, w, changed);
+    endQuickView(program, w, changed);
 }
 
 }  // namespace vt

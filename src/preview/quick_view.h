@@ -12,17 +12,17 @@ namespace vt {
 
 class Program;
 class QuickViewPage;
-class frmZideEditor;
+class EditWindow;
 
 // Called after every switch, so the menus can follow the mode.
-using ModeChanged = std::function<void(frmZideEditor*)>;
+using ModeChanged = std::function<void(EditWindow*)>;
 
 // Edit to view or back, as the button does.
-void ToggleQuickView(Program& program, frmZideEditor* window, const ModeChanged& changed = {});
-void ShowQuickView(Program& program, frmZideEditor* window, const ModeChanged& changed = {});
-void EndQuickView(Program& program, frmZideEditor* window, const ModeChanged& changed = {});
+void toggleQuickView(Program& program, EditWindow* window, const ModeChanged& changed = {});
+void showQuickView(Program& program, EditWindow* window, const ModeChanged& changed = {});
+void endQuickView(Program& program, EditWindow* window, const ModeChanged& changed = {});
 
 // The window's web view, or null before its first quick view.
-QuickViewPage* QuickViewOf(frmZideEditor* window);
+QuickViewPage* quickViewOf(EditWindow* window);
 
 }  // namespace vt

@@ -9,23 +9,23 @@ class Program;
 struct TestBrowser;
 
 // "Preview using NAME; Right button: Select alternate browser"
-QString TestButtonTip(const TestBrowser& browser);
+QString testButtonTip(const TestBrowser& browser);
 // "Display the file using NAME"
-QString TestButtonStatus(const TestBrowser& browser);
+QString testButtonStatus(const TestBrowser& browser);
 
 // Entry index (0-based) of the browsers list becomes the selected test browser;
 // an index beyond the list selects the internal viewer. The choice is written
-// to the settings at once (TestProgram).
-void SelectTestBrowser(Program& program, int index);
+// to the settings at once (testProgram).
+void selectTestBrowser(Program& program, int index);
 // The browser of a list row becomes the selected test browser (written at once).
-void SelectTestBrowserPath(Program& program, const QString& name, const QString& path);
+void selectTestBrowserPath(Program& program, const QString& name, const QString& path);
 
 // The upper-cased file name of a program path, without directory and extension.
-QString BrowserProgramName(const QString& path);
+QString browserProgramName(const QString& path);
 
 // Starts the browser as a program with the file as its one argument: no shell
 // sees the path, so blanks, quotes and other characters in either are safe.
 // False when it could not be started.
-bool StartBrowser(const QString& program, const QString& file);
+bool startBrowser(const QString& program, const QString& file);
 
 }  // namespace vt

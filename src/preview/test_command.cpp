@@ -19,21 +19,21 @@ const char* const NoCopyText =
     "Problem creating temporary display file. Unable to use Quick Display feature at this time.";
 
 // Save As for an untitled document; false when it was cancelled.
-bool SavedAs(Program& program, frmZideEditor* w) {
-  SaveDocumentAs(program, w);
+bool savedAs(Program& program, EditWindow* w) {
+  saveDocumentAs(program, w);
   return !w->isUntitled();
 }
 
 }  // namespace
 
-std::optional<QString> PrepareTestFile(Program& program, frmZideEditor* w) {
+std::optional<QString> prepareTestFile(Program& program, EditWindow* w) {
   QString file;
-  if (program.Options.AutoSaveFlag) {
+  if (program.options.autoSaveFlag) {
     if (w->modified()) {
       if (w->isUntitled()) {
-        if (!SavedAs(program, w)) return std::nullopt;
+        if (!savedAs(program, w)) return std::nullopt;
       } else {
-        SaveDocument(program, w);  // a failure was reported; the file is still shown
+        saveDocument(program, w);  // a failure was reported; the file is still shown
       }
     }
     if (!w->isUntitled()) file = w->caption();
@@ -43,9 +43,9 @@ std::optional<QString> PrepareTestFile(Program& program, frmZideEditor* w) {
     if (r == MsgResult::Cancel) return std::nullopt;
     if (r == MsgResult::Yes) {
       if (w->isUntitled()) {
-        if (!SavedAs(program, w)) return std::nullopt;
+        if (!savedAs(program, w)) return std::nullopt;
       } else {
-        SaveDocument(program, w);
+        saveDocument(program, w);
       }
       file = w->caption();
     }
@@ -54,19 +54,19 @@ std::optional<QString> PrepareTestFile(Program& program, frmZideEditor* w) {
   }
 
   if (file.isEmpty() || file == w->displayFile()) {
-    RemoveDisplayFile(w->displayFile());
+    removeDisplayFile(w->displayFile());
     w->setDisplayFile(QString());
-    const QString dir = DisplayFileDirectory(program, w->caption(), w->isUntitled());
+    const QString dir = displayFileDirectory(program, w->caption(), w->isUntitled());
     if (dir.isEmpty()) {
       program.prompter().message(QString::fromLatin1(NoCopyText), QString::fromLatin1(ProgramTitle), MsgIcon::None,
                                  MsgButtons::OK);
       return std::nullopt;
     }
     QString error;
-    const QString copy = WriteDisplayFile(program, w->fileNames(), dir, w->text1()->TextAll(),
-                                          w->text1()->encoding(), &error);
+    const QString copy = writeDisplayFile(program, w->fileNames(), dir, w->editControl()->textAll(),
+                                          w->editControl()->encoding(), &error);
     if (copy.isEmpty()) {
-      ShowErrorText(program, error);
+      showErrorText(program, error);
       return std::nullopt;
     }
     w->setDisplayFile(copy);
@@ -75,10 +75,10 @@ std::optional<QString> PrepareTestFile(Program& program, frmZideEditor* w) {
   return file;
 }
 
-void ShowFileInBrowser(Program& program, const QString& fileName, const std::function<void()>& browsersDialog) {
+void showFileInBrowser(Program& program, const QString& fileName, const std::function<void()>& browsersDialog) {
   const QString file = fileName.trimmed();
   if (file.isEmpty()) return;
-  TestBrowser& t = program.SelectedBrowser;
+  TestBrowser& t = program.selectedBrowser;
   if (t.path.isEmpty() && !t.internal) {
     const MsgResult r = program.prompter().message(
         QStringLiteral("To begin the test you must select the name of the browser to use for viewing your file. "
@@ -88,28 +88,28 @@ void ShowFileInBrowser(Program& program, const QString& fileName, const std::fun
     if (browsersDialog) browsersDialog();
     if (t.path.isEmpty()) return;
   }
-  if (t.programName.isEmpty()) t.programName = BrowserProgramName(t.path);
+  if (t.programName.isEmpty()) t.programName = browserProgramName(t.path);
   if (t.programName.isEmpty()) return;
   // A browser that cannot be started is not reported.
-  StartBrowser(t.path, file);
+  startBrowser(t.path, file);
 }
 
-void TestDocument(Program& program, frmZideEditor* w, bool chooseFirst, const TestHooks& hooks) {
+void testDocument(Program& program, EditWindow* w, bool chooseFirst, const TestHooks& hooks) {
   if (!w) return;
-  if (StringFunctionsObject::supertrim(w->text1()->TextAll()).isEmpty()) {
+  if (StringFunctionsObject::supertrim(w->editControl()->textAll()).isEmpty()) {
     program.prompter().message(QString::fromLatin1(EmptyText), QString::fromLatin1(BoxTitle), MsgIcon::Information,
                                MsgButtons::OK);
     return;
   }
   if (chooseFirst && !(hooks.chooseBrowser && hooks.chooseBrowser())) return;
   // The internal viewer shows the document in place.
-  if (program.SelectedBrowser.internal && hooks.quickView) {
+  if (program.selectedBrowser.internal && hooks.quickView) {
     hooks.quickView(w);
     return;
   }
-  const std::optional<QString> file = PrepareTestFile(program, w);
+  const std::optional<QString> file = prepareTestFile(program, w);
   if (!file) return;
-  ShowFileInBrowser(program, *file, hooks.browsersDialog);
+  showFileInBrowser(program, *file, hooks.browsersDialog);
 }
 
 }  // namespace vt

@@ -9,11 +9,11 @@
 namespace vt {
 
 class Program;
-class frmZideEditor;
+class EditWindow;
 
 // Saves, asks or writes the display copy; the file to show, or nothing when
 // the test stops (empty document, Cancel, Save As cancelled, no copy possible).
-std::optional<QString> PrepareTestFile(Program& program, frmZideEditor* window);
+std::optional<QString> prepareTestFile(Program& program, EditWindow* window);
 
 struct TestHooks {
   // The Browsers pop-up: true when the user chose an entry (already selected).
@@ -21,14 +21,14 @@ struct TestHooks {
   // The browsers dialog, modal.
   std::function<void()> browsersDialog;
   // Shows the window in place (the internal viewer is selected).
-  std::function<void(frmZideEditor*)> quickView;
+  std::function<void(EditWindow*)> quickView;
 };
 
 // The whole test: the emptiness check, the pop-up for the right button, the
 // file, and the browser. chooseFirst: the right button was used.
-void TestDocument(Program& program, frmZideEditor* window, bool chooseFirst, const TestHooks& hooks);
+void testDocument(Program& program, EditWindow* window, bool chooseFirst, const TestHooks& hooks);
 
 // Shows a file in the selected browser, asking for one when none is selected.
-void ShowFileInBrowser(Program& program, const QString& file, const std::function<void()>& browsersDialog);
+void showFileInBrowser(Program& program, const QString& file, const std::function<void()>& browsersDialog);
 
 }  // namespace vt

@@ -82,7 +82,7 @@ bool isServerRefusal(CURLcode code) {
 
 // A host name, a dotted number or a bracketed IPv6 address, with an optional
 // port: nothing that could change what the URL says.
-bool IsValidHost(const QString& host) {
+bool isValidHost(const QString& host) {
   static const QRegularExpression re(
       QStringLiteral("^(?:[A-Za-z0-9](?:[A-Za-z0-9._-]*[A-Za-z0-9])?|\\[[0-9A-Fa-f:.]+\\])(?::[0-9]{1,5})?$"));
   return re.match(host).hasMatch();
@@ -118,7 +118,7 @@ qint64 statusSize(const QStringList& replies, const QString& name) {
         (line.at(3) == u'-' || line.at(3) == u' ')) {
       line = line.mid(4);  // some servers number every line
     }
-    const std::optional<ListingEntry> entry = ParseListingLine(line.trimmed());
+    const std::optional<ListingEntry> entry = parseListingLine(line.trimmed());
     if (entry && !entry->directory && entry->size >= 0 &&
         (entry->name == name || entry->name.endsWith(QLatin1Char('/') + name)))
       return entry->size;
@@ -196,7 +196,7 @@ CURLcode prepareTls(CURL*, void* context, void* seen) {
 
 }  // namespace
 
-QByteArray WithCrLfLineEnds(QByteArrayView piece, bool* previousWasCr) {
+QByteArray withCrLfLineEnds(QByteArrayView piece, bool* previousWasCr) {
   QByteArray out;
   out.reserve(piece.size() + piece.size() / 32 + 1);
   bool cr = *previousWasCr;
@@ -356,7 +356,7 @@ class FtpClient::UploadSource {
       const qint64 n = m_source.read(buffer, sizeof buffer);
       if (n < 0) return given > 0 ? given : -1;
       if (n == 0) break;
-      m_pending = WithCrLfLineEnds(QByteArrayView(buffer, n), &m_previousWasCr);
+      m_pending = withCrLfLineEnds(QByteArrayView(buffer, n), &m_previousWasCr);
       m_pendingAt = 0;
     }
     return given;
@@ -410,7 +410,7 @@ void FtpClient::setRequireTls(bool on) { m_requireTls = on; }
 void FtpClient::setTrustedKey(const QString& pin) { m_trustedKey = pin.trimmed(); }
 void FtpClient::setUseEpsv(bool on) { m_useEpsv = on; }
 
-QString FtpClient::CleanRemotePath(const QString& path) {
+QString FtpClient::cleanRemotePath(const QString& path) {
   QStringList kept;
   for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
     if (part == QLatin1String(".")) continue;
@@ -423,24 +423,24 @@ QString FtpClient::CleanRemotePath(const QString& path) {
   return QLatin1Char('/') + kept.join(QLatin1Char('/'));
 }
 
-bool FtpClient::IsSendableName(const QString& name) {
+bool FtpClient::isSendableName(const QString& name) {
   return !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n')) &&
          !name.contains(QChar(0));
 }
 
-QString FtpClient::TemporaryUploadName(const QString& name) {
+QString FtpClient::temporaryUploadName(const QString& name) {
   return QLatin1Char('.') + name + QStringLiteral(".vtpart");
 }
 
-bool FtpClient::IsTemporaryUploadName(const QString& name) {
+bool FtpClient::isTemporaryUploadName(const QString& name) {
   return name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(".vtpart")) && name.size() > 8;
 }
 
 QString FtpClient::absolutePath(const QString& path) const {
-  if (!IsSendableName(path)) return QString();
+  if (!isSendableName(path)) return QString();
   QString p = path;
   if (!p.startsWith(QLatin1Char('/'))) p = m_cwd + QLatin1Char('/') + p;
-  return CleanRemotePath(p);
+  return cleanRemotePath(p);
 }
 
 QString FtpClient::urlFor(const QString& absolutePath, bool directory) const {
@@ -579,7 +579,7 @@ QString FtpClient::reasonFor(int code, const QString& curlError) const {
 
 int FtpClient::perform(Request& r) {
   if (m_busy) return FtpBusy;
-  if (!IsValidHost(m_host)) {
+  if (!isValidHost(m_host)) {
     m_lastError = QStringLiteral("Not a host name or address");
     return FtpBadAddress;
   }
@@ -719,7 +719,7 @@ int FtpClient::connect() {
   m_cwd = QStringLiteral("/");
   m_directories.clear();
   m_curlType = m_serverType = WireType::Unknown;
-  if (!IsSendableName(m_user) || !IsSendableName(m_password)) return FtpBadName;
+  if (!isSendableName(m_user) || !isSendableName(m_password)) return FtpBadName;
   Request r;
   r.url = urlFor(QStringLiteral("/"), true);
   r.noBody = true;
@@ -731,7 +731,7 @@ int FtpClient::connect() {
   }
   char* entry = nullptr;
   curl_easy_getinfo(m_curl->easy, CURLINFO_FTP_ENTRY_PATH, &entry);
-  if (entry && *entry == '/') m_cwd = CleanRemotePath(QString::fromUtf8(entry));
+  if (entry && *entry == '/') m_cwd = cleanRemotePath(QString::fromUtf8(entry));
   m_connected = true;
   return FtpOk;
 }
@@ -892,7 +892,7 @@ int FtpClient::listDirectory(const QString& directory, QByteArray* listing) {
 void FtpClient::rememberListing(const QString& directory, const QByteArray& listing) {
   QHash<QString, RemoteFileInfo>& entries = m_directories[directory];
   entries.clear();
-  for (const ListingEntry& e : ParseListing(listing)) {
+  for (const ListingEntry& e : parseListing(listing)) {
     RemoteFileInfo info;
     info.exists = true;
     info.directory = e.directory;
@@ -945,7 +945,7 @@ int FtpClient::openListing(const QString& path, bool longFormat) {
   }
   if (code == FtpOk) {
     bool cr = false;
-    m_listing = WithCrLfLineEnds(data, &cr);
+    m_listing = withCrLfLineEnds(data, &cr);
   }
   return code;
 }
@@ -1040,7 +1040,7 @@ int FtpClient::putFrom(QIODevice& source, const QString& remotePath) {
     m_lastError = source.errorString();
     return FtpLocalFile;
   }
-  const QString temporary = joinPath(directory, TemporaryUploadName(name));
+  const QString temporary = joinPath(directory, temporaryUploadName(name));
   Request r;
   r.url = urlFor(temporary, false);
   r.fileTransfer = true;
@@ -1062,8 +1062,8 @@ int FtpClient::putFrom(QIODevice& source, const QString& remotePath) {
   };
   if (code != FtpOk) return code == FtpBusy ? code : fail(code);
 
-  qint64 stored = statusSize(m_replies, TemporaryUploadName(name));
-  if (stored < 0) stored = storedSize(directory, TemporaryUploadName(name));
+  qint64 stored = statusSize(m_replies, temporaryUploadName(name));
+  if (stored < 0) stored = storedSize(directory, temporaryUploadName(name));
   const bool whole = stored == bytes || (text && stored == bytes - lineEnds);
   if (!whole) {
     m_lastError = stored < 0 ? QStringLiteral("The server did not tell the size of the file it stored")
@@ -1104,7 +1104,7 @@ int FtpClient::get(const QString& remotePath, const QString& localPath) {
   r.url = urlFor(source, false);
   r.fileTransfer = true;
   r.download = [&](QByteArrayView data) {
-    return text ? file.write(WithCrLfLineEnds(data, &previousWasCr)) : file.write(data);
+    return text ? file.write(withCrLfLineEnds(data, &previousWasCr)) : file.write(data);
   };
   r.prequote = typeCommands(text);
   const bool typeTaken = r.prequote.isEmpty();

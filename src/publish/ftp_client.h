@@ -96,7 +96,7 @@ class FtpClient {
   void prepare();
   // The host: a dotted IPv4 address or a host name, either optionally
   // followed by ":port". Both setters end in the same place; the callers
-  // choose one by IsNumericAddress.
+  // choose one by isNumericAddress.
   void setHostAddress(const QString& address);
   void setHostName(const QString& name);
   QString host() const;
@@ -176,12 +176,12 @@ class FtpClient {
   // The URL of an absolute remote path, each segment percent-encoded.
   QString urlFor(const QString& absolutePath, bool directory) const;
   // True when the name holds no CR, LF or NUL.
-  static bool IsSendableName(const QString& name);
+  static bool isSendableName(const QString& name);
   // "/" + the path with "." and ".." resolved; ".." above the top stays there.
-  static QString CleanRemotePath(const QString& path);
+  static QString cleanRemotePath(const QString& path);
   // The name a file travels under before it replaces name, and the test for it.
-  static QString TemporaryUploadName(const QString& name);
-  static bool IsTemporaryUploadName(const QString& name);
+  static QString temporaryUploadName(const QString& name);
+  static bool isTemporaryUploadName(const QString& name);
 
  private:
   struct Request;
@@ -255,6 +255,6 @@ class FtpClient {
 // Line ends as CR LF, each exactly once: a LF not preceded by CR gets one; an
 // existing CR LF and every other byte stay. previousWasCr carries the state
 // from one piece of a stream to the next.
-QByteArray WithCrLfLineEnds(QByteArrayView piece, bool* previousWasCr);
+QByteArray withCrLfLineEnds(QByteArrayView piece, bool* previousWasCr);
 
 }  // namespace vt

@@ -23,24 +23,24 @@ MsgResult ask(Program& program, const QString& text) {
 
 }  // namespace
 
-void MarkWebRootQueryAnswered(Program& program) {
-  program.Options.WebRootQuery = QStringLiteral("Done");
-  WriteSetting(program.SettingsPath, QStringLiteral("Publish Options"), QStringLiteral("WebRootQuery"),
-               program.Options.WebRootQuery);
+void markWebRootQueryAnswered(Program& program) {
+  program.options.webRootQuery = QStringLiteral("Done");
+  writeSetting(program.settingsPath, QStringLiteral("Publish Options"), QStringLiteral("WebRootQuery"),
+               program.options.webRootQuery);
 }
 
-void SetWebRoot(Program& program, const PublishingSteps& steps) {
+void setWebRoot(Program& program, const PublishingSteps& steps) {
   // The dialog starts in the web root; the process's own directory is left alone.
-  const QString chosen = steps.chooseWebRoot ? steps.chooseWebRoot(program.Options.WebRoot) : QString();
-  if (!chosen.isEmpty()) program.Options.WebRoot = WithTrailingSlash(chosen);
-  MarkWebRootQueryAnswered(program);
+  const QString chosen = steps.chooseWebRoot ? steps.chooseWebRoot(program.options.webRoot) : QString();
+  if (!chosen.isEmpty()) program.options.webRoot = withTrailingSlash(chosen);
+  markWebRootQueryAnswered(program);
 }
 
-bool PreparePublishing(Program& program, const PublishingSteps& steps) {
+bool preparePublishing(Program& program, const PublishingSteps& steps) {
   // 1. The first-time web root question.
-  if (program.Options.WebRootQuery.trimmed().isEmpty()) {
-    const QString defaultRoot = withoutSlash(DefaultWebRoot());
-    if (withoutSlash(program.Options.WebRoot).compare(defaultRoot, Qt::CaseInsensitive) == 0) {
+  if (program.options.webRootQuery.trimmed().isEmpty()) {
+    const QString defaultRoot = withoutSlash(defaultWebRoot());
+    if (withoutSlash(program.options.webRoot).compare(defaultRoot, Qt::CaseInsensitive) == 0) {
       const MsgResult answer = ask(
           program,
           QStringLiteral("You are opening a publish related tool for the first time. For\r\n"
@@ -51,20 +51,20 @@ bool PreparePublishing(Program& program, const PublishingSteps& steps) {
                          "If you choose No, the web root will be set to ") +
               defaultRoot + QStringLiteral("."));
       if (answer == MsgResult::Cancel) return false;
-      MarkWebRootQueryAnswered(program);
+      markWebRootQueryAnswered(program);
       if (answer == MsgResult::No)
-        QDir().mkpath(program.Options.WebRoot);
+        QDir().mkpath(program.options.webRoot);
       else
-        SetWebRoot(program, steps);
+        setWebRoot(program, steps);
     } else {
-      MarkWebRootQueryAnswered(program);
+      markWebRootQueryAnswered(program);
     }
   }
 
   // 2. The active document's unsaved changes.
   if (steps.hasDocument && steps.hasDocument() && steps.needsSaving && steps.needsSaving()) {
     const bool untitled = steps.isUntitled && steps.isUntitled();
-    if (program.Options.AutoSaveFlag) {
+    if (program.options.autoSaveFlag) {
       if (!steps.save || !steps.save(untitled)) return false;
     } else {
       const MsgResult answer =
@@ -77,7 +77,7 @@ bool PreparePublishing(Program& program, const PublishingSteps& steps) {
   }
 
   // 3. Sites.
-  ReadSites(program);
+  readSites(program);
   const PublishState& state = program.state<PublishState>();
   if (state.sites.size() == 1 && state.sites.first().name.startsWith(QLatin1String("<Unnamed>"))) {
     const MsgResult answer =
@@ -86,7 +86,7 @@ bool PreparePublishing(Program& program, const PublishingSteps& steps) {
     if (answer == MsgResult::Cancel) return false;
     if (answer == MsgResult::No) return true;
     if (steps.defineSites) steps.defineSites();
-    ReadSites(program);
+    readSites(program);
   }
   return true;
 }

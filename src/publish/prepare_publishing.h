@@ -26,13 +26,13 @@ struct PublishingSteps {
 
 // True when the publishing window may open: the first-time web root question,
 // the unsaved document, and the offer to define sites.
-bool PreparePublishing(Program& program, const PublishingSteps& steps);
+bool preparePublishing(Program& program, const PublishingSteps& steps);
 
 // The web root dialog; a chosen directory becomes the web root. The web root
 // question counts as answered afterwards.
-void SetWebRoot(Program& program, const PublishingSteps& steps);
+void setWebRoot(Program& program, const PublishingSteps& steps);
 
 // Marks the first-time web root question answered ("Done", written at once).
-void MarkWebRootQueryAnswered(Program& program);
+void markWebRootQueryAnswered(Program& program);
 
 }  // namespace vt

@@ -112,7 +112,7 @@ class StreamView : public PublishView {
 
 }  // namespace
 
-QString PublishCommandLineUsage() {
+QString publishCommandLineUsage() {
   return QStringLiteral(
       "  --publish SITE FILE... [--with-references] [--require-tls]\n"
       "            [--lower-case | --keep-case] [--trust-fingerprint sha256//KEY]\n"
@@ -128,7 +128,7 @@ QString PublishCommandLineUsage() {
       "               connection failed, 2 a wrong command line, site or FILE)\n");
 }
 
-std::optional<int> RunPublishCommandLine(int argc, char** argv) {
+std::optional<int> runPublishCommandLine(int argc, char** argv) {
   if (argc < 2 || QByteArray(argv[1]) != "--publish") return std::nullopt;
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
@@ -139,10 +139,10 @@ std::optional<int> RunPublishCommandLine(int argc, char** argv) {
   in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
   err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
   const QString home = Program::defaultProgramDirectory();
-  return RunPublishCommandLine(args, home, in, err, isatty(STDIN_FILENO) && isatty(STDERR_FILENO));
+  return runPublishCommandLine(args, home, in, err, isatty(STDIN_FILENO) && isatty(STDERR_FILENO));
 }
 
-std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QString& programDirectory,
+std::optional<int> runPublishCommandLine(const QStringList& arguments, const QString& programDirectory,
                                          QIODevice& in, QIODevice& err, bool terminal) {
   QStringList args = arguments;
   if (args.isEmpty() || args.first() != QLatin1String("--publish")) return std::nullopt;
@@ -185,14 +185,14 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
 
   StreamPrompter prompter(in, err, terminal);
   Program program(programDirectory, &prompter);
-  program.Options.WebRoot = WithTrailingSlash(ReadSetting(program.SettingsPath, QStringLiteral("Publish Options"),
-                                                          QStringLiteral("WebRoot"), DefaultWebRoot()));
+  program.options.webRoot = withTrailingSlash(readSetting(program.settingsPath, QStringLiteral("Publish Options"),
+                                                          QStringLiteral("WebRoot"), defaultWebRoot()));
   PublishState& state = program.state<PublishState>();
-  if (!QFileInfo::exists(SitesFilePath(program))) {
-    say(err, QStringLiteral("No sites defined: ") + SitesFilePath(program));
+  if (!QFileInfo::exists(sitesFilePath(program))) {
+    say(err, QStringLiteral("No sites defined: ") + sitesFilePath(program));
     return 2;
   }
-  ReadSites(program);
+  readSites(program);
   const QString siteName = positional.takeFirst().trimmed();
   int index = -1;
   for (int i = 0; i < state.sites.size() && index < 0; ++i)
@@ -220,9 +220,9 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
   }
 
   const QuickPublishOptions options;
-  const bool lowerCase = lowerCaseOverride.value_or(ForceLowerCaseSetting(program));
-  const QString webRoot = program.Options.WebRoot;
-  const QString sitePrefix = SiteWebRootPrefix(site.webRoot);
+  const bool lowerCase = lowerCaseOverride.value_or(forceLowerCaseSetting(program));
+  const QString webRoot = program.options.webRoot;
+  const QString sitePrefix = siteWebRootPrefix(site.webRoot);
 
   // What goes, decided before anything is sent: the references each page may
   // send, those refused, and no two files under one remote name.
@@ -231,7 +231,7 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
   QStringList refused;
   QStringList everything = pages;
   for (qsizetype i = 0; i < pages.size() && withReferences; ++i) {
-    const ReferencedFiles found = FindReferencedFilesOfPage(pages.at(i), webRoot);
+    const ReferencedFiles found = findReferencedFilesOfPage(pages.at(i), webRoot);
     references[i] = found.files;
     everything += found.files;
     pageHasRefusals[i] = !found.refused.isEmpty();
@@ -241,7 +241,7 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
     }
   }
   for (const QString& line : refused) say(err, QStringLiteral("Not published: ") + line);
-  const QString collision = FindRemoteCollision(everything, webRoot, sitePrefix, lowerCase, options.fullPath);
+  const QString collision = findRemoteCollision(everything, webRoot, sitePrefix, lowerCase, options.fullPath);
   if (!collision.isEmpty()) {
     say(err, collision);
     return 1;
@@ -257,11 +257,11 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
   }
 
   FtpClient client;
-  client.setRequireTls(requireTls || RequireTlsSetting(program));
+  client.setRequireTls(requireTls || requireTlsSetting(program));
   client.setSetting(15);
   StreamView view(err, terminal);
   Publisher publisher(program, client, view);
-  publisher.setConnection(ConnectionFor(site));
+  publisher.setConnection(connectionFor(site));
   publisher.mode = options.mode;
   publisher.stripWebRoot = options.stripWebRoot;
   publisher.lowerCase = lowerCase;
@@ -273,12 +273,12 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
   const bool connected = publisher.connect();
   if (connected && !trustedPin.isEmpty()) {
     QString error;
-    if (!SetTrustedKey(program, site.name, site.address.trimmed(), trustedPin, &error)) say(err, error);
+    if (!setTrustedKey(program, site.name, site.address.trimmed(), trustedPin, &error)) say(err, error);
   }
   if (!connected) {
-    say(err, WithReason(QStringLiteral("Cannot connect to remote site"), client.lastError()));
+    say(err, withReason(QStringLiteral("Cannot connect to remote site"), client.lastError()));
     if (client.refusedCertificate().isValid()) {
-      say(err, DescribeCertificate(client.refusedCertificate()));
+      say(err, describeCertificate(client.refusedCertificate()));
       say(err, QStringLiteral("No user name or password has been sent. If you trust this key for the site, run the "
                               "command again with --trust-fingerprint ") +
                    client.refusedCertificate().publicKeyPin);
@@ -289,8 +289,8 @@ std::optional<int> RunPublishCommandLine(const QStringList& arguments, const QSt
   int failed = 0;
   for (qsizetype i = 0; i < pages.size(); ++i) {
     const QString& page = pages.at(i);
-    const QString remote = RemotePathFor(page, webRoot, sitePrefix, lowerCase, options.fullPath);
-    const bool all = publisher.PublishFiles(page, remote, references.at(i));
+    const QString remote = remotePathFor(page, webRoot, sitePrefix, lowerCase, options.fullPath);
+    const bool all = publisher.publishFiles(page, remote, references.at(i));
     view.finishLine();
     if (!all || pageHasRefusals.at(i)) failed += 1;
   }

@@ -24,13 +24,13 @@ class QIODevice;
 namespace vt {
 
 // Runs the command; nullopt when the arguments are not --publish.
-std::optional<int> RunPublishCommandLine(int argc, char** argv);
+std::optional<int> runPublishCommandLine(int argc, char** argv);
 // The same with the arguments (without the program name), the program
 // directory and the streams given; password lines are read from in.
-std::optional<int> RunPublishCommandLine(const QStringList& args, const QString& programDirectory,
+std::optional<int> runPublishCommandLine(const QStringList& args, const QString& programDirectory,
                                          QIODevice& in, QIODevice& err, bool terminal = false);
 
 // The lines that describe the command in the --help text.
-QString PublishCommandLineUsage();
+QString publishCommandLineUsage();
 
 }  // namespace vt

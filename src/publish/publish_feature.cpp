@@ -25,51 +25,51 @@ namespace {
 // "Insert web root": the file URL of the local web root at the selection.
 void insertWebRoot(Program& program, EditControl* control) {
   if (!control) return;
-  const QString root = ForwardSlashesOnly(program.Options.WebRoot);
-  QString prefix = TagCase(program, QStringLiteral("file:///"));
+  const QString root = forwardSlashesOnly(program.options.webRoot);
+  QString prefix = tagCase(program, QStringLiteral("file:///"));
   // An absolute local path already begins with "/", so the URL takes two slashes.
   if (root.startsWith(QLatin1Char('/'))) prefix.chop(1);
   PaintingOff off(control);
-  InsertTaggedText(InsertionOf(program), control, prefix + root);
+  insertTaggedText(insertionOf(program), control, prefix + root);
 }
 
 // The "Created with" link to the maker's page.
 void insertCreatedWithLink(Program& program, EditControl* control) {
   if (!control) return;
-  InsertTaggedText(InsertionOf(program), control,
-                   TagCase(program, QStringLiteral("<A HREF=")) + QLatin1Char('"') +
+  insertTaggedText(insertionOf(program), control,
+                   tagCase(program, QStringLiteral("<A HREF=")) + QLatin1Char('"') +
                        QString::fromLatin1(MakerAddress) + QStringLiteral("\">This page was created with ") +
-                       QString::fromLatin1(ProductName) + TagCase(program, QStringLiteral("</A>")));
+                       QString::fromLatin1(ProductName) + tagCase(program, QStringLiteral("</A>")));
 }
 
 class PublishFeature : public Feature {
  public:
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
-    t.add({.id = "mnuQuickPublish", .caption = "&Quick Publish", .run = [this, &host] { openQuickPublish(host); }});
-    t.add({.id = "mnuQuickPublishEdit", .caption = "Quick &Publish...", .shortcut = Qt::Key_F4,
+    t.add({.id = "QuickPublish", .caption = "&Quick Publish", .run = [this, &host] { openQuickPublish(host); }});
+    t.add({.id = "QuickPublishFromEditMenu", .caption = "Quick &Publish...", .shortcut = Qt::Key_F4,
            .run = [this, &host] { openQuickPublish(host); }});
-    t.add({.id = "mnuSetWebRoot", .caption = "Set local &web root...",
-           .run = [&host] { SetWebRoot(host.program(), PublishingStepsFor(host)); }});
-    t.add({.id = "mnuDefineRemoteSites", .caption = "Define &remote sites...",
-           .run = [&host] { ShowSiteDefinitions(host.program(), host.mainWindow()); }});
+    t.add({.id = "SetWebRoot", .caption = "Set local &web root...",
+           .run = [&host] { setWebRoot(host.program(), publishingStepsFor(host)); }});
+    t.add({.id = "DefineRemoteSites", .caption = "Define &remote sites...",
+           .run = [&host] { showSiteDefinitions(host.program(), host.mainWindow()); }});
     // The right button belongs to the Site Assistant.
-    t.add({.id = "cmdTB2(0)", .caption = "Publish", .tip = "Quick Publish (Right-button: Site Assistant)",
+    t.add({.id = "LowerToolBarButton(0)", .caption = "Publish", .tip = "Quick Publish (Right-button: Site Assistant)",
            .flags = cmd::PressGuarded | cmd::MouseUp, .run = [this, &host] { openQuickPublish(host); }});
-    auto control = [&host] { return host.activeEditWindow() ? host.activeEditWindow()->text1() : nullptr; };
-    t.add({.id = "mnuInsertWebRoot", .caption = "Insert &web root", .shortcut = Qt::CTRL | Qt::Key_W,
+    auto control = [&host] { return host.activeEditWindow() ? host.activeEditWindow()->editControl() : nullptr; };
+    t.add({.id = "InsertWebRoot", .caption = "Insert &web root", .shortcut = Qt::CTRL | Qt::Key_W,
            .flags = cmd::NeedsWindow, .run = [&host, control] { insertWebRoot(host.program(), control()); }});
-    t.add({.id = "mnuCreatedWith", .caption = "Insert \"Created with ... \" link ", .flags = cmd::NeedsWindow,
+    t.add({.id = "CreatedWithLink", .caption = "Insert \"Created with ... \" link ", .flags = cmd::NeedsWindow,
            .run = [&host, control] { insertCreatedWithLink(host.program(), control()); }});
 
     // The Site Assistant's entries are rows of its own feature.
     MenuLayout& l = host.layout();
-    l.add("main/&Publish", "publish", {"mnuQuickPublish", "mnuSiteAssistant", ">&Setup"});
-    l.add("main/&Publish/&Setup", "", {"mnuSetWebRoot", "mnuDefineRemoteSites"});
-    l.add("edit/&Publish", "publish", {"mnuQuickPublishEdit", "mnuSiteAssistantEdit", ">&Setup"});
-    l.add("edit/&Publish/&Setup", "", {"mnuSetWebRoot", "mnuDefineRemoteSites"});
-    l.add("edit/&Publish", "insert", {"mnuInsertWebRoot", "mnuCreatedWith"});
-    l.add("toolbar/lower", "tools", {"cmdTB2(0)"}, 0);
+    l.add("main/&Publish", "publish", {"QuickPublish", "SiteAssistant", ">&Setup"});
+    l.add("main/&Publish/&Setup", "", {"SetWebRoot", "DefineRemoteSites"});
+    l.add("edit/&Publish", "publish", {"QuickPublishFromEditMenu", "SiteAssistantFromEditMenu", ">&Setup"});
+    l.add("edit/&Publish/&Setup", "", {"SetWebRoot", "DefineRemoteSites"});
+    l.add("edit/&Publish", "insert", {"InsertWebRoot", "CreatedWithLink"});
+    l.add("toolbar/lower", "tools", {"LowerToolBarButton(0)"}, 0);
   }
 
   void applyToolTips(bool on) override {
@@ -87,41 +87,41 @@ class PublishFeature : public Feature {
       m_window->activateWindow();
       return;
     }
-    const PublishingSteps steps = PublishingStepsFor(host);
-    if (!PreparePublishing(host.program(), steps)) return;
-    frmZideEditor* w = host.activeEditWindow();
-    m_window = ShowQuickPublish(host.program(), w ? w->caption() : QString(), steps, host.mainWindow());
+    const PublishingSteps steps = publishingStepsFor(host);
+    if (!preparePublishing(host.program(), steps)) return;
+    EditWindow* w = host.activeEditWindow();
+    m_window = showQuickPublish(host.program(), w ? w->caption() : QString(), steps, host.mainWindow());
   }
 
-  QPointer<frmQuickPublish> m_window;
+  QPointer<QuickPublishDialog> m_window;
 };
 
 }  // namespace
 
 // What the checks before publishing need, over the main window.
-PublishingSteps PublishingStepsFor(FeatureHost& host) {
+PublishingSteps publishingStepsFor(FeatureHost& host) {
   PublishingSteps steps;
   steps.hasDocument = [&host] { return host.activeEditWindow() != nullptr; };
   steps.needsSaving = [&host] {
-    frmZideEditor* w = host.activeEditWindow();
+    EditWindow* w = host.activeEditWindow();
     return w && (w->modified() || w->isUntitled());
   };
   steps.isUntitled = [&host] {
-    frmZideEditor* w = host.activeEditWindow();
+    EditWindow* w = host.activeEditWindow();
     return w && w->isUntitled();
   };
   steps.save = [&host](bool saveAs) {
-    frmZideEditor* w = host.activeEditWindow();
+    EditWindow* w = host.activeEditWindow();
     if (!w) return false;
-    return saveAs ? SaveDocumentAs(host.program(), w) : SaveDocument(host.program(), w);
+    return saveAs ? saveDocumentAs(host.program(), w) : saveDocument(host.program(), w);
   };
   steps.chooseWebRoot = [&host](const QString& start) {
-    return SelectWebRootDirectory(host.program(), host.mainWindow(), start);
+    return selectWebRootDirectory(host.program(), host.mainWindow(), start);
   };
-  steps.defineSites = [&host] { ShowSiteDefinitions(host.program(), host.mainWindow()); };
+  steps.defineSites = [&host] { showSiteDefinitions(host.program(), host.mainWindow()); };
   return steps;
 }
 
-std::unique_ptr<Feature> MakePublishFeature() { return std::make_unique<PublishFeature>(); }
+std::unique_ptr<Feature> makePublishFeature() { return std::make_unique<PublishFeature>(); }
 
 }  // namespace vt

@@ -62,7 +62,7 @@ bool isUrlSchemeStart(const QString& value) {
 
 }  // namespace
 
-QString RemotePathFor(const QString& localPath, const QString& webRoot, const QString& sitePrefix,
+QString remotePathFor(const QString& localPath, const QString& webRoot, const QString& sitePrefix,
                       bool lowerCase, bool fullPath) {
   const QString path = cleanLocal(localPath);
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -80,7 +80,7 @@ QString RemotePathFor(const QString& localPath, const QString& webRoot, const QS
   return result;
 }
 
-std::optional<QString> ResolveReference(const QString& reference, const QString& pageDirectory,
+std::optional<QString> resolveReference(const QString& reference, const QString& pageDirectory,
                                         const QString& webRoot) {
   // A fragment or a query names a place in the file or an argument, not the file.
   QString ref = reference.section(QLatin1Char('#'), 0, 0).section(QLatin1Char('?'), 0, 0);
@@ -122,9 +122,9 @@ std::optional<QString> ResolveReference(const QString& reference, const QString&
   return QDir::cleanPath(result);
 }
 
-QVector<AttributeReference> FindAttributeReferenceRanges(const QString& text) {
+QVector<AttributeReference> findAttributeReferenceRanges(const QString& text) {
   QVector<AttributeReference> ranges;
-  const QByteArray classes = ClassifyTags(text, 0);
+  const QByteArray classes = classifyTags(text, 0);
   const qsizetype n = text.size();
   const char* cls = classes.constData();
   const QChar* chars = text.constData();
@@ -161,13 +161,13 @@ QVector<AttributeReference> FindAttributeReferenceRanges(const QString& text) {
   return ranges;
 }
 
-QStringList FindAttributeReferences(const QString& text) {
+QStringList findAttributeReferences(const QString& text) {
   QStringList values;
-  for (const AttributeReference& r : FindAttributeReferenceRanges(text)) values << text.mid(r.start, r.length);
+  for (const AttributeReference& r : findAttributeReferenceRanges(text)) values << text.mid(r.start, r.length);
   return values;
 }
 
-QString ReferenceRefusal(const QString& path, const QString& webRoot) {
+QString referenceRefusal(const QString& path, const QString& webRoot) {
   const QString root = realPath(cleanLocal(webRoot));
   const QString real = realPath(cleanLocal(path));
   if (!root.isEmpty() && real.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/')))
@@ -177,19 +177,19 @@ QString ReferenceRefusal(const QString& path, const QString& webRoot) {
   return QStringLiteral("outside the local web root");
 }
 
-ReferencedFiles FindReferencedFiles(const QString& text, const QString& pagePath, const QString& webRoot) {
+ReferencedFiles findReferencedFiles(const QString& text, const QString& pagePath, const QString& webRoot) {
   const QString page = cleanLocal(pagePath);
   const QString pageDir = page.left(page.lastIndexOf(QLatin1Char('/')) + 1);
   ReferencedFiles found;
   QSet<QString> seen;
   QSet<QString> values;  // a page names the same file many times: resolve it once
-  for (const QString& value : FindAttributeReferences(text)) {
+  for (const QString& value : findAttributeReferences(text)) {
     if (values.contains(value)) continue;
     values.insert(value);
-    const std::optional<QString> path = ResolveReference(value, pageDir, webRoot);
+    const std::optional<QString> path = resolveReference(value, pageDir, webRoot);
     if (!path || seen.contains(*path)) continue;
     seen.insert(*path);
-    const QString refusal = ReferenceRefusal(*path, webRoot);
+    const QString refusal = referenceRefusal(*path, webRoot);
     if (refusal.isEmpty())
       found.files << *path;
     else
@@ -198,16 +198,16 @@ ReferencedFiles FindReferencedFiles(const QString& text, const QString& pagePath
   return found;
 }
 
-QString LowerCaseReferences(const QString& text, const QString& pagePath, const QString& webRoot) {
+QString lowerCaseReferences(const QString& text, const QString& pagePath, const QString& webRoot) {
   const QString page = cleanLocal(pagePath);
   const QString pageDir = page.left(page.lastIndexOf(QLatin1Char('/')) + 1);
   const QString forwardRoot = cleanDirectory(webRoot);
   QString out;
   out.reserve(text.size());
   qsizetype copied = 0;
-  for (const AttributeReference& r : FindAttributeReferenceRanges(text)) {
+  for (const AttributeReference& r : findAttributeReferenceRanges(text)) {
     const QString value = text.mid(r.start, r.length);
-    if (!ResolveReference(value, pageDir, webRoot)) continue;
+    if (!resolveReference(value, pageDir, webRoot)) continue;
     // The path only: a fragment or a query is not a file name.
     qsizetype pathEnd = value.size();
     for (QChar stop : {QChar(u'#'), QChar(u'?')}) {
@@ -238,12 +238,12 @@ QString LowerCaseReferences(const QString& text, const QString& pagePath, const 
   return out;
 }
 
-QString FindRemoteCollision(const QStringList& localPaths, const QString& webRoot, const QString& sitePrefix,
+QString findRemoteCollision(const QStringList& localPaths, const QString& webRoot, const QString& sitePrefix,
                             bool lowerCase, bool fullPath) {
   QHash<QString, QString> byRemote;
   for (const QString& local : localPaths) {
     const QString clean = cleanLocal(local);
-    const QString remote = RemotePathFor(clean, webRoot, sitePrefix, lowerCase, fullPath);
+    const QString remote = remotePathFor(clean, webRoot, sitePrefix, lowerCase, fullPath);
     const auto it = byRemote.constFind(remote);
     if (it == byRemote.constEnd()) {
       byRemote.insert(remote, clean);
@@ -255,20 +255,20 @@ QString FindRemoteCollision(const QStringList& localPaths, const QString& webRoo
   return QString();
 }
 
-ReferencedFiles FindReferencedFilesOfPage(const QString& pagePath, const QString& webRoot) {
-  if (!IsScannedExtension(pagePath)) return {};
+ReferencedFiles findReferencedFilesOfPage(const QString& pagePath, const QString& webRoot) {
+  if (!isScannedExtension(pagePath)) return {};
   QString text;
   if (!readTextFile(pagePath, &text)) return {};
-  return FindReferencedFiles(text, QFileInfo(pagePath).absoluteFilePath(), webRoot);
+  return findReferencedFiles(text, QFileInfo(pagePath).absoluteFilePath(), webRoot);
 }
 
-bool IsScannedExtension(const QString& path) {
+bool isScannedExtension(const QString& path) {
   static const QSet<QString> scanned = {".HTM", ".HTML", ".SHTML", ".SSI",
                                         ".DBM", ".DBML", ".CFM",  ".CFML"};
   return scanned.contains(extensionOf(cleanLocal(path)));
 }
 
-bool IsTextExtension(const QString& path, bool siteAssistant) {
+bool isTextExtension(const QString& path, bool siteAssistant) {
   static const QSet<QString> text = {".HTM", ".HTML", ".SHTML", ".SSI", ".INI", ".LOG", ".BAT",
                                      ".C",   ".CPP",  ".BAS",   ".FRM", ".TEMPL", ".URL", ".TXT",
                                      ".DBM", ".DBML", ".CFM",   ".CFML", ".CGI", ".PL"};
@@ -279,7 +279,7 @@ bool IsTextExtension(const QString& path, bool siteAssistant) {
   return siteAssistant && (ext == QLatin1String(".XML") || ext == QLatin1String(".ASP"));
 }
 
-FtpTransferType TransferTypeFor(PublishMode mode, const QString& path, bool siteAssistant) {
+FtpTransferType transferTypeFor(PublishMode mode, const QString& path, bool siteAssistant) {
   switch (mode) {
     case PublishMode::Text:
       return FtpTransferType::Text;
@@ -288,10 +288,10 @@ FtpTransferType TransferTypeFor(PublishMode mode, const QString& path, bool site
     case PublishMode::Auto:
       break;
   }
-  return IsTextExtension(path, siteAssistant) ? FtpTransferType::Text : FtpTransferType::Binary;
+  return isTextExtension(path, siteAssistant) ? FtpTransferType::Text : FtpTransferType::Binary;
 }
 
-QString StripWebRootText(const QString& text, const QString& webRoot) {
+QString stripWebRootText(const QString& text, const QString& webRoot) {
   const QString forward = QString(webRoot).replace(QLatin1Char('\\'), QLatin1Char('/'));
   const QString back = QString(webRoot).replace(QLatin1Char('/'), QLatin1Char('\\'));
   if (forward.isEmpty()) return text;
@@ -308,7 +308,7 @@ QString StripWebRootText(const QString& text, const QString& webRoot) {
   return out;
 }
 
-QStringList DirectoriesToMake(const QString& remotePath, const QString& sitePrefix) {
+QStringList directoriesToMake(const QString& remotePath, const QString& sitePrefix) {
   const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
   if (slash < 0) return {};
   const QString directory = remotePath.left(slash + 1);

@@ -23,14 +23,14 @@ namespace vt {
 // "/" or empty), then the file's directory below the local web root (only with
 // fullPath, and only for a file inside the web root), then its name. With
 // lowerCase everything after the site prefix is lower-cased.
-QString RemotePathFor(const QString& localPath, const QString& webRoot, const QString& sitePrefix,
+QString remotePathFor(const QString& localPath, const QString& webRoot, const QString& sitePrefix,
                       bool lowerCase, bool fullPath);
 
 // The local file a reference of a page stands for (".." and "." resolved), or
 // nothing when it names no local file (another scheme, another host, a drive
 // letter). pageDirectory and webRoot end in "/". Whether the file may be sent
-// is ReferenceRefusal's question.
-std::optional<QString> ResolveReference(const QString& reference, const QString& pageDirectory,
+// is referenceRefusal's question.
+std::optional<QString> resolveReference(const QString& reference, const QString& pageDirectory,
                                         const QString& webRoot);
 
 // Where the value of one src, dynsrc, href or background attribute sits in a
@@ -39,14 +39,14 @@ struct AttributeReference {
   qsizetype start = 0;
   qsizetype length = 0;
 };
-QVector<AttributeReference> FindAttributeReferenceRanges(const QString& text);
+QVector<AttributeReference> findAttributeReferenceRanges(const QString& text);
 // Their values, in order.
-QStringList FindAttributeReferences(const QString& text);
+QStringList findAttributeReferences(const QString& text);
 
 // Why a local file a page references may not be published, or an empty text
 // when it may: its real path (symbolic links resolved) must lie inside the
 // local web root, whatever the reference looked like.
-QString ReferenceRefusal(const QString& path, const QString& webRoot);
+QString referenceRefusal(const QString& path, const QString& webRoot);
 
 struct RefusedReference {
   QString path;
@@ -60,33 +60,33 @@ struct ReferencedFiles {
   QStringList files;
   QVector<RefusedReference> refused;
 };
-ReferencedFiles FindReferencedFiles(const QString& text, const QString& pagePath, const QString& webRoot);
+ReferencedFiles findReferencedFiles(const QString& text, const QString& pagePath, const QString& webRoot);
 // The same for a page file; nothing for a file that is not a scanned page
 // (.htm, .html, .shtml, .ssi, .dbm, .dbml, .cfm, .cfml) or cannot be read.
-ReferencedFiles FindReferencedFilesOfPage(const QString& pagePath, const QString& webRoot);
+ReferencedFiles findReferencedFilesOfPage(const QString& pagePath, const QString& webRoot);
 
 // The page text with the path of every reference to a local file lower-cased
 // as the remote names are (a "#fragment" or "?query" keeps its case), so that
 // links keep working when the files are published under lower-case names.
-QString LowerCaseReferences(const QString& text, const QString& pagePath, const QString& webRoot);
+QString lowerCaseReferences(const QString& text, const QString& pagePath, const QString& webRoot);
 
 // The first two different local files that would be published under one
 // remote path, as a message naming both; empty when there are none.
-QString FindRemoteCollision(const QStringList& localPaths, const QString& webRoot, const QString& sitePrefix,
+QString findRemoteCollision(const QStringList& localPaths, const QString& webRoot, const QString& sitePrefix,
                             bool lowerCase, bool fullPath);
 
-bool IsScannedExtension(const QString& path);
+bool isScannedExtension(const QString& path);
 // The text extensions of Quick Publish; siteAssistant adds .xml and .asp.
-bool IsTextExtension(const QString& path, bool siteAssistant = false);
-FtpTransferType TransferTypeFor(PublishMode mode, const QString& path, bool siteAssistant = false);
+bool isTextExtension(const QString& path, bool siteAssistant = false);
+FtpTransferType transferTypeFor(PublishMode mode, const QString& path, bool siteAssistant = false);
 
 // The text with every reference to the local web root replaced by "/":
 // "file://" + the web root, then the web root itself, each with forward
 // slashes and with backslashes, without regard to case.
-QString StripWebRootText(const QString& text, const QString& webRoot);
+QString stripWebRootText(const QString& text, const QString& webRoot);
 
 // The directories to make before uploading to remotePath, outermost first,
 // each below the site prefix (which itself is never made).
-QStringList DirectoriesToMake(const QString& remotePath, const QString& sitePrefix);
+QStringList directoriesToMake(const QString& remotePath, const QString& sitePrefix);
 
 }  // namespace vt

@@ -14,34 +14,34 @@
 
 namespace vt {
 
-std::optional<QByteArray> RewrittenUploadCopy(const QString& path, const QString& webRoot, bool strip,
+std::optional<QByteArray> rewrittenUploadCopy(const QString& path, const QString& webRoot, bool strip,
                                               bool lowerReferences, QString* error) {
   QByteArray bytes;
-  if (!ReadFileBytes(path, &bytes, error)) return std::nullopt;
+  if (!readFileBytes(path, &bytes, error)) return std::nullopt;
   static const QByteArray bom("\xEF\xBB\xBF");
   const bool hasBom = bytes.startsWith(bom);
   if (hasBom) bytes.remove(0, bom.size());
   TextEncoding encoding = TextEncoding::Utf8;
   QString text = decodeText(bytes, &encoding);
-  if (strip) text = StripWebRootText(text, webRoot);
-  if (lowerReferences) text = LowerCaseReferences(text, QFileInfo(path).absoluteFilePath(), webRoot);
+  if (strip) text = stripWebRootText(text, webRoot);
+  if (lowerReferences) text = lowerCaseReferences(text, QFileInfo(path).absoluteFilePath(), webRoot);
   QByteArray out = encodeText(text, encoding);
   if (hasBom) out.prepend(bom);
   return out;
 }
 
-SiteConnection ConnectionFor(const SiteDefinition& site) {
+SiteConnection connectionFor(const SiteDefinition& site) {
   return {site.name.trimmed(), site.address.trimmed(), site.userName.trimmed(), site.password.trimmed(),
-          SiteWebRootPrefix(site.webRoot)};
+          siteWebRootPrefix(site.webRoot)};
 }
 
-QString WithReason(const QString& message, const QString& reason) {
+QString withReason(const QString& message, const QString& reason) {
   return reason.trimmed().isEmpty() ? message : message + QStringLiteral("\r\n") + reason.trimmed();
 }
 
 Publisher::Publisher(Program& program, FtpClient& client, PublishView& view)
     : m_program(program), m_client(client), m_view(view) {
-  webRoot = program.Options.WebRoot;
+  webRoot = program.options.webRoot;
 }
 
 void Publisher::setConnection(const SiteConnection& connection) { m_connection = connection; }
@@ -53,7 +53,7 @@ void Publisher::warn(const QString& text) {
 bool Publisher::connect() {
   m_client.prepare();
   const QString host = m_connection.address.section(QLatin1Char(':'), 0, 0);
-  if (IsNumericAddress(host))
+  if (isNumericAddress(host))
     m_client.setHostAddress(m_connection.address);
   else
     m_client.setHostName(m_connection.address);
@@ -61,7 +61,7 @@ bool Publisher::connect() {
   m_client.setPassword(m_connection.password);
   m_client.setTrustedKey(!trustedKeyOverride.isEmpty()
                              ? trustedKeyOverride
-                             : TrustedKeyFor(m_program, m_connection.siteName, m_connection.address));
+                             : trustedKeyFor(m_program, m_connection.siteName, m_connection.address));
   m_client.onIdle = [this] { m_view.serveEvents(); };
   startRun();
   m_connectResult = m_client.connect();
@@ -82,7 +82,7 @@ void Publisher::cancel() {
 }
 
 bool Publisher::makeDirectories(const QString& remotePath, QString* failure) {
-  for (const QString& dir : DirectoriesToMake(remotePath, m_connection.sitePrefix)) {
+  for (const QString& dir : directoriesToMake(remotePath, m_connection.sitePrefix)) {
     RemoteFileInfo info;
     const int looked = m_client.fileInfo(dir, &info);
     if (looked == FtpCancelled) return false;
@@ -95,9 +95,9 @@ bool Publisher::makeDirectories(const QString& remotePath, QString* failure) {
   return true;
 }
 
-bool Publisher::UploadFile(const QString& localPath, const QString& remotePath) {
+bool Publisher::uploadFile(const QString& localPath, const QString& remotePath) {
   m_currentName = QFileInfo(localPath).fileName();
-  const FtpTransferType type = TransferTypeFor(mode, localPath, siteAssistant);
+  const FtpTransferType type = transferTypeFor(mode, localPath, siteAssistant);
   m_client.setTransferType(type);
   m_client.onIdle = [this] { m_view.serveEvents(); };
   const QString remoteKey = m_client.absolutePath(remotePath);
@@ -113,11 +113,11 @@ bool Publisher::UploadFile(const QString& localPath, const QString& remotePath) 
 
   std::optional<QByteArray> copy;
   QString readError;
-  const bool textFile = type == FtpTransferType::Text && IsTextExtension(localPath, siteAssistant);
+  const bool textFile = type == FtpTransferType::Text && isTextExtension(localPath, siteAssistant);
   const bool strip = textFile && stripWebRoot;
-  const bool lowerReferences = textFile && lowerCase && IsScannedExtension(localPath);
+  const bool lowerReferences = textFile && lowerCase && isScannedExtension(localPath);
   const bool rewrite = strip || lowerReferences;
-  if (rewrite) copy = RewrittenUploadCopy(localPath, webRoot, strip, lowerReferences, &readError);
+  if (rewrite) copy = rewrittenUploadCopy(localPath, webRoot, strip, lowerReferences, &readError);
 
   m_client.onProgress = [this](qint64 done, qint64 total, int percent) {
     const QString head = QStringLiteral("Transferring ") + m_currentName + QStringLiteral(": ");
@@ -142,15 +142,15 @@ bool Publisher::UploadFile(const QString& localPath, const QString& remotePath) 
   if (!directoryFailure.isEmpty() && code != FtpOk && code != FtpCancelled) reason = directoryFailure;
   bool ok = false;
   if (m_cancelRequested || code == FtpCancelled) {
-    warn(WithReason(QStringLiteral("Transfer cancelled"),
+    warn(withReason(QStringLiteral("Transfer cancelled"),
                     m_client.leftovers().isEmpty()
                         ? QString()
                         : QStringLiteral("The partial file ") + m_client.leftovers().last() +
                               QStringLiteral(" could not be removed from the server.")));
   } else if (code == FtpNotConnected) {
-    warn(WithReason(QStringLiteral("Error connecting to remote site"), reason));
+    warn(withReason(QStringLiteral("Error connecting to remote site"), reason));
   } else if (code != FtpOk) {
-    warn(WithReason(QStringLiteral("Error during transfer"), m_currentName + QStringLiteral(": ") + reason));
+    warn(withReason(QStringLiteral("Error during transfer"), m_currentName + QStringLiteral(": ") + reason));
   } else {
     ok = true;
     if (!remoteKey.isEmpty()) m_sentThisRun.insert(remoteKey);
@@ -160,17 +160,17 @@ bool Publisher::UploadFile(const QString& localPath, const QString& remotePath) 
   return ok;
 }
 
-bool Publisher::PublishFiles(const QString& page, const QString& pageRemotePath, const QStringList& references,
+bool Publisher::publishFiles(const QString& page, const QString& pageRemotePath, const QStringList& references,
                              const std::function<void(int index)>& referenceDone,
                              const std::function<void(int index, const QString& remote)>& referenceStarting) {
   // Two files under one remote name would overwrite each other: nothing goes.
   const QString collision =
-      FindRemoteCollision(QStringList{page} + references, webRoot, m_connection.sitePrefix, lowerCase, fullPath);
+      findRemoteCollision(QStringList{page} + references, webRoot, m_connection.sitePrefix, lowerCase, fullPath);
   if (!collision.isEmpty()) {
     warn(collision);
     return false;
   }
-  if (!UploadFile(page, pageRemotePath)) return false;
+  if (!uploadFile(page, pageRemotePath)) return false;
   bool allArrived = true;
   for (int i = 0; i < references.size(); ++i) {
     if (m_cancelRequested) {
@@ -178,7 +178,7 @@ bool Publisher::PublishFiles(const QString& page, const QString& pageRemotePath,
       break;
     }
     const QString& local = references.at(i);
-    const QString remote = RemotePathFor(local, webRoot, m_connection.sitePrefix, lowerCase, fullPath);
+    const QString remote = remotePathFor(local, webRoot, m_connection.sitePrefix, lowerCase, fullPath);
     if (referenceStarting) referenceStarting(i, remote);
     if (!QFileInfo(local).isFile()) {
       m_view.setBytesText(QStringLiteral("Unable to open file ") + QFileInfo(local).fileName() +
@@ -188,7 +188,7 @@ bool Publisher::PublishFiles(const QString& page, const QString& pageRemotePath,
       continue;
     }
     // Checked again as it is sent: a link may have changed since the list was made.
-    const QString refusal = ReferenceRefusal(local, webRoot);
+    const QString refusal = referenceRefusal(local, webRoot);
     if (!refusal.isEmpty()) {
       m_refusals << local + QStringLiteral(" (") + refusal + QLatin1Char(')');
       m_view.setBytesText(QStringLiteral("Not published: ") + local + QStringLiteral(" (") + refusal +
@@ -196,7 +196,7 @@ bool Publisher::PublishFiles(const QString& page, const QString& pageRemotePath,
       allArrived = false;
       continue;
     }
-    if (UploadFile(local, remote)) {
+    if (uploadFile(local, remote)) {
       if (referenceDone) referenceDone(i);
     } else {
       allArrived = false;

@@ -1,7 +1,7 @@
 #pragma once
 // Uploading pages and the files they reference to a site, shared by Quick
 // Publish and the command line: connecting with a site's values (and the key
-// trusted for it), one transfer with its messages (UploadFile), and the
+// trusted for it), one transfer with its messages (uploadFile), and the
 // publishing of a page followed by its selected referenced files.
 //
 // What a window shows goes through PublishView; message boxes through the
@@ -44,16 +44,16 @@ struct SiteConnection {
   QString password;
   QString sitePrefix;  // the site web root with "/" appended, or empty
 };
-SiteConnection ConnectionFor(const SiteDefinition& site);
+SiteConnection connectionFor(const SiteDefinition& site);
 
 // A message box text followed by the reason on a line of its own.
-QString WithReason(const QString& message, const QString& reason);
+QString withReason(const QString& message, const QString& reason);
 
 // The copy of a text file that is sent: with strip, references to the local
 // web root replaced by "/"; with lowerReferences, the paths of its references
 // to local files lower-cased. Every other byte, a byte-order mark included,
 // is the file's own. Nothing (and the reason) when the file cannot be read.
-std::optional<QByteArray> RewrittenUploadCopy(const QString& path, const QString& webRoot, bool strip,
+std::optional<QByteArray> rewrittenUploadCopy(const QString& path, const QString& webRoot, bool strip,
                                               bool lowerReferences, QString* error);
 
 class Publisher {
@@ -90,7 +90,7 @@ class Publisher {
   // One upload with its messages: the remote directories first, then the
   // file or its rewritten copy. "Transfer cancelled", "Error connecting to
   // remote site" or "Error during transfer", with the reason, on failure.
-  bool UploadFile(const QString& localPath, const QString& remotePath);
+  bool uploadFile(const QString& localPath, const QString& remotePath);
 
   // The page, then, only when it arrived, each referenced file in order
   // (remote paths by the remote rule). Nothing is sent when two of the files
@@ -99,7 +99,7 @@ class Publisher {
   // NAME, skipping..."; both count as failures. A cancel stops the loop.
   // referenceDone reports each referenced file that arrived. True when every
   // file arrived.
-  bool PublishFiles(const QString& page, const QString& pageRemotePath, const QStringList& references,
+  bool publishFiles(const QString& page, const QString& pageRemotePath, const QStringList& references,
                     const std::function<void(int index)>& referenceDone = {},
                     const std::function<void(int index, const QString& remote)>& referenceStarting = {});
 

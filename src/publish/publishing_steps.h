@@ -9,6 +9,6 @@ namespace vt {
 
 class FeatureHost;
 
-PublishingSteps PublishingStepsFor(FeatureHost& host);
+PublishingSteps publishingStepsFor(FeatureHost& host);
 
 }  // namespace vt

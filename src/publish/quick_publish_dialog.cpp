@@ -43,121 +43,121 @@ QPushButton* button(const QString& caption, QWidget* parent, const char* name) {
 
 }  // namespace
 
-frmQuickPublish::frmQuickPublish(Program& program, const QString& source, const PublishingSteps& steps,
+QuickPublishDialog::QuickPublishDialog(Program& program, const QString& source, const PublishingSteps& steps,
                                  QWidget* parent)
     : QDialog(parent), m_program(program), m_steps(steps), m_publisher(program, m_client, *this) {
-  setObjectName(QStringLiteral("frmQuickPublish"));
+  setObjectName(QStringLiteral("QuickPublishDialog"));
   setWindowTitle(QStringLiteral("Quick Publish"));
 
   // Top bar.
-  cmdClose = button(QStringLiteral("&Close"), this, "cmdClose");
+  closeButton = button(QStringLiteral("&Close"), this, "cmdClose");
   auto* hint = new QLabel(QStringLiteral("Click \"Publish\" to upload your file(s)"), this);
-  cmdPublish = button(QStringLiteral("&Publish"), this, "cmdPublish");
-  cmdPublish->setDefault(true);
-  cmdResize = new QToolButton(this);
-  cmdResize->setObjectName(QStringLiteral("cmdResize"));
-  cmdResize->setArrowType(Qt::DownArrow);
+  publishButton = button(QStringLiteral("&Publish"), this, "cmdPublish");
+  publishButton->setDefault(true);
+  resizeButton = new QToolButton(this);
+  resizeButton->setObjectName(QStringLiteral("ToggleLowerToolBar"));
+  resizeButton->setArrowType(Qt::DownArrow);
   auto* top = new QHBoxLayout;
-  top->addWidget(cmdClose);
+  top->addWidget(closeButton);
   top->addWidget(hint, 1, Qt::AlignCenter);
-  top->addWidget(cmdPublish);
-  top->addWidget(cmdResize);
+  top->addWidget(publishButton);
+  top->addWidget(resizeButton);
 
   // Source and destination, with the progress controls in their place during transfers.
   pnlSrc = new QWidget(this);
   pnlSrc->setObjectName(QStringLiteral("pnlSrc"));
-  fraSource = new QGroupBox(QStringLiteral("Source File on Local Site"), pnlSrc);
-  txtSourceFile = new QLineEdit(fraSource);
-  txtSourceFile->setObjectName(QStringLiteral("txtSourceFile"));
-  cmdBrowse = button(QStringLiteral("&Browse..."), fraSource, "cmdBrowse");
-  auto* sourceLayout = new QHBoxLayout(fraSource);
-  sourceLayout->addWidget(txtSourceFile, 1);
-  sourceLayout->addWidget(cmdBrowse);
-  fraDest = new QGroupBox(QStringLiteral("Destination File on Remote Site"), pnlSrc);
-  txtDestFile = new QLineEdit(fraDest);
-  txtDestFile->setObjectName(QStringLiteral("txtDestFile"));
-  lstSites = new QComboBox(fraDest);
-  lstSites->setObjectName(QStringLiteral("lstSites"));
-  lstSites->setMinimumContentsLength(14);
-  lstSites->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  auto* destLayout = new QHBoxLayout(fraDest);
-  destLayout->addWidget(txtDestFile, 1);
-  destLayout->addWidget(new QLabel(QStringLiteral("on"), fraDest));
-  destLayout->addWidget(lstSites);
+  sourceGroup = new QGroupBox(QStringLiteral("Source File on Local Site"), pnlSrc);
+  sourceFileEdit = new QLineEdit(sourceGroup);
+  sourceFileEdit->setObjectName(QStringLiteral("sourceFileEdit"));
+  browseButton = button(QStringLiteral("&Browse..."), sourceGroup, "cmdBrowse");
+  auto* sourceLayout = new QHBoxLayout(sourceGroup);
+  sourceLayout->addWidget(sourceFileEdit, 1);
+  sourceLayout->addWidget(browseButton);
+  destGroup = new QGroupBox(QStringLiteral("Destination File on Remote Site"), pnlSrc);
+  destFileEdit = new QLineEdit(destGroup);
+  destFileEdit->setObjectName(QStringLiteral("destFileEdit"));
+  sitesCombo = new QComboBox(destGroup);
+  sitesCombo->setObjectName(QStringLiteral("sitesCombo"));
+  sitesCombo->setMinimumContentsLength(14);
+  sitesCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  auto* destLayout = new QHBoxLayout(destGroup);
+  destLayout->addWidget(destFileEdit, 1);
+  destLayout->addWidget(new QLabel(QStringLiteral("on"), destGroup));
+  destLayout->addWidget(sitesCombo);
 
   pnlProgress = new QWidget(pnlSrc);
   prgBar = new QProgressBar(pnlProgress);
   prgBar->setObjectName(QStringLiteral("prgBar"));
   prgBar->setRange(0, 100);
   prgBar->setTextVisible(false);
-  lblPercent = new QLabel(QStringLiteral("0%"), pnlProgress);
-  lblPercent->setObjectName(QStringLiteral("lblPercent"));
-  lblPercent->setMinimumWidth(lblPercent->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+  percentLabel = new QLabel(QStringLiteral("0%"), pnlProgress);
+  percentLabel->setObjectName(QStringLiteral("percentLabel"));
+  percentLabel->setMinimumWidth(percentLabel->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
   // A long file name is shortened in the middle; the window never grows for it.
-  lblBytes = new ElidedLabel(pnlProgress);
-  lblBytes->setObjectName(QStringLiteral("lblBytes"));
-  cmdCancelXfer = button(QStringLiteral("C&ancel"), pnlProgress, "cmdCancelXfer");
+  bytesLabel = new ElidedLabel(pnlProgress);
+  bytesLabel->setObjectName(QStringLiteral("bytesLabel"));
+  cancelXferButton = button(QStringLiteral("C&ancel"), pnlProgress, "cmdCancelXfer");
   auto* progressLayout = new QGridLayout(pnlProgress);
   progressLayout->setContentsMargins(0, 0, 0, 0);
-  progressLayout->addWidget(lblBytes, 0, 0, 1, 3);
+  progressLayout->addWidget(bytesLabel, 0, 0, 1, 3);
   progressLayout->addWidget(prgBar, 1, 0);
-  progressLayout->addWidget(lblPercent, 1, 1);
-  progressLayout->addWidget(cmdCancelXfer, 1, 2);
+  progressLayout->addWidget(percentLabel, 1, 1);
+  progressLayout->addWidget(cancelXferButton, 1, 2);
   auto* srcLayout = new QVBoxLayout(pnlSrc);
   srcLayout->setContentsMargins(0, 0, 0, 0);
-  srcLayout->addWidget(fraSource);
+  srcLayout->addWidget(sourceGroup);
   srcLayout->addWidget(pnlProgress);
-  srcLayout->addWidget(fraDest);
+  srcLayout->addWidget(destGroup);
 
   // Options.
   pnlOptions = new QGroupBox(this);
   pnlOptions->setObjectName(QStringLiteral("pnlOptions"));
-  chkStripWebroot = new QCheckBox(QStringLiteral("&Strip web root on upload"), pnlOptions);
-  chkConvertToLower = new QCheckBox(QStringLiteral("&Force lower case file names"), pnlOptions);
-  chkUseFullPath = new QCheckBox(QStringLiteral("&Use full path"), pnlOptions);
-  chkShowAllFiles = new QCheckBox(QStringLiteral("Show &referenced files"), pnlOptions);
-  optText = new QRadioButton(QStringLiteral("&Text"), pnlOptions);
-  optBinary = new QRadioButton(QStringLiteral("&Binary"), pnlOptions);
-  optAuto = new QRadioButton(QStringLiteral("&Auto"), pnlOptions);
+  stripWebrootCheckBox = new QCheckBox(QStringLiteral("&Strip web root on upload"), pnlOptions);
+  convertToLowerCheckBox = new QCheckBox(QStringLiteral("&Force lower case file names"), pnlOptions);
+  useFullPathCheckBox = new QCheckBox(QStringLiteral("&Use full path"), pnlOptions);
+  showAllFilesCheckBox = new QCheckBox(QStringLiteral("Show &referenced files"), pnlOptions);
+  textRadioButton = new QRadioButton(QStringLiteral("&Text"), pnlOptions);
+  binaryRadioButton = new QRadioButton(QStringLiteral("&Binary"), pnlOptions);
+  autoRadioButton = new QRadioButton(QStringLiteral("&Auto"), pnlOptions);
   auto* modes = new QButtonGroup(this);
-  modes->addButton(optText, int(PublishMode::Text));
-  modes->addButton(optBinary, int(PublishMode::Binary));
-  modes->addButton(optAuto, int(PublishMode::Auto));
-  cmdWebRoot = button(QStringLiteral("&Local web root..."), pnlOptions, "cmdWebRoot");
-  cmdDefineSites = button(QStringLiteral("&Define sites..."), pnlOptions, "cmdDefineSites");
+  modes->addButton(textRadioButton, int(PublishMode::Text));
+  modes->addButton(binaryRadioButton, int(PublishMode::Binary));
+  modes->addButton(autoRadioButton, int(PublishMode::Auto));
+  webRootButton = button(QStringLiteral("&Local web root..."), pnlOptions, "cmdWebRoot");
+  defineSitesButton = button(QStringLiteral("&Define sites..."), pnlOptions, "cmdDefineSites");
   auto* modeRow = new QHBoxLayout;
   modeRow->addWidget(new QLabel(QStringLiteral("Mode:"), pnlOptions));
-  modeRow->addWidget(optText);
-  modeRow->addWidget(optBinary);
-  modeRow->addWidget(optAuto);
+  modeRow->addWidget(textRadioButton);
+  modeRow->addWidget(binaryRadioButton);
+  modeRow->addWidget(autoRadioButton);
   modeRow->addStretch();
   auto* optionsLayout = new QGridLayout(pnlOptions);
-  optionsLayout->addWidget(chkStripWebroot, 0, 0);
-  optionsLayout->addWidget(chkConvertToLower, 1, 0);
-  optionsLayout->addWidget(chkUseFullPath, 2, 0);
-  optionsLayout->addWidget(chkShowAllFiles, 3, 0);
+  optionsLayout->addWidget(stripWebrootCheckBox, 0, 0);
+  optionsLayout->addWidget(convertToLowerCheckBox, 1, 0);
+  optionsLayout->addWidget(useFullPathCheckBox, 2, 0);
+  optionsLayout->addWidget(showAllFilesCheckBox, 3, 0);
   optionsLayout->addLayout(modeRow, 0, 1);
-  optionsLayout->addWidget(cmdWebRoot, 2, 1);
-  optionsLayout->addWidget(cmdDefineSites, 3, 1);
+  optionsLayout->addWidget(webRootButton, 2, 1);
+  optionsLayout->addWidget(defineSitesButton, 3, 1);
 
   // Referenced files.
   pnlFiles = new QGroupBox(QStringLiteral("Files referenced in your documents"), this);
   pnlFiles->setObjectName(QStringLiteral("pnlFiles"));
-  lstRfiles = new QListWidget(pnlFiles);
-  lstRfiles->setObjectName(QStringLiteral("lstRfiles"));
-  lstRfiles->setSelectionMode(QAbstractItemView::MultiSelection);
-  lstRfiles->setMinimumHeight(110);
-  cmdSelectAll = button(QStringLiteral("&Select All"), pnlFiles, "cmdSelectAll");
-  cmdDeselectAll = button(QStringLiteral("&Deselect All"), pnlFiles, "cmdDeselectAll");
-  cmdCancelSearch = button(QStringLiteral("&Cancel"), pnlFiles, "cmdCancelSearch");
-  cmdCancelSearch->setEnabled(false);  // the search is one pass; it only runs while a page is scanned
+  rfilesList = new QListWidget(pnlFiles);
+  rfilesList->setObjectName(QStringLiteral("rfilesList"));
+  rfilesList->setSelectionMode(QAbstractItemView::MultiSelection);
+  rfilesList->setMinimumHeight(110);
+  selectAllButton = button(QStringLiteral("&Select All"), pnlFiles, "cmdSelectAll");
+  deselectAllButton = button(QStringLiteral("&Deselect All"), pnlFiles, "cmdDeselectAll");
+  cancelSearchButton = button(QStringLiteral("&Cancel"), pnlFiles, "cmdCancelSearch");
+  cancelSearchButton->setEnabled(false);  // the search is one pass; it only runs while a page is scanned
   auto* fileButtons = new QVBoxLayout;
-  fileButtons->addWidget(cmdSelectAll);
-  fileButtons->addWidget(cmdDeselectAll);
-  fileButtons->addWidget(cmdCancelSearch);
+  fileButtons->addWidget(selectAllButton);
+  fileButtons->addWidget(deselectAllButton);
+  fileButtons->addWidget(cancelSearchButton);
   fileButtons->addStretch();
   auto* filesLayout = new QHBoxLayout(pnlFiles);
-  filesLayout->addWidget(lstRfiles, 1);
+  filesLayout->addWidget(rfilesList, 1);
   filesLayout->addLayout(fileButtons);
 
   auto* layout = new QVBoxLayout(this);
@@ -170,109 +170,109 @@ frmQuickPublish::frmQuickPublish(Program& program, const QString& source, const 
 
   // Options restored; the referenced files follow the program's setting.
   const QuickPublishOptions& options = program.state<PublishState>().quickPublish;
-  chkStripWebroot->setChecked(options.stripWebRoot);
-  chkConvertToLower->setChecked(ForceLowerCaseSetting(program));
-  chkUseFullPath->setChecked(options.fullPath);
+  stripWebrootCheckBox->setChecked(options.stripWebRoot);
+  convertToLowerCheckBox->setChecked(forceLowerCaseSetting(program));
+  useFullPathCheckBox->setChecked(options.fullPath);
   modes->button(int(options.mode))->setChecked(true);
-  chkShowAllFiles->setChecked(program.Options.ShowAllFiles);
-  pnlFiles->setVisible(program.Options.ShowAllFiles);
+  showAllFilesCheckBox->setChecked(program.options.showAllFiles);
+  pnlFiles->setVisible(program.options.showAllFiles);
   pnlProgress->hide();
   setExpanded(options.expanded);
 
-  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-  connect(cmdPublish, &QPushButton::clicked, this, &frmQuickPublish::publish);
-  connect(cmdResize, &QToolButton::clicked, this, [this] { setExpanded(!pnlOptions->isVisible()); });
-  connect(cmdBrowse, &QPushButton::clicked, this, &frmQuickPublish::browse);
-  connect(cmdCancelXfer, &QPushButton::clicked, this, &frmQuickPublish::cancelTransfer);
-  connect(lstSites, &QComboBox::activated, this, &frmQuickPublish::chooseSite);
-  connect(txtSourceFile, &QLineEdit::textEdited, this, [this] { recomputeDestination(); });
-  for (QCheckBox* box : {chkConvertToLower, chkUseFullPath})
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(publishButton, &QPushButton::clicked, this, &QuickPublishDialog::publish);
+  connect(resizeButton, &QToolButton::clicked, this, [this] { setExpanded(!pnlOptions->isVisible()); });
+  connect(browseButton, &QPushButton::clicked, this, &QuickPublishDialog::browse);
+  connect(cancelXferButton, &QPushButton::clicked, this, &QuickPublishDialog::cancelTransfer);
+  connect(sitesCombo, &QComboBox::activated, this, &QuickPublishDialog::chooseSite);
+  connect(sourceFileEdit, &QLineEdit::textEdited, this, [this] { recomputeDestination(); });
+  for (QCheckBox* box : {convertToLowerCheckBox, useFullPathCheckBox})
     connect(box, &QCheckBox::toggled, this, [this] { recomputeDestination(); });
-  connect(chkConvertToLower, &QCheckBox::toggled, this,
-          [this](bool on) { SetForceLowerCaseSetting(m_program, on); });
-  connect(chkShowAllFiles, &QCheckBox::toggled, this, [this](bool on) {
-    m_program.Options.ShowAllFiles = on;
+  connect(convertToLowerCheckBox, &QCheckBox::toggled, this,
+          [this](bool on) { setForceLowerCaseSetting(m_program, on); });
+  connect(showAllFilesCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+    m_program.options.showAllFiles = on;
     pnlFiles->setVisible(on);
     fitHeight();
   });
-  connect(cmdWebRoot, &QPushButton::clicked, this, [this] {
-    SetWebRoot(m_program, m_steps);
-    m_publisher.webRoot = m_program.Options.WebRoot;
+  connect(webRootButton, &QPushButton::clicked, this, [this] {
+    setWebRoot(m_program, m_steps);
+    m_publisher.webRoot = m_program.options.webRoot;
     recomputeDestination();
   });
-  connect(cmdDefineSites, &QPushButton::clicked, this, [this] {
+  connect(defineSitesButton, &QPushButton::clicked, this, [this] {
     if (m_steps.defineSites) m_steps.defineSites();
-    ReadSites(m_program);
-    lstSites->clear();
-    for (const SiteDefinition& site : m_program.state<PublishState>().sites) lstSites->addItem(site.name.trimmed());
-    chooseSite(CurrentSiteIndex(m_program.state<PublishState>()));
+    readSites(m_program);
+    sitesCombo->clear();
+    for (const SiteDefinition& site : m_program.state<PublishState>().sites) sitesCombo->addItem(site.name.trimmed());
+    chooseSite(currentSiteIndex(m_program.state<PublishState>()));
   });
-  connect(lstRfiles, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+  connect(rfilesList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     if (m_transferring || !(item->flags() & Qt::ItemIsSelectable)) return;
-    txtSourceFile->setText(item->text());
+    sourceFileEdit->setText(item->text());
     item->setSelected(false);
     recomputeDestination();
   });
   auto selectAll = [this](bool on) {
-    const int scroll = lstRfiles->verticalScrollBar()->value();
-    for (int i = 0; i < lstRfiles->count(); ++i)
-      if (lstRfiles->item(i)->flags() & Qt::ItemIsSelectable) lstRfiles->item(i)->setSelected(on);
-    lstRfiles->verticalScrollBar()->setValue(scroll);
+    const int scroll = rfilesList->verticalScrollBar()->value();
+    for (int i = 0; i < rfilesList->count(); ++i)
+      if (rfilesList->item(i)->flags() & Qt::ItemIsSelectable) rfilesList->item(i)->setSelected(on);
+    rfilesList->verticalScrollBar()->setValue(scroll);
   };
-  connect(cmdSelectAll, &QPushButton::clicked, this, [selectAll] { selectAll(true); });
-  connect(cmdDeselectAll, &QPushButton::clicked, this, [selectAll] { selectAll(false); });
+  connect(selectAllButton, &QPushButton::clicked, this, [selectAll] { selectAll(true); });
+  connect(deselectAllButton, &QPushButton::clicked, this, [selectAll] { selectAll(false); });
 
   // Sites, source, destination, references.
-  ReadSites(program);
+  readSites(program);
   PublishState& state = program.state<PublishState>();
-  for (const SiteDefinition& site : state.sites) lstSites->addItem(site.name.trimmed());
-  const int current = CurrentSiteIndex(state);
-  lstSites->setCurrentIndex(current);
+  for (const SiteDefinition& site : state.sites) sitesCombo->addItem(site.name.trimmed());
+  const int current = currentSiteIndex(state);
+  sitesCombo->setCurrentIndex(current);
   takeSiteValues();
-  txtSourceFile->setText(source);
+  sourceFileEdit->setText(source);
   recomputeDestination();
-  FindReferencedFiles();
+  findReferencedFiles();
   m_client.setSetting(15);
-  applyToolTips(program.Options.ToolTips);
-  cmdPublish->setFocus();
+  applyToolTips(program.options.toolTips);
+  publishButton->setFocus();
 }
 
-frmQuickPublish::~frmQuickPublish() {
+QuickPublishDialog::~QuickPublishDialog() {
   while (m_busyDepth > 0) setBusy(false);
 }
 
-void frmQuickPublish::applyToolTips(bool on) {
+void QuickPublishDialog::applyToolTips(bool on) {
   auto tip = [on](QWidget* w, const char* text) { w->setToolTip(on ? QString::fromLatin1(text) : QString()); };
-  tip(lstRfiles, "Select files to upload with your document");
-  tip(cmdSelectAll, "Select all files in list");
-  tip(cmdDeselectAll, "Deselect all files");
-  tip(cmdCancelSearch, "Cancel referenced file search");
+  tip(rfilesList, "Select files to upload with your document");
+  tip(selectAllButton, "Select all files in list");
+  tip(deselectAllButton, "Deselect all files");
+  tip(cancelSearchButton, "Cancel referenced file search");
 }
 
-QString frmQuickPublish::RemotePathFor(const QString& localPath) const {
-  return vt::RemotePathFor(localPath, m_program.Options.WebRoot, m_publisher.connection().sitePrefix,
-                           chkConvertToLower->isChecked(), chkUseFullPath->isChecked());
+QString QuickPublishDialog::remotePathFor(const QString& localPath) const {
+  return vt::remotePathFor(localPath, m_program.options.webRoot, m_publisher.connection().sitePrefix,
+                           convertToLowerCheckBox->isChecked(), useFullPathCheckBox->isChecked());
 }
 
-void frmQuickPublish::recomputeDestination() {
-  const QString source = txtSourceFile->text().trimmed();
-  txtDestFile->setText(source.isEmpty() ? QString() : RemotePathFor(source));
+void QuickPublishDialog::recomputeDestination() {
+  const QString source = sourceFileEdit->text().trimmed();
+  destFileEdit->setText(source.isEmpty() ? QString() : remotePathFor(source));
 }
 
-void frmQuickPublish::FindReferencedFiles() {
+void QuickPublishDialog::findReferencedFiles() {
   const ReferencedFiles found =
-      vt::FindReferencedFilesOfPage(txtSourceFile->text().trimmed(), m_program.Options.WebRoot);
+      vt::findReferencedFilesOfPage(sourceFileEdit->text().trimmed(), m_program.options.webRoot);
   QSet<QString> listed;
-  for (int i = 0; i < lstRfiles->count(); ++i) listed.insert(lstRfiles->item(i)->text());
+  for (int i = 0; i < rfilesList->count(); ++i) listed.insert(rfilesList->item(i)->text());
   for (const QString& file : found.files)
     if (!listed.contains(file)) {
-      lstRfiles->addItem(file);
+      rfilesList->addItem(file);
       listed.insert(file);
     }
   // Shown so the user knows, but never selectable: they are not published.
   for (const RefusedReference& refused : found.refused) {
     if (listed.contains(refused.path)) continue;
-    auto* item = new QListWidgetItem(refused.path, lstRfiles);
+    auto* item = new QListWidgetItem(refused.path, rfilesList);
     item->setFlags(Qt::ItemIsEnabled);
     item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
     item->setToolTip(QStringLiteral("Not published: ") + refused.reason);
@@ -280,36 +280,36 @@ void frmQuickPublish::FindReferencedFiles() {
   }
 }
 
-void frmQuickPublish::takeSiteValues() {
+void QuickPublishDialog::takeSiteValues() {
   const PublishState& state = m_program.state<PublishState>();
-  const int index = lstSites->currentIndex();
-  if (index >= 0 && index < state.sites.size()) m_publisher.setConnection(ConnectionFor(state.sites[index]));
+  const int index = sitesCombo->currentIndex();
+  if (index >= 0 && index < state.sites.size()) m_publisher.setConnection(connectionFor(state.sites[index]));
 }
 
-void frmQuickPublish::chooseSite(int index) {
+void QuickPublishDialog::chooseSite(int index) {
   if (m_transferring) return;
   if (m_client.connected()) m_publisher.disconnect();
   PublishState& state = m_program.state<PublishState>();
   state.currentSite = index;
-  CurrentSiteIndex(state);
-  if (lstSites->currentIndex() != state.currentSite) lstSites->setCurrentIndex(state.currentSite);
+  currentSiteIndex(state);
+  if (sitesCombo->currentIndex() != state.currentSite) sitesCombo->setCurrentIndex(state.currentSite);
   takeSiteValues();
   recomputeDestination();
-  cmdPublish->setFocus();
+  publishButton->setFocus();
 }
 
-void frmQuickPublish::browse() {
-  const QString file = PickHtmlFile(m_program);
+void QuickPublishDialog::browse() {
+  const QString file = pickHtmlFile(m_program);
   if (file.isEmpty()) return;
-  txtSourceFile->setText(file);
+  sourceFileEdit->setText(file);
   recomputeDestination();
-  lstRfiles->clear();
-  FindReferencedFiles();
+  rfilesList->clear();
+  findReferencedFiles();
 }
 
-bool frmQuickPublish::siteComplete() const {
+bool QuickPublishDialog::siteComplete() const {
   const PublishState& state = m_program.state<PublishState>();
-  const int index = lstSites->currentIndex();
+  const int index = sitesCombo->currentIndex();
   if (index < 0 || index >= state.sites.size()) return false;
   const SiteDefinition& site = state.sites[index];
   // A site that does not save its password asks for it when connecting.
@@ -317,11 +317,11 @@ bool frmQuickPublish::siteComplete() const {
          (!site.password.trimmed().isEmpty() || !site.savePassword);
 }
 
-void frmQuickPublish::warn(const QString& text) {
+void QuickPublishDialog::warn(const QString& text) {
   m_program.prompter().message(text, QString::fromLatin1(BoxTitle), MsgIcon::Exclamation, MsgButtons::OK);
 }
 
-void frmQuickPublish::publish() {
+void QuickPublishDialog::publish() {
   // 1. During a connection attempt the button stops it.
   if (m_connecting) {
     m_publisher.cancel();
@@ -343,8 +343,8 @@ void frmQuickPublish::publish() {
     return;
   }
   // 3. Source and destination.
-  const QString source = txtSourceFile->text().trimmed();
-  const QString dest = txtDestFile->text().trimmed();
+  const QString source = sourceFileEdit->text().trimmed();
+  const QString dest = destFileEdit->text().trimmed();
   if (source.isEmpty()) return warn(QStringLiteral("You must supply a source file"));
   if (dest.isEmpty()) return warn(QStringLiteral("You must supply a destination file"));
   if (!QFileInfo(source).isFile()) return warn(QStringLiteral("Cannot open source file"));
@@ -354,10 +354,10 @@ void frmQuickPublish::publish() {
   setBusy(true);
   setControlsEnabled(false);
   pnlProgress->show();
-  lblBytes->show();
-  lblPercent->hide();
+  bytesLabel->show();
+  percentLabel->hide();
   prgBar->hide();
-  cmdCancelXfer->hide();
+  cancelXferButton->hide();
   auto restore = [this] {
     endTransferDisplay();
     setBusy(false);
@@ -367,7 +367,7 @@ void frmQuickPublish::publish() {
   // 5. Connect. The site is copied: nothing the window does meanwhile can
   // change it under the transfer.
   if (!m_client.connected()) {
-    const int index = lstSites->currentIndex();
+    const int index = sitesCombo->currentIndex();
     const SiteDefinition site = state.sites.value(index);
     SiteConnection connection = m_publisher.connection();
     bool asked = false;
@@ -382,18 +382,18 @@ void frmQuickPublish::publish() {
       asked = true;
     }
     m_connecting = true;
-    cmdPublish->setText(QStringLiteral("&Disconnect"));
-    cmdPublish->setEnabled(true);
-    fraSource->hide();
+    publishButton->setText(QStringLiteral("&Disconnect"));
+    publishButton->setEnabled(true);
+    sourceGroup->hide();
     setBytesText(QStringLiteral("Connecting to remote site, one moment please..."));
-    m_client.setRequireTls(RequireTlsSetting(m_program));
+    m_client.setRequireTls(requireTlsSetting(m_program));
     const bool connected = connectToSite(site, connection);
     m_connecting = false;
     if (!connected) {
-      if (asked) m_publisher.setConnection(ConnectionFor(site));  // a wrong password is not kept
+      if (asked) m_publisher.setConnection(connectionFor(site));  // a wrong password is not kept
       if (!m_closePending && m_publisher.lastConnectResult() != FtpCancelled)
-        warn(WithReason(QStringLiteral("Cannot connect to remote site"), m_client.lastError()));
-      cmdPublish->setText(QStringLiteral("&Publish"));
+        warn(withReason(QStringLiteral("Cannot connect to remote site"), m_client.lastError()));
+      publishButton->setText(QStringLiteral("&Publish"));
       restore();
       if (m_closePending) close();
       return;
@@ -401,86 +401,86 @@ void frmQuickPublish::publish() {
     if (asked && index >= 0 && index < state.sites.size()) {
       // Kept for the run only.
       state.sites[index].password = connection.password;
-      state.sessionPasswords.insert(SessionPasswordKey(site), connection.password);
+      state.sessionPasswords.insert(sessionPasswordKey(site), connection.password);
     }
   }
 
   // 6. The transfer display.
-  cmdPublish->setText(QStringLiteral("&Publish"));
-  cmdPublish->setEnabled(false);
-  cmdCancelXfer->show();
-  lblBytes->show();
-  lblPercent->show();
+  publishButton->setText(QStringLiteral("&Publish"));
+  publishButton->setEnabled(false);
+  cancelXferButton->show();
+  bytesLabel->show();
+  percentLabel->show();
 
   // 7, 8. The page, then the selected referenced files.
-  m_publisher.mode = optText->isChecked() ? PublishMode::Text
-                     : optBinary->isChecked() ? PublishMode::Binary
+  m_publisher.mode = textRadioButton->isChecked() ? PublishMode::Text
+                     : binaryRadioButton->isChecked() ? PublishMode::Binary
                                               : PublishMode::Auto;
-  m_publisher.stripWebRoot = chkStripWebroot->isChecked();
-  m_publisher.lowerCase = chkConvertToLower->isChecked();
-  m_publisher.fullPath = chkUseFullPath->isChecked();
-  m_publisher.webRoot = m_program.Options.WebRoot;
+  m_publisher.stripWebRoot = stripWebrootCheckBox->isChecked();
+  m_publisher.lowerCase = convertToLowerCheckBox->isChecked();
+  m_publisher.fullPath = useFullPathCheckBox->isChecked();
+  m_publisher.webRoot = m_program.options.webRoot;
   m_publisher.startRun();
   QList<QListWidgetItem*> selected;
   QStringList references;
-  for (int i = 0; i < lstRfiles->count(); ++i)
-    if (lstRfiles->item(i)->isSelected() && (lstRfiles->item(i)->flags() & Qt::ItemIsSelectable)) {
-      selected << lstRfiles->item(i);
-      references << lstRfiles->item(i)->text();
+  for (int i = 0; i < rfilesList->count(); ++i)
+    if (rfilesList->item(i)->isSelected() && (rfilesList->item(i)->flags() & Qt::ItemIsSelectable)) {
+      selected << rfilesList->item(i);
+      references << rfilesList->item(i)->text();
     }
-  const bool all = m_publisher.PublishFiles(
+  const bool all = m_publisher.publishFiles(
       source, dest, references, [&](int index) { selected[index]->setSelected(false); },
       [&](int index, const QString& remote) {
-        txtSourceFile->setText(references[index]);
-        txtDestFile->setText(remote);
+        sourceFileEdit->setText(references[index]);
+        destFileEdit->setText(remote);
       });
-  txtSourceFile->setText(source);
-  txtDestFile->setText(dest);
+  sourceFileEdit->setText(source);
+  destFileEdit->setText(dest);
 
   // 9. Back to normal; the window closes when everything arrived.
   restore();
   if (all || m_closePending) close();
 }
 
-bool frmQuickPublish::connectToSite(const SiteDefinition& site, const SiteConnection& connection) {
+bool QuickPublishDialog::connectToSite(const SiteDefinition& site, const SiteConnection& connection) {
   if (m_publisher.connect()) return true;
   // A certificate that does not verify: the user may trust its key for this site.
   if (m_publisher.lastConnectResult() != FtpCertificate || m_closePending) return false;
-  if (!AskToTrustServerKey(m_program, site.name, connection.address, m_client.refusedCertificate())) return false;
+  if (!askToTrustServerKey(m_program, site.name, connection.address, m_client.refusedCertificate())) return false;
   setBytesText(QStringLiteral("Connecting to remote site, one moment please..."));
   return m_publisher.connect();
 }
 
-void frmQuickPublish::setControlsEnabled(bool on) {
-  for (QWidget* w : std::initializer_list<QWidget*>{lstSites, cmdBrowse, txtSourceFile, txtDestFile, cmdResize,
-                                                    chkStripWebroot, chkConvertToLower, chkUseFullPath,
-                                                    chkShowAllFiles, optText, optBinary, optAuto, cmdWebRoot,
-                                                    cmdDefineSites, lstRfiles, cmdSelectAll, cmdDeselectAll})
+void QuickPublishDialog::setControlsEnabled(bool on) {
+  for (QWidget* w : std::initializer_list<QWidget*>{sitesCombo, browseButton, sourceFileEdit, destFileEdit, resizeButton,
+                                                    stripWebrootCheckBox, convertToLowerCheckBox, useFullPathCheckBox,
+                                                    showAllFilesCheckBox, textRadioButton, binaryRadioButton, autoRadioButton, webRootButton,
+                                                    defineSitesButton, rfilesList, selectAllButton, deselectAllButton})
     w->setEnabled(on);
-  cmdPublish->setEnabled(on);
+  publishButton->setEnabled(on);
 }
 
-void frmQuickPublish::endTransferDisplay() {
+void QuickPublishDialog::endTransferDisplay() {
   pnlProgress->hide();
   prgBar->hide();
-  fraSource->show();
+  sourceGroup->show();
   setControlsEnabled(true);
-  cmdClose->setEnabled(true);
-  cmdPublish->setText(QStringLiteral("&Publish"));
+  closeButton->setEnabled(true);
+  publishButton->setText(QStringLiteral("&Publish"));
   fitHeight();
 }
 
-void frmQuickPublish::cancelTransfer() {
+void QuickPublishDialog::cancelTransfer() {
   m_publisher.cancel();
-  lblBytes->setFullText(QStringLiteral("Cancel requested, one moment please..."));
+  bytesLabel->setFullText(QStringLiteral("Cancel requested, one moment please..."));
 }
 
-void frmQuickPublish::setBytesText(const QString& text) { lblBytes->setFullText(text); }
+void QuickPublishDialog::setBytesText(const QString& text) { bytesLabel->setFullText(text); }
 
-void frmQuickPublish::setPercent(int percent) {
+void QuickPublishDialog::setPercent(int percent) {
   if (percent < 0) {
     prgBar->setValue(0);
-    lblPercent->setText(QStringLiteral("0%"));
+    percentLabel->setText(QStringLiteral("0%"));
     m_fileClock.start();
     return;
   }
@@ -488,10 +488,10 @@ void frmQuickPublish::setPercent(int percent) {
   // than a moment shows it too, however far the first report already is.
   if (prgBar->isHidden() && percent < 100 && (percent < 35 || m_fileClock.elapsed() > 300)) prgBar->show();
   prgBar->setValue(percent);
-  lblPercent->setText(QString::number(percent) + QLatin1Char('%'));
+  percentLabel->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
-void frmQuickPublish::setBusy(bool busy) {
+void QuickPublishDialog::setBusy(bool busy) {
   if (busy) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_busyDepth;
@@ -501,41 +501,41 @@ void frmQuickPublish::setBusy(bool busy) {
   }
 }
 
-void frmQuickPublish::holdMessage(int milliseconds) {
+void QuickPublishDialog::holdMessage(int milliseconds) {
   QEventLoop wait;
   QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
   wait.exec();
 }
 
-void frmQuickPublish::serveEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
+void QuickPublishDialog::serveEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
 
-void frmQuickPublish::rememberOptions() {
+void QuickPublishDialog::rememberOptions() {
   QuickPublishOptions& options = m_program.state<PublishState>().quickPublish;
-  options.stripWebRoot = chkStripWebroot->isChecked();
-  SetForceLowerCaseSetting(m_program, chkConvertToLower->isChecked());
-  options.fullPath = chkUseFullPath->isChecked();
-  options.mode = optText->isChecked() ? PublishMode::Text
-                 : optBinary->isChecked() ? PublishMode::Binary
+  options.stripWebRoot = stripWebrootCheckBox->isChecked();
+  setForceLowerCaseSetting(m_program, convertToLowerCheckBox->isChecked());
+  options.fullPath = useFullPathCheckBox->isChecked();
+  options.mode = textRadioButton->isChecked() ? PublishMode::Text
+                 : binaryRadioButton->isChecked() ? PublishMode::Binary
                                           : PublishMode::Auto;
   options.expanded = pnlOptions->isVisible();
-  m_program.Options.ShowAllFiles = chkShowAllFiles->isChecked();
+  m_program.options.showAllFiles = showAllFilesCheckBox->isChecked();
 }
 
-void frmQuickPublish::setExpanded(bool expanded) {
+void QuickPublishDialog::setExpanded(bool expanded) {
   pnlOptions->setVisible(expanded);
-  cmdResize->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
+  resizeButton->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
   fitHeight();
 }
 
-void frmQuickPublish::fitHeight() {
+void QuickPublishDialog::fitHeight() {
   // The window's height follows the panels shown.
   if (layout()) layout()->activate();
   resize(width(), minimumSizeHint().height());
 }
 
-void frmQuickPublish::reject() { close(); }
+void QuickPublishDialog::reject() { close(); }
 
-void frmQuickPublish::closeEvent(QCloseEvent* event) {
+void QuickPublishDialog::closeEvent(QCloseEvent* event) {
   if (m_transferring) {
     // The transfer ends first; the window closes when it has.
     m_closePending = true;
@@ -548,12 +548,12 @@ void frmQuickPublish::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-frmQuickPublish* ShowQuickPublish(Program& program, const QString& source, const PublishingSteps& steps,
+QuickPublishDialog* showQuickPublish(Program& program, const QString& source, const PublishingSteps& steps,
                                   QWidget* parent) {
-  auto* window = new frmQuickPublish(program, source, steps, parent);
+  auto* window = new QuickPublishDialog(program, source, steps, parent);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setModal(false);
-  CenterOnScreen(window);
+  centerOnScreen(window);
   window->show();
   return window;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Quick Publish (frmQuickPublish): uploads the active document and the local
+// Quick Publish (QuickPublishDialog): uploads the active document and the local
 // files it references to the current site in one step. Not modal.
 
 #include <QDialog>
@@ -27,52 +27,52 @@ namespace vt {
 class ElidedLabel;
 class Program;
 
-class frmQuickPublish : public QDialog, private PublishView {
+class QuickPublishDialog : public QDialog, private PublishView {
   Q_OBJECT
  public:
   // source: the active edit window's caption (empty without one). steps give
   // the web root dialog and the site dialog.
-  frmQuickPublish(Program& program, const QString& source, const PublishingSteps& steps,
+  QuickPublishDialog(Program& program, const QString& source, const PublishingSteps& steps,
                   QWidget* parent = nullptr);
-  ~frmQuickPublish() override;
+  ~QuickPublishDialog() override;
 
   // The controls, by their names.
-  QPushButton* cmdClose;
-  QPushButton* cmdPublish;
-  QToolButton* cmdResize;
+  QPushButton* closeButton;
+  QPushButton* publishButton;
+  QToolButton* resizeButton;
   QWidget* pnlSrc;
-  QGroupBox* fraSource;
-  QLineEdit* txtSourceFile;
-  QPushButton* cmdBrowse;
-  QGroupBox* fraDest;
-  QLineEdit* txtDestFile;
-  QComboBox* lstSites;
+  QGroupBox* sourceGroup;
+  QLineEdit* sourceFileEdit;
+  QPushButton* browseButton;
+  QGroupBox* destGroup;
+  QLineEdit* destFileEdit;
+  QComboBox* sitesCombo;
   QWidget* pnlProgress;
   QProgressBar* prgBar;
-  QLabel* lblPercent;
-  ElidedLabel* lblBytes;
-  QPushButton* cmdCancelXfer;
+  QLabel* percentLabel;
+  ElidedLabel* bytesLabel;
+  QPushButton* cancelXferButton;
   QWidget* pnlOptions;
-  QCheckBox* chkStripWebroot;
-  QCheckBox* chkConvertToLower;
-  QCheckBox* chkUseFullPath;
-  QCheckBox* chkShowAllFiles;
-  QRadioButton* optText;
-  QRadioButton* optBinary;
-  QRadioButton* optAuto;
-  QPushButton* cmdWebRoot;
-  QPushButton* cmdDefineSites;
+  QCheckBox* stripWebrootCheckBox;
+  QCheckBox* convertToLowerCheckBox;
+  QCheckBox* useFullPathCheckBox;
+  QCheckBox* showAllFilesCheckBox;
+  QRadioButton* textRadioButton;
+  QRadioButton* binaryRadioButton;
+  QRadioButton* autoRadioButton;
+  QPushButton* webRootButton;
+  QPushButton* defineSitesButton;
   QGroupBox* pnlFiles;
-  QListWidget* lstRfiles;
-  QPushButton* cmdSelectAll;
-  QPushButton* cmdDeselectAll;
-  QPushButton* cmdCancelSearch;
+  QListWidget* rfilesList;
+  QPushButton* selectAllButton;
+  QPushButton* deselectAllButton;
+  QPushButton* cancelSearchButton;
 
   FtpClient& client() { return m_client; }
   // The remote path of the source as the options say.
-  QString RemotePathFor(const QString& localPath) const;
+  QString remotePathFor(const QString& localPath) const;
   // Fills the referenced-files list from the source.
-  void FindReferencedFiles();
+  void findReferencedFiles();
   // "&Publish".
   void publish();
   // Follows the program's tool-tip option.
@@ -117,9 +117,9 @@ class frmQuickPublish : public QDialog, private PublishView {
   QElapsedTimer m_fileClock;  // since the current file started
 };
 
-// Opens the window (after PreparePublishing has agreed). The window deletes
+// Opens the window (after preparePublishing has agreed). The window deletes
 // itself when closed.
-frmQuickPublish* ShowQuickPublish(Program& program, const QString& source, const PublishingSteps& steps,
+QuickPublishDialog* showQuickPublish(Program& program, const QString& source, const PublishingSteps& steps,
                                   QWidget* parent);
 
 }  // namespace vt

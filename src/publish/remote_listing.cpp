@@ -64,7 +64,7 @@ bool isUnixMode(QStringView s) { return s.size() >= 10 && QStringView(u"-dlbcpsD
 
 }  // namespace
 
-int ParseModeColumn(QStringView column) {
+int parseModeColumn(QStringView column) {
   if (!isUnixMode(column)) return -1;
   // Owner, group, others: read, write, execute, the last one possibly a
   // set-id or sticky letter.
@@ -92,7 +92,7 @@ int ParseModeColumn(QStringView column) {
   return mode;
 }
 
-std::optional<ListingEntry> ParseListingLine(QStringView rawLine) {
+std::optional<ListingEntry> parseListingLine(QStringView rawLine) {
   QStringView line = rawLine;
   if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
   if (line.trimmed().isEmpty()) return std::nullopt;
@@ -146,14 +146,14 @@ std::optional<ListingEntry> ParseListingLine(QStringView rawLine) {
     }
     entry.name = name.toString();
     entry.directory = line.at(0) == QLatin1Char('d');
-    entry.mode = ParseModeColumn(field(0));
+    entry.mode = parseModeColumn(field(0));
     if (sizeField >= 0 && allDigits(field(sizeField))) entry.size = field(sizeField).toLongLong();
     return entry;
   }
   return std::nullopt;
 }
 
-QVector<ListingEntry> ParseListing(const QByteArray& listing) {
+QVector<ListingEntry> parseListing(const QByteArray& listing) {
   QVector<ListingEntry> entries;
   qsizetype pos = 0;
   const qsizetype size = listing.size();
@@ -162,7 +162,7 @@ QVector<ListingEntry> ParseListing(const QByteArray& listing) {
     if (end < 0) end = size;
     const QString line = QString::fromUtf8(listing.constData() + pos, end - pos);
     pos = end + 1;
-    std::optional<ListingEntry> entry = ParseListingLine(line);
+    std::optional<ListingEntry> entry = parseListingLine(line);
     if (!entry || entry->name == QLatin1String(".") || entry->name == QLatin1String("..")) continue;
     entries << std::move(*entry);
   }

@@ -28,14 +28,14 @@ struct ListingEntry {
 
 // One listing line (without its line end); nothing for a line that names
 // nothing ("total 12", an empty or unreadable line).
-std::optional<ListingEntry> ParseListingLine(QStringView line);
+std::optional<ListingEntry> parseListingLine(QStringView line);
 
 // Every entry of a listing in order (CR LF or LF line ends; a last line
 // without an end counts too), "." and ".." left out. Names are not checked.
-QVector<ListingEntry> ParseListing(const QByteArray& listing);
+QVector<ListingEntry> parseListing(const QByteArray& listing);
 
 // The permission bits of a Unix mode column ("-rw-r--r--" gives 0644); -1
 // when the text is no mode column.
-int ParseModeColumn(QStringView column);
+int parseModeColumn(QStringView column);
 
 }  // namespace vt

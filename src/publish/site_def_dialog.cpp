@@ -17,11 +17,11 @@
 
 namespace vt {
 
-frmSiteDef::frmSiteDef(Program& program, QWidget* parent) : QDialog(parent), m_program(program) {
-  setObjectName(QStringLiteral("frmSiteDef"));
+SiteDefinitionsDialog::SiteDefinitionsDialog(Program& program, QWidget* parent) : QDialog(parent), m_program(program) {
+  setObjectName(QStringLiteral("SiteDefinitionsDialog"));
   setWindowTitle(QStringLiteral("Site Definition"));
-  lstSites = new QListWidget(this);
-  lstSites->setObjectName(QStringLiteral("lstSites"));
+  sitesList = new QListWidget(this);
+  sitesList->setObjectName(QStringLiteral("sitesCombo"));
   auto field = [this](const char* name, int width, const char* tip) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QLatin1String(name));
@@ -29,143 +29,143 @@ frmSiteDef::frmSiteDef(Program& program, QWidget* parent) : QDialog(parent), m_p
     box->setToolTip(QString::fromLatin1(tip));
     return box;
   };
-  txtSiteName = field("txtSiteName", 30, "A descriptive name for the site being defined; pick whatever you like");
-  txtAddress = field("txtAddress", 40, "The site's internet host name or IP #");
-  txtUserName = field("txtUserName", 20, "Your username on this site");
+  siteNameEdit = field("txtSiteName", 30, "A descriptive name for the site being defined; pick whatever you like");
+  addressEdit = field("txtAddress", 40, "The site's internet host name or IP #");
+  userNameEdit = field("txtUserName", 20, "Your username on this site");
   // Any length can be typed; what sites.def cannot hold is said, never cut.
-  txtPassword = field("txtPassword", 256, "Your password on this site");
-  txtPassword->setEchoMode(QLineEdit::Password);
-  chkSavePswd = new QCheckBox(QStringLiteral("Save password"), this);
-  chkSavePswd->setObjectName(QStringLiteral("chkSavePswd"));
-  txtWebRoot = field("txtWebRoot", 40, "");
-  txtWebRoot->setToolTip(QString());
-  lblPasswordTooLong = new QLabel(
+  passwordEdit = field("txtPassword", 256, "Your password on this site");
+  passwordEdit->setEchoMode(QLineEdit::Password);
+  savePswdCheckBox = new QCheckBox(QStringLiteral("Save password"), this);
+  savePswdCheckBox->setObjectName(QStringLiteral("savePswdCheckBox"));
+  webRootEdit = field("txtWebRoot", 40, "");
+  webRootEdit->setToolTip(QString());
+  passwordTooLongLabel = new QLabel(
       QStringLiteral("This password is longer than the 20 bytes sites.def can hold: it is not saved, and you "
                      "are asked for it when you connect."),
       this);
-  lblPasswordTooLong->setObjectName(QStringLiteral("lblPasswordTooLong"));
-  lblPasswordTooLong->setWordWrap(true);
-  lblPasswordTooLong->hide();
+  passwordTooLongLabel->setObjectName(QStringLiteral("passwordTooLongLabel"));
+  passwordTooLongLabel->setWordWrap(true);
+  passwordTooLongLabel->hide();
   auto* note = new QLabel(QStringLiteral("This is the directory where your web files are stored on this site, "
                                          "such as \"www\". Leave it blank if you don't know what it is and "
                                          "ask your sysadmin later."),
                           this);
   note->setWordWrap(true);
 
-  cmdNew = new QPushButton(QStringLiteral("&New"), this);
-  cmdNew->setToolTip(QStringLiteral("Create a new blank site entry"));
-  cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
-  cmdDelete->setToolTip(QStringLiteral("Delete currently selected site"));
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdExitSave = new QPushButton(QStringLiteral("&Exit && Save Changes"), this);
-  for (QPushButton* b : {cmdNew, cmdDelete, cmdCancel, cmdExitSave}) b->setAutoDefault(false);
+  newButton = new QPushButton(QStringLiteral("&New"), this);
+  newButton->setToolTip(QStringLiteral("Create a new blank site entry"));
+  deleteButton = new QPushButton(QStringLiteral("&Delete"), this);
+  deleteButton->setToolTip(QStringLiteral("Delete currently selected site"));
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+  exitSaveButton = new QPushButton(QStringLiteral("&Exit && Save Changes"), this);
+  for (QPushButton* b : {newButton, deleteButton, cancelButton, exitSaveButton}) b->setAutoDefault(false);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Site name:"), txtSiteName);
-  form->addRow(QStringLiteral("Site Address:"), txtAddress);
-  form->addRow(QStringLiteral("Username:"), txtUserName);
-  form->addRow(QStringLiteral("Password:"), txtPassword);
-  form->addRow(QString(), chkSavePswd);
-  form->addRow(QString(), lblPasswordTooLong);
-  form->addRow(QStringLiteral("Web root:"), txtWebRoot);
+  form->addRow(QStringLiteral("Site name:"), siteNameEdit);
+  form->addRow(QStringLiteral("Site Address:"), addressEdit);
+  form->addRow(QStringLiteral("Username:"), userNameEdit);
+  form->addRow(QStringLiteral("Password:"), passwordEdit);
+  form->addRow(QString(), savePswdCheckBox);
+  form->addRow(QString(), passwordTooLongLabel);
+  form->addRow(QStringLiteral("Web root:"), webRootEdit);
   form->addRow(QString(), note);
   auto* listButtons = new QHBoxLayout;
-  listButtons->addWidget(cmdNew);
-  listButtons->addWidget(cmdDelete);
+  listButtons->addWidget(newButton);
+  listButtons->addWidget(deleteButton);
   auto* left = new QVBoxLayout;
-  left->addWidget(lstSites, 1);
+  left->addWidget(sitesList, 1);
   left->addLayout(listButtons);
   auto* top = new QHBoxLayout;
   top->addLayout(left, 2);
   top->addLayout(form, 3);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
-  bottom->addWidget(cmdCancel);
-  bottom->addWidget(cmdExitSave);
+  bottom->addWidget(cancelButton);
+  bottom->addWidget(exitSaveButton);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addLayout(bottom);
   resize(620, 330);
 
-  connect(lstSites, &QListWidget::currentRowChanged, this, [this](int row) { selectSite(row); });
-  connect(txtSiteName, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (QListWidgetItem* item = lstSites->item(m_editing)) item->setText(text);
+  connect(sitesList, &QListWidget::currentRowChanged, this, [this](int row) { selectSite(row); });
+  connect(siteNameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (QListWidgetItem* item = sitesList->item(m_editing)) item->setText(text);
   });
-  connect(txtPassword, &QLineEdit::textChanged, this, &frmSiteDef::showPasswordNotice);
-  connect(chkSavePswd, &QCheckBox::toggled, this, &frmSiteDef::showPasswordNotice);
-  connect(cmdNew, &QPushButton::clicked, this, &frmSiteDef::newSite);
-  connect(cmdDelete, &QPushButton::clicked, this, &frmSiteDef::deleteSite);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmdExitSave, &QPushButton::clicked, this, &frmSiteDef::exitAndSave);
+  connect(passwordEdit, &QLineEdit::textChanged, this, &SiteDefinitionsDialog::showPasswordNotice);
+  connect(savePswdCheckBox, &QCheckBox::toggled, this, &SiteDefinitionsDialog::showPasswordNotice);
+  connect(newButton, &QPushButton::clicked, this, &SiteDefinitionsDialog::newSite);
+  connect(deleteButton, &QPushButton::clicked, this, &SiteDefinitionsDialog::deleteSite);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(exitSaveButton, &QPushButton::clicked, this, &SiteDefinitionsDialog::exitAndSave);
 
-  ReadSites(program);
+  readSites(program);
   const PublishState& state = program.state<PublishState>();
   {
-    const QSignalBlocker block(lstSites);
-    for (const SiteDefinition& site : state.sites) lstSites->addItem(site.name.trimmed());
-    lstSites->setCurrentRow(0);
+    const QSignalBlocker block(sitesList);
+    for (const SiteDefinition& site : state.sites) sitesList->addItem(site.name.trimmed());
+    sitesList->setCurrentRow(0);
   }
   showSite(0);
-  txtSiteName->setFocus();
+  siteNameEdit->setFocus();
 }
 
-void frmSiteDef::storeFields() {
+void SiteDefinitionsDialog::storeFields() {
   QVector<SiteDefinition>& sites = m_program.state<PublishState>().sites;
   if (m_editing < 0 || m_editing >= sites.size()) return;
   SiteDefinition& site = sites[m_editing];
-  site.name = txtSiteName->text();
-  site.address = txtAddress->text();
-  site.userName = txtUserName->text();
-  site.password = txtPassword->text();
+  site.name = siteNameEdit->text();
+  site.address = addressEdit->text();
+  site.userName = userNameEdit->text();
+  site.password = passwordEdit->text();
   // A password sites.def cannot hold is kept for the run and asked for later.
-  site.savePassword = chkSavePswd->isChecked() && !PasswordTooLongToSave(site.password);
-  site.webRoot = txtWebRoot->text();
+  site.savePassword = savePswdCheckBox->isChecked() && !passwordTooLongToSave(site.password);
+  site.webRoot = webRootEdit->text();
 }
 
-void frmSiteDef::showPasswordNotice() {
-  lblPasswordTooLong->setVisible(chkSavePswd->isChecked() && PasswordTooLongToSave(txtPassword->text()));
+void SiteDefinitionsDialog::showPasswordNotice() {
+  passwordTooLongLabel->setVisible(savePswdCheckBox->isChecked() && passwordTooLongToSave(passwordEdit->text()));
 }
 
-void frmSiteDef::showSite(int index) {
+void SiteDefinitionsDialog::showSite(int index) {
   const QVector<SiteDefinition>& sites = m_program.state<PublishState>().sites;
   if (index < 0 || index >= sites.size()) return;
   m_editing = index;
   const SiteDefinition& site = sites[index];
-  txtSiteName->setText(site.name.trimmed());
-  txtAddress->setText(site.address.trimmed());
-  txtUserName->setText(site.userName.trimmed());
-  txtPassword->setText(site.password.trimmed());
-  chkSavePswd->setChecked(site.savePassword);
-  txtWebRoot->setText(site.webRoot.trimmed());
-  txtSiteName->setCursorPosition(txtSiteName->text().size());
+  siteNameEdit->setText(site.name.trimmed());
+  addressEdit->setText(site.address.trimmed());
+  userNameEdit->setText(site.userName.trimmed());
+  passwordEdit->setText(site.password.trimmed());
+  savePswdCheckBox->setChecked(site.savePassword);
+  webRootEdit->setText(site.webRoot.trimmed());
+  siteNameEdit->setCursorPosition(siteNameEdit->text().size());
 }
 
-void frmSiteDef::selectSite(int index) {
+void SiteDefinitionsDialog::selectSite(int index) {
   storeFields();
   showSite(index);
 }
 
-void frmSiteDef::newSite() {
+void SiteDefinitionsDialog::newSite() {
   storeFields();
   QVector<SiteDefinition>& sites = m_program.state<PublishState>().sites;
   sites.append(SiteDefinition{});
   {
-    const QSignalBlocker block(lstSites);
-    lstSites->addItem(sites.last().name);
-    lstSites->setCurrentRow(int(sites.size()) - 1);
+    const QSignalBlocker block(sitesList);
+    sitesList->addItem(sites.last().name);
+    sitesList->setCurrentRow(int(sites.size()) - 1);
   }
   showSite(int(sites.size()) - 1);
-  txtSiteName->setFocus();
+  siteNameEdit->setFocus();
 }
 
-void frmSiteDef::deleteSite() {
+void SiteDefinitionsDialog::deleteSite() {
   QVector<SiteDefinition>& sites = m_program.state<PublishState>().sites;
-  const int row = lstSites->currentRow();
+  const int row = sitesList->currentRow();
   if (row < 0 || row >= sites.size()) return;
   sites.removeAt(row);
   {
-    const QSignalBlocker block(lstSites);
-    delete lstSites->takeItem(row);
+    const QSignalBlocker block(sitesList);
+    delete sitesList->takeItem(row);
   }
   m_editing = -1;  // its fields are gone with it
   if (sites.isEmpty()) {
@@ -174,28 +174,28 @@ void frmSiteDef::deleteSite() {
   }
   const int next = qMin(row, int(sites.size()) - 1);
   {
-    const QSignalBlocker block(lstSites);
-    lstSites->setCurrentRow(next);
+    const QSignalBlocker block(sitesList);
+    sitesList->setCurrentRow(next);
   }
   showSite(next);
 }
 
-void frmSiteDef::exitAndSave() {
+void SiteDefinitionsDialog::exitAndSave() {
   storeFields();
   QString error;
-  if (!WriteSites(m_program, &error)) {
-    ShowErrorObject(m_program, error);
+  if (!writeSites(m_program, &error)) {
+    showErrorObject(m_program, error);
     return;
   }
   accept();
 }
 
-void ShowSiteDefinitions(Program& program, QWidget* parent) {
-  frmSiteDef dialog(program, parent);
-  CenterOnScreen(&dialog);
+void showSiteDefinitions(Program& program, QWidget* parent) {
+  SiteDefinitionsDialog dialog(program, parent);
+  centerOnScreen(&dialog);
   program.prompter().runModal(dialog);
   // Edits left unsaved are dropped.
-  ReadSites(program);
+  readSites(program);
 }
 
 }  // namespace vt

@@ -1,5 +1,5 @@
 #pragma once
-// The site definitions dialog (frmSiteDef): the list of remote sites and the
+// The site definitions dialog (SiteDefinitionsDialog): the list of remote sites and the
 // fields of the selected one; "&Exit && Save Changes" writes sites.def.
 
 #include <QDialog>
@@ -14,24 +14,24 @@ namespace vt {
 
 class Program;
 
-class frmSiteDef : public QDialog {
+class SiteDefinitionsDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit frmSiteDef(Program& program, QWidget* parent = nullptr);
+  explicit SiteDefinitionsDialog(Program& program, QWidget* parent = nullptr);
 
-  QListWidget* lstSites;
-  QLineEdit* txtSiteName;
-  QLineEdit* txtAddress;
-  QLineEdit* txtUserName;
-  QLineEdit* txtPassword;
-  QCheckBox* chkSavePswd;
+  QListWidget* sitesList;
+  QLineEdit* siteNameEdit;
+  QLineEdit* addressEdit;
+  QLineEdit* userNameEdit;
+  QLineEdit* passwordEdit;
+  QCheckBox* savePswdCheckBox;
   // Shown while the password typed is longer than sites.def can hold.
-  QLabel* lblPasswordTooLong;
-  QLineEdit* txtWebRoot;
-  QPushButton* cmdNew;
-  QPushButton* cmdDelete;
-  QPushButton* cmdCancel;
-  QPushButton* cmdExitSave;
+  QLabel* passwordTooLongLabel;
+  QLineEdit* webRootEdit;
+  QPushButton* newButton;
+  QPushButton* deleteButton;
+  QPushButton* cancelButton;
+  QPushButton* exitSaveButton;
 
   void newSite();
   void deleteSite();
@@ -48,6 +48,6 @@ class frmSiteDef : public QDialog {
 };
 
 // Shows the dialog modally.
-void ShowSiteDefinitions(Program& program, QWidget* parent);
+void showSiteDefinitions(Program& program, QWidget* parent);
 
 }  // namespace vt

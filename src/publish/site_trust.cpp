@@ -22,23 +22,23 @@ QString sectionFor(const QString& siteName) {
 
 }  // namespace
 
-QString SiteSettingsPath(const Program& program) {
-  return program.ProgramDirectory + QStringLiteral("site_settings.ini");
+QString siteSettingsPath(const Program& program) {
+  return program.programDirectory + QStringLiteral("site_settings.ini");
 }
 
-QString TrustedKeyFor(const Program& program, const QString& siteName, const QString& address) {
-  const QString path = SiteSettingsPath(program);
+QString trustedKeyFor(const Program& program, const QString& siteName, const QString& address) {
+  const QString path = siteSettingsPath(program);
   const QString section = sectionFor(siteName);
   const QString trustedAt = ini::readValue(path, section, QStringLiteral("Address"), 255).value_or(QString());
   if (trustedAt.trimmed().compare(address.trimmed(), Qt::CaseInsensitive) != 0) return QString();
   return ini::readValue(path, section, QStringLiteral("TrustedKey"), 255).value_or(QString()).trimmed();
 }
 
-bool SetTrustedKey(const Program& program, const QString& siteName, const QString& address, const QString& pin,
+bool setTrustedKey(const Program& program, const QString& siteName, const QString& address, const QString& pin,
                    QString* error) {
-  const QString path = SiteSettingsPath(program);
+  const QString path = siteSettingsPath(program);
   // Created private before anything is written into it; later writes keep the mode.
-  if (!QFileInfo::exists(path) && !WriteFileAtomically(path, QByteArray(), PrivateFileMode, error)) return false;
+  if (!QFileInfo::exists(path) && !writeFileAtomically(path, QByteArray(), PrivateFileMode, error)) return false;
   const QString section = sectionFor(siteName);
   const bool ok = ini::writeValue(path, section, QStringLiteral("Address"), address.trimmed()) &&
                   ini::writeValue(path, section, QStringLiteral("TrustedKey"), pin.trimmed());
@@ -46,7 +46,7 @@ bool SetTrustedKey(const Program& program, const QString& siteName, const QStrin
   return ok;
 }
 
-QString DescribeCertificate(const ServerCertificate& shown) {
+QString describeCertificate(const ServerCertificate& shown) {
   QString text;
   if (!shown.problem.isEmpty()) text += QStringLiteral("Problem: ") + shown.problem + QStringLiteral("\r\n");
   text += QStringLiteral("Subject: ") + shown.subject + QStringLiteral("\r\n");
@@ -57,10 +57,10 @@ QString DescribeCertificate(const ServerCertificate& shown) {
   return text;
 }
 
-bool AskToTrustServerKey(Program& program, const QString& siteName, const QString& address,
+bool askToTrustServerKey(Program& program, const QString& siteName, const QString& address,
                          const ServerCertificate& shown) {
   if (!shown.isValid()) return false;
-  const QString trusted = TrustedKeyFor(program, siteName, address);
+  const QString trusted = trustedKeyFor(program, siteName, address);
   QString question;
   MsgIcon icon = MsgIcon::Question;
   if (!trusted.isEmpty() && trusted != shown.publicKeyPin) {
@@ -69,12 +69,12 @@ bool AskToTrustServerKey(Program& program, const QString& siteName, const QStrin
                QStringLiteral(" no longer shows the key you trusted for the site \"") + siteName.trimmed() +
                QStringLiteral("\". Someone may be listening in on the connection, or the site's owner changed "
                               "the key.\r\n\r\nTrusted key: ") +
-               trusted + QStringLiteral("\r\n") + DescribeCertificate(shown) +
+               trusted + QStringLiteral("\r\n") + describeCertificate(shown) +
                QStringLiteral("\r\n\r\nNo user name or password has been sent. Trust the new key instead? "
                               "Say Yes only if the site's owner told you that the key changed.");
   } else {
     question = QStringLiteral("The certificate of the server at ") + address +
-               QStringLiteral(" could not be verified.\r\n\r\n") + DescribeCertificate(shown) +
+               QStringLiteral(" could not be verified.\r\n\r\n") + describeCertificate(shown) +
                QStringLiteral("\r\n\r\nNo user name or password has been sent. Trust this key for the site \"") +
                siteName.trimmed() + QStringLiteral("\" from now on?");
   }
@@ -83,7 +83,7 @@ bool AskToTrustServerKey(Program& program, const QString& siteName, const QStrin
                                  MsgResult::No) != MsgResult::Yes)
     return false;
   QString error;
-  if (!SetTrustedKey(program, siteName, address, shown.publicKeyPin, &error)) {
+  if (!setTrustedKey(program, siteName, address, shown.publicKeyPin, &error)) {
     program.prompter().message(error, QString::fromLatin1(ProductName), MsgIcon::Critical, MsgButtons::OK);
     return false;
   }

@@ -12,24 +12,24 @@ namespace vt {
 
 class Program;
 
-QString SiteSettingsPath(const Program& program);
+QString siteSettingsPath(const Program& program);
 
 // The public key pin trusted for the site at this address; empty when none.
-QString TrustedKeyFor(const Program& program, const QString& siteName, const QString& address);
+QString trustedKeyFor(const Program& program, const QString& siteName, const QString& address);
 // Stores the pin for the site and address; false with the reason when the
 // file cannot be written.
-bool SetTrustedKey(const Program& program, const QString& siteName, const QString& address, const QString& pin,
+bool setTrustedKey(const Program& program, const QString& siteName, const QString& address, const QString& pin,
                    QString* error = nullptr);
 
 // What a refused server showed, one fact a line: why it was refused, the
 // subject, issuer, validity and the key's pin.
-QString DescribeCertificate(const ServerCertificate& shown);
+QString describeCertificate(const ServerCertificate& shown);
 
 // After a connect refused for the server's certificate or key: shows what the
 // server showed and asks whether to trust its key for this site from now on
 // (for a site whose trusted key changed, as a warning). True when the user
 // said yes and the key was stored: the connect may be tried again.
-bool AskToTrustServerKey(Program& program, const QString& siteName, const QString& address,
+bool askToTrustServerKey(Program& program, const QString& siteName, const QString& address,
                          const ServerCertificate& shown);
 
 }  // namespace vt

@@ -38,11 +38,11 @@ QString readField(const QByteArray& record, int offset, int width) {
 
 }  // namespace
 
-QString SessionPasswordKey(const SiteDefinition& site) {
+QString sessionPasswordKey(const SiteDefinition& site) {
   return site.address.trimmed() + QLatin1Char('\n') + site.userName.trimmed();
 }
 
-QString ScramblePassword(const QString& text) {
+QString scramblePassword(const QString& text) {
   QString out = text;
   for (QChar& c : out) {
     const ushort u = c.unicode();
@@ -51,17 +51,17 @@ QString ScramblePassword(const QString& text) {
   return out;
 }
 
-bool PasswordTooLongToSave(const QString& password) {
-  return ScramblePassword(password).toUtf8().size() > PasswordWidth;
+bool passwordTooLongToSave(const QString& password) {
+  return scramblePassword(password).toUtf8().size() > PasswordWidth;
 }
 
-QByteArray EncodeSiteRecord(const SiteDefinition& site) {
+QByteArray encodeSiteRecord(const SiteDefinition& site) {
   QByteArray record;
   record.reserve(SiteRecordSize);
   record += field(site.name, NameWidth);
   record += field(site.address, AddressWidth);
   record += field(site.userName, UserWidth);
-  record += field(site.savePassword ? ScramblePassword(site.password) : QString(), PasswordWidth);
+  record += field(site.savePassword ? scramblePassword(site.password) : QString(), PasswordWidth);
   char flag[2];
   qToLittleEndian<qint16>(site.savePassword ? -1 : 0, flag);
   record.append(flag, 2);
@@ -69,7 +69,7 @@ QByteArray EncodeSiteRecord(const SiteDefinition& site) {
   return record;
 }
 
-SiteDefinition DecodeSiteRecord(const QByteArray& given) {
+SiteDefinition decodeSiteRecord(const QByteArray& given) {
   // A short record reads as if padded with blanks, never past its end.
   QByteArray record = given;
   if (record.size() < SiteRecordSize) record.append(QByteArray(SiteRecordSize - record.size(), ' '));
@@ -80,48 +80,48 @@ SiteDefinition DecodeSiteRecord(const QByteArray& given) {
   // Only the padding is removed: a scrambled password holds no blank.
   QString password = QString::fromUtf8(record.mid(90, PasswordWidth));
   while (password.endsWith(QLatin1Char(' '))) password.chop(1);
-  site.password = ScramblePassword(password);
+  site.password = scramblePassword(password);
   site.savePassword = qFromLittleEndian<qint16>(record.constData() + 110) != 0;
   site.webRoot = readField(record, 112, WebRootWidth);
   return site;
 }
 
-QString SitesFilePath(const Program& program) {
-  return program.ProgramDirectory + QStringLiteral("sites.def");
+QString sitesFilePath(const Program& program) {
+  return program.programDirectory + QStringLiteral("sites.def");
 }
 
-void ReadSites(Program& program) {
+void readSites(Program& program) {
   PublishState& state = program.state<PublishState>();
-  QFile file(SitesFilePath(program));
+  QFile file(sitesFilePath(program));
   QByteArray bytes;
   if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
   state.sites.clear();
   if (bytes.size() < SiteRecordSize) {
     state.sites.append(SiteDefinition{});
-    WriteSites(program);
+    writeSites(program);
     return;
   }
   for (qsizetype at = 0; at + SiteRecordSize <= bytes.size(); at += SiteRecordSize) {
-    SiteDefinition site = DecodeSiteRecord(bytes.mid(at, SiteRecordSize));
-    if (!site.savePassword) site.password = state.sessionPasswords.value(SessionPasswordKey(site));
+    SiteDefinition site = decodeSiteRecord(bytes.mid(at, SiteRecordSize));
+    if (!site.savePassword) site.password = state.sessionPasswords.value(sessionPasswordKey(site));
     state.sites.append(site);
   }
-  CurrentSiteIndex(state);
+  currentSiteIndex(state);
 }
 
-bool WriteSites(Program& program, QString* error) {
+bool writeSites(Program& program, QString* error) {
   PublishState& state = program.state<PublishState>();
   QByteArray bytes;
   for (const SiteDefinition& site : state.sites) {
     if (!site.savePassword && !site.password.isEmpty())
-      state.sessionPasswords.insert(SessionPasswordKey(site), site.password);
-    bytes += EncodeSiteRecord(site);
+      state.sessionPasswords.insert(sessionPasswordKey(site), site.password);
+    bytes += encodeSiteRecord(site);
   }
-  const QString path = SitesFilePath(program);
-  return WriteFileAtomically(path, bytes, PrivateFileMode, error);
+  const QString path = sitesFilePath(program);
+  return writeFileAtomically(path, bytes, PrivateFileMode, error);
 }
 
-bool IsNumericAddress(const QString& text) {
+bool isNumericAddress(const QString& text) {
   auto isPart = [](const QString& part) {
     if (part.isEmpty() || part.size() > 3) return false;
     for (QChar c : part)
@@ -138,30 +138,30 @@ bool IsNumericAddress(const QString& text) {
   return isPart(rest);
 }
 
-QString SiteWebRootPrefix(const QString& webRoot) {
+QString siteWebRootPrefix(const QString& webRoot) {
   QString root = webRoot.trimmed();
   if (!root.isEmpty() && !root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
   return root;
 }
 
-bool RequireTlsSetting(const Program& program) {
-  return iniBool(ReadSetting(program.SettingsPath, QStringLiteral("Publish Options"), QStringLiteral("RequireTLS")),
+bool requireTlsSetting(const Program& program) {
+  return iniBool(readSetting(program.settingsPath, QStringLiteral("Publish Options"), QStringLiteral("RequireTLS")),
                  false);
 }
 
-bool ForceLowerCaseSetting(const Program& program) {
-  return iniBool(ReadSetting(program.SettingsPath, QStringLiteral("Publish Options"), QStringLiteral("ForceLowerCase")),
+bool forceLowerCaseSetting(const Program& program) {
+  return iniBool(readSetting(program.settingsPath, QStringLiteral("Publish Options"), QStringLiteral("ForceLowerCase")),
                  false);
 }
 
-void SetForceLowerCaseSetting(const Program& program, bool on) {
-  if (ForceLowerCaseSetting(program) == on &&
-      !ReadSetting(program.SettingsPath, QStringLiteral("Publish Options"), QStringLiteral("ForceLowerCase")).isEmpty())
+void setForceLowerCaseSetting(const Program& program, bool on) {
+  if (forceLowerCaseSetting(program) == on &&
+      !readSetting(program.settingsPath, QStringLiteral("Publish Options"), QStringLiteral("ForceLowerCase")).isEmpty())
     return;
-  WriteSetting(program.SettingsPath, QStringLiteral("Publish Options"), QStringLiteral("ForceLowerCase"), iniText(on));
+  writeSetting(program.settingsPath, QStringLiteral("Publish Options"), QStringLiteral("ForceLowerCase"), iniText(on));
 }
 
-int CurrentSiteIndex(PublishState& state) {
+int currentSiteIndex(PublishState& state) {
   if (state.currentSite < 0 || state.currentSite >= state.sites.size()) state.currentSite = 0;
   return state.currentSite;
 }

@@ -40,7 +40,7 @@ struct SiteDefinition {
 enum class PublishMode { Text = 0, Binary = 1, Auto = 2 };
 
 // The options of Quick Publish, kept for the run (lower-case names are a
-// stored setting: ForceLowerCaseSetting).
+// stored setting: forceLowerCaseSetting).
 struct QuickPublishOptions {
   bool stripWebRoot = true;
   bool fullPath = true;
@@ -54,53 +54,53 @@ struct PublishState {
   int currentSite = 0;
   QuickPublishOptions quickPublish;
   // Passwords of sites whose password is not saved, kept for the run only,
-  // keyed by SessionPasswordKey.
+  // keyed by sessionPasswordKey.
   QHash<QString, QString> sessionPasswords;
 };
 
-QString SessionPasswordKey(const SiteDefinition& site);
+QString sessionPasswordKey(const SiteDefinition& site);
 
 // The password scrambling of sites.def; its own inverse. Printable ASCII is
 // reflected within itself and the blank is exchanged with DEL, so a scrambled
 // password never holds a blank that the padding could swallow; other
 // characters are kept.
-QString ScramblePassword(const QString& text);
+QString scramblePassword(const QString& text);
 
 // True when the password does not fit the 20 bytes of its sites.def field.
-bool PasswordTooLongToSave(const QString& password);
+bool passwordTooLongToSave(const QString& password);
 
 // One record, and the record read back (fields trimmed, password unscrambled).
-QByteArray EncodeSiteRecord(const SiteDefinition& site);
-SiteDefinition DecodeSiteRecord(const QByteArray& record);
+QByteArray encodeSiteRecord(const SiteDefinition& site);
+SiteDefinition decodeSiteRecord(const QByteArray& record);
 
 // The path of sites.def in the program directory.
-QString SitesFilePath(const Program& program);
+QString sitesFilePath(const Program& program);
 // Reads sites.def into the publishing state. A missing file, or one shorter
 // than a record, gives one "<Unnamed>" site and is written at once. Passwords
 // of sites that do not save them come from the run's session passwords.
-void ReadSites(Program& program);
+void readSites(Program& program);
 // Writes the state's sites; false (after nothing else) when the file could
 // not be written. Passwords of sites that do not save them are kept for the run.
-bool WriteSites(Program& program, QString* error = nullptr);
+bool writeSites(Program& program, QString* error = nullptr);
 
 // True for a dotted IPv4 address whose four parts are numbers 0-255 written
 // without leading zeros, signs or blanks (the text itself is trimmed first).
-bool IsNumericAddress(const QString& text);
+bool isNumericAddress(const QString& text);
 
 // The site's web root as a remote prefix: trimmed, "/" appended when it is not
 // empty and lacks one.
-QString SiteWebRootPrefix(const QString& webRoot);
+QString siteWebRootPrefix(const QString& webRoot);
 
 // The "Publish Options" key RequireTLS of the settings file: True refuses a
 // server that does not offer TLS (by default TLS is used when offered).
-bool RequireTlsSetting(const Program& program);
+bool requireTlsSetting(const Program& program);
 
 // The "Publish Options" key ForceLowerCase: whether uploaded names (and the
 // references to them in uploaded pages) are lower-cased. False when absent.
-bool ForceLowerCaseSetting(const Program& program);
-void SetForceLowerCaseSetting(const Program& program, bool on);
+bool forceLowerCaseSetting(const Program& program);
+void setForceLowerCaseSetting(const Program& program, bool on);
 
 // The current site, reset to 0 when out of range.
-int CurrentSiteIndex(PublishState& state);
+int currentSiteIndex(PublishState& state);
 
 }  // namespace vt

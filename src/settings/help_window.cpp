@@ -46,7 +46,7 @@ void HelpWindow::showTopic(int topic) {
   m_browser->setSource(page);
 }
 
-HelpWindow* ShowHelp(Program& program, int topic) {
+HelpWindow* showHelp(Program& program, int topic) {
   auto& state = program.state<HelpState>();
   if (!state.window) state.window = new HelpWindow();
   state.window->showTopic(topic);
@@ -56,7 +56,7 @@ HelpWindow* ShowHelp(Program& program, int topic) {
   return state.window;
 }
 
-void CloseHelp(Program& program) {
+void closeHelp(Program& program) {
   auto& state = program.state<HelpState>();
   if (state.window) state.window->close();
 }

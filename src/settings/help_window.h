@@ -26,8 +26,8 @@ class HelpWindow : public QWidget {
 };
 
 // Opens the help window at the topic (the contents page by default).
-HelpWindow* ShowHelp(Program& program, int topic = 501);
+HelpWindow* showHelp(Program& program, int topic = 501);
 // Closes the help window when it is open.
-void CloseHelp(Program& program);
+void closeHelp(Program& program);
 
 }  // namespace vt

@@ -11,43 +11,43 @@
 
 namespace vt {
 
-QString TagCase(const Program& program, const QString& text) {
-  return program.Options.LowerCaseFlag ? text.toLower() : text;
+QString tagCase(const Program& program, const QString& text) {
+  return program.options.lowerCaseFlag ? text.toLower() : text;
 }
 
-void ShowErrorText(Program& program, const QString& text) {
+void showErrorText(Program& program, const QString& text) {
   program.prompter().message(QStringLiteral("Error: ") + text, QString::fromLatin1(BoxTitle),
                              MsgIcon::Critical, MsgButtons::OK);
 }
 
-void ShowErrorObject(Program& program, const QString& errorDescription) {
-  ShowErrorText(program, errorDescription);
+void showErrorObject(Program& program, const QString& errorDescription) {
+  showErrorText(program, errorDescription);
 }
 
-QString MakeTempName(Program& program, const QString& directory) {
-  QString dir = WithTrailingSlash(directory.isEmpty() ? program.ProgramDirectory : directory);
+QString makeTempName(Program& program, const QString& directory) {
+  QString dir = withTrailingSlash(directory.isEmpty() ? program.programDirectory : directory);
   if (!QFileInfo(dir).isDir()) {
-    ShowErrorObject(program, QStringLiteral("Path not found: ") + dir);
+    showErrorObject(program, QStringLiteral("Path not found: ") + dir);
     return QString();
   }
   for (;;) {
-    if (program.FileDialogDirs.tempCounter >= 32767) {
-      ShowErrorObject(program, QStringLiteral("Overflow"));
+    if (program.fileDialogDirs.tempCounter >= 32767) {
+      showErrorObject(program, QStringLiteral("Overflow"));
       return QString();
     }
-    ++program.FileDialogDirs.tempCounter;
+    ++program.fileDialogDirs.tempCounter;
     QString candidate = dir + QStringLiteral("~html") +
-                        QString::number(program.FileDialogDirs.tempCounter) +
+                        QString::number(program.fileDialogDirs.tempCounter) +
                         QStringLiteral(".tmp");
     if (!QFileInfo::exists(candidate)) return candidate;
   }
 }
 
-QString FileNameObject::GetUniqueFileName(const Program& program, const QString& base,
+QString FileNameObject::getUniqueFileName(const Program& program, const QString& base,
                                           int sequence, const QString& suffix,
                                           const QString& directory) {
   if (sequence > 0) m_counter = sequence;
-  QString dir = WithTrailingSlash(directory.isEmpty() ? program.ProgramDirectory : directory);
+  QString dir = withTrailingSlash(directory.isEmpty() ? program.programDirectory : directory);
   QString b = base.trimmed();
   if (b.isEmpty()) b = QStringLiteral("~ez");
   if (b.size() > 4) b.truncate(4);
@@ -74,7 +74,7 @@ QString StringFunctionsObject::supertrim(const QString& text) {
   return t.mid(s, e - s);
 }
 
-SplitPathResult SplitPath(const QString& path, QChar separator) {
+SplitPathResult splitPath(const QString& path, QChar separator) {
   QString p = path;
   const QChar other = separator == QLatin1Char('/') ? QLatin1Char('\\') : QLatin1Char('/');
   p.replace(other, separator);
@@ -99,15 +99,15 @@ SplitPathResult SplitPath(const QString& path, QChar separator) {
   return r;
 }
 
-QString BackSlashesOnly(QString text) { return text.replace(QLatin1Char('/'), QLatin1Char('\\')); }
-QString ForwardSlashesOnly(QString text) {
+QString backSlashesOnly(QString text) { return text.replace(QLatin1Char('/'), QLatin1Char('\\')); }
+QString forwardSlashesOnly(QString text) {
   return text.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-bool MakeDirectoryPath(const QString& path) {
-  QString p = ForwardSlashesOnly(path.trimmed());
+bool makeDirectoryPath(const QString& path) {
+  QString p = forwardSlashesOnly(path.trimmed());
   if (p.isEmpty()) return false;
-  p = WithTrailingSlash(p);
+  p = withTrailingSlash(p);
   if (QFileInfo(p).isDir()) return true;
   // Create each missing level from the top down; a level that cannot be made is skipped.
   const QStringList parts = p.split(QLatin1Char('/'));
@@ -120,7 +120,7 @@ bool MakeDirectoryPath(const QString& path) {
   return QFileInfo(p).isDir();
 }
 
-QString OpenFileDialog(Program& program, const QString& title, const QString& filter,
+QString openFileDialog(Program& program, const QString& title, const QString& filter,
                        const QString& directory) {
   FileDialogRequest r;
   r.title = title;
@@ -129,7 +129,7 @@ QString OpenFileDialog(Program& program, const QString& title, const QString& fi
   return program.prompter().openFile(r);
 }
 
-QString SaveFileDialog(Program& program, const QString& title, const QString& filter,
+QString saveFileDialog(Program& program, const QString& title, const QString& filter,
                        const QString& directory, const QString& fileName,
                        const QString& defaultSuffix) {
   FileDialogRequest r;
@@ -146,66 +146,66 @@ namespace {
 QString pick(Program& program, QString& ownDirectory, bool useImageDirectory,
              const QString& title, const QString& filter) {
   QString start = ownDirectory;
-  if (start.isEmpty() && useImageDirectory) start = program.Options.ImageDirectory;
-  if (start.isEmpty()) start = program.DialogDirectory;
-  QString chosen = OpenFileDialog(program, title, filter, start);
+  if (start.isEmpty() && useImageDirectory) start = program.options.imageDirectory;
+  if (start.isEmpty()) start = program.dialogDirectory;
+  QString chosen = openFileDialog(program, title, filter, start);
   if (chosen.isEmpty()) return QString();
-  QString dir = SplitPath(chosen).directory;
+  QString dir = splitPath(chosen).directory;
   if (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
   ownDirectory = dir;
-  program.DialogDirectory = dir;
+  program.dialogDirectory = dir;
   return chosen;
 }
 
 }  // namespace
 
-QString PickHtmlFile(Program& program) {
-  return pick(program, program.FileDialogDirs.htmlPicker, true,
+QString pickHtmlFile(Program& program) {
+  return pick(program, program.fileDialogDirs.htmlPicker, true,
               QStringLiteral("Select an HTML file"),
               QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|All Files (*.*)|*.*"));
 }
 
-QString PickAppletFile(Program& program) {
-  return pick(program, program.FileDialogDirs.appletPicker, false,
+QString pickAppletFile(Program& program) {
+  return pick(program, program.fileDialogDirs.appletPicker, false,
               QStringLiteral("Select an HTML file"),
               QStringLiteral("Applet Files (*.class)|*.class|All Files (*.*)|*.*"));
 }
 
-QString PickAnyFile(Program& program) {
-  return pick(program, program.FileDialogDirs.anyPicker, false, QStringLiteral("Select a file"),
+QString pickAnyFile(Program& program) {
+  return pick(program, program.fileDialogDirs.anyPicker, false, QStringLiteral("Select a file"),
               QStringLiteral("All Files (*.*)|*.*"));
 }
 
-QString PickVideoFile(Program& program) {
-  return pick(program, program.FileDialogDirs.videoPicker, true,
+QString pickVideoFile(Program& program) {
+  return pick(program, program.fileDialogDirs.videoPicker, true,
               QStringLiteral("Select a video file"),
               QStringLiteral("Video Files (*.avi)|*.avi|All Files (*.*)|*.*"));
 }
 
-void ConfirmDeleteFile(Program& program, const QString& path) {
+void confirmDeleteFile(Program& program, const QString& path) {
   MsgResult r = program.prompter().message(
       QStringLiteral("Are you sure you want to delete file ") + path + QStringLiteral("?"),
       QString::fromLatin1(BoxTitle), MsgIcon::Critical, MsgButtons::OKCancel);
   if (r != MsgResult::OK) return;
   QFile f(path);
   if (!QFileInfo(path).isFile()) {
-    ShowErrorObject(program, QStringLiteral("File not found: ") + path);
+    showErrorObject(program, QStringLiteral("File not found: ") + path);
     return;
   }
   if (!f.remove()) {
-    ShowErrorObject(program, f.errorString());
+    showErrorObject(program, f.errorString());
     return;
   }
   program.prompter().message(QStringLiteral("File deleted"), QString::fromLatin1(BoxTitle),
                              MsgIcon::Information, MsgButtons::OK);
 }
 
-int LoadListFromFile(Program& program, const QString& path, QStringList& list) {
+int loadListFromFile(Program& program, const QString& path, QStringList& list) {
   QFileInfo info(path);
   if (!info.isFile() || info.size() == 0) return 0;
   QString text, error;
   if (!readTextFile(path, &text, nullptr, &error)) {
-    ShowErrorObject(program, error);
+    showErrorObject(program, error);
     return 0;
   }
   int count = 0;
@@ -222,17 +222,17 @@ int LoadListFromFile(Program& program, const QString& path, QStringList& list) {
   return count;
 }
 
-int SaveListToFile(Program& program, const QString& path, const QStringList& list) {
+int saveListToFile(Program& program, const QString& path, const QStringList& list) {
   Q_UNUSED(program);
   if (list.isEmpty()) return 0;
   QString text;
   for (const QString& item : list) text += item + QStringLiteral("\r\n");
   QString error;
-  if (!WriteFileAtomically(path, text.toUtf8(), &error)) return 0;
+  if (!writeFileAtomically(path, text.toUtf8(), &error)) return 0;
   return int(list.size());
 }
 
-int InsertListItem(QStringList& list, int selectedIndex, const QString& text) {
+int insertListItem(QStringList& list, int selectedIndex, const QString& text) {
   if (list.isEmpty() || selectedIndex < 0 || selectedIndex >= list.size())
     list.append(text);
   else
@@ -240,7 +240,7 @@ int InsertListItem(QStringList& list, int selectedIndex, const QString& text) {
   return int(list.size());
 }
 
-void RemoveAdjacentDuplicates(QStringList& list) {
+void removeAdjacentDuplicates(QStringList& list) {
   QStringList out;
   out.reserve(list.size());
   for (const QString& s : list)
@@ -248,16 +248,16 @@ void RemoveAdjacentDuplicates(QStringList& list) {
   list = out;
 }
 
-bool WriteTextFile(Program& program, const QString& path, const QString& text) {
+bool writeTextFile(Program& program, const QString& path, const QString& text) {
   QString error;
-  if (!WriteFileAtomically(path, (text + QStringLiteral("\r\n")).toUtf8(), &error)) {
-    ShowErrorObject(program, error);
+  if (!writeFileAtomically(path, (text + QStringLiteral("\r\n")).toUtf8(), &error)) {
+    showErrorObject(program, error);
     return false;
   }
   return true;
 }
 
-QString QtFilterFromPairs(const QString& filter) {
+QString qtFilterFromPairs(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {

@@ -151,7 +151,7 @@ bool writeLines(const QString& file, const std::vector<Line>& lines) {
     out += "\r\n";
   }
   QString error;
-  return WriteFileAtomically(file, out, &error);
+  return writeFileAtomically(file, out, &error);
 }
 
 }  // namespace
@@ -277,7 +277,7 @@ QString iniText(double value) {
 }
 QString iniText(const QString& value) { return value; }
 
-QString ReadSetting(const QString& settingsFile, const QString& section, const QString& keyName,
+QString readSetting(const QString& settingsFile, const QString& section, const QString& keyName,
                     const QString& defaultText) {
   QString v = ini::readValue(settingsFile, section, keyName, 511).value_or(defaultText);
   v = v.trimmed();
@@ -285,7 +285,7 @@ QString ReadSetting(const QString& settingsFile, const QString& section, const Q
   return v.trimmed();
 }
 
-bool WriteSetting(const QString& settingsFile, const QString& section, const QString& keyName,
+bool writeSetting(const QString& settingsFile, const QString& section, const QString& keyName,
                   const QString& value) {
   return ini::writeValue(settingsFile, section, keyName, value);
 }
@@ -336,24 +336,24 @@ void IniFilesObject::setInitializationFileName(const QString& name) {
   m_fileName = name.trimmed();
 }
 
-QString IniFilesObject::GetValue(const QString& section, const QString& keyName) const {
+QString IniFilesObject::getValue(const QString& section, const QString& keyName) const {
   return ini::readValue(m_fileName, section, keyName, 4095).value_or(QString());
 }
 
-bool IniFilesObject::WriteKeyName(const QString& section, const QString& keyName,
+bool IniFilesObject::writeKeyName(const QString& section, const QString& keyName,
                                   const QString& value) const {
   return ini::writeValue(m_fileName, section, keyName, value);
 }
 
-bool IniFilesObject::DeleteKeyName(const QString& section, const QString& keyName) const {
+bool IniFilesObject::deleteKeyName(const QString& section, const QString& keyName) const {
   return ini::deleteKey(m_fileName, section, keyName);
 }
 
-bool IniFilesObject::DeleteSection(const QString& section) const {
+bool IniFilesObject::deleteSection(const QString& section) const {
   return ini::deleteSection(m_fileName, section);
 }
 
-QString IniFilesObject::GetKeyNames(const QString& section) const {
+QString IniFilesObject::getKeyNames(const QString& section) const {
   QString out;
   for (const QString& k : ini::keyNames(m_fileName, section)) {
     out += k;
@@ -362,11 +362,11 @@ QString IniFilesObject::GetKeyNames(const QString& section) const {
   return out;
 }
 
-int IniFilesObject::KeyNameExists(const QString& group, const QString& keyName) const {
-  return int(std::min<qsizetype>(2, GetValue(group, keyName).size()));
+int IniFilesObject::keyNameExists(const QString& group, const QString& keyName) const {
+  return int(std::min<qsizetype>(2, getValue(group, keyName).size()));
 }
 
-QString IniFilesObject::ParseAnyString(const QString& source, int index, const QString& separator) {
+QString IniFilesObject::parseAnyString(const QString& source, int index, const QString& separator) {
   if (source.isEmpty() || index < 0) return QString();
   const qsizetype sepLen = std::max<qsizetype>(1, separator.size());
   qsizetype start = 0;  // from 0 here; the text is walked the same way
@@ -381,13 +381,13 @@ QString IniFilesObject::ParseAnyString(const QString& source, int index, const Q
   return QString();
 }
 
-QString IniFilesObject::SearchValues(const QString& group, const QString& value) const {
-  const QString names = GetKeyNames(group);
+QString IniFilesObject::searchValues(const QString& group, const QString& value) const {
+  const QString names = getKeyNames(group);
   QString found;
   for (int i = 0;; ++i) {
-    QString key = ParseAnyString(names, i, QString(QChar(0)));
+    QString key = parseAnyString(names, i, QString(QChar(0)));
     if (key.isEmpty()) break;
-    if (GetValue(group, key) == value) found = key;
+    if (getValue(group, key) == value) found = key;
   }
   return found;
 }

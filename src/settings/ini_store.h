@@ -46,10 +46,10 @@ QString iniText(const QString& value);
 
 // The settings read: the stored value (at most 511 characters) or the default
 // text, trimmed, trailing NUL characters removed, trimmed again.
-QString ReadSetting(const QString& settingsFile, const QString& section, const QString& keyName,
+QString readSetting(const QString& settingsFile, const QString& section, const QString& keyName,
                     const QString& defaultText = QString());
 // The settings write. False when the file could not be written.
-bool WriteSetting(const QString& settingsFile, const QString& section, const QString& keyName,
+bool writeSetting(const QString& settingsFile, const QString& section, const QString& keyName,
                   const QString& value);
 
 // Conversions of stored texts to the types of the keys. A text that does not
@@ -65,23 +65,23 @@ class IniFilesObject {
   IniFilesObject() = default;
   explicit IniFilesObject(const QString& fileName) { setInitializationFileName(fileName); }
 
-  QString InitializationFileName() const { return m_fileName; }
+  QString initializationFileName() const { return m_fileName; }
   // An empty or all-blank name leaves the old one; otherwise stored trimmed.
   void setInitializationFileName(const QString& name);
 
-  QString GetValue(const QString& section, const QString& keyName) const;
-  bool WriteKeyName(const QString& section, const QString& keyName, const QString& value) const;
-  bool DeleteKeyName(const QString& section, const QString& keyName) const;
-  bool DeleteSection(const QString& section) const;
+  QString getValue(const QString& section, const QString& keyName) const;
+  bool writeKeyName(const QString& section, const QString& keyName, const QString& value) const;
+  bool deleteKeyName(const QString& section, const QString& keyName) const;
+  bool deleteSection(const QString& section) const;
   // All key names of the section, each followed by one NUL character.
-  QString GetKeyNames(const QString& section) const;
+  QString getKeyNames(const QString& section) const;
   // Number of value characters seen through a two-character window: 0 when the
   // key is missing or empty, else 1 or 2.
-  int KeyNameExists(const QString& group, const QString& keyName) const;
+  int keyNameExists(const QString& group, const QString& keyName) const;
   // Field number index (from 0) of source split at separator.
-  static QString ParseAnyString(const QString& source, int index, const QString& separator);
+  static QString parseAnyString(const QString& source, int index, const QString& separator);
   // Name of the last key of the section whose value equals value exactly.
-  QString SearchValues(const QString& group, const QString& value) const;
+  QString searchValues(const QString& group, const QString& value) const;
   // The system's main configuration directory, with a trailing separator.
   static QString returnWindowsDirectory();
 

@@ -13,7 +13,7 @@ void WindowTableRecord::reset() {
 
 int WindowTableRecord::takeSlot(QObject* window) {
   for (int i = 1; i <= size(); ++i) {
-    if (m_slots[size_t(i)].Free) {
+    if (m_slots[size_t(i)].free) {
       m_slots[size_t(i)] = WindowSlot{false, false};
       m_windows[size_t(i)] = window;
       return i;
@@ -32,45 +32,45 @@ void WindowTableRecord::freeSlot(int slot) {
 
 int WindowTableRecord::slotsInUse() const {
   int n = 0;
-  for (int i = 1; i <= size(); ++i) n += m_slots[size_t(i)].Free ? 0 : 1;
+  for (int i = 1; i <= size(); ++i) n += m_slots[size_t(i)].free ? 0 : 1;
   return n;
 }
 
-Program::Program(const QString& programDirectory, Prompter* prompter, QObject* parent)
+Program::Program(const QString& directory, Prompter* prompter, QObject* parent)
     : QObject(parent), m_prompter(prompter), m_registry(std::make_unique<XdgRegistry>()) {
-  VersionText = versionText();
-  ProgramDirectory = WithTrailingSlash(programDirectory);
-  SettingsPath = ProgramDirectory + QStringLiteral("Orbent.ini");
-  Options.StartupTemplate = ProgramDirectory + QStringLiteral("Startup.templ");
-  Options.UserToolsPath = ProgramDirectory;
-  Options.WebRoot = DefaultWebRoot();
-  Options.BackColor = SystemWindowColor;
-  FillTagColorTable();
+  fullVersion = versionText();
+  programDirectory = withTrailingSlash(directory);
+  settingsPath = programDirectory + QStringLiteral("Orbent.ini");
+  options.startupTemplate = programDirectory + QStringLiteral("Startup.templ");
+  options.userToolsPath = programDirectory;
+  options.webRoot = defaultWebRoot();
+  options.backColor = systemWindowColor;
+  fillTagColorTable();
 }
 
 Program::~Program() = default;
 
 QString Program::defaultProgramDirectory() {
   QString home = qEnvironmentVariable("VELTRANE_HOME");
-  if (!home.isEmpty()) return WithTrailingSlash(QDir::cleanPath(home));
+  if (!home.isEmpty()) return withTrailingSlash(QDir::cleanPath(home));
   QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
   if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
-  return WithTrailingSlash(QDir::cleanPath(config) + QStringLiteral("/veltrane"));
+  return withTrailingSlash(QDir::cleanPath(config) + QStringLiteral("/veltrane"));
 }
 
 QString Program::versionText() {
   return QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
 }
 
-void Program::FillTagColorTable() {
+void Program::fillTagColorTable() {
   auto rgb = [](quint32 r, quint32 g, quint32 b) { return r | (g << 8) | (b << 16); };
-  TagColorTable = {rgb(0, 0, 0),     rgb(0, 0, 255),   rgb(255, 0, 0), rgb(128, 0, 0),
+  tagColorTable = {rgb(0, 0, 0),     rgb(0, 0, 255),   rgb(255, 0, 0), rgb(128, 0, 0),
                    rgb(129, 0, 0),   rgb(255, 0, 128), rgb(254, 0, 128)};
 }
 
-void Program::SetDialogDirectory() {
-  DialogDirectory = WithTrailingSlash(Options.OpenDirectory.isEmpty() ? Options.WebRoot
-                                                                      : Options.OpenDirectory);
+void Program::setDialogDirectory() {
+  dialogDirectory = withTrailingSlash(options.openDirectory.isEmpty() ? options.webRoot
+                                                                      : options.openDirectory);
 }
 
 }  // namespace vt

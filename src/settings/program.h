@@ -28,8 +28,8 @@ namespace vt {
 
 // One slot of the window table.
 struct WindowSlot {
-  bool Free = true;
-  bool Modified = false;
+  bool free = true;
+  bool modified = false;
 };
 
 // The table of edit windows, indexed from 1. It starts with one free slot,
@@ -83,30 +83,30 @@ class Program : public QObject {
   // "Version " + major.minor.revision
   static QString versionText();
 
-  QString VersionText;
-  QString ProgramDirectory;  // ends in "/"
-  QString SettingsPath;      // ProgramDirectory + "Orbent.ini"
-  QString DialogDirectory;   // ends in "/"
+  QString fullVersion;
+  QString programDirectory;  // ends in "/"
+  QString settingsPath;      // programDirectory + "Orbent.ini"
+  QString dialogDirectory;   // ends in "/"
 
-  ProgramOptions Options;
-  QString StartTemplateHead;
-  QString StartTemplateTail;
-  QVector<BrowserEntry> Browsers;
-  TestBrowser SelectedBrowser;
-  QString DefaultBrowserPath;  // the system's default browser found at start
-  QString UserToolsFile;       // UserToolsPath + "default.ut"
-  std::array<RecentFileEntry, 4> RecentFiles;
+  ProgramOptions options;
+  QString startTemplateHead;
+  QString startTemplateTail;
+  QVector<BrowserEntry> browsers;
+  TestBrowser selectedBrowser;
+  QString defaultBrowserPath;  // the system's default browser found at start
+  QString userToolsFile;       // userToolsPath + "default.ut"
+  std::array<RecentFileEntry, 4> recentFiles;
 
-  FileDialogDirsRecord FileDialogDirs;
-  WindowTableRecord WindowTable;
-  TagColors TagColorTable{};
-  QStringList PrinterFonts;
+  FileDialogDirsRecord fileDialogDirs;
+  WindowTableRecord windowTable;
+  TagColors tagColorTable{};
+  QStringList printerFonts;
   // Set by Esc; tested by long loops.
-  bool InterruptFlag = false;
-  // The system's window background colour, the default of BackColor.
-  qint32 SystemWindowColor = 0xFFFFFF;
+  bool interruptFlag = false;
+  // The system's window background colour, the default of backColor.
+  qint32 systemWindowColor = 0xFFFFFF;
 
-  SettingsHooks Hooks;
+  SettingsHooks hooks;
 
   Prompter& prompter() const { return *m_prompter; }
   void setPrompter(Prompter* prompter) { m_prompter = prompter; }
@@ -114,12 +114,12 @@ class Program : public QObject {
   void setRegistry(std::unique_ptr<SystemRegistry> registry) { m_registry = std::move(registry); }
 
   // How generated tag words are written under the options now.
-  TagStyle tagStyle() const { return TagStyle{Options.LowerCaseFlag}; }
+  TagStyle tagStyle() const { return TagStyle{options.lowerCaseFlag}; }
 
-  // Fills TagColorTable with its start colours.
-  void FillTagColorTable();
-  // DialogDirectory from OpenDirectory or the web root.
-  void SetDialogDirectory();
+  // Fills tagColorTable with its start colours.
+  void fillTagColorTable();
+  // dialogDirectory from openDirectory or the web root.
+  void setDialogDirectory();
 
   // The record of a subsystem, created on first use.
   template <class T>

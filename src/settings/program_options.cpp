@@ -28,9 +28,9 @@ int int16TwipsOf(double pixels) { return std::clamp(qRound(twipsOf(pixels)), -32
 // Reads and converts the keys of the settings file, remembering the file.
 class Reader {
  public:
-  explicit Reader(const Program& p) : m_file(p.SettingsPath) {}
+  explicit Reader(const Program& p) : m_file(p.settingsPath) {}
   QString text(const char* section, const char* key, const QString& def = QString()) const {
-    return ReadSetting(m_file, QLatin1String(section), QLatin1String(key), def);
+    return readSetting(m_file, QLatin1String(section), QLatin1String(key), def);
   }
   bool boolean(const char* section, const char* key, bool def) const {
     return iniBool(text(section, key, iniText(def)), def);
@@ -59,9 +59,9 @@ class Reader {
 // Writes keys, remembering whether any write failed.
 class Writer {
  public:
-  explicit Writer(const Program& p) : m_file(p.SettingsPath) {}
+  explicit Writer(const Program& p) : m_file(p.settingsPath) {}
   void operator()(const char* section, const char* key, const QString& value) {
-    if (!WriteSetting(m_file, QLatin1String(section), QLatin1String(key), value)) m_failed = true;
+    if (!writeSetting(m_file, QLatin1String(section), QLatin1String(key), value)) m_failed = true;
   }
   void operator()(const char* section, const char* key, bool value) {
     (*this)(section, key, iniText(value));
@@ -82,7 +82,7 @@ class Writer {
 
 // File name without directory and extension.
 QString programFileName(const QString& path) {
-  return SplitPath(ForwardSlashesOnly(path)).name;
+  return splitPath(forwardSlashesOnly(path)).name;
 }
 
 QString capitalised(const QString& s) {
@@ -93,233 +93,233 @@ QString capitalised(const QString& s) {
 
 }  // namespace
 
-QString DefaultWebRoot() { return QDir::homePath() + QStringLiteral("/WebRoot/"); }
+QString defaultWebRoot() { return QDir::homePath() + QStringLiteral("/WebRoot/"); }
 
-QString WithTrailingSlash(const QString& path) {
+QString withTrailingSlash(const QString& path) {
   if (path.isEmpty() || path.endsWith(QLatin1Char('/'))) return path;
   return path + QLatin1Char('/');
 }
 
-void LoadAllSettings(Program& program) {
+void loadAllSettings(Program& program) {
   const Reader r(program);
-  ProgramOptions& o = program.Options;
+  ProgramOptions& o = program.options;
   const ProgramOptions d;  // defaults of keys that do not depend on the directory
 
   // 1
-  o.InsertStartTemplate = true;
-  o.UseForwardSlashes = true;
+  o.insertStartTemplate = true;
+  o.useForwardSlashes = true;
   // 2
-  o.StartupUseURL = r.boolean("Tester", "StartupUseURL", d.StartupUseURL);
-  o.DDEUseURL = r.boolean("Tester", "DDEUseURL", d.DDEUseURL);
-  o.TestProgram = r.text("Tester", "TestProgram");
+  o.startupUseURL = r.boolean("Tester", "StartupUseURL", d.startupUseURL);
+  o.ddeUseURL = r.boolean("Tester", "DDEUseURL", d.ddeUseURL);
+  o.testProgram = r.text("Tester", "TestProgram");
   // 3
-  o.FontName = r.text("Default Font", "FontName", d.FontName);
-  o.FontSize = r.text("Default Font", "FontSize", d.FontSize);
-  o.FontBold = r.text("Default Font", "FontBold", d.FontBold);
-  o.FontItalic = r.text("Default Font", "FontItalic", d.FontItalic);
-  o.ForeColor = r.int32("Default Font", "ForeColor", d.ForeColor);
-  o.BackColor = r.int32("Default Font", "BackColor", program.SystemWindowColor);
+  o.fontName = r.text("Default Font", "FontName", d.fontName);
+  o.fontSize = r.text("Default Font", "FontSize", d.fontSize);
+  o.fontBold = r.text("Default Font", "FontBold", d.fontBold);
+  o.fontItalic = r.text("Default Font", "FontItalic", d.fontItalic);
+  o.foreColor = r.int32("Default Font", "ForeColor", d.foreColor);
+  o.backColor = r.int32("Default Font", "BackColor", program.systemWindowColor);
   // 4
-  o.WindowState = r.int16("Display", "WindowState", d.WindowState);
-  o.WindowTop = r.int16Pixels("Display", "WindowTop", d.WindowTop);
-  o.WindowLeft = r.int16Pixels("Display", "WindowLeft", d.WindowLeft);
-  o.WindowWidth = r.int16Pixels("Display", "WindowWidth", d.WindowWidth);
-  o.WindowHeight = r.int16Pixels("Display", "WindowHeight", d.WindowHeight);
+  o.windowState = r.int16("Display", "WindowState", d.windowState);
+  o.windowTop = r.int16Pixels("Display", "WindowTop", d.windowTop);
+  o.windowLeft = r.int16Pixels("Display", "WindowLeft", d.windowLeft);
+  o.windowWidth = r.int16Pixels("Display", "WindowWidth", d.windowWidth);
+  o.windowHeight = r.int16Pixels("Display", "WindowHeight", d.windowHeight);
   // 5
-  o.LowerCaseFlag = r.boolean("HTML Style", "LowerCaseFlag", d.LowerCaseFlag);
-  o.UseColoredTags = r.boolean("HTML Style", "UseColoredTags", d.UseColoredTags);
-  o.BracketParagraphs = r.boolean("HTML Style", "BracketParagraphs", d.BracketParagraphs);
-  o.BracketParagraphsStyle = r.int16("HTML Style", "BracketParagraphsStyle", 0);
-  if (o.BracketParagraphsStyle < 0 || o.BracketParagraphsStyle > 3) o.BracketParagraphsStyle = 0;
-  o.StartupTemplate = r.text("HTML Style", "StartupTemplate",
-                             program.ProgramDirectory + QStringLiteral("Startup.templ"));
+  o.lowerCaseFlag = r.boolean("HTML Style", "LowerCaseFlag", d.lowerCaseFlag);
+  o.useColoredTags = r.boolean("HTML Style", "UseColoredTags", d.useColoredTags);
+  o.bracketParagraphs = r.boolean("HTML Style", "BracketParagraphs", d.bracketParagraphs);
+  o.bracketParagraphsStyle = r.int16("HTML Style", "BracketParagraphsStyle", 0);
+  if (o.bracketParagraphsStyle < 0 || o.bracketParagraphsStyle > 3) o.bracketParagraphsStyle = 0;
+  o.startupTemplate = r.text("HTML Style", "StartupTemplate",
+                             program.programDirectory + QStringLiteral("Startup.templ"));
   // 6
-  o.DDEFlag = r.boolean("Tester", "DDEFlag", d.DDEFlag);
-  o.AlternateBrowseMode = r.boolean("Tester", "AlternateBrowseMode", d.AlternateBrowseMode);
+  o.ddeFlag = r.boolean("Tester", "DDEFlag", d.ddeFlag);
+  o.alternateBrowseMode = r.boolean("Tester", "AlternateBrowseMode", d.alternateBrowseMode);
   // 7
-  o.ConvertUnixFlag = r.boolean("Unix Options", "ConvertUnixFlag", d.ConvertUnixFlag);
+  o.convertUnixFlag = r.boolean("Unix Options", "ConvertUnixFlag", d.convertUnixFlag);
   // 8
-  o.AutoBackup = r.boolean("Auto File Save", "AutoBackup", d.AutoBackup);
-  o.AutoSaveFlag = r.boolean("Tester", "AutoSaveFlag", d.AutoSaveFlag);
-  o.SaveOnClose = r.boolean("Auto File Save", "SaveOnClose", d.SaveOnClose);
-  o.SaveEveryFive = r.boolean("Auto File Save", "SaveEveryFive", d.SaveEveryFive);
+  o.autoBackup = r.boolean("Auto File Save", "AutoBackup", d.autoBackup);
+  o.autoSaveFlag = r.boolean("Tester", "AutoSaveFlag", d.autoSaveFlag);
+  o.saveOnClose = r.boolean("Auto File Save", "SaveOnClose", d.saveOnClose);
+  o.saveEveryFive = r.boolean("Auto File Save", "SaveEveryFive", d.saveEveryFive);
   // 9
-  o.LowerToolBarVisible = r.boolean("Display", "LowerToolBarVisible", d.LowerToolBarVisible);
-  o.BasicToolsTop = r.realPixels("Display", "BasicToolsTop");
-  o.BasicToolsLeft = r.realPixels("Display", "BasicToolsLeft");
-  o.BasicToolsVisible = r.boolean("Display", "BasicToolsVisible", d.BasicToolsVisible);
-  o.UserToolsTop = r.realPixels("Display", "UserToolsTop");
-  o.UserToolsLeft = r.realPixels("Display", "UserToolsLeft");
-  o.UserToolsVisible = r.boolean("Display", "UserToolsVisible", d.UserToolsVisible);
-  o.UserToolsSize = r.int16("Display", "UserToolsSize", 0);
-  o.ToolTips = r.boolean("Display", "ToolTips", d.ToolTips);
+  o.lowerToolBarVisible = r.boolean("Display", "LowerToolBarVisible", d.lowerToolBarVisible);
+  o.basicToolsTop = r.realPixels("Display", "BasicToolsTop");
+  o.basicToolsLeft = r.realPixels("Display", "BasicToolsLeft");
+  o.basicToolsVisible = r.boolean("Display", "BasicToolsVisible", d.basicToolsVisible);
+  o.userToolsTop = r.realPixels("Display", "UserToolsTop");
+  o.userToolsLeft = r.realPixels("Display", "UserToolsLeft");
+  o.userToolsVisible = r.boolean("Display", "UserToolsVisible", d.userToolsVisible);
+  o.userToolsSize = r.int16("Display", "UserToolsSize", 0);
+  o.toolTips = r.boolean("Display", "ToolTips", d.toolTips);
   // 10
-  o.UserToolsPath = WithTrailingSlash(r.text("User Tools", "UserToolsPath", program.ProgramDirectory));
-  program.UserToolsFile = o.UserToolsPath + QStringLiteral("default.ut");
+  o.userToolsPath = withTrailingSlash(r.text("User Tools", "UserToolsPath", program.programDirectory));
+  program.userToolsFile = o.userToolsPath + QStringLiteral("default.ut");
   // 11
-  if (program.Hooks.loadUserButtons) {
+  if (program.hooks.loadUserButtons) {
     QString path;
-    if (!program.Hooks.loadUserButtons(program, &path))
-      ShowErrorText(program, QStringLiteral("Trouble loading user defined buttons file ") + path);
+    if (!program.hooks.loadUserButtons(program, &path))
+      showErrorText(program, QStringLiteral("Trouble loading user defined buttons file ") + path);
   }
   // 12
-  o.FormToolsTop = r.realPixels("Display", "FormToolsTop");
-  o.FormToolsLeft = r.realPixels("Display", "FormToolsLeft");
-  o.FormToolsVisible = r.boolean("Display", "FormToolsVisible", false);
-  o.TableAssistantTop = r.realPixels("Display", "TableAssistantTop");
-  o.TableAssistantLeft = r.realPixels("Display", "TableAssistantLeft");
-  o.TableAssistantVisible = r.boolean("Display", "TableAssistantVisible", false);
+  o.formToolsTop = r.realPixels("Display", "FormToolsTop");
+  o.formToolsLeft = r.realPixels("Display", "FormToolsLeft");
+  o.formToolsVisible = r.boolean("Display", "FormToolsVisible", false);
+  o.tableAssistantTop = r.realPixels("Display", "TableAssistantTop");
+  o.tableAssistantLeft = r.realPixels("Display", "TableAssistantLeft");
+  o.tableAssistantVisible = r.boolean("Display", "TableAssistantVisible", false);
   // 13
-  o.SaveDirectory = r.text("Directories", "SaveDirectory");
-  o.OpenDirectory = r.text("Directories", "OpenDirectory");
-  o.ImageDirectory = r.text("Directories", "ImageDirectory");
-  o.BackupDirectory = r.text("Directories", "BackupDirectory");
-  if (o.BackupDirectory.isEmpty() || !QFileInfo(o.BackupDirectory).isDir()) {
-    o.BackupDirectory = program.ProgramDirectory + QStringLiteral("ProBack/");
-    MakeDirectoryPath(o.BackupDirectory);
+  o.saveDirectory = r.text("Directories", "SaveDirectory");
+  o.openDirectory = r.text("Directories", "OpenDirectory");
+  o.imageDirectory = r.text("Directories", "ImageDirectory");
+  o.backupDirectory = r.text("Directories", "BackupDirectory");
+  if (o.backupDirectory.isEmpty() || !QFileInfo(o.backupDirectory).isDir()) {
+    o.backupDirectory = program.programDirectory + QStringLiteral("ProBack/");
+    makeDirectoryPath(o.backupDirectory);
   }
   // 14
-  LoadStartTemplate(program);
+  loadStartTemplate(program);
   // 15
-  LoadBrowsersList(program);
-  SelectTestBrowserAtStart(program);
+  loadBrowsersList(program);
+  selectTestBrowserAtStart(program);
   // 16
-  o.WebRoot = WithTrailingSlash(r.text("Publish Options", "WebRoot", DefaultWebRoot()));
-  o.WebRootQuery = r.text("Publish Options", "WebRootQuery");
-  o.ShowAllFiles = r.boolean("Publish Options", "ShowAllFiles", false);
+  o.webRoot = withTrailingSlash(r.text("Publish Options", "WebRoot", defaultWebRoot()));
+  o.webRootQuery = r.text("Publish Options", "WebRootQuery");
+  o.showAllFiles = r.boolean("Publish Options", "ShowAllFiles", false);
 }
 
-void LoadLineBreaks(Program& program) {
+void loadLineBreaks(Program& program) {
   int v = Reader(program).int16("Paragraph Button", "LineBreaks", 0);
-  program.Options.LineBreaks = (v >= 0 && v <= 3) ? v : 0;
+  program.options.lineBreaks = (v >= 0 && v <= 3) ? v : 0;
 }
 
-bool SaveAllSettings(Program& program) {
+bool saveAllSettings(Program& program) {
   Writer w(program);
-  const ProgramOptions& o = program.Options;
+  const ProgramOptions& o = program.options;
   // 1
-  w("Tester", "DDEFlag", o.DDEFlag);
-  w("Tester", "StartupUseURL", o.StartupUseURL);
-  w("Tester", "DDEUseURL", o.DDEUseURL);
-  w("Tester", "AlternateBrowseMode", o.AlternateBrowseMode);
-  w("Tester", "AutoSaveFlag", o.AutoSaveFlag);
+  w("Tester", "DDEFlag", o.ddeFlag);
+  w("Tester", "StartupUseURL", o.startupUseURL);
+  w("Tester", "DDEUseURL", o.ddeUseURL);
+  w("Tester", "AlternateBrowseMode", o.alternateBrowseMode);
+  w("Tester", "AutoSaveFlag", o.autoSaveFlag);
   // 2
-  w("Auto File Save", "SaveOnClose", o.SaveOnClose);
-  w("Auto File Save", "SaveEveryFive", o.SaveEveryFive);
-  w("Auto File Save", "AutoBackup", o.AutoBackup);
+  w("Auto File Save", "SaveOnClose", o.saveOnClose);
+  w("Auto File Save", "SaveEveryFive", o.saveEveryFive);
+  w("Auto File Save", "AutoBackup", o.autoBackup);
   // 3
-  w("HTML Style", "LowerCaseFlag", o.LowerCaseFlag);
-  w("HTML Style", "UseColoredTags", o.UseColoredTags);
-  w("HTML Style", "BracketParagraphs", o.BracketParagraphs);
-  w("HTML Style", "BracketParagraphsStyle", o.BracketParagraphsStyle);
+  w("HTML Style", "LowerCaseFlag", o.lowerCaseFlag);
+  w("HTML Style", "UseColoredTags", o.useColoredTags);
+  w("HTML Style", "BracketParagraphs", o.bracketParagraphs);
+  w("HTML Style", "BracketParagraphsStyle", o.bracketParagraphsStyle);
   // 4
-  w("Default Font", "FontName", o.FontName);
-  w("Default Font", "FontSize", o.FontSize);
-  w("Default Font", "FontBold", o.FontBold);
-  w("Default Font", "FontItalic", o.FontItalic);
-  w("Default Font", "ForeColor", int(o.ForeColor));
-  w("Default Font", "BackColor", int(o.BackColor));
+  w("Default Font", "FontName", o.fontName);
+  w("Default Font", "FontSize", o.fontSize);
+  w("Default Font", "FontBold", o.fontBold);
+  w("Default Font", "FontItalic", o.fontItalic);
+  w("Default Font", "ForeColor", int(o.foreColor));
+  w("Default Font", "BackColor", int(o.backColor));
   // 5
-  w("Paragraph Button", "LineBreaks", o.LineBreaks);
-  w("Unix Options", "ConvertUnixFlag", o.ConvertUnixFlag);
+  w("Paragraph Button", "LineBreaks", o.lineBreaks);
+  w("Unix Options", "ConvertUnixFlag", o.convertUnixFlag);
   // 6, 7 (the windows copy their state into the options before the save)
-  w("Display", "LowerToolBarVisible", o.LowerToolBarVisible);
-  w("Display", "BasicToolsTop", twipsOf(o.BasicToolsTop));
-  w("Display", "BasicToolsLeft", twipsOf(o.BasicToolsLeft));
-  w("Display", "BasicToolsVisible", o.BasicToolsVisible);
-  w("Display", "LowerToolBarVisible", o.LowerToolBarVisible);
+  w("Display", "LowerToolBarVisible", o.lowerToolBarVisible);
+  w("Display", "BasicToolsTop", twipsOf(o.basicToolsTop));
+  w("Display", "BasicToolsLeft", twipsOf(o.basicToolsLeft));
+  w("Display", "BasicToolsVisible", o.basicToolsVisible);
+  w("Display", "LowerToolBarVisible", o.lowerToolBarVisible);
   // 8
-  w("Display", "UserToolsTop", twipsOf(o.UserToolsTop));
-  w("Display", "UserToolsLeft", twipsOf(o.UserToolsLeft));
-  w("Display", "UserToolsVisible", o.UserToolsVisible);
-  w("Display", "UserToolsSize", o.UserToolsSize);
+  w("Display", "UserToolsTop", twipsOf(o.userToolsTop));
+  w("Display", "UserToolsLeft", twipsOf(o.userToolsLeft));
+  w("Display", "UserToolsVisible", o.userToolsVisible);
+  w("Display", "UserToolsSize", o.userToolsSize);
   // 9
-  if (program.Hooks.saveUserButtons) {
+  if (program.hooks.saveUserButtons) {
     QString path;
-    if (!program.Hooks.saveUserButtons(program, &path))
-      ShowErrorText(program, QStringLiteral("Trouble saving user defined buttons in ") + path);
+    if (!program.hooks.saveUserButtons(program, &path))
+      showErrorText(program, QStringLiteral("Trouble saving user defined buttons in ") + path);
   }
   // 10
-  w("User Tools", "UserToolsPath", o.UserToolsPath);
+  w("User Tools", "UserToolsPath", o.userToolsPath);
   // 11
-  w("Publish Options", "WebRoot", o.WebRoot);
-  w("Publish Options", "ShowAllFiles", o.ShowAllFiles);
+  w("Publish Options", "WebRoot", o.webRoot);
+  w("Publish Options", "ShowAllFiles", o.showAllFiles);
   // 12
-  w("Display", "ToolTips", o.ToolTips);
+  w("Display", "ToolTips", o.toolTips);
   // 13
-  w("Display", "WindowState", o.WindowState == 2 ? 2 : 0);
-  if (o.WindowState == 0) {
-    w("Display", "WindowTop", int16TwipsOf(o.WindowTop));
-    w("Display", "WindowLeft", int16TwipsOf(o.WindowLeft));
-    w("Display", "WindowWidth", int16TwipsOf(o.WindowWidth));
-    w("Display", "WindowHeight", int16TwipsOf(o.WindowHeight));
+  w("Display", "WindowState", o.windowState == 2 ? 2 : 0);
+  if (o.windowState == 0) {
+    w("Display", "WindowTop", int16TwipsOf(o.windowTop));
+    w("Display", "WindowLeft", int16TwipsOf(o.windowLeft));
+    w("Display", "WindowWidth", int16TwipsOf(o.windowWidth));
+    w("Display", "WindowHeight", int16TwipsOf(o.windowHeight));
   }
   // 14
-  w("Display", "FormToolsTop", twipsOf(o.FormToolsTop));
-  w("Display", "FormToolsLeft", twipsOf(o.FormToolsLeft));
-  w("Display", "FormToolsVisible", o.FormToolsVisible);
+  w("Display", "FormToolsTop", twipsOf(o.formToolsTop));
+  w("Display", "FormToolsLeft", twipsOf(o.formToolsLeft));
+  w("Display", "FormToolsVisible", o.formToolsVisible);
   // 15
-  w("Display", "TableAssistantTop", twipsOf(o.TableAssistantTop));
-  w("Display", "TableAssistantLeft", twipsOf(o.TableAssistantLeft));
-  w("Display", "TableAssistantVisible", o.TableAssistantVisible);
+  w("Display", "TableAssistantTop", twipsOf(o.tableAssistantTop));
+  w("Display", "TableAssistantLeft", twipsOf(o.tableAssistantLeft));
+  w("Display", "TableAssistantVisible", o.tableAssistantVisible);
   // 16
-  w("Directories", "SaveDirectory", o.SaveDirectory);
-  w("Directories", "OpenDirectory", o.OpenDirectory);
-  w("Directories", "ImageDirectory", o.ImageDirectory);
-  w("Directories", "BackupDirectory", o.BackupDirectory);
+  w("Directories", "SaveDirectory", o.saveDirectory);
+  w("Directories", "OpenDirectory", o.openDirectory);
+  w("Directories", "ImageDirectory", o.imageDirectory);
+  w("Directories", "BackupDirectory", o.backupDirectory);
   // 17
-  w("Tester", "TestProgram", TestProgramText(program.SelectedBrowser));
+  w("Tester", "TestProgram", testProgramText(program.selectedBrowser));
   // 18
-  if (!SaveBrowsersList(program)) w.fail();
+  if (!saveBrowsersList(program)) w.fail();
   // 19
   w("Close Mode", "ClosedByUser", true);
 
   if (w.failed()) {
-    ShowErrorText(program, QStringLiteral("Unable to save the settings in ") + program.SettingsPath);
+    showErrorText(program, QStringLiteral("Unable to save the settings in ") + program.settingsPath);
     return false;
   }
   return true;
 }
 
-QString BuiltInTemplateHead(const Program& program) {
+QString builtInTemplateHead(const Program& program) {
   const QString crlf = QStringLiteral("\r\n");
-  return TagCase(program, QStringLiteral("<HTML>")) + crlf + TagCase(program, QStringLiteral("<HEAD>")) +
-         crlf + TagCase(program, QStringLiteral("<TITLE>")) + QStringLiteral("~~") +
-         TagCase(program, QStringLiteral("</TITLE>")) + crlf +
-         TagCase(program, QStringLiteral("<META NAME=\"EDITOR\" CONTENT=")) + QLatin1Char('"') +
+  return tagCase(program, QStringLiteral("<HTML>")) + crlf + tagCase(program, QStringLiteral("<HEAD>")) +
+         crlf + tagCase(program, QStringLiteral("<TITLE>")) + QStringLiteral("~~") +
+         tagCase(program, QStringLiteral("</TITLE>")) + crlf +
+         tagCase(program, QStringLiteral("<META NAME=\"EDITOR\" CONTENT=")) + QLatin1Char('"') +
          QString::fromLatin1(ProductName) + QStringLiteral(" - ") + QString::fromLatin1(MakerAddress) +
-         QStringLiteral("\">") + crlf + TagCase(program, QStringLiteral("</HEAD>")) + crlf +
-         TagCase(program, QStringLiteral("<BODY>")) + crlf;
+         QStringLiteral("\">") + crlf + tagCase(program, QStringLiteral("</HEAD>")) + crlf +
+         tagCase(program, QStringLiteral("<BODY>")) + crlf;
 }
 
-QString BuiltInTemplateTail(const Program& program) {
+QString builtInTemplateTail(const Program& program) {
   const QString crlf = QStringLiteral("\r\n");
-  return crlf + TagCase(program, QStringLiteral("</BODY>")) + crlf +
-         TagCase(program, QStringLiteral("</HTML>")) + crlf;
+  return crlf + tagCase(program, QStringLiteral("</BODY>")) + crlf +
+         tagCase(program, QStringLiteral("</HTML>")) + crlf;
 }
 
-void LoadStartTemplate(Program& program) {
-  const QString path = program.Options.StartupTemplate;
+void loadStartTemplate(Program& program) {
+  const QString path = program.options.startupTemplate;
   QString text;
   if (!QFileInfo(path).isFile() || !readTextFile(path, &text)) {
-    program.StartTemplateHead = BuiltInTemplateHead(program);
-    program.StartTemplateTail = BuiltInTemplateTail(program);
+    program.startTemplateHead = builtInTemplateHead(program);
+    program.startTemplateTail = builtInTemplateTail(program);
     return;
   }
   qsizetype marker = text.indexOf(QStringLiteral("~*"));
   if (marker < 0) {
-    program.StartTemplateHead = text;
-    program.StartTemplateTail.clear();
+    program.startTemplateHead = text;
+    program.startTemplateTail.clear();
   } else {
-    program.StartTemplateHead = text.left(marker);
-    program.StartTemplateTail = text.mid(marker + 2);
+    program.startTemplateHead = text.left(marker);
+    program.startTemplateTail = text.mid(marker + 2);
   }
 }
 
-void LoadBrowsersList(Program& program) {
+void loadBrowsersList(Program& program) {
   const Reader r(program);
-  program.Browsers.clear();
-  program.DefaultBrowserPath.clear();
+  program.browsers.clear();
+  program.defaultBrowserPath.clear();
   const int count = std::max(0, r.int16("Browsers", "Number", 0));
   for (int i = 1; i <= count; ++i) {
     const QString entry = r.text("Browsers", QStringLiteral("Browser%1").arg(i).toLatin1().constData());
@@ -331,7 +331,7 @@ void LoadBrowsersList(Program& program) {
       path = program.registry().read(QStringLiteral("CLSID\\") + path, QStringLiteral("LocalServer32"));
     if (path.isEmpty()) continue;
     if (name.isEmpty()) name = capitalised(programFileName(path));
-    program.Browsers.push_back({name, path});
+    program.browsers.push_back({name, path});
   }
 
   // The system's default browser.
@@ -347,31 +347,31 @@ void LoadBrowsersList(Program& program) {
     command = command.left(command.indexOf(QLatin1Char(' ')));
   }
   if (command.isEmpty()) return;
-  program.DefaultBrowserPath = command;
+  program.defaultBrowserPath = command;
   const QString wanted = programFileName(command).toLower();
-  for (const BrowserEntry& b : program.Browsers)
+  for (const BrowserEntry& b : program.browsers)
     if (programFileName(b.path).toLower() == wanted) return;
   // Named after its own program file, so the list shows what it is.
-  program.Browsers.push_back({capitalised(programFileName(command)), command});
+  program.browsers.push_back({capitalised(programFileName(command)), command});
 }
 
-bool SaveBrowsersList(Program& program) {
-  if (program.Browsers.isEmpty()) return true;
+bool saveBrowsersList(Program& program) {
+  if (program.browsers.isEmpty()) return true;
   Writer w(program);
-  w("Browsers", "Number", int(program.Browsers.size()));
-  for (int i = 0; i < program.Browsers.size(); ++i) {
-    QString name = program.Browsers[i].name;
+  w("Browsers", "Number", int(program.browsers.size()));
+  for (int i = 0; i < program.browsers.size(); ++i) {
+    QString name = program.browsers[i].name;
     if (name.isEmpty()) name = QStringLiteral("Browser %1").arg(i + 1);
     w("Browsers", QStringLiteral("Browser%1").arg(i + 1).toLatin1().constData(),
-      name + QLatin1Char(',') + program.Browsers[i].path);
+      name + QLatin1Char(',') + program.browsers[i].path);
   }
   return !w.failed();
 }
 
-void SelectTestBrowserAtStart(Program& program) {
-  TestBrowser& t = program.SelectedBrowser;
+void selectTestBrowserAtStart(Program& program) {
+  TestBrowser& t = program.selectedBrowser;
   t = TestBrowser{};
-  const QString stored = program.Options.TestProgram;
+  const QString stored = program.options.testProgram;
   const qsizetype comma = stored.indexOf(QLatin1Char(','));
   if (comma < 0) {
     if (stored.toLower() == QLatin1String("internal viewer")) {
@@ -388,18 +388,18 @@ void SelectTestBrowserAtStart(Program& program) {
       t.path.clear();
     }
   }
-  if (!program.DefaultBrowserPath.isEmpty() && t.path.isEmpty() && !t.internal) {
-    t.path = program.DefaultBrowserPath;
+  if (!program.defaultBrowserPath.isEmpty() && t.path.isEmpty() && !t.internal) {
+    t.path = program.defaultBrowserPath;
     const QString wanted = programFileName(t.path).toLower();
-    for (const BrowserEntry& b : program.Browsers)
+    for (const BrowserEntry& b : program.browsers)
       if (programFileName(b.path).toLower() == wanted) t.name = b.name;
-  } else if (program.DefaultBrowserPath.isEmpty() && !program.Browsers.isEmpty() &&
+  } else if (program.defaultBrowserPath.isEmpty() && !program.browsers.isEmpty() &&
              t.path.isEmpty() && !t.internal) {
-    t.path = program.Browsers.first().path;
-    t.name = program.Browsers.first().name;
+    t.path = program.browsers.first().path;
+    t.name = program.browsers.first().name;
   }
   if (t.internal || t.path.isEmpty()) {
-    if (program.Browsers.isEmpty()) {
+    if (program.browsers.isEmpty()) {
       t.internal = true;
       t.name = QStringLiteral("Internal Viewer");
       t.path.clear();
@@ -408,41 +408,41 @@ void SelectTestBrowserAtStart(Program& program) {
   if (!t.path.isEmpty()) t.programName = programFileName(t.path).toUpper();
 }
 
-QString TestProgramText(const TestBrowser& browser) {
+QString testProgramText(const TestBrowser& browser) {
   if (browser.internal) return QStringLiteral("Internal Viewer");
   return browser.name + QLatin1Char(',') + browser.path;
 }
 
-void RebuildRecentFiles(Program& program) {
+void rebuildRecentFiles(Program& program) {
   const Reader r(program);
   for (int i = 0; i < 4; ++i) {
     QString v = r.text("Recent Files", QStringLiteral("RecentFile%1").arg(i + 1).toLatin1().constData(),
                        QStringLiteral("Not Used"));
     if (!v.isEmpty() && v.left(8).toUpper() != QLatin1String("NOT USED")) {
-      program.RecentFiles[size_t(i)].visible = true;
-      program.RecentFiles[size_t(i)].caption = v.trimmed();
+      program.recentFiles[size_t(i)].visible = true;
+      program.recentFiles[size_t(i)].caption = v.trimmed();
     }
   }
   Q_EMIT program.recentFilesChanged();
 }
 
-void AddRecentFile(Program& program, const QString& name) {
+void addRecentFile(Program& program, const QString& name) {
   bool shown = false;
-  for (const RecentFileEntry& e : program.RecentFiles)
+  for (const RecentFileEntry& e : program.recentFiles)
     shown = shown || (e.visible && e.caption.compare(name, Qt::CaseInsensitive) == 0);
   if (!shown) {
     const Reader r(program);
-    const QString f = program.SettingsPath;
+    const QString f = program.settingsPath;
     const QString s = QStringLiteral("Recent Files");
     const QString three = r.text("Recent Files", "RecentFile3", QStringLiteral("Not Used"));
     const QString two = r.text("Recent Files", "RecentFile2", QStringLiteral("Not Used"));
     const QString one = r.text("Recent Files", "RecentFile1", QStringLiteral("Not Used"));
-    WriteSetting(f, s, QStringLiteral("RecentFile4"), three);
-    WriteSetting(f, s, QStringLiteral("RecentFile3"), two);
-    WriteSetting(f, s, QStringLiteral("RecentFile2"), one);
-    WriteSetting(f, s, QStringLiteral("RecentFile1"), name);
+    writeSetting(f, s, QStringLiteral("RecentFile4"), three);
+    writeSetting(f, s, QStringLiteral("RecentFile3"), two);
+    writeSetting(f, s, QStringLiteral("RecentFile2"), one);
+    writeSetting(f, s, QStringLiteral("RecentFile1"), name);
   }
-  RebuildRecentFiles(program);
+  rebuildRecentFiles(program);
 }
 
 }  // namespace vt

@@ -17,60 +17,60 @@ class Program;
 // written back exactly as it was read.
 struct ProgramOptions {
   // Tester
-  bool DDEFlag = false;
-  bool AlternateBrowseMode = false;
-  bool StartupUseURL = false;
-  bool DDEUseURL = true;
-  QString TestProgram;
-  bool AutoSaveFlag = false;
+  bool ddeFlag = false;
+  bool alternateBrowseMode = false;
+  bool startupUseURL = false;
+  bool ddeUseURL = true;
+  QString testProgram;
+  bool autoSaveFlag = false;
   // HTML Style
-  bool LowerCaseFlag = false;
-  bool UseColoredTags = false;
-  bool BracketParagraphs = false;
-  int BracketParagraphsStyle = 0;
-  QString StartupTemplate;  // default: ProgramDirectory + "Startup.templ"
+  bool lowerCaseFlag = false;
+  bool useColoredTags = false;
+  bool bracketParagraphs = false;
+  int bracketParagraphsStyle = 0;
+  QString startupTemplate;  // default: programDirectory + "Startup.templ"
   // Paragraph Button
-  int LineBreaks = 0;
+  int lineBreaks = 0;
   // Unix Options
-  bool ConvertUnixFlag = false;
+  bool convertUnixFlag = false;
   // Display
-  bool ToolTips = true;
-  bool LowerToolBarVisible = false;
-  double BasicToolsTop = 0, BasicToolsLeft = 0;
-  bool BasicToolsVisible = false;
-  double UserToolsTop = 0, UserToolsLeft = 0;
-  bool UserToolsVisible = false;
-  int UserToolsSize = 0;
-  double FormToolsTop = 0, FormToolsLeft = 0;
-  bool FormToolsVisible = false;
-  double TableAssistantTop = 0, TableAssistantLeft = 0;
-  bool TableAssistantVisible = false;
-  int WindowState = 0;
-  double WindowTop = 0, WindowLeft = 0;
-  double WindowWidth = 640, WindowHeight = 460;
+  bool toolTips = true;
+  bool lowerToolBarVisible = false;
+  double basicToolsTop = 0, basicToolsLeft = 0;
+  bool basicToolsVisible = false;
+  double userToolsTop = 0, userToolsLeft = 0;
+  bool userToolsVisible = false;
+  int userToolsSize = 0;
+  double formToolsTop = 0, formToolsLeft = 0;
+  bool formToolsVisible = false;
+  double tableAssistantTop = 0, tableAssistantLeft = 0;
+  bool tableAssistantVisible = false;
+  int windowState = 0;
+  double windowTop = 0, windowLeft = 0;
+  double windowWidth = 640, windowHeight = 460;
   // Auto File Save
-  bool AutoBackup = true;
-  bool SaveOnClose = false;
-  bool SaveEveryFive = false;
+  bool autoBackup = true;
+  bool saveOnClose = false;
+  bool saveEveryFive = false;
   // User Tools
-  QString UserToolsPath;  // default: ProgramDirectory
+  QString userToolsPath;  // default: programDirectory
   // Default Font
-  QString FontName = QStringLiteral("FixedSys");
-  QString FontSize = QStringLiteral("9");
-  QString FontBold = QStringLiteral("0");
-  QString FontItalic = QStringLiteral("0");
-  qint32 ForeColor = 0;        // 0x00BBGGRR
-  qint32 BackColor = 0xFFFFFF;  // default: the system's window background
+  QString fontName = QStringLiteral("FixedSys");
+  QString fontSize = QStringLiteral("9");
+  QString fontBold = QStringLiteral("0");
+  QString fontItalic = QStringLiteral("0");
+  qint32 foreColor = 0;        // 0x00BBGGRR
+  qint32 backColor = 0xFFFFFF;  // default: the system's window background
   // Directories
-  QString SaveDirectory, OpenDirectory, ImageDirectory, BackupDirectory;
+  QString saveDirectory, openDirectory, imageDirectory, backupDirectory;
   // Publish Options
-  QString WebRoot;  // default: the user's WebRoot directory
-  QString WebRootQuery;
-  bool ShowAllFiles = false;
+  QString webRoot;  // default: the user's webRoot directory
+  QString webRootQuery;
+  bool showAllFiles = false;
 
   // Not stored: start the same in every run.
-  bool InsertStartTemplate = true;
-  bool UseForwardSlashes = true;
+  bool insertStartTemplate = true;
+  bool useForwardSlashes = true;
 };
 
 struct BrowserEntry {
@@ -86,32 +86,32 @@ struct TestBrowser {
   QString programName;
 };
 
-// The default web root of this platform: $HOME/WebRoot/.
-QString DefaultWebRoot();
+// The default web root of this platform: $HOME/webRoot/.
+QString defaultWebRoot();
 
 // Appends the native separator when the text is not empty and lacks one.
-QString WithTrailingSlash(const QString& path);
+QString withTrailingSlash(const QString& path);
 
 // Loading at start, in the documented order: options, start template, browsers
 // list, selected test browser.
-void LoadAllSettings(Program& program);
-// Reads LineBreaks (done when the main window is created).
-void LoadLineBreaks(Program& program);
+void loadAllSettings(Program& program);
+// Reads lineBreaks (done when the main window is created).
+void loadLineBreaks(Program& program);
 // The full save, in the documented order. Reports a failure once, at its end.
 // Returns false when the file could not be written.
-bool SaveAllSettings(Program& program);
+bool saveAllSettings(Program& program);
 
-// Start template: file, or the built-in one (tags through TagCase).
-void LoadStartTemplate(Program& program);
-QString BuiltInTemplateHead(const Program& program);
-QString BuiltInTemplateTail(const Program& program);
+// Start template: file, or the built-in one (tags through tagCase).
+void loadStartTemplate(Program& program);
+QString builtInTemplateHead(const Program& program);
+QString builtInTemplateTail(const Program& program);
 
 // Browsers list.
-void LoadBrowsersList(Program& program);
-bool SaveBrowsersList(Program& program);
-void SelectTestBrowserAtStart(Program& program);
-// The test browser as stored in TestProgram.
-QString TestProgramText(const TestBrowser& browser);
+void loadBrowsersList(Program& program);
+bool saveBrowsersList(Program& program);
+void selectTestBrowserAtStart(Program& program);
+// The test browser as stored in testProgram.
+QString testProgramText(const TestBrowser& browser);
 
 // Recent files: the four entries of the menus.
 struct RecentFileEntry {
@@ -119,8 +119,8 @@ struct RecentFileEntry {
   QString caption;
 };
 // Rebuilds the entries from the settings file (entries never hide again).
-void RebuildRecentFiles(Program& program);
+void rebuildRecentFiles(Program& program);
 // Enters a file into the list unless one of the menu entries already shows it.
-void AddRecentFile(Program& program, const QString& name);
+void addRecentFile(Program& program, const QString& name);
 
 }  // namespace vt

@@ -102,7 +102,7 @@ MsgResult QtPrompter::message(const QString& text, const QString& title, MsgIcon
 
 QString QtPrompter::openFile(const FileDialogRequest& request) {
   ArrowPointer arrow;
-  QFileDialog dialog(parent(), request.title, request.directory, QtFilterFromPairs(request.filter));
+  QFileDialog dialog(parent(), request.title, request.directory, qtFilterFromPairs(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::ReadOnly, false);
@@ -119,8 +119,8 @@ QString QtPrompter::saveFile(const FileDialogRequest& request) {
   if (!request.fileName.isEmpty())
     start = request.fileName.startsWith(QLatin1Char('/'))
                 ? request.fileName
-                : WithTrailingSlash(request.directory) + request.fileName;
-  QFileDialog dialog(parent(), request.title, start, QtFilterFromPairs(request.filter));
+                : withTrailingSlash(request.directory) + request.fileName;
+  QFileDialog dialog(parent(), request.title, start, qtFilterFromPairs(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);

@@ -269,7 +269,7 @@ bool FileSystemSync::sync(QString* reason) const {
   return ok;
 }
 
-QString WriteErrorText(const QString& path, const QString& reason) {
+QString writeErrorText(const QString& path, const QString& reason) {
   QString text;
   setError(&text, path, reason);
   return text;
@@ -287,11 +287,11 @@ bool writeAtomically(const QString& path, const QByteArray& data,
 
 }  // namespace
 
-bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error) {
   return writeAtomically(path, data, nullptr, error);
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& data,
+bool writeFileAtomically(const QString& path, const QByteArray& data,
                          QFileDevice::Permissions mode, QString* error) {
   return writeAtomically(path, data, &mode, error);
 }
@@ -329,7 +329,7 @@ ssize_t readSome(int fd, char* into, qsizetype bytes) {
 
 }  // namespace
 
-bool ReadFileBytes(const QString& path, QByteArray* data, QString* error) {
+bool readFileBytes(const QString& path, QByteArray* data, QString* error) {
   data->clear();
   struct stat st {};
   const int fd = openForReading(path, &st, error);
@@ -357,7 +357,7 @@ bool ReadFileBytes(const QString& path, QByteArray* data, QString* error) {
   return true;
 }
 
-bool ReadFileBlocks(const QString& path, FileBlockSink& sink, QString* error,
+bool readFileBlocks(const QString& path, FileBlockSink& sink, QString* error,
                     qsizetype blockBytes) {
   struct stat st {};
   const int fd = openForReading(path, &st, error);

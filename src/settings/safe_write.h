@@ -1,7 +1,7 @@
 #pragma once
 // The one way the program writes a file, and the one way it reads a whole file.
 //
-// WriteFileAtomically leaves the target either as it was or holding exactly the
+// writeFileAtomically leaves the target either as it was or holding exactly the
 // new bytes: the data goes to a temporary file in the same directory, every
 // write and the final flush are checked, the data is synced to the disk, and
 // only then the temporary file is renamed over the target. On any failure
@@ -21,11 +21,11 @@
 
 namespace vt {
 
-bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error);
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error);
 
 // As above, and the file ends up with exactly these permissions whether it
 // existed or not (0600 for files that hold passwords).
-bool WriteFileAtomically(const QString& path, const QByteArray& data,
+bool writeFileAtomically(const QString& path, const QByteArray& data,
                          QFileDevice::Permissions mode, QString* error);
 
 // The same protocol for a file that arrives in pieces (a download): open()
@@ -95,7 +95,7 @@ class FileSystemSync {
 };
 
 // "Cannot write PATH: reason", the text of every failed write.
-QString WriteErrorText(const QString& path, const QString& reason);
+QString writeErrorText(const QString& path, const QString& reason);
 
 // Owner read and write only.
 inline constexpr QFileDevice::Permissions PrivateFileMode =
@@ -105,9 +105,9 @@ inline constexpr QFileDevice::Permissions PrivateFileMode =
 // a file that another program truncates or rewrites meanwhile gives the bytes
 // read up to that moment instead of a crash. False with a reason when the file
 // cannot be opened or a read fails.
-bool ReadFileBytes(const QString& path, QByteArray* data, QString* error);
+bool readFileBytes(const QString& path, QByteArray* data, QString* error);
 
-// Where ReadFileBlocks hands a file's bytes.
+// Where readFileBlocks hands a file's bytes.
 class FileBlockSink {
  public:
   virtual ~FileBlockSink() = default;
@@ -118,11 +118,11 @@ class FileBlockSink {
   virtual void take(QByteArrayView block) = 0;
 };
 
-// Reads the file as ReadFileBytes does, but hands it on block by block through
+// Reads the file as readFileBytes does, but hands it on block by block through
 // one small buffer, so a large file costs no second buffer of its own size.
 // Blocks handed on before a failed read stay handed on.
 inline constexpr qsizetype ReadBlockBytes = qsizetype(1) << 20;
-bool ReadFileBlocks(const QString& path, FileBlockSink& sink, QString* error,
+bool readFileBlocks(const QString& path, FileBlockSink& sink, QString* error,
                     qsizetype blockBytes = ReadBlockBytes);
 
 }  // namespace vt

@@ -84,7 +84,7 @@ SelectDirectoryDialog::SelectDirectoryDialog(Prompter& prompter, const QString& 
 }
 
 void SelectDirectoryDialog::showPath(const QString& dir) {
-  m_path = WithTrailingSlash(dir);
+  m_path = withTrailingSlash(dir);
   m_label->setText(m_path);
 }
 
@@ -140,7 +140,7 @@ void SelectDirectoryDialog::newDirectory() {
   // One new level inside the shown path, never a path elsewhere.
   const bool ok = !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
                   name != QLatin1String("..") && QDir(m_path).mkdir(name);
-  // As ShowErrorText words it; this dialog serves boxes without a Program too.
+  // As showErrorText words it; this dialog serves boxes without a Program too.
   if (!ok)
     m_prompter.message(QStringLiteral("Error: Can't create specified directory"), QStringLiteral("Veltrane Pro"),
                        MsgIcon::Critical, MsgButtons::OK);
@@ -149,11 +149,11 @@ void SelectDirectoryDialog::newDirectory() {
   showPath(shown);
 }
 
-QString SelectWebRootDirectory(Program& program, QWidget* parent, const QString& start) {
-  frmSelectWebRoot dialog(program.prompter(), QLatin1String(WebRootDialogCaption), start, parent);
-  CenterOnScreen(&dialog);
+QString selectWebRootDirectory(Program& program, QWidget* parent, const QString& start) {
+  WebRootDialog dialog(program.prompter(), QLatin1String(WebRootDialogCaption), start, parent);
+  centerOnScreen(&dialog);
   if (program.prompter().runModal(dialog) != QDialog::Accepted) return QString();
-  program.DialogDirectory = dialog.path();
+  program.dialogDirectory = dialog.path();
   return dialog.path();
 }
 

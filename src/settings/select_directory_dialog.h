@@ -1,5 +1,5 @@
 #pragma once
-// The directory chooser of the web root (frmSelectWebRoot), also used where
+// The directory chooser of the web root (WebRootDialog), also used where
 // another directory is chosen: a label with the chosen path, a list of the
 // path's levels and subdirectories, a list of the mounted file systems, and
 // "New Directory".
@@ -55,10 +55,10 @@ class SelectDirectoryDialog : public QDialog {
 };
 
 // The web root's dialog under its own name.
-using frmSelectWebRoot = SelectDirectoryDialog;
+using WebRootDialog = SelectDirectoryDialog;
 
 // Shows the web root dialog modally; the chosen directory (ending in "/", and
 // made the dialog directory) or the empty text after Cancel.
-QString SelectWebRootDirectory(Program& program, QWidget* parent, const QString& start);
+QString selectWebRootDirectory(Program& program, QWidget* parent, const QString& start);
 
 }  // namespace vt

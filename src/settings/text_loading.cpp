@@ -106,10 +106,10 @@ class Loader : public FileBlockSink {
 
 }  // namespace
 
-bool LoadTextFile(const QString& path, TextSink& sink, TextEncoding* encoding, QString* error,
+bool loadTextFile(const QString& path, TextSink& sink, TextEncoding* encoding, QString* error,
                   qsizetype blockBytes) {
   Loader loader(sink);
-  const bool read = ReadFileBlocks(path, loader, error, blockBytes);
+  const bool read = readFileBlocks(path, loader, error, blockBytes);
   if (read) loader.finish();
   if (encoding) *encoding = loader.encoding();
   return read;

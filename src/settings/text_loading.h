@@ -30,7 +30,7 @@ class TextSink {
 // Reads path into sink (restarting it first once the file is open). False with
 // the reason when the file cannot be opened or a read fails; a file that
 // shrinks or grows meanwhile gives the bytes read up to its end.
-bool LoadTextFile(const QString& path, TextSink& sink, TextEncoding* encoding, QString* error,
+bool loadTextFile(const QString& path, TextSink& sink, TextEncoding* encoding, QString* error,
                   qsizetype blockBytes = ReadBlockBytes);
 
 }  // namespace vt

@@ -50,7 +50,7 @@ class CenterOnFirstShow : public QObject {
 
 }  // namespace
 
-void CenterOnScreen(QWidget* window) {
+void centerOnScreen(QWidget* window) {
   if (!window) return;
   if (!window->isVisible()) {
     // Before its first show a window has a default size, not its layout's.
@@ -64,7 +64,7 @@ void CenterOnScreen(QWidget* window) {
   centerNow(window);
 }
 
-void PlaceToolWindow(QWidget* window, double left, double top, QWidget* mainWindow) {
+void placeToolWindow(QWidget* window, double left, double top, QWidget* mainWindow) {
   if (!window) return;
   if (left > 0 || top > 0 || !mainWindow) {
     window->move(int(left), int(top));
@@ -118,12 +118,12 @@ void PlaceToolWindow(QWidget* window, double left, double top, QWidget* mainWind
   window->move(place.top() >= r.top() ? place.topLeft() : corner.topLeft());
 }
 
-void CenterInContainer(QWidget* control, QWidget* container) {
+void centerInContainer(QWidget* control, QWidget* container) {
   if (!control || !container) return;
   control->move((container->width() - control->width()) / 2, control->y());
 }
 
-void SelectAllText(QLineEdit* box) {
+void selectAllText(QLineEdit* box) {
   if (box) box->selectAll();
 }
 
@@ -142,12 +142,12 @@ class SelectAllFilter : public QObject {
 };
 }  // namespace
 
-void SelectAllOnFocus(QLineEdit* box) {
+void selectAllOnFocus(QLineEdit* box) {
   if (!box) return;
   box->installEventFilter(new SelectAllFilter(box));
 }
 
-void OwnToMainWindow(QWidget* window, QWidget* mainWindow) {
+void ownToMainWindow(QWidget* window, QWidget* mainWindow) {
   if (!window || !mainWindow || window->parentWidget() == mainWindow) return;
   const QRect geometry = window->geometry();
   const bool visible = window->isVisible();

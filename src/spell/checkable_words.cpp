@@ -56,7 +56,7 @@ constexpr std::pair<const char*, char16_t> OtherNames[] = {
 
 using NameTable = std::vector<std::pair<QLatin1StringView, char16_t>>;
 
-const NameTable& NamedReferences() {
+const NameTable& namedReferences() {
   static const NameTable table = [] {
     NameTable t;
     for (int i = 0; i < 96; ++i)
@@ -68,15 +68,15 @@ const NameTable& NamedReferences() {
   return table;
 }
 
-char16_t NamedCharacter(QStringView name) {
-  const NameTable& t = NamedReferences();
+char16_t namedCharacter(QStringView name) {
+  const NameTable& t = namedReferences();
   const auto it = std::lower_bound(t.begin(), t.end(), name, [](const auto& entry, QStringView n) {
     return entry.first.compare(n) < 0;
   });
   return it != t.end() && it->first.compare(name) == 0 ? it->second : NoWordCharacter;
 }
 
-char16_t NumberedCharacter(QStringView number) {
+char16_t numberedCharacter(QStringView number) {
   const bool hex = !number.isEmpty() && (number[0] == u'x' || number[0] == u'X');
   char32_t code = 0;
   for (QChar d : hex ? number.sliced(1) : number) {
@@ -94,7 +94,7 @@ char16_t NumberedCharacter(QStringView number) {
 
 // Where the reference "&name;", "&#233;" or "&#xE9;" starting at `amp` ends
 // (after its ";"), or -1 when there is none there: the tag classifier's rule.
-qsizetype ReferenceEnd(QStringView s, qsizetype amp) {
+qsizetype referenceEnd(QStringView s, qsizetype amp) {
   const qsizetype n = s.size();
   qsizetype j = amp + 1;
   if (j >= n) return -1;
@@ -114,9 +114,9 @@ qsizetype ReferenceEnd(QStringView s, qsizetype amp) {
 }
 
 // The character the reference s[amp, end) names.
-char16_t ReferencedCharacter(QStringView s, qsizetype amp, qsizetype end) {
+char16_t referencedCharacter(QStringView s, qsizetype amp, qsizetype end) {
   const QStringView body = s.sliced(amp + 1, end - amp - 2);
-  return body.startsWith(u'#') ? NumberedCharacter(body.sliced(1)) : NamedCharacter(body);
+  return body.startsWith(u'#') ? numberedCharacter(body.sliced(1)) : namedCharacter(body);
 }
 
 // One character of a token as a reader sees it, and the text it comes from.
@@ -134,7 +134,7 @@ bool isTokenEdge(QChar c) {
 }
 
 // Whether t[a, b) is a web or e-mail address, a path, or a file or host name.
-bool IsAddressOrName(const Token& t, size_t a, size_t b) {
+bool isAddressOrName(const Token& t, size_t a, size_t b) {
   bool slash = false, backslash = false, notProse = false;
   for (size_t i = a; i < b; ++i) {
     const QChar c = t[i].c;
@@ -155,11 +155,11 @@ bool IsAddressOrName(const Token& t, size_t a, size_t b) {
   return backslash || t[a].c == u'/' || (slash && notProse);
 }
 
-void AddWordsOfToken(const Token& t, QVector<TextRange>& words) {
+void addWordsOfToken(const Token& t, QVector<TextRange>& words) {
   size_t a = 0, b = t.size();
   while (a < b && isTokenEdge(t[a].c)) ++a;
   while (b > a && isTokenEdge(t[b - 1].c)) --b;
-  if (a == b || IsAddressOrName(t, a, b)) return;
+  if (a == b || isAddressOrName(t, a, b)) return;
   for (size_t i = a; i < b;) {
     if (!isWordPart(t[i].c)) {
       ++i;
@@ -186,15 +186,15 @@ void AddWordsOfToken(const Token& t, QVector<TextRange>& words) {
 
 }  // namespace
 
-QVector<TextRange> CheckableWords(const QString& text) {
+QVector<TextRange> checkableWords(const QString& text) {
   QVector<TextRange> words;
-  const QByteArray classes = ClassifyTags(text, 0);
+  const QByteArray classes = classifyTags(text, 0);
   const auto classAt = [&classes](qsizetype i) { return quint8(classes[i]); };
   const qsizetype n = text.size();
   Token token;
   const auto endToken = [&] {
     if (token.empty()) return;
-    AddWordsOfToken(token, words);
+    addWordsOfToken(token, words);
     token.clear();
   };
   qsizetype afterReference = -1;
@@ -214,9 +214,9 @@ QVector<TextRange> CheckableWords(const QString& text) {
     if (k == SpecialClass && c == u'&' &&
         (i == 0 || i == afterReference || classAt(i - 1) == TextClass ||
          classAt(i - 1) == TagPartClass)) {
-      const qsizetype end = ReferenceEnd(text, i);
+      const qsizetype end = referenceEnd(text, i);
       if (end > 0 && classAt(end - 1) == SpecialEndClass) {
-        const QChar r = ReferencedCharacter(text, i, end);
+        const QChar r = referencedCharacter(text, i, end);
         if (r.isSpace())
           endToken();
         else
@@ -232,15 +232,15 @@ QVector<TextRange> CheckableWords(const QString& text) {
   return words;
 }
 
-QString WordSpelling(const QString& text, TextRange word) {
+QString wordSpelling(const QString& text, TextRange word) {
   const QStringView v = QStringView(text).sliced(word.start, word.length);
   if (!v.contains(u'&')) return v.toString();
   QString out;
   out.reserve(v.size());
   for (qsizetype i = 0; i < v.size();) {
-    const qsizetype end = v[i] == u'&' ? ReferenceEnd(v, i) : -1;
+    const qsizetype end = v[i] == u'&' ? referenceEnd(v, i) : -1;
     if (end > 0) {
-      out += QChar(ReferencedCharacter(v, i, end));
+      out += QChar(referencedCharacter(v, i, end));
       i = end;
     } else {
       out += v[i++];

@@ -27,10 +27,10 @@ struct TextRange {
 };
 
 // The words of the text that are checked, as ranges of the text, in order.
-QVector<TextRange> CheckableWords(const QString& text);
+QVector<TextRange> checkableWords(const QString& text);
 
-// The word a range of CheckableWords stands for: its text with the character
+// The word a range of checkableWords stands for: its text with the character
 // references in it decoded ("caf&eacute;" is "café").
-QString WordSpelling(const QString& text, TextRange word);
+QString wordSpelling(const QString& text, TextRange word);
 
 }  // namespace vt

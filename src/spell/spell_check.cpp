@@ -6,7 +6,7 @@
 
 namespace vt {
 
-QVector<TextRange> SpellBlocks(const QString& text) {
+QVector<TextRange> spellBlocks(const QString& text) {
   QVector<TextRange> blocks;
   qsizetype blockStart = 0;
   qsizetype pos = 0;
@@ -24,11 +24,11 @@ QVector<TextRange> SpellBlocks(const QString& text) {
   return blocks;
 }
 
-SpellRunResult CheckSpelling(const QString& text, SpellEngine& engine, SpellPrompt& prompt) {
+SpellRunResult checkSpelling(const QString& text, SpellEngine& engine, SpellPrompt& prompt) {
   SpellRunResult result;
   QHash<QString, bool> known;  // word -> spelt correctly
-  const QVector<TextRange> blocks = SpellBlocks(text);
-  const QVector<TextRange> allWords = CheckableWords(text);
+  const QVector<TextRange> blocks = spellBlocks(text);
+  const QVector<TextRange> allWords = checkableWords(text);
   qsizetype nextWord = 0;
   QString out;
   out.reserve(text.size());
@@ -43,7 +43,7 @@ SpellRunResult CheckSpelling(const QString& text, SpellEngine& engine, SpellProm
     for (; nextWord < allWords.size() && allWords[nextWord].start < blockEnd; ++nextWord) {
       if (result.cancelled) continue;
       const TextRange w = allWords[nextWord];
-      const QString word = WordSpelling(text, w);
+      const QString word = wordSpelling(text, w);
       ++result.wordsChecked;
       auto found = known.constFind(word);
       bool correct;

@@ -22,7 +22,7 @@ inline constexpr qsizetype SpellBlockLimit = 16383;
 
 // The blocks of a text whose lines each end in CR LF (or LF): whole lines,
 // each block closed when it is longer than SpellBlockLimit.
-QVector<TextRange> SpellBlocks(const QString& text);
+QVector<TextRange> spellBlocks(const QString& text);
 
 enum class SpellAction { Replace, Ignore, IgnoreAll, Add, Cancel };
 
@@ -56,6 +56,6 @@ struct SpellRunResult {
 };
 
 // Checks the text. Results of the engine are kept per distinct word for the run.
-SpellRunResult CheckSpelling(const QString& text, SpellEngine& engine, SpellPrompt& prompt);
+SpellRunResult checkSpelling(const QString& text, SpellEngine& engine, SpellPrompt& prompt);
 
 }  // namespace vt

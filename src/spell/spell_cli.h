@@ -16,10 +16,10 @@
 namespace vt {
 
 // Runs the command; nullopt when the arguments are not for it.
-std::optional<int> RunSpellCommandLine(const QStringList& args, QIODevice& out, QIODevice& err);
-std::optional<int> RunSpellCommandLine(int argc, char** argv);
+std::optional<int> runSpellCommandLine(const QStringList& args, QIODevice& out, QIODevice& err);
+std::optional<int> runSpellCommandLine(int argc, char** argv);
 
 // The line that describes the command in the --help text.
-QString SpellCommandLineUsage();
+QString spellCommandLineUsage();
 
 }  // namespace vt

@@ -21,12 +21,12 @@ SpellDialog::SpellDialog(const QString& caption, QWidget* parent) : QDialog(pare
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
 
-  m_text1 = new QPlainTextEdit(this);
-  m_text1->setObjectName(QStringLiteral("Text1"));
-  m_text1->setReadOnly(true);
-  m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  m_text1->setMinimumHeight(140);
+  m_contextEdit = new QPlainTextEdit(this);
+  m_contextEdit->setObjectName(QStringLiteral("textEdit"));
+  m_contextEdit->setReadOnly(true);
+  m_contextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  m_contextEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  m_contextEdit->setMinimumHeight(140);
 
   m_word = new QLineEdit(this);
   m_word->setObjectName(QStringLiteral("txtWord"));
@@ -72,7 +72,7 @@ SpellDialog::SpellDialog(const QString& caption, QWidget* parent) : QDialog(pare
   lower->addLayout(buttons);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(m_text1, 1);
+  layout->addWidget(m_contextEdit, 1);
   layout->addLayout(lower);
   resize(560, 420);
 
@@ -112,21 +112,21 @@ void SpellDialog::showEvent(QShowEvent* event) {
 
 SpellDecision SpellDialog::ask(const SpellQuestion& question) {
   const QString& word = question.spelling;
-  if (m_text1->toPlainText() != question.block) {
+  if (m_contextEdit->toPlainText() != question.block) {
     // The block's line ends shown as the box shows lines; offsets below are
     // counted in the box's own text.
-    m_text1->setPlainText(question.block);
+    m_contextEdit->setPlainText(question.block);
   }
   // QPlainTextEdit keeps one character per line end, so CR LF pairs before the
   // word count one less each.
   const QStringView before = QStringView(question.block).left(question.word.start);
   const int crlf = int(before.count(u"\r\n"));
-  QTextCursor cursor(m_text1->document());
+  QTextCursor cursor(m_contextEdit->document());
   cursor.setPosition(int(question.word.start) - crlf);
   cursor.setPosition(int(question.word.start) - crlf + int(question.word.length),
                      QTextCursor::KeepAnchor);
-  m_text1->setTextCursor(cursor);
-  m_text1->ensureCursorVisible();
+  m_contextEdit->setTextCursor(cursor);
+  m_contextEdit->ensureCursorVisible();
 
   m_word->setText(word);
   m_suggestions->clear();

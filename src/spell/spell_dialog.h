@@ -28,7 +28,7 @@ class SpellDialog : public QDialog, public SpellPrompt {
   SpellDecision ask(const SpellQuestion& question) override;
 
   // For tests: the controls.
-  QPlainTextEdit* text1() const { return m_text1; }
+  QPlainTextEdit* contextEdit() const { return m_contextEdit; }
   QLineEdit* wordBox() const { return m_word; }
   QLineEdit* changeBox() const { return m_change; }
   QListWidget* suggestionList() const { return m_suggestions; }
@@ -41,7 +41,7 @@ class SpellDialog : public QDialog, public SpellPrompt {
  private:
   void decide(SpellAction action);
 
-  QPlainTextEdit* m_text1;
+  QPlainTextEdit* m_contextEdit;
   QLineEdit* m_word;
   QLineEdit* m_change;
   QListWidget* m_suggestions;

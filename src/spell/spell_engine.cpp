@@ -51,7 +51,7 @@ class EnchantEngine : public SpellEngine {
 
 }  // namespace
 
-QString DictionaryTagForLocale(const QString& locale) {
+QString dictionaryTagForLocale(const QString& locale) {
   QString tag = locale;
   const qsizetype cut = tag.indexOf(QRegularExpression(QStringLiteral("[.@]")));
   if (cut >= 0) tag.truncate(cut);
@@ -59,7 +59,7 @@ QString DictionaryTagForLocale(const QString& locale) {
   return tag;
 }
 
-std::unique_ptr<SpellEngine> OpenEnchantEngine(const QString& tag, QString* error) {
+std::unique_ptr<SpellEngine> openEnchantEngine(const QString& tag, QString* error) {
   EnchantBroker* broker = enchant_broker_init();
   if (!broker) {
     if (error) *error = QStringLiteral("The spelling engine could not be started.");
@@ -78,23 +78,23 @@ std::unique_ptr<SpellEngine> OpenEnchantEngine(const QString& tag, QString* erro
   return std::make_unique<EnchantEngine>(broker, dict);
 }
 
-std::unique_ptr<SpellEngine> OpenSystemSpellEngine(QString* language, QString* error) {
+std::unique_ptr<SpellEngine> openSystemSpellEngine(QString* language, QString* error) {
   QString tag;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const QString value = qEnvironmentVariable(name);
     if (!value.isEmpty()) {
-      tag = DictionaryTagForLocale(value);
+      tag = dictionaryTagForLocale(value);
       break;
     }
   }
   QString ignored;
   if (!tag.isEmpty()) {
-    if (auto engine = OpenEnchantEngine(tag, &ignored)) {
+    if (auto engine = openEnchantEngine(tag, &ignored)) {
       if (language) *language = tag;
       return engine;
     }
   }
-  if (auto engine = OpenEnchantEngine(QStringLiteral("en_US"), &ignored)) {
+  if (auto engine = openEnchantEngine(QStringLiteral("en_US"), &ignored)) {
     if (language) *language = QStringLiteral("en_US");
     return engine;
   }

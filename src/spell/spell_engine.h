@@ -23,14 +23,14 @@ class SpellEngine {
 };
 
 // The dictionary tag for a locale name such as "de_DE.UTF-8" ("de_DE").
-QString DictionaryTagForLocale(const QString& locale);
+QString dictionaryTagForLocale(const QString& locale);
 
 // Opens the Enchant dictionary for the user's language (LC_ALL, LC_MESSAGES or
 // LANG), else for en_US. Null with a message for the user when no dictionary
 // can be had. *language receives the tag of the dictionary used.
-std::unique_ptr<SpellEngine> OpenSystemSpellEngine(QString* language, QString* error);
+std::unique_ptr<SpellEngine> openSystemSpellEngine(QString* language, QString* error);
 
 // The same for one dictionary tag.
-std::unique_ptr<SpellEngine> OpenEnchantEngine(const QString& tag, QString* error);
+std::unique_ptr<SpellEngine> openEnchantEngine(const QString& tag, QString* error);
 
 }  // namespace vt

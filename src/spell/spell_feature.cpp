@@ -17,23 +17,23 @@ class SpellFeature : public Feature {
     MenuLayout& l = host.layout();
     using namespace cmd;
     auto check = [&host] {
-      SpellCheckWindow(host.program(), host.activeEditWindow(), host.mainWindow());
+      spellCheckWindow(host.program(), host.activeEditWindow(), host.mainWindow());
     };
-    t.add({.id = "mnuESpell", .caption = "&Spell checker", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F11,
+    t.add({.id = "SpellCheck", .caption = "&Spell checker", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F11,
            .flags = WindowOnly, .run = check});
-    t.add({.id = "rmbSpellCheck", .caption = "Spell Check", .flags = WindowOnly, .run = check});
-    t.add({.id = "cmdSpellCheck", .caption = "Spell", .tip = "Spell check", .status = "Run the spell checker",
-           .flags = MouseUp, .runOn = [&host](frmZideEditor& w, Qt::MouseButton button) {
-             if (button == Qt::LeftButton) SpellCheckWindow(host.program(), &w, host.mainWindow());
+    t.add({.id = "PopupSpellCheck", .caption = "Spell Check", .flags = WindowOnly, .run = check});
+    t.add({.id = "SpellCheckButton", .caption = "Spell", .tip = "Spell check", .status = "Run the spell checker",
+           .flags = MouseUp, .runOn = [&host](EditWindow& w, Qt::MouseButton button) {
+             if (button == Qt::LeftButton) spellCheckWindow(host.program(), &w, host.mainWindow());
            }});
-    l.add("edit/&Edit", "spell", {"mnuESpell"});
-    l.add("popup/mnuRightMouseButton", "spell", {"rmbSpellCheck"});
-    l.add("editbar", "buttons", {"cmdSpellCheck"}, 1);
+    l.add("edit/&Edit", "spell", {"SpellCheck"});
+    l.add("popup/RightButtonMenu", "spell", {"PopupSpellCheck"});
+    l.add("editbar", "buttons", {"SpellCheckButton"}, 1);
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeSpellFeature() { return std::make_unique<SpellFeature>(); }
+std::unique_ptr<Feature> makeSpellFeature() { return std::make_unique<SpellFeature>(); }
 
 }  // namespace vt

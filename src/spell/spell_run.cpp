@@ -31,16 +31,16 @@ int offsetAt(EditControl* c, Place p) {
 
 }  // namespace
 
-bool SpellCheckWindow(Program& program, frmZideEditor* window, QWidget* dialogParent) {
+bool spellCheckWindow(Program& program, EditWindow* window, QWidget* dialogParent) {
   if (!window) return false;
-  EditControl* c = window->text1();
+  EditControl* c = window->editControl();
   SpellCheckState& state = program.state<SpellCheckState>();
 
   // Where the user was, to come back to it afterwards.
-  const Place caret{c->CaretY(), c->CaretX()};
-  const Place selStart{c->SelStartY(), c->SelStartX()};
-  const Place selEnd{c->SelEndY(), c->SelEndX()};
-  const int top = c->TopY();
+  const Place caret{c->caretY(), c->caretX()};
+  const Place selStart{c->selStartY(), c->selStartX()};
+  const Place selEnd{c->selEndY(), c->selEndX()};
+  const int top = c->topY();
   auto restore = [&] {
     const int a = offsetAt(c, selStart);
     const int b = offsetAt(c, selEnd);
@@ -55,7 +55,7 @@ bool SpellCheckWindow(Program& program, frmZideEditor* window, QWidget* dialogPa
 
   QString error;
   std::unique_ptr<SpellEngine> engine =
-      state.openEngine ? state.openEngine(&error) : OpenSystemSpellEngine(nullptr, &error);
+      state.openEngine ? state.openEngine(&error) : openSystemSpellEngine(nullptr, &error);
   if (!engine) {
     program.prompter().message(error, QString::fromLatin1(ProductName), MsgIcon::Exclamation,
                                MsgButtons::OK);
@@ -63,14 +63,14 @@ bool SpellCheckWindow(Program& program, frmZideEditor* window, QWidget* dialogPa
   }
 
   QString taken;
-  if (SelectedLinesToText(program, c, &taken) <= 0) {
+  if (selectedLinesToText(program, c, &taken) <= 0) {
     restore();
     return false;
   }
   // The lines as they stand in the document: nothing is added to them, so a
   // run without corrections changes nothing.
-  const int from = std::min(c->SelStartOffset(), c->SelEndOffset());
-  const int to = std::max(c->SelStartOffset(), c->SelEndOffset());
+  const int from = std::min(c->selStartOffset(), c->selEndOffset());
+  const int to = std::max(c->selStartOffset(), c->selEndOffset());
   const QString text = c->textRange(from, to);
 
   SpellRunResult result;
@@ -82,7 +82,7 @@ bool SpellCheckWindow(Program& program, frmZideEditor* window, QWidget* dialogPa
       prompt = dialog.get();
     }
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    result = CheckSpelling(text, *engine, *prompt);
+    result = checkSpelling(text, *engine, *prompt);
     QApplication::restoreOverrideCursor();
   }
 
@@ -95,7 +95,7 @@ bool SpellCheckWindow(Program& program, frmZideEditor* window, QWidget* dialogPa
       c->replaceRange(from, to, result.text);
       c->endUndoAction();
     }
-    if (window->coloredTags()) ColorAllText(program.TagColorTable, c);
+    if (window->coloredTags()) colorAllText(program.tagColorTable, c);
   }
   restore();
   program.prompter().message(QStringLiteral("Spell check complete."),

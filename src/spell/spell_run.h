@@ -16,7 +16,7 @@ namespace vt {
 class Program;
 class SpellEngine;
 class SpellPrompt;
-class frmZideEditor;
+class EditWindow;
 
 // Run-wide hooks; tests replace the engine and the dialog.
 struct SpellCheckState {
@@ -25,6 +25,6 @@ struct SpellCheckState {
 };
 
 // Returns true when the run reached its end ("Spell check complete." shown).
-bool SpellCheckWindow(Program& program, frmZideEditor* window, QWidget* dialogParent);
+bool spellCheckWindow(Program& program, EditWindow* window, QWidget* dialogParent);
 
 }  // namespace vt

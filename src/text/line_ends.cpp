@@ -2,7 +2,7 @@
 
 namespace vt {
 
-qsizetype AppendDosLineEnds(QString& out, QStringView text, bool afterCr) {
+qsizetype appendDosLineEnds(QString& out, QStringView text, bool afterCr) {
   constexpr QChar CR(u'\r');
   constexpr QChar LF(u'\n');
   // Copied in spans; a span ends where a CR has to go in.
@@ -19,14 +19,14 @@ qsizetype AppendDosLineEnds(QString& out, QStringView text, bool afterCr) {
   return inserted;
 }
 
-QString ToDosLineEnds(QStringView text, bool afterCr) {
+QString toDosLineEnds(QStringView text, bool afterCr) {
   QString out;
   out.reserve(text.size() + text.size() / 16 + 16);
-  AppendDosLineEnds(out, text, afterCr);
+  appendDosLineEnds(out, text, afterCr);
   return out;
 }
 
-int TrailingLineEndLength(QStringView text) {
+int trailingLineEndLength(QStringView text) {
   if (text.endsWith(u"\r\n")) return 2;
   if (text.endsWith(u'\n') || text.endsWith(u'\r')) return 1;
   return 0;

@@ -11,12 +11,12 @@ namespace vt {
 // says the text continues one that ended in CR, so a leading LF already has
 // its CR (text converted in pieces comes out as if converted whole). Returns
 // the number of CRs put in.
-qsizetype AppendDosLineEnds(QString& out, QStringView text, bool afterCr = false);
+qsizetype appendDosLineEnds(QString& out, QStringView text, bool afterCr = false);
 
 // The same, as a new text.
-QString ToDosLineEnds(QStringView text, bool afterCr = false);
+QString toDosLineEnds(QStringView text, bool afterCr = false);
 
 // The length of the line end (CR LF, LF or CR) the text ends with; 0 without one.
-int TrailingLineEndLength(QStringView text);
+int trailingLineEndLength(QStringView text);
 
 }  // namespace vt

@@ -5,10 +5,10 @@
 namespace vt {
 
 // A byte inside a sequence, not starting one.
-inline bool IsUtf8Continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+inline bool isUtf8Continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 // Bytes of the sequence that lead byte b starts.
-inline int Utf8BytesOfLead(unsigned char b) { return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4; }
+inline int utf8BytesOfLead(unsigned char b) { return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4; }
 // UTF-16 code units of the sequence that lead byte b starts.
-inline int Utf16UnitsOfLead(unsigned char b) { return b >= 0xF0 ? 2 : 1; }
+inline int utf16UnitsOfLead(unsigned char b) { return b >= 0xF0 ? 2 : 1; }
 
 }  // namespace vt

@@ -22,7 +22,7 @@ namespace vt {
 
 namespace {
 
-QString userId(int i) { return QStringLiteral("cmdUser(%1)").arg(i); }
+QString userId(int i) { return QStringLiteral("UserButton(%1)").arg(i); }
 
 class ToolsFeature : public Feature, public QObject {
  public:
@@ -34,37 +34,37 @@ class ToolsFeature : public Feature, public QObject {
     using namespace cmd;
 
     UserToolsState& s = p.state<UserToolsState>();
-    s.defaultFile = ForwardSlashesOnly(p.Options.UserToolsPath);
+    s.defaultFile = forwardSlashesOnly(p.options.userToolsPath);
     if (!s.defaultFile.isEmpty() && !s.defaultFile.endsWith(QLatin1Char('/')))
       s.defaultFile += QLatin1Char('/');
     s.defaultFile += QStringLiteral("default.ut");
     // The buttons file is read with the settings and written at the full save.
-    p.Hooks.loadUserButtons = [](Program& program, QString* path) {
+    p.hooks.loadUserButtons = [](Program& program, QString* path) {
       UserToolsState& st = program.state<UserToolsState>();
-      *path = UserButtonsFilePath(program.Options.UserToolsPath);
+      *path = userButtonsFilePath(program.options.userToolsPath);
       QString error;
-      return LoadUserButtonsFile(*path, &st.buttons, &error);
+      return loadUserButtonsFile(*path, &st.buttons, &error);
     };
-    p.Hooks.saveUserButtons = [](Program& program, QString* path) {
-      *path = UserButtonsFilePath(program.Options.UserToolsPath);
+    p.hooks.saveUserButtons = [](Program& program, QString* path) {
+      *path = userButtonsFilePath(program.options.userToolsPath);
       QString error;
-      return SaveUserButtonsFile(*path, program.state<UserToolsState>().buttons, &error);
+      return saveUserButtonsFile(*path, program.state<UserToolsState>().buttons, &error);
     };
 
     auto openEditor = [this] { palette(false)->openEditor(); };
-    t.add({.id = "mnuoptEditUserTools", .caption = "Edit &User Tools...", .run = openEditor});
-    t.add({.id = "mnuEditUserTools", .caption = "Edit User &Tools...", .run = openEditor});
+    t.add({.id = "EditUserToolsFromMenu", .caption = "Edit &User Tools...", .run = openEditor});
+    t.add({.id = "EditUserTools", .caption = "Edit User &Tools...", .run = openEditor});
     // The new directory holds the default list from the next start on.
     auto chooseDirectory = [&p] {
       const QString dir = p.prompter().chooseDirectory(QStringLiteral("Select User Tools Directory"),
-                                                       p.Options.UserToolsPath);
-      if (!dir.isEmpty()) p.Options.UserToolsPath = dir;
+                                                       p.options.userToolsPath);
+      if (!dir.isEmpty()) p.options.userToolsPath = dir;
     };
-    t.add({.id = "mnuoptDefToolsDirectory", .caption = "Select default User Tools directory...",
+    t.add({.id = "SelectUserToolsDirectoryFromMenu", .caption = "Select default User Tools directory...",
            .run = chooseDirectory});
-    t.add({.id = "mnuDefToolsDirectory", .caption = "Select default User Tools &directory...",
+    t.add({.id = "SelectUserToolsDirectory", .caption = "Select default User Tools &directory...",
            .run = chooseDirectory});
-    t.add({.id = "cmdUserTools", .caption = "Tools", .tip = "Display user tools (Right button: edit user tools)",
+    t.add({.id = "UserToolsButton", .caption = "Tools", .tip = "Display user tools (Right button: edit user tools)",
            .status = "Left button: display User Tools   Right button: edit User Tools",
            .flags = PressGuarded | MouseUp, .run = [this] { showPalette(); }, .runRight = openEditor});
     QStringList users;
@@ -74,9 +74,9 @@ class ToolsFeature : public Feature, public QObject {
              .run = [this, i] { applyButton(i); }, .runRight = [this, i] { editButton(i, nullptr); }});
       users << userId(i);
     }
-    l.add("main/&Options", "tools", {"mnuoptEditUserTools", "mnuoptDefToolsDirectory"});
-    l.add("edit/&Options", "tools", {"mnuEditUserTools", "mnuDefToolsDirectory"});
-    l.add("toolbar/upper", "tools", {"cmdUserTools"}, 0);
+    l.add("main/&Options", "tools", {"EditUserToolsFromMenu", "SelectUserToolsDirectoryFromMenu"});
+    l.add("edit/&Options", "tools", {"EditUserTools", "SelectUserToolsDirectory"});
+    l.add("toolbar/upper", "tools", {"UserToolsButton"}, 0);
     l.add("toolbar/lower", "user", users);
   }
 
@@ -89,7 +89,7 @@ class ToolsFeature : public Feature, public QObject {
         b->installEventFilter(this);
       }
     }
-    if (host.program().Options.UserToolsVisible) showPalette();
+    if (host.program().options.userToolsVisible) showPalette();
   }
 
   void applyToolTips(bool on) override {
@@ -99,15 +99,15 @@ class ToolsFeature : public Feature, public QObject {
   }
 
   void rememberState(FeatureHost& host) override {
-    ProgramOptions& o = host.program().Options;
+    ProgramOptions& o = host.program().options;
     // Loaded (even hidden, for the editor) counts as open: it comes back at the next start.
-    o.UserToolsVisible = bool(m_palette);
+    o.userToolsVisible = bool(m_palette);
     if (m_palette) {
       if (m_palette->isVisible()) {
-        o.UserToolsLeft = m_palette->x();
-        o.UserToolsTop = m_palette->y();
+        o.userToolsLeft = m_palette->x();
+        o.userToolsTop = m_palette->y();
       }
-      o.UserToolsSize = m_palette->expanded() ? 2 : 0;
+      o.userToolsSize = m_palette->expanded() ? 2 : 0;
     }
   }
 
@@ -144,12 +144,12 @@ class ToolsFeature : public Feature, public QObject {
       m_palette = new UserToolsPalette(p, m_host->assistantHost(), m_host->mainWindow());
       m_host->registerToolWindow(m_palette);
       m_palette->load();
-      const ProgramOptions& o = p.Options;
-      if (o.UserToolsLeft != 0 || o.UserToolsTop != 0)
-        m_palette->move(int(o.UserToolsLeft), int(o.UserToolsTop));
+      const ProgramOptions& o = p.options;
+      if (o.userToolsLeft != 0 || o.userToolsTop != 0)
+        m_palette->move(int(o.userToolsLeft), int(o.userToolsTop));
       else
         placeBesideEditingArea(m_palette);
-      m_palette->setExpanded(o.UserToolsSize != 0);
+      m_palette->setExpanded(o.userToolsSize != 0);
     }
     if (show) {
       m_palette->show();
@@ -171,8 +171,8 @@ class ToolsFeature : public Feature, public QObject {
 
   void showButton(int i) {
     const UserButtonDefinitions& b = m_host->program().state<UserToolsState>().buttons;
-    const QString caption = UserButtonCaption(b, i);
-    const QString tip = UserButtonTip(b, i);
+    const QString caption = userButtonCaption(b, i);
+    const QString tip = userButtonTip(b, i);
     if (Command* c = m_host->commands().find(userId(i))) c->tip = tip;
     m_host->commands().setCaption(userId(i), caption);
     if (auto* button = qobject_cast<QToolButton*>(m_host->toolButton(userId(i)))) {
@@ -184,17 +184,17 @@ class ToolsFeature : public Feature, public QObject {
   void applyButton(int i) {
     Program& p = m_host->program();
     AssistantHost& a = m_host->assistantHost();
-    if (!EditWindowReady(a)) return;
+    if (!editWindowReady(a)) return;
     const QString text = p.state<UserToolsState>().buttons[size_t(i)].text;
-    if (IsBlankText(text)) {
+    if (isBlankText(text)) {
       p.prompter().message(
           QStringLiteral("There is no user defined text to apply.\r\n\r\nTo add or edit user defined "
                          "text, use the right mouse button to 'click' on a 'User Defined Text' button."),
           QString::fromLatin1(ProductName), MsgIcon::Information, MsgButtons::OK);
       return;
     }
-    const ToolParts parts = SplitToolEntry(text);
-    ApplyUserToolEntry(p, a, parts.start, parts.end, parts.brackets);
+    const ToolParts parts = splitToolEntry(text);
+    applyUserToolEntry(p, a, parts.start, parts.end, parts.brackets);
   }
 
   // The dialog for button i: the stored definition, or a dropped tool.
@@ -203,7 +203,7 @@ class ToolsFeature : public Feature, public QObject {
     UserButtonDefinitions& b = p.state<UserToolsState>().buttons;
     const QString entry = droppedTool ? *droppedTool : b[size_t(i)].text;
     const QString caption =
-        droppedTool ? ProposedButtonCaption(*droppedTool) : UserButtonCaption(b, i);
+        droppedTool ? proposedButtonCaption(*droppedTool) : userButtonCaption(b, i);
     UserButtonDialog dialog(i, entry, caption, m_host->assistantHost(), m_host->mainWindow());
     if (p.prompter().runModal(dialog) != QDialog::Accepted) return;
     b[size_t(i)] = dialog.definition();
@@ -217,6 +217,6 @@ class ToolsFeature : public Feature, public QObject {
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeToolsFeature() { return std::make_unique<ToolsFeature>(); }
+std::unique_ptr<Feature> makeToolsFeature() { return std::make_unique<ToolsFeature>(); }
 
 }  // namespace vt

@@ -31,17 +31,17 @@ QByteArray cappedUtf8(const QString& text) {
 
 }  // namespace
 
-QString UserButtonCaption(const UserButtonDefinitions& buttons, int index) {
+QString userButtonCaption(const UserButtonDefinitions& buttons, int index) {
   const QString& c = buttons.at(size_t(index)).caption;
   return c.isEmpty() ? QStringLiteral("User %1").arg(index + 1) : c;
 }
 
-QString UserButtonTip(const UserButtonDefinitions& buttons, int index) {
+QString userButtonTip(const UserButtonDefinitions& buttons, int index) {
   const QString& t = buttons.at(size_t(index)).tip;
   return t.isEmpty() ? QString::fromLatin1(DefaultUserButtonTip) : t;
 }
 
-UserButtonDefinitions ParseUserButtons(const QByteArray& bytes) {
+UserButtonDefinitions parseUserButtons(const QByteArray& bytes) {
   UserButtonDefinitions out;
   qsizetype pos = 0;
   bool ended = false;
@@ -68,7 +68,7 @@ UserButtonDefinitions ParseUserButtons(const QByteArray& bytes) {
   return out;
 }
 
-QByteArray SerializeUserButtons(const UserButtonDefinitions& buttons) {
+QByteArray serializeUserButtons(const UserButtonDefinitions& buttons) {
   QByteArray out;
   auto put = [&out](const QString& text) {
     const QByteArray bytes = cappedUtf8(text);
@@ -84,38 +84,38 @@ QByteArray SerializeUserButtons(const UserButtonDefinitions& buttons) {
   return out;
 }
 
-QString UserButtonsFilePath(const QString& userToolsPath) {
+QString userButtonsFilePath(const QString& userToolsPath) {
   QString dir = userToolsPath;
   if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
   return dir + QStringLiteral("default.udb");
 }
 
-bool LoadUserButtonsFile(const QString& path, UserButtonDefinitions* buttons, QString* error) {
+bool loadUserButtonsFile(const QString& path, UserButtonDefinitions* buttons, QString* error) {
   *buttons = UserButtonDefinitions{};
   if (!QFileInfo::exists(path)) return true;
   QByteArray bytes;
-  if (!ReadFileBytes(path, &bytes, error)) return false;
-  *buttons = ParseUserButtons(bytes);
+  if (!readFileBytes(path, &bytes, error)) return false;
+  *buttons = parseUserButtons(bytes);
   return true;
 }
 
-bool SaveUserButtonsFile(const QString& path, const UserButtonDefinitions& buttons,
+bool saveUserButtonsFile(const QString& path, const UserButtonDefinitions& buttons,
                          QString* error) {
-  return WriteFileAtomically(path, SerializeUserButtons(buttons), error);
+  return writeFileAtomically(path, serializeUserButtons(buttons), error);
 }
 
-UserButtonDefinition DefinitionFromDialog(int index, const QString& caption, const QString& start,
+UserButtonDefinition definitionFromDialog(int index, const QString& caption, const QString& start,
                                           const QString& end, bool autoset) {
   UserButtonDefinition d;
   const QString c = trimBlanks(caption);
   d.caption = c.isEmpty() ? QStringLiteral("User %1").arg(index + 1) : c;
-  d.text = IsBlankText(start) ? QString() : ComposeToolEntry(start, end, autoset);
+  d.text = isBlankText(start) ? QString() : composeToolEntry(start, end, autoset);
   const QString tip = trimBlanks(d.text);
   d.tip = tip.isEmpty() ? QString::fromLatin1(DefaultUserButtonTip) : tip;
   return d;
 }
 
-QString ProposedButtonCaption(const QString& toolText) {
+QString proposedButtonCaption(const QString& toolText) {
   return trimBlanks(toolText).left(7);
 }
 

@@ -28,36 +28,36 @@ struct UserButtonDefinition {
 using UserButtonDefinitions = std::array<UserButtonDefinition, UserButtonCount>;
 
 // The caption and tip shown on button index (0 to 4).
-QString UserButtonCaption(const UserButtonDefinitions& buttons, int index);
-QString UserButtonTip(const UserButtonDefinitions& buttons, int index);
+QString userButtonCaption(const UserButtonDefinitions& buttons, int index);
+QString userButtonTip(const UserButtonDefinitions& buttons, int index);
 
 // Reads five records from the start of the bytes. A string that runs past the
 // end reads as empty (and so does every string after it), so a short or corrupt
 // file never reads outside its bytes.
-UserButtonDefinitions ParseUserButtons(const QByteArray& bytes);
+UserButtonDefinitions parseUserButtons(const QByteArray& bytes);
 // The five records. A string longer than a 16-bit count can hold is cut at a
 // character boundary, so the records after it stay intact.
-QByteArray SerializeUserButtons(const UserButtonDefinitions& buttons);
+QByteArray serializeUserButtons(const UserButtonDefinitions& buttons);
 
-// UserToolsPath + "default.udb" (a separator inserted when the path lacks one).
-QString UserButtonsFilePath(const QString& userToolsPath);
+// userToolsPath + "default.udb" (a separator inserted when the path lacks one).
+QString userButtonsFilePath(const QString& userToolsPath);
 
 // Reads the file; a missing file gives empty definitions. False with a reason
 // when the file exists and cannot be read.
-bool LoadUserButtonsFile(const QString& path, UserButtonDefinitions* buttons, QString* error);
+bool loadUserButtonsFile(const QString& path, UserButtonDefinitions* buttons, QString* error);
 // Replaces the file with the five records (atomically).
-bool SaveUserButtonsFile(const QString& path, const UserButtonDefinitions& buttons,
+bool saveUserButtonsFile(const QString& path, const UserButtonDefinitions& buttons,
                          QString* error);
 
 // The definition stored by OK in the button dialog for button index: the
 // trimmed caption or "User n"; the entry of the two boxes (with the autoset
 // rule) when the start box is not blank, else empty; the tip is the trimmed
 // text, or the default tip when that is blank.
-UserButtonDefinition DefinitionFromDialog(int index, const QString& caption, const QString& start,
+UserButtonDefinition definitionFromDialog(int index, const QString& caption, const QString& start,
                                           const QString& end, bool autoset);
 
 // The caption proposed for a user tool dropped on a button: the first seven
 // characters of the trimmed tool text.
-QString ProposedButtonCaption(const QString& toolText);
+QString proposedButtonCaption(const QString& toolText);
 
 }  // namespace vt

@@ -2,36 +2,36 @@
 
 namespace vt {
 
-bool IsBlankText(const QString& text) {
+bool isBlankText(const QString& text) {
   for (QChar c : text)
     if (c != u' ') return false;
   return true;
 }
 
-ToolParts SplitToolEntry(const QString& entry) {
+ToolParts splitToolEntry(const QString& entry) {
   const qsizetype at = entry.indexOf(QStringView(ToolSeparator));
   if (at < 0) return {entry, QString(), false};
   return {entry.left(at), entry.mid(at + 2), true};
 }
 
-QString ComposeToolEntry(const QString& start, const QString& end, bool autoset) {
+QString composeToolEntry(const QString& start, const QString& end, bool autoset) {
   QString s = start;
   QString e = end;
   if (autoset) {
-    if (!IsBlankText(s)) s = QLatin1Char('<') + s + QLatin1Char('>');
-    if (!IsBlankText(e)) e = QStringLiteral("</") + e + QLatin1Char('>');
+    if (!isBlankText(s)) s = QLatin1Char('<') + s + QLatin1Char('>');
+    if (!isBlankText(e)) e = QStringLiteral("</") + e + QLatin1Char('>');
   }
-  if (IsBlankText(end)) return s;
+  if (isBlankText(end)) return s;
   return s + QStringLiteral("''") + e;
 }
 
-QString ExpandToolLineBreaks(const QString& entry) {
+QString expandToolLineBreaks(const QString& entry) {
   QString out = entry;
   out.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
   return out;
 }
 
-std::optional<ToolParts> CaptureTags(const QString& selection) {
+std::optional<ToolParts> capturedTags(const QString& selection) {
   if (selection.size() < 7) return std::nullopt;
   const qsizetype open1 = selection.indexOf(QLatin1Char('<'));
   if (open1 < 0) return std::nullopt;

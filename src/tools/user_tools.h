@@ -20,22 +20,22 @@ struct ToolParts {
 };
 
 // Splits an entry at its first "''".
-ToolParts SplitToolEntry(const QString& entry);
+ToolParts splitToolEntry(const QString& entry);
 
 // The entry made of the two boxes: start + "''" + end when the end box is not
 // blank, else the start box alone. With autoset, a non-blank start becomes
 // "<" + start + ">" and a non-blank end "</" + end + ">" first.
-QString ComposeToolEntry(const QString& start, const QString& end, bool autoset = false);
+QString composeToolEntry(const QString& start, const QString& end, bool autoset = false);
 
 // Every "\n" pair of the entry turned into CR LF.
-QString ExpandToolLineBreaks(const QString& entry);
+QString expandToolLineBreaks(const QString& entry);
 
 // The first two tags of a selection ("<...>" each), for filling the start and
 // end boxes; nothing when the selection is shorter than 7 characters or holds
 // fewer than two tags.
-std::optional<ToolParts> CaptureTags(const QString& selection);
+std::optional<ToolParts> capturedTags(const QString& selection);
 
 // True for an empty text or one of blanks only.
-bool IsBlankText(const QString& text);
+bool isBlankText(const QString& text);
 
 }  // namespace vt

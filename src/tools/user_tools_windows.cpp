@@ -48,7 +48,7 @@ const char* const NoToolText =
 
 bool readList(Program& program, const QString& path, QStringList* out) {
   QStringList lines;
-  LoadListFromFile(program, path, lines);
+  loadListFromFile(program, path, lines);
   *out = lines;
   return true;
 }
@@ -57,15 +57,15 @@ bool writeList(Program& program, const QString& path, const QStringList& list) {
   QByteArray bytes;
   for (const QString& item : list) bytes += item.toUtf8() + "\r\n";
   QString error;
-  if (!WriteFileAtomically(path, bytes, &error)) {
-    ShowErrorObject(program, error);
+  if (!writeFileAtomically(path, bytes, &error)) {
+    showErrorObject(program, error);
     return false;
   }
   return true;
 }
 
 // A double click or a right click on a start box captures tags.
-bool IsCaptureClick(QEvent* event) {
+bool isCaptureClick(QEvent* event) {
   return event->type() == QEvent::MouseButtonDblClick ||
          (event->type() == QEvent::MouseButtonPress &&
           static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
@@ -73,14 +73,14 @@ bool IsCaptureClick(QEvent* event) {
 
 }  // namespace
 
-void ApplyUserToolEntry(Program& program, AssistantHost& host, const QString& start,
+void applyUserToolEntry(Program& program, AssistantHost& host, const QString& start,
                         const QString& end, bool brackets) {
-  if (!EditWindowReady(host)) return;
+  if (!editWindowReady(host)) return;
   // A user tool keeps its letters as written.
   if (brackets)
-    host.WrapSelection(start, end);
+    host.wrapSelection(start, end);
   else
-    host.InsertTextBlock(start, true);
+    host.insertTextBlock(start, true);
   host.focusEditControl();
 }
 
@@ -135,8 +135,8 @@ UserToolsPalette::UserToolsPalette(Program& program, AssistantHost& host, QWidge
   m_start->setObjectName(QStringLiteral("txtEditStart"));
   m_end = new QLineEdit(this);
   m_end->setObjectName(QStringLiteral("txtEditEnd"));
-  SelectAllOnFocus(m_start);
-  SelectAllOnFocus(m_end);
+  selectAllOnFocus(m_start);
+  selectAllOnFocus(m_end);
   m_start->installEventFilter(this);
   m_start->setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -151,7 +151,7 @@ UserToolsPalette::UserToolsPalette(Program& program, AssistantHost& host, QWidge
   m_edit = makeButton("cmdEdit", QStringLiteral("&Edit"));
   m_close = makeButton("cmdClose", QStringLiteral("&Close"));
   m_resize = new QToolButton(this);
-  m_resize->setObjectName(QStringLiteral("cmdResize"));
+  m_resize->setObjectName(QStringLiteral("ToggleLowerToolBar"));
   m_resize->setAutoRaise(true);
 
   auto* startLabel = new QLabel(QStringLiteral("Start Text"), this);
@@ -241,7 +241,7 @@ void UserToolsPalette::setExpanded(bool on) {
   s.expanded = on;
   m_listPart->setVisible(on);
   m_resize->setArrowType(on ? Qt::UpArrow : Qt::DownArrow);
-  m_program.Options.UserToolsSize = on ? 2 : 0;
+  m_program.options.userToolsSize = on ? 2 : 0;
   if (on) {
     setMinimumHeight(m_collapsedHeight + 80);
     setMaximumHeight(QWIDGETSIZE_MAX);
@@ -257,26 +257,26 @@ void UserToolsPalette::applyBoxes() {
   UserToolsState& s = m_program.state<UserToolsState>();
   s.startText = m_start->text();
   s.endText = m_end->text();
-  if (!EditWindowReady(m_host)) return;
-  const QString entry = ComposeToolEntry(m_start->text(), m_end->text());
-  if (IsBlankText(entry)) {
+  if (!editWindowReady(m_host)) return;
+  const QString entry = composeToolEntry(m_start->text(), m_end->text());
+  if (isBlankText(entry)) {
     m_program.prompter().message(QString::fromLatin1(NoToolText), title(), MsgIcon::Information,
                                  MsgButtons::OK);
     return;
   }
-  const ToolParts parts = SplitToolEntry(entry);
-  ApplyUserToolEntry(m_program, m_host, parts.start, parts.end, parts.brackets);
+  const ToolParts parts = splitToolEntry(entry);
+  applyUserToolEntry(m_program, m_host, parts.start, parts.end, parts.brackets);
 }
 
 void UserToolsPalette::applyItem(const QString& entry) {
-  const ToolParts parts = SplitToolEntry(ExpandToolLineBreaks(entry));
+  const ToolParts parts = splitToolEntry(expandToolLineBreaks(entry));
   m_start->setText(parts.start);
   m_end->setText(parts.end);
   applyBoxes();
 }
 
 void UserToolsPalette::captureTags() {
-  if (auto parts = CaptureTags(m_host.selectedText())) {
+  if (auto parts = capturedTags(m_host.selectedText())) {
     m_start->setText(parts->start);
     m_end->setText(parts->end);
     m_start->setFocus();
@@ -284,7 +284,7 @@ void UserToolsPalette::captureTags() {
 }
 
 void UserToolsPalette::chooseFile() {
-  const QString path = OpenFileDialog(m_program, QStringLiteral("Select User Tools File"),
+  const QString path = openFileDialog(m_program, QStringLiteral("Select User Tools File"),
                                       QString::fromLatin1(ToolsFilter));
   if (path.isEmpty()) return;
   QStringList items;
@@ -314,7 +314,7 @@ void UserToolsPalette::saveList() {
 
 bool UserToolsPalette::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_start) {
-    if (IsCaptureClick(event)) {
+    if (isCaptureClick(event)) {
       captureTags();
       return true;
     }
@@ -380,8 +380,8 @@ UserToolsEditor::UserToolsEditor(Program& program, AssistantHost& host, UserTool
   m_start->setObjectName(QStringLiteral("txtEditStart"));
   m_end = new QLineEdit(this);
   m_end->setObjectName(QStringLiteral("txtEditEnd"));
-  SelectAllOnFocus(m_start);
-  SelectAllOnFocus(m_end);
+  selectAllOnFocus(m_start);
+  selectAllOnFocus(m_end);
   m_start->setContextMenuPolicy(Qt::NoContextMenu);
   m_start->installEventFilter(this);
   m_startOpen = new QLabel(QStringLiteral("< "), this);
@@ -486,7 +486,7 @@ UserToolsEditor::UserToolsEditor(Program& program, AssistantHost& host, UserTool
   connect(m_autoset, &QCheckBox::toggled, this, [this](bool on) {
     m_program.state<UserToolsState>().editorAutoset = on;
     showAutosetLabels(on);
-    if (on && !IsBlankText(m_start->text())) m_end->setText(m_start->text());
+    if (on && !isBlankText(m_start->text())) m_end->setText(m_start->text());
   });
   connect(m_start, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (m_autoset->isChecked()) m_end->setText(text);
@@ -512,7 +512,7 @@ void UserToolsEditor::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!m_placed) {
     m_placed = true;
-    CenterOnScreen(this);
+    centerOnScreen(this);
   }
 }
 
@@ -521,7 +521,7 @@ void UserToolsEditor::showAutosetLabels(bool on) {
 }
 
 QString UserToolsEditor::composed() const {
-  return ComposeToolEntry(m_start->text(), m_end->text(), m_autoset->isChecked());
+  return composeToolEntry(m_start->text(), m_end->text(), m_autoset->isChecked());
 }
 
 void UserToolsEditor::tell(const QString& text, const QString& boxTitle) {
@@ -531,7 +531,7 @@ void UserToolsEditor::tell(const QString& text, const QString& boxTitle) {
 
 void UserToolsEditor::insertEntry() {
   const QString entry = composed();
-  if (IsBlankText(entry)) {
+  if (isBlankText(entry)) {
     tell(QStringLiteral("There is no text to insert."));
   } else if (m_list->currentRow() < 0 && m_list->count() > 0) {
     tell(QStringLiteral("Please select a list item to indicate where the text should be inserted."));
@@ -547,7 +547,7 @@ void UserToolsEditor::insertEntry() {
 
 void UserToolsEditor::replaceEntry() {
   const QString entry = composed();
-  if (IsBlankText(entry)) {
+  if (isBlankText(entry)) {
     tell(QStringLiteral("There is no replace text."));
   } else if (m_list->currentRow() >= 0) {
     m_list->currentItem()->setText(entry);
@@ -561,7 +561,7 @@ void UserToolsEditor::replaceEntry() {
 
 void UserToolsEditor::appendEntry() {
   const QString entry = composed();
-  if (IsBlankText(entry))
+  if (isBlankText(entry))
     tell(QStringLiteral("There is no text to append."));
   else
     m_list->addItem(entry);
@@ -601,7 +601,7 @@ void UserToolsEditor::newList() {
 }
 
 void UserToolsEditor::openList() {
-  const QString path = OpenFileDialog(m_program, QStringLiteral("Select User Tools File"),
+  const QString path = openFileDialog(m_program, QStringLiteral("Select User Tools File"),
                                       QString::fromLatin1(ToolsFilter));
   if (path.isEmpty()) return;
   QStringList lines;
@@ -620,7 +620,7 @@ void UserToolsEditor::saveList() {
 }
 
 void UserToolsEditor::saveListAs() {
-  const QString path = SaveFileDialog(m_program, QStringLiteral("Enter file name for saved User Tools"),
+  const QString path = saveFileDialog(m_program, QStringLiteral("Enter file name for saved User Tools"),
                                       QStringLiteral("User Tools Files (*.ut)|*.ut|Text Files (*.txt)|*.txt"),
                                       QString(), QString(), QStringLiteral("ut"));
   if (path.isEmpty()) return;
@@ -633,14 +633,14 @@ void UserToolsEditor::saveListAs() {
 void UserToolsEditor::editItem(QListWidgetItem* item) {
   if (!item) return;
   m_autoset->setChecked(false);
-  const ToolParts parts = SplitToolEntry(item->text());
+  const ToolParts parts = splitToolEntry(item->text());
   m_start->setText(parts.start);
   m_end->setText(parts.end);
 }
 
 void UserToolsEditor::captureTags() {
   m_autoset->setChecked(false);
-  if (auto parts = CaptureTags(m_host.selectedText())) {
+  if (auto parts = capturedTags(m_host.selectedText())) {
     m_start->setText(parts->start);
     m_end->setText(parts->end);
   }
@@ -653,7 +653,7 @@ bool UserToolsEditor::eventFilter(QObject* watched, QEvent* event) {
     if (it != m_statusTexts.constEnd()) m_status->setText(it.value());
   }
   if (watched == m_start) {
-    if (IsCaptureClick(event)) {
+    if (isCaptureClick(event)) {
       captureTags();
       return true;
     }
@@ -673,8 +673,8 @@ UserButtonDialog::UserButtonDialog(int index, const QString& entry, const QStrin
   m_start->setObjectName(QStringLiteral("txtEditStart"));
   m_end = new QLineEdit(this);
   m_end->setObjectName(QStringLiteral("txtEditEnd"));
-  SelectAllOnFocus(m_start);
-  SelectAllOnFocus(m_end);
+  selectAllOnFocus(m_start);
+  selectAllOnFocus(m_end);
   m_start->setContextMenuPolicy(Qt::NoContextMenu);
   m_start->installEventFilter(this);
   m_autoset = new QCheckBox(QStringLiteral("Autoset HTML Tags"), this);
@@ -685,10 +685,10 @@ UserButtonDialog::UserButtonDialog(int index, const QString& entry, const QStrin
   m_caption->setObjectName(QStringLiteral("txtButtonCaption"));
   m_caption->setMaxLength(UserButtonCaptionLength);
   m_ok = new QPushButton(QStringLiteral("&OK"), this);
-  m_ok->setObjectName(QStringLiteral("cmdOK"));
+  m_ok->setObjectName(QStringLiteral("okButton"));
   m_ok->setDefault(true);
   auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  cancel->setObjectName(QStringLiteral("cancelButton"));
   cancel->setAutoDefault(false);
 
   const char* marks[4] = {"< ", " >", "</ ", " >"};
@@ -729,7 +729,7 @@ UserButtonDialog::UserButtonDialog(int index, const QString& entry, const QStrin
   layout->addLayout(captionRow);
   resize(std::max(sizeHint().width(), 520), sizeHint().height());
 
-  const ToolParts parts = SplitToolEntry(ExpandToolLineBreaks(entry));
+  const ToolParts parts = splitToolEntry(expandToolLineBreaks(entry));
   m_start->setText(parts.start);
   m_end->setText(parts.end);
   m_caption->setText(caption);
@@ -737,27 +737,27 @@ UserButtonDialog::UserButtonDialog(int index, const QString& entry, const QStrin
 
   connect(m_autoset, &QCheckBox::toggled, this, [this](bool on) {
     for (QLabel* l : m_labels) l->setVisible(on);
-    if (on && !IsBlankText(m_start->text())) m_end->setText(m_start->text());
+    if (on && !isBlankText(m_start->text())) m_end->setText(m_start->text());
   });
   connect(m_start, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (m_autoset->isChecked()) m_end->setText(text);
   });
   connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  CenterOnScreen(this);
+  centerOnScreen(this);
 }
 
 void UserButtonDialog::accept() {
-  m_definition = DefinitionFromDialog(m_index, m_caption->text(), m_start->text(), m_end->text(),
+  m_definition = definitionFromDialog(m_index, m_caption->text(), m_start->text(), m_end->text(),
                                       m_autoset->isChecked());
   QDialog::accept();
 }
 
 bool UserButtonDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_start) {
-    if (IsCaptureClick(event)) {
+    if (isCaptureClick(event)) {
       m_autoset->setChecked(false);
-      if (auto parts = CaptureTags(m_host.selectedText())) {
+      if (auto parts = capturedTags(m_host.selectedText())) {
         m_start->setText(parts->start);
         m_end->setText(parts->end);
       }

@@ -31,7 +31,7 @@ inline constexpr char UserToolMimeType[] = "application/x-veltrane-user-tool";
 
 // What the palette and the editor keep for the run.
 struct UserToolsState {
-  QString defaultFile;  // UserToolsPath + "default.ut", fixed at start
+  QString defaultFile;  // userToolsPath + "default.ut", fixed at start
   QStringList list;     // the palette's list
   bool listLoaded = false;
   bool listChanged = false;
@@ -46,7 +46,7 @@ struct UserToolsState {
 // Applies an entry the way the palette and the buttons do: no edit window
 // offers one and applies nothing; an entry with "''" brackets the selection,
 // one without is inserted at the caret; letters keep their case.
-void ApplyUserToolEntry(Program& program, AssistantHost& host, const QString& start,
+void applyUserToolEntry(Program& program, AssistantHost& host, const QString& start,
                         const QString& end, bool brackets);
 
 // The list of the palette: a click (press and release on one item) applies the

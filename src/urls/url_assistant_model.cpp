@@ -5,21 +5,21 @@
 
 namespace vt {
 
-QString URLViewText(const QString& line, URLViewPart part) {
+QString urlViewText(const QString& line, URLViewPart part) {
   switch (part) {
-    case URLViewPart::Urls: return SplitURLLine(line).url;
-    case URLViewPart::Comments: return SplitURLLine(line).description;
+    case URLViewPart::Urls: return splitURLLine(line).url;
+    case URLViewPart::Comments: return splitURLLine(line).description;
     case URLViewPart::Both: break;
   }
   return line;
 }
 
-QString FormatForTransfer(const QString& holdItem, const URLAssistantOptions& options,
+QString formatForTransfer(const QString& holdItem, const URLAssistantOptions& options,
                           const QString& selectedText) {
-  const QString item = TrimBlanks(holdItem).toString();
-  URLEntry parts = SplitURLLine(item);
+  const QString item = trimBlanks(holdItem).toString();
+  URLEntry parts = splitURLLine(item);
   if (options.part == URLTransferPart::SelectedTextAsComment)
-    return MakeURLLink(parts.url, selectedText);
+    return makeURLLink(parts.url, selectedText);
   QString text = item;
   if (options.part == URLTransferPart::UrlOnly) {
     text = parts.url;
@@ -28,7 +28,7 @@ QString FormatForTransfer(const QString& holdItem, const URLAssistantOptions& op
     text = parts.description;
     parts.url.clear();
   }
-  if (options.convertToHtml) text = MakeURLLink(parts.url, parts.description);
+  if (options.convertToHtml) text = makeURLLink(parts.url, parts.description);
   switch (options.newline) {
     case URLNewline::Break: text += QStringLiteral("<BR>\r\n"); break;
     case URLNewline::Paragraph: text += QStringLiteral("<P>\r\n"); break;
@@ -39,7 +39,7 @@ QString FormatForTransfer(const QString& holdItem, const URLAssistantOptions& op
   return text;
 }
 
-std::vector<bool> SelectionMask(const QItemSelection& selection, int rows) {
+std::vector<bool> selectionMaskOf(const QItemSelection& selection, int rows) {
   std::vector<bool> mask(size_t(qMax(rows, 0)), false);
   for (const QItemSelectionRange& range : selection) {
     const int top = qMax(range.top(), 0);
@@ -125,7 +125,7 @@ QString URLAssistantLists::transferText(const std::vector<bool>& mask,
       if (interrupted) *interrupted = true;
       return {};
     }
-    text += FormatForTransfer(m_hold[r], options, selectedText);
+    text += formatForTransfer(m_hold[r], options, selectedText);
   }
   return text;
 }
@@ -137,7 +137,7 @@ int URLAssistantLists::rowCount(const QModelIndex& parent) const {
 QVariant URLAssistantLists::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= m_hold.size()) return {};
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-    return URLViewText(m_hold[index.row()], m_view);
+    return urlViewText(m_hold[index.row()], m_view);
   return {};
 }
 

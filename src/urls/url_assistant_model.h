@@ -35,15 +35,15 @@ struct URLAssistantOptions {
 };
 
 // The url part, the description part or the whole line.
-QString URLViewText(const QString& line, URLViewPart part);
+QString urlViewText(const QString& line, URLViewPart part);
 
 // The text a transfer of one hold item inserts. selectedText is the active
 // edit window's selection, used by "User selected text as comment".
-QString FormatForTransfer(const QString& holdItem, const URLAssistantOptions& options,
+QString formatForTransfer(const QString& holdItem, const URLAssistantOptions& options,
                           const QString& selectedText);
 
 // Marks rows in a mask of `rows` entries from a selection.
-std::vector<bool> SelectionMask(const QItemSelection& selection, int rows);
+std::vector<bool> selectionMaskOf(const QItemSelection& selection, int rows);
 
 class URLAssistantLists : public QAbstractListModel {
   Q_OBJECT

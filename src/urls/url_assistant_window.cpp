@@ -35,7 +35,7 @@ const QString AssistantTitle = QStringLiteral("URL Assistant");
 const QString HtmlFilter =
     QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
 
-QString Plain(const QString& caption) {
+QString plain(const QString& caption) {
   QString s = caption;
   return s.remove(QLatin1Char('&'));
 }
@@ -48,43 +48,43 @@ class BusyCursor {
 
 }  // namespace
 
-// --- frmShowText -------------------------------------------------------------------------------
+// --- ShowTextDialog -------------------------------------------------------------------------------
 
-frmShowText::frmShowText(const QString& text, QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmShowText"));
+ShowTextDialog::ShowTextDialog(const QString& text, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("ShowTextDialog"));
   setWindowTitle(QStringLiteral("Text to be copied"));
   setModal(true);
   setSizeGripEnabled(true);
-  txtShow = new QPlainTextEdit(this);
-  txtShow->setObjectName(QStringLiteral("txtShow"));
-  txtShow->setPlainText(text);
-  txtShow->setLineWrapMode(QPlainTextEdit::NoWrap);
-  cmdTransfer = new QPushButton(QStringLiteral("&Transfer"), this);
-  cmdTransfer->setObjectName(QStringLiteral("cmdTransfer"));
-  cmdTransfer->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  showEdit = new QPlainTextEdit(this);
+  showEdit->setObjectName(QStringLiteral("showEdit"));
+  showEdit->setPlainText(text);
+  showEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+  transferButton = new QPushButton(QStringLiteral("&Transfer"), this);
+  transferButton->setObjectName(QStringLiteral("transferButton"));
+  transferButton->setDefault(true);
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancelButton->setObjectName(QStringLiteral("cancelButton"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdTransfer);
-  buttons->addWidget(cmdCancel);
+  buttons->addWidget(transferButton);
+  buttons->addWidget(cancelButton);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(txtShow, 1);
+  layout->addWidget(showEdit, 1);
   layout->addLayout(buttons);
-  connect(cmdTransfer, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  txtShow->installEventFilter(this);
+  connect(transferButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  showEdit->installEventFilter(this);
   resize(560, 360);
-  CenterOnScreen(this);
+  centerOnScreen(this);
 }
 
-bool frmShowText::eventFilter(QObject* watched, QEvent* event) {
+bool ShowTextDialog::eventFilter(QObject* watched, QEvent* event) {
   // Enter transfers, as the default button; Ctrl+Enter starts a new line in the text.
-  if (watched == txtShow && event->type() == QEvent::KeyPress) {
+  if (watched == showEdit && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       if (key->modifiers() & Qt::ControlModifier)
-        txtShow->insertPlainText(QStringLiteral("\n"));
+        showEdit->insertPlainText(QStringLiteral("\n"));
       else
         accept();
       return true;
@@ -93,23 +93,23 @@ bool frmShowText::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-// --- frmListBox --------------------------------------------------------------------------------
+// --- LinkListWindow --------------------------------------------------------------------------------
 
-QString frmListBox::statusText(const QString& objectName) {
+QString LinkListWindow::statusText(const QString& objectName) {
   static const QHash<QString, QString> texts = {
-      {QStringLiteral("chkPreview"), QStringLiteral("If checked, then before transfer, preview text to be transferred")},
-      {QStringLiteral("cmdhide"), QStringLiteral("Close URL Assistant")},
-      {QStringLiteral("cmdRestore"), QStringLiteral("Restore all links to list box, including deleted links")},
-      {QStringLiteral("cmdSelectAll"), QStringLiteral("Select all items in list")},
-      {QStringLiteral("cmdTransfer"), QStringLiteral("Transfer selected link(s) to edit window")},
-      {QStringLiteral("cmdDelete"), QStringLiteral("Delete selected items from list")},
+      {QStringLiteral("previewCheckBox"), QStringLiteral("If checked, then before transfer, preview text to be transferred")},
+      {QStringLiteral("hideButton"), QStringLiteral("Close URL Assistant")},
+      {QStringLiteral("restoreButton"), QStringLiteral("Restore all links to list box, including deleted links")},
+      {QStringLiteral("selectAllButton"), QStringLiteral("Select all items in list")},
+      {QStringLiteral("transferButton"), QStringLiteral("Transfer selected link(s) to edit window")},
+      {QStringLiteral("deleteButton"), QStringLiteral("Delete selected items from list")},
   };
   return texts.value(objectName);
 }
 
-frmListBox::frmListBox(Program& program, AssistantHost& host, QWidget* parent)
+LinkListWindow::LinkListWindow(Program& program, AssistantHost& host, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_program(program), m_host(host) {
-  setObjectName(QStringLiteral("frmListBox"));
+  setObjectName(QStringLiteral("LinkListWindow"));
   setWindowTitle(AssistantTitle);
   m_lists = new URLAssistantLists(this);
 
@@ -120,38 +120,38 @@ frmListBox::frmListBox(Program& program, AssistantHost& host, QWidget* parent)
     b->installEventFilter(this);
     return b;
   };
-  chkPreview = new QCheckBox(QStringLiteral("&Preview"), this);
-  chkPreview->setObjectName(QStringLiteral("chkPreview"));
-  chkPreview->installEventFilter(this);
-  cmdTransfer = button(QStringLiteral("&Transfer"), "cmdTransfer");
-  cmdDelete = button(QStringLiteral("&Delete"), "cmdDelete");
-  cmdSelectAll = button(QStringLiteral("Select &All"), "cmdSelectAll");
-  cmdRestore = button(QStringLiteral("&Restore"), "cmdRestore");
-  cmdhide = button(QStringLiteral("Cl&ose"), "cmdhide");
-  lblCount = new QLabel(this);
-  lblCount->setObjectName(QStringLiteral("lblCount"));
-  QPalette red = lblCount->palette();
+  previewCheckBox = new QCheckBox(QStringLiteral("&Preview"), this);
+  previewCheckBox->setObjectName(QStringLiteral("previewCheckBox"));
+  previewCheckBox->installEventFilter(this);
+  transferButton = button(QStringLiteral("&Transfer"), "transferButton");
+  deleteButton = button(QStringLiteral("&Delete"), "deleteButton");
+  selectAllButton = button(QStringLiteral("Select &All"), "selectAllButton");
+  restoreButton = button(QStringLiteral("&Restore"), "restoreButton");
+  hideButton = button(QStringLiteral("Cl&ose"), "hideButton");
+  countLabel = new QLabel(this);
+  countLabel->setObjectName(QStringLiteral("countLabel"));
+  QPalette red = countLabel->palette();
   red.setColor(QPalette::WindowText, Qt::red);
-  lblCount->setPalette(red);
-  QFont bold = lblCount->font();
+  countLabel->setPalette(red);
+  QFont bold = countLabel->font();
   bold.setBold(true);
-  lblCount->setFont(bold);
+  countLabel->setFont(bold);
 
   auto* strip = new QHBoxLayout;
-  strip->addWidget(chkPreview);
-  for (QPushButton* b : {cmdTransfer, cmdDelete, cmdSelectAll, cmdRestore, cmdhide}) strip->addWidget(b);
+  strip->addWidget(previewCheckBox);
+  for (QPushButton* b : {transferButton, deleteButton, selectAllButton, restoreButton, hideButton}) strip->addWidget(b);
   strip->addStretch();
-  strip->addWidget(lblCount);
+  strip->addWidget(countLabel);
 
-  lstBox = new QListView(this);
-  lstBox->setObjectName(QStringLiteral("lstBox"));
-  lstBox->setModel(m_lists);
-  lstBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  lstBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  boxList = new QListView(this);
+  boxList->setObjectName(QStringLiteral("boxList"));
+  boxList->setModel(m_lists);
+  boxList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  boxList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Every row the same height: the view never measures 50 000 items.
-  lstBox->setUniformItemSizes(true);
-  lstBox->setLayoutMode(QListView::Batched);
-  lstBox->setBatchSize(2000);
+  boxList->setUniformItemSizes(true);
+  boxList->setLayoutMode(QListView::Batched);
+  boxList->setBatchSize(2000);
 
   buildMenus();
   auto* layout = new QVBoxLayout(this);
@@ -159,33 +159,33 @@ frmListBox::frmListBox(Program& program, AssistantHost& host, QWidget* parent)
   layout->setContentsMargins(4, 2, 4, 4);
   layout->setSpacing(3);
   layout->addLayout(strip);
-  layout->addWidget(lstBox, 1);
+  layout->addWidget(boxList, 1);
 
-  connect(chkPreview, &QCheckBox::toggled, this, [this](bool on) { m_options.preview = on; });
-  connect(cmdTransfer, &QPushButton::clicked, this, &frmListBox::Transfer);
-  connect(cmdDelete, &QPushButton::clicked, this, &frmListBox::DeleteSelected);
-  connect(cmdSelectAll, &QPushButton::clicked, this, &frmListBox::SelectAll);
-  connect(cmdRestore, &QPushButton::clicked, this, &frmListBox::Restore);
-  connect(cmdhide, &QPushButton::clicked, this, &QWidget::hide);
-  connect(lstBox, &QListView::doubleClicked, this, [this] { Transfer(); });
-  connect(m_lists, &QAbstractItemModel::modelReset, this, &frmListBox::refresh);
-  connect(m_lists, &QAbstractItemModel::rowsRemoved, this, &frmListBox::refresh);
-  connect(m_lists, &QAbstractItemModel::rowsInserted, this, &frmListBox::refresh);
+  connect(previewCheckBox, &QCheckBox::toggled, this, [this](bool on) { m_options.preview = on; });
+  connect(transferButton, &QPushButton::clicked, this, &LinkListWindow::transfer);
+  connect(deleteButton, &QPushButton::clicked, this, &LinkListWindow::deleteSelected);
+  connect(selectAllButton, &QPushButton::clicked, this, &LinkListWindow::selectAll);
+  connect(restoreButton, &QPushButton::clicked, this, &LinkListWindow::restore);
+  connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
+  connect(boxList, &QListView::doubleClicked, this, [this] { transfer(); });
+  connect(m_lists, &QAbstractItemModel::modelReset, this, &LinkListWindow::refresh);
+  connect(m_lists, &QAbstractItemModel::rowsRemoved, this, &LinkListWindow::refresh);
+  connect(m_lists, &QAbstractItemModel::rowsInserted, this, &LinkListWindow::refresh);
 
   refresh();
   // A strip of buttons over a few rows of the list.
   resize(qMax(sizeHint().width(), 560), qMax(120, minimumSizeHint().height()) + 120);
 }
 
-QAction* frmListBox::action(const QString& name) const { return m_actions.value(name); }
+QAction* LinkListWindow::action(const QString& name) const { return m_actions.value(name); }
 
-void frmListBox::buildMenus() {
+void LinkListWindow::buildMenus() {
   menuBar = new QMenuBar(this);
   auto add = [this](QMenu* menu, const QString& caption, auto slot, const QKeySequence& key = {}) {
     QAction* a = menu->addAction(caption);
     a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
-    m_actions.insert(Plain(caption), a);
+    m_actions.insert(plain(caption), a);
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
@@ -193,8 +193,8 @@ void frmListBox::buildMenus() {
     QAction* a = menu->addAction(caption);
     a->setCheckable(true);
     a->setChecked(on);
-    m_actions.insert(Plain(caption), a);
-    connect(a, &QAction::toggled, this, &frmListBox::readOptions);
+    m_actions.insert(plain(caption), a);
+    connect(a, &QAction::toggled, this, &LinkListWindow::readOptions);
     return a;
   };
   auto group = [this](std::initializer_list<QAction*> actions) {
@@ -203,15 +203,15 @@ void frmListBox::buildMenus() {
   };
 
   QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
-  add(file, QStringLiteral("&Open Veltrane URL file..."), [this] { OpenURLFile(); });
-  add(file, QStringLiteral("&Extract URL links from HTML file..."), [this] { ExtractFromHTMLFile(); });
-  add(file, QStringLiteral("Save as &Veltrane URL file..."), [this] { SaveURLFile(); });
+  add(file, QStringLiteral("&Open Veltrane URL file..."), [this] { openURLFile(); });
+  add(file, QStringLiteral("&Extract URL links from HTML file..."), [this] { extractFromHTMLFile(); });
+  add(file, QStringLiteral("Save as &Veltrane URL file..."), [this] { saveURLFile(); });
   file->addSeparator();
   group({check(file, QStringLiteral("C&lear list before loading file URLs"), true),
          check(file, QStringLiteral("&Append file URLs to list"), false)});
   file->addSeparator();
-  add(file, QStringLiteral("Clea&r the list now"), [this] { ClearListNow(); });
-  add(file, QStringLiteral("&Search..."), [this] { Search(); });
+  add(file, QStringLiteral("Clea&r the list now"), [this] { clearListNow(); });
+  add(file, QStringLiteral("&Search..."), [this] { search(); });
   file->addSeparator();
   add(file, QStringLiteral("Cl&ose"), [this] { hide(); }, QKeySequence(Qt::Key_F2));
 
@@ -220,7 +220,7 @@ void frmListBox::buildMenus() {
          check(view, QStringLiteral("&Both"), true)});
 
   QMenu* mode = menuBar->addMenu(QStringLiteral("&Transfer Mode"));
-  add(mode, QStringLiteral("&Transfer"), [this] { Transfer(); }, QKeySequence(Qt::Key_F3));
+  add(mode, QStringLiteral("&Transfer"), [this] { transfer(); }, QKeySequence(Qt::Key_F3));
   mode->addSeparator();
   check(mode, QStringLiteral("&Convert to HTML"), true);
   check(mode, QStringLiteral("Re&move from list"), false);
@@ -248,7 +248,7 @@ void frmListBox::buildMenus() {
   readOptions();
 }
 
-void frmListBox::readOptions() {
+void LinkListWindow::readOptions() {
   auto on = [this](const char* name) {
     QAction* a = m_actions.value(QString::fromUtf8(name));
     return a && a->isChecked();
@@ -269,19 +269,19 @@ void frmListBox::readOptions() {
   if (m_lists) m_lists->setViewPart(m_options.view);
 }
 
-void frmListBox::refresh() {
+void LinkListWindow::refresh() {
   const int n = m_lists->rowCount();
-  lblCount->setText(QStringLiteral(" ") + QString::number(n) + QStringLiteral("  "));
+  countLabel->setText(QStringLiteral(" ") + QString::number(n) + QStringLiteral("  "));
   const bool items = n > 0;
-  for (QWidget* w : {static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdSelectAll),
-                     static_cast<QWidget*>(cmdTransfer)})
+  for (QWidget* w : {static_cast<QWidget*>(deleteButton), static_cast<QWidget*>(selectAllButton),
+                     static_cast<QWidget*>(transferButton)})
     w->setEnabled(items);
   for (const char* name : {"Transfer", "Search...", "Clear the list now"})
     if (QAction* a = m_actions.value(QString::fromUtf8(name))) a->setEnabled(items);
-  cmdRestore->setEnabled(!m_lists->backupList().isEmpty());
+  restoreButton->setEnabled(!m_lists->backupList().isEmpty());
 }
 
-bool frmListBox::eventFilter(QObject* watched, QEvent* event) {
+bool LinkListWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter) {
     const QString text = statusText(watched->objectName());
     if (!text.isEmpty()) m_host.setStatusText(text);
@@ -289,28 +289,28 @@ bool frmListBox::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void frmListBox::keyPressEvent(QKeyEvent* event) {
+void LinkListWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     // Stops a transfer loop that lets events run; outside one Esc does nothing,
     // so no stale flag stops the next long operation elsewhere.
-    if (m_looping) m_program.InterruptFlag = true;
+    if (m_looping) m_program.interruptFlag = true;
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
-void frmListBox::closeEvent(QCloseEvent* event) {
+void LinkListWindow::closeEvent(QCloseEvent* event) {
   // The window is only hidden: its lists last for the run.
   event->ignore();
   hide();
 }
 
-void frmListBox::OpenURLFile() {
-  const QString path = OpenFileDialog(
+void LinkListWindow::openURLFile() {
+  const QString path = openFileDialog(
       m_program, QStringLiteral("Select URL File"),
       QStringLiteral("URL Files (*.url)|*.url|Text Files (*.txt)|*.txt|All files (*.*)|*.*"), m_openDirectory);
   if (path.isEmpty()) return;
-  m_openDirectory = SplitPath(path).directory;
+  m_openDirectory = splitPath(path).directory;
   QString text;
   QString error;
   bool ok;
@@ -318,31 +318,31 @@ void frmListBox::OpenURLFile() {
     BusyCursor busy;
     ok = readTextFile(path, &text, nullptr, &error);
     // A file that cannot be read leaves the lists as they are.
-    if (ok) m_lists->load(SplitTextLines(text), m_options.clearBeforeLoading);
+    if (ok) m_lists->load(splitTextLines(text), m_options.clearBeforeLoading);
   }
   if (!ok) {
-    ShowErrorObject(m_program, error);
+    showErrorObject(m_program, error);
     return;
   }
   setWindowTitle(path + QStringLiteral(": ") + QStringLiteral("URL File"));
 }
 
-void frmListBox::ExtractFromHTMLFile() {
-  if (m_extractDirectory.isEmpty()) m_extractDirectory = m_program.DialogDirectory;
-  const QString path = OpenFileDialog(m_program, QStringLiteral("Select HTML File"), HtmlFilter, m_extractDirectory);
+void LinkListWindow::extractFromHTMLFile() {
+  if (m_extractDirectory.isEmpty()) m_extractDirectory = m_program.dialogDirectory;
+  const QString path = openFileDialog(m_program, QStringLiteral("Select HTML File"), HtmlFilter, m_extractDirectory);
   if (path.isEmpty()) return;
-  m_extractDirectory = SplitPath(path).directory;
-  m_program.DialogDirectory = m_extractDirectory;
-  ExtractFrom(path);
+  m_extractDirectory = splitPath(path).directory;
+  m_program.dialogDirectory = m_extractDirectory;
+  extractFrom(path);
 }
 
-void frmListBox::ExtractFrom(const QString& path) {
+void LinkListWindow::extractFrom(const QString& path) {
   QStringList links;
   LinkFileInfo info;
   {
-    frmFilterProgress progress(m_program, isVisible() ? this : m_host.mainWindow());
+    FilterProgressWindow progress(m_program, isVisible() ? this : m_host.mainWindow());
     progress.setStatusHandler([this](const QString& text) { m_host.setStatusText(text); });
-    ExtractLinksFromFile(m_program, path, links, progress, &info);
+    extractLinksFromFile(m_program, path, links, progress, &info);
   }
   // A file that could not be read at all leaves the lists as they are.
   if (info.readFailed && links.isEmpty()) return;
@@ -350,31 +350,31 @@ void frmListBox::ExtractFrom(const QString& path) {
   setWindowTitle(path + QStringLiteral(": ") + QStringLiteral("Extract URLS"));
 }
 
-void frmListBox::SaveURLFile() {
+void LinkListWindow::saveURLFile() {
   const QStringList& hold = m_lists->holdList();
   if (hold.isEmpty()) {
     m_program.prompter().message(QStringLiteral("List is empty. There is nothing to save."), AssistantTitle,
                                  MsgIcon::Exclamation, MsgButtons::OK);
     return;
   }
-  if (m_saveDirectory.isEmpty()) m_saveDirectory = m_program.Options.SaveDirectory;
-  const QString path = SaveFileDialog(m_program, QStringLiteral("Save URL List"),
+  if (m_saveDirectory.isEmpty()) m_saveDirectory = m_program.options.saveDirectory;
+  const QString path = saveFileDialog(m_program, QStringLiteral("Save URL List"),
                                       QStringLiteral("URL Files (*.url)|*.url|All files (*.*)|*.*"),
                                       m_saveDirectory);
   if (path.isEmpty()) return;
-  m_saveDirectory = SplitPath(path).directory;
-  m_program.Options.SaveDirectory = m_saveDirectory;
+  m_saveDirectory = splitPath(path).directory;
+  m_program.options.saveDirectory = m_saveDirectory;
   const QString crLf = QStringLiteral("\r\n");
   QString error;
   bool ok;
   {
     BusyCursor busy;
-    ok = WriteURLFileBytes(path, (hold.join(crLf) + crLf + crLf).toUtf8(), &error);
+    ok = writeURLFileBytes(path, (hold.join(crLf) + crLf + crLf).toUtf8(), &error);
   }
-  if (!ok) ShowErrorObject(m_program, error);
+  if (!ok) showErrorObject(m_program, error);
 }
 
-void frmListBox::ClearListNow() {
+void LinkListWindow::clearListNow() {
   if (m_lists->rowCount() == 0) {
     m_program.prompter().message(QStringLiteral("List is empty. Nothing to clear."), AssistantTitle,
                                  MsgIcon::Information, MsgButtons::OK);
@@ -385,21 +385,21 @@ void frmListBox::ClearListNow() {
     m_lists->clearHold();
 }
 
-void frmListBox::Search() {
+void LinkListWindow::search() {
   if (m_lists->holdList().isEmpty()) return;
   const bool wasVisible = isVisible();
   hide();
-  frmURLSearch search(m_program, m_lists->holdList(), m_host.mainWindow());
+  URLSearchDialog search(m_program, m_lists->holdList(), m_host.mainWindow());
   if (m_program.prompter().runModal(search) == QDialog::Accepted) m_lists->setHoldList(search.resultList());
   if (wasVisible) show();
 }
 
-std::vector<bool> frmListBox::selectionMask() const {
-  return SelectionMask(lstBox->selectionModel()->selection(), m_lists->rowCount());
+std::vector<bool> LinkListWindow::selectionMask() const {
+  return selectionMaskOf(boxList->selectionModel()->selection(), m_lists->rowCount());
 }
 
-QString frmListBox::buildTransferText(bool* interrupted) {
-  m_program.InterruptFlag = false;
+QString LinkListWindow::buildTransferText(bool* interrupted) {
+  m_program.interruptFlag = false;
   m_looping = true;
   const QString selected =
       m_options.part == URLTransferPart::SelectedTextAsComment ? m_host.selectedText() : QString();
@@ -407,38 +407,38 @@ QString frmListBox::buildTransferText(bool* interrupted) {
       selectionMask(), m_options, selected,
       [this] {
         QCoreApplication::processEvents();
-        return !m_program.InterruptFlag;
+        return !m_program.interruptFlag;
       },
       interrupted);
   m_looping = false;
-  m_program.InterruptFlag = false;
+  m_program.interruptFlag = false;
   return text;
 }
 
-void frmListBox::nothingSelected() {
+void LinkListWindow::nothingSelected() {
   m_program.prompter().message(QStringLiteral("Nothing selected for transfer"), QStringLiteral("Veltrane Pro"),
                                MsgIcon::Information, MsgButtons::OK);
 }
 
-void frmListBox::insert(const QString& text) {
+void LinkListWindow::insert(const QString& text) {
   PaintingOff off(m_host);
-  m_host.InsertTaggedText(text);
+  m_host.insertTaggedText(text);
 }
 
-void frmListBox::Transfer() {
+void LinkListWindow::transfer() {
   if (!m_host.hasActiveEditWindow()) return;
   bool interrupted = false;
   if (m_options.preview) {
     const QString text = buildTransferText(&interrupted);
     if (interrupted) return;
-    if (TrimBlanks(text).isEmpty()) {
+    if (trimBlanks(text).isEmpty()) {
       nothingSelected();
       return;
     }
-    frmShowText preview(text, this);
+    ShowTextDialog preview(text, this);
     if (m_program.prompter().runModal(preview) != QDialog::Accepted || !m_host.hasActiveEditWindow()) return;
     const auto mask = selectionMask();
-    insert(preview.txtShow->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    insert(preview.showEdit->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
     if (m_options.removeFromList) m_lists->removeMarkedRows(mask);
     return;
   }
@@ -448,7 +448,7 @@ void frmListBox::Transfer() {
   }
   const QString text = buildTransferText(&interrupted);
   if (interrupted) return;
-  if (TrimBlanks(text).isEmpty()) {
+  if (trimBlanks(text).isEmpty()) {
     nothingSelected();
     return;
   }
@@ -456,43 +456,43 @@ void frmListBox::Transfer() {
   insert(text);
 }
 
-void frmListBox::DeleteSelected() {
-  if (!lstBox->currentIndex().isValid()) return;
+void LinkListWindow::deleteSelected() {
+  if (!boxList->currentIndex().isValid()) return;
   m_lists->removeMarkedRows(selectionMask());
 }
 
-void frmListBox::Restore() { m_lists->restore(); }
+void LinkListWindow::restore() { m_lists->restore(); }
 
-void frmListBox::SelectAll() { lstBox->selectAll(); }
+void LinkListWindow::selectAll() { boxList->selectAll(); }
 
-void frmListBox::selectRow(int row, bool add) {
+void LinkListWindow::selectRow(int row, bool add) {
   const QModelIndex i = m_lists->index(row);
-  lstBox->selectionModel()->setCurrentIndex(
+  boxList->selectionModel()->setCurrentIndex(
       i, add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
 }
 
 // --- Entry points ------------------------------------------------------------------------------
 
-frmListBox* URLAssistant(Program& program, AssistantHost& host) {
+LinkListWindow* urlAssistant(Program& program, AssistantHost& host) {
   URLAssistantState& state = program.state<URLAssistantState>();
   if (!state.window) {
-    state.window = new frmListBox(program, host, host.mainWindow());
+    state.window = new LinkListWindow(program, host, host.mainWindow());
     if (QWidget* main = host.mainWindow()) {
-      OwnToMainWindow(state.window, main);
+      ownToMainWindow(state.window, main);
       // First shown over the upper part of the main window, clear of its tool bars.
       const QRect frame = main->frameGeometry();
       state.window->move(frame.x() + qMax(0, (frame.width() - state.window->width()) / 2),
                          frame.y() + qMin(frame.height() / 4, 120));
     } else {
-      CenterOnScreen(state.window);
+      centerOnScreen(state.window);
     }
     host.registerToolWindow(state.window);
   }
   return state.window;
 }
 
-void ToggleURLAssistant(Program& program, AssistantHost& host) {
-  frmListBox* window = URLAssistant(program, host);
+void toggleURLAssistant(Program& program, AssistantHost& host) {
+  LinkListWindow* window = urlAssistant(program, host);
   if (window->isVisible()) {
     window->hide();
     return;
@@ -502,14 +502,14 @@ void ToggleURLAssistant(Program& program, AssistantHost& host) {
   window->activateWindow();
 }
 
-void ExtractLinksFromFileCommand(Program& program, AssistantHost& host) {
-  const QString path = OpenFileDialog(program, QStringLiteral("Extract links from file"),
+void extractLinksFromFileCommand(Program& program, AssistantHost& host) {
+  const QString path = openFileDialog(program, QStringLiteral("Extract links from file"),
                                       QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|All files (*.*)|*.*"));
   if (path.isEmpty()) return;
-  frmListBox* window = URLAssistant(program, host);
+  LinkListWindow* window = urlAssistant(program, host);
   window->show();
   window->raise();
-  window->ExtractFrom(path);
+  window->extractFrom(path);
 }
 
 }  // namespace vt

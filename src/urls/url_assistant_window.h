@@ -1,8 +1,8 @@
 #pragma once
-// frmListBox "URL Assistant": a tool window holding URL lines read from URL
+// LinkListWindow "URL Assistant": a tool window holding URL lines read from URL
 // files or extracted from HTML files, transferring chosen ones into the active
 // edit window. Hidden, never destroyed, when closed; its lists and options
-// last for the run. frmShowText previews a transfer.
+// last for the run. ShowTextDialog previews a transfer.
 
 #include <QDialog>
 #include <QPointer>
@@ -23,32 +23,32 @@ namespace vt {
 class AssistantHost;
 class Program;
 
-class frmShowText : public QDialog {
+class ShowTextDialog : public QDialog {
   Q_OBJECT
  public:
-  frmShowText(const QString& text, QWidget* parent = nullptr);
-  QPlainTextEdit* txtShow = nullptr;
-  QPushButton* cmdTransfer = nullptr;
-  QPushButton* cmdCancel = nullptr;
+  ShowTextDialog(const QString& text, QWidget* parent = nullptr);
+  QPlainTextEdit* showEdit = nullptr;
+  QPushButton* transferButton = nullptr;
+  QPushButton* cancelButton = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-class frmListBox : public QWidget {
+class LinkListWindow : public QWidget {
   Q_OBJECT
  public:
-  frmListBox(Program& program, AssistantHost& host, QWidget* parent = nullptr);
+  LinkListWindow(Program& program, AssistantHost& host, QWidget* parent = nullptr);
 
   QMenuBar* menuBar = nullptr;
-  QCheckBox* chkPreview = nullptr;
-  QPushButton* cmdTransfer = nullptr;
-  QPushButton* cmdDelete = nullptr;
-  QPushButton* cmdSelectAll = nullptr;
-  QPushButton* cmdRestore = nullptr;
-  QPushButton* cmdhide = nullptr;
-  QLabel* lblCount = nullptr;
-  QListView* lstBox = nullptr;
+  QCheckBox* previewCheckBox = nullptr;
+  QPushButton* transferButton = nullptr;
+  QPushButton* deleteButton = nullptr;
+  QPushButton* selectAllButton = nullptr;
+  QPushButton* restoreButton = nullptr;
+  QPushButton* hideButton = nullptr;
+  QLabel* countLabel = nullptr;
+  QListView* boxList = nullptr;
 
   // The menu items, by caption without "&".
   QAction* action(const QString& name) const;
@@ -56,17 +56,17 @@ class frmListBox : public QWidget {
   URLAssistantLists& lists() { return *m_lists; }
   const URLAssistantOptions& options() const { return m_options; }
 
-  void OpenURLFile();
-  void ExtractFromHTMLFile();
+  void openURLFile();
+  void extractFromHTMLFile();
   // Extracts the links of a chosen file into the lists (clear mode empties them first).
-  void ExtractFrom(const QString& path);
-  void SaveURLFile();
-  void ClearListNow();
-  void Search();
-  void Transfer();
-  void DeleteSelected();
-  void Restore();
-  void SelectAll();
+  void extractFrom(const QString& path);
+  void saveURLFile();
+  void clearListNow();
+  void search();
+  void transfer();
+  void deleteSelected();
+  void restore();
+  void selectAll();
   // Selects one row (adding to the selection with add).
   void selectRow(int row, bool add = false);
 
@@ -101,15 +101,15 @@ class frmListBox : public QWidget {
 
 // The window kept for the run.
 struct URLAssistantState {
-  QPointer<frmListBox> window;
+  QPointer<LinkListWindow> window;
 };
 
 // The window, created (hidden) on first use.
-frmListBox* URLAssistant(Program& program, AssistantHost& host);
+LinkListWindow* urlAssistant(Program& program, AssistantHost& host);
 // "URL Assistant" (F2): shows the window when hidden, hides it when shown.
-void ToggleURLAssistant(Program& program, AssistantHost& host);
+void toggleURLAssistant(Program& program, AssistantHost& host);
 // The hidden "Extract links from file" entry: a file chosen and its links put
 // into the URL Assistant, which is shown.
-void ExtractLinksFromFileCommand(Program& program, AssistantHost& host);
+void extractLinksFromFileCommand(Program& program, AssistantHost& host);
 
 }  // namespace vt

@@ -6,18 +6,18 @@
 
 namespace vt {
 
-bool ConvertURLFileToHTML(Program& program, const std::function<void(const QString& text)>& openDocument) {
+bool convertURLFileToHTML(Program& program, const std::function<void(const QString& text)>& openDocument) {
   const QString path =
-      OpenFileDialog(program, QStringLiteral("Select Veltrane URL File"),
+      openFileDialog(program, QStringLiteral("Select Veltrane URL File"),
                      QStringLiteral("URL Files (*.url)|*.url|Text Files (*.txt)|*.txt|All files (*.*)|*.*"));
   if (path.isEmpty()) return false;
-  const QStringList links = URLEntriesToLinks(ReadURLFile(path));
+  const QStringList links = urlEntriesToLinks(readURLFile(path));
   if (links.isEmpty()) {
     program.prompter().message(path + QStringLiteral(" could not be converted to HTML."),
                                QStringLiteral("VELTRANE"), MsgIcon::Exclamation, MsgButtons::OK);
     return false;
   }
-  openDocument(URLLinksPageText(links));
+  openDocument(urlLinksPageText(links));
   return true;
 }
 

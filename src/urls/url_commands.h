@@ -14,6 +14,6 @@ class Program;
 // and CR LF) to openDocument, which puts it into a new edit window. A file
 // without links gives a warning and opens nothing. True when a document was
 // handed over.
-bool ConvertURLFileToHTML(Program& program, const std::function<void(const QString& text)>& openDocument);
+bool convertURLFileToHTML(Program& program, const std::function<void(const QString& text)>& openDocument);
 
 }  // namespace vt

@@ -27,49 +27,49 @@ class URLFeature : public Feature {
     using namespace cmd;
 
     auto manager = [&p, &host] {
-      RunURLManager(p, host.mainWindow(), false, [&host](const QString& text) { host.setStatusText(text); });
+      runURLManager(p, host.mainWindow(), false, [&host](const QString& text) { host.setStatusText(text); });
     };
     auto convert = [&p, &host] {
-      ConvertURLFileToHTML(p, [&p, &host](const QString& text) {
-        if (frmZideEditor* window = NewDocument(p, &host.editorHost())) window->text1()->setTextAll(text);
+      convertURLFileToHTML(p, [&p, &host](const QString& text) {
+        if (EditWindow* window = newDocument(p, &host.editorHost())) window->editControl()->setTextAll(text);
       });
     };
 
-    t.add({.id = "mnuURLAssistant", .caption = "&URL Assistant", .shortcut = Qt::Key_F2,
-           .run = [&p, &a] { ToggleURLAssistant(p, a); }});
-    t.add({.id = "mnuCreateURLLink", .caption = "Create URL link...", .flags = NeedsWindow,
-           .run = [&p, &a] { CreateURLLink(p, a); }});
-    t.add({.id = "mnuFormattedLink", .caption = "Create formatted lin&k", .shortcut = Qt::CTRL | Qt::Key_K,
-           .flags = NeedsWindow, .run = [&p, &a] { CreateFormattedLink(p, a); }});
-    t.add({.id = "mnuEditURLFiles", .caption = "&Edit/Build Veltrane URL files...", .run = manager});
-    t.add({.id = "cmdURLEditBuildURLFiles", .caption = "&Edit/build URL files...", .run = manager});
-    t.add({.id = "mnuConvertURLFile", .caption = "&Autoconvert Veltrane URL file to HTML...", .run = convert});
-    t.add({.id = "mnucmdConverttHTML", .caption = "Autoconvert Veltrane URL file to HTML...", .run = convert});
-    t.add({.id = "cmdLink", .caption = "Link", .tip = "Create a 'clickable' link",
+    t.add({.id = "URLAssistant", .caption = "&URL Assistant", .shortcut = Qt::Key_F2,
+           .run = [&p, &a] { toggleURLAssistant(p, a); }});
+    t.add({.id = "CreateURLLink", .caption = "Create URL link...", .flags = NeedsWindow,
+           .run = [&p, &a] { createURLLink(p, a); }});
+    t.add({.id = "FormattedLink", .caption = "Create formatted lin&k", .shortcut = Qt::CTRL | Qt::Key_K,
+           .flags = NeedsWindow, .run = [&p, &a] { createFormattedLink(p, a); }});
+    t.add({.id = "EditURLFiles", .caption = "&Edit/Build Veltrane URL files...", .run = manager});
+    t.add({.id = "EditURLFilesFromMenu", .caption = "&Edit/build URL files...", .run = manager});
+    t.add({.id = "ConvertURLFile", .caption = "&Autoconvert Veltrane URL file to HTML...", .run = convert});
+    t.add({.id = "ConvertURLFileToHTML", .caption = "Autoconvert Veltrane URL file to HTML...", .run = convert});
+    t.add({.id = "Link", .caption = "Link", .tip = "Create a 'clickable' link",
            .status = "Selected text will be marked as linked to another document or anchor",
-           .flags = NeedsWindow | PressGuarded, .run = [&p, &a] { LinkCommand(p, a); }});
-    t.add({.id = "mnfextractlinks", .caption = "Copy && display &link URLs from file...", .flags = Hidden,
-           .run = [&p, &a] { ExtractLinksFromFileCommand(p, a); }});
-    t.add({.id = "mnuLocalFileReference", .caption = "Create local &file reference...", .flags = NeedsWindow,
+           .flags = NeedsWindow | PressGuarded, .run = [&p, &a] { linkCommand(p, a); }});
+    t.add({.id = "ExtractLinksFromFile", .caption = "Copy && display &link URLs from file...", .flags = Hidden,
+           .run = [&p, &a] { extractLinksFromFileCommand(p, a); }});
+    t.add({.id = "LocalFileReference", .caption = "Create local &file reference...", .flags = NeedsWindow,
            .run = [&p, &host] {
-             LocalFileReference(p, host.activeEditWindow() ? host.activeEditWindow()->text1() : nullptr);
+             localFileReference(p, host.activeEditWindow() ? host.activeEditWindow()->editControl() : nullptr);
            }});
     // The bookmark and Mosaic conversions are not built: present, hidden and disabled.
-    t.add({.id = "mnucmdConvertBookmarkfile", .caption = "Convert bookmark file...", .flags = Hidden | Unfinished});
-    t.add({.id = "mnucmdConvertMosaicIniFile", .caption = "Convert Mosaic INI file...", .flags = Hidden | Unfinished});
+    t.add({.id = "ConvertBookmarkFile", .caption = "Convert bookmark file...", .flags = Hidden | Unfinished});
+    t.add({.id = "ConvertMosaicIniFile", .caption = "Convert Mosaic INI file...", .flags = Hidden | Unfinished});
 
     // Orders leave room for the entries of the same groups that live elsewhere
     // (the anchor button).
-    for (const char* file : {"main/&File", "edit/&File"}) l.add(file, "search", {"mnfextractlinks"}, 1);
-    l.add("main/&URL", "urls", {"mnucmdConverttHTML"}, 0);
-    l.add("main/&URL", "urls", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
-    l.add("main/&URL", "urls", {"cmdURLEditBuildURLFiles"}, 2);
-    l.add("edit/&URL", "assistant", {"mnuURLAssistant"});
-    l.add("edit/&URL", "links", {"mnuLocalFileReference"}, 0);
-    l.add("edit/&URL", "links", {"mnuCreateURLLink", "mnuFormattedLink"}, 1);
-    l.add("edit/&URL", "files", {"mnuEditURLFiles", "mnuConvertURLFile"}, 0);
-    l.add("edit/&URL", "files", {"mnucmdConvertBookmarkfile", "mnucmdConvertMosaicIniFile"}, 1);
-    l.add("toolbar/upper", "links", {"cmdLink"}, 0);
+    for (const char* file : {"main/&File", "edit/&File"}) l.add(file, "search", {"ExtractLinksFromFile"}, 1);
+    l.add("main/&URL", "urls", {"ConvertURLFileToHTML"}, 0);
+    l.add("main/&URL", "urls", {"ConvertBookmarkFile", "ConvertMosaicIniFile"}, 1);
+    l.add("main/&URL", "urls", {"EditURLFilesFromMenu"}, 2);
+    l.add("edit/&URL", "assistant", {"URLAssistant"});
+    l.add("edit/&URL", "links", {"LocalFileReference"}, 0);
+    l.add("edit/&URL", "links", {"CreateURLLink", "FormattedLink"}, 1);
+    l.add("edit/&URL", "files", {"EditURLFiles", "ConvertURLFile"}, 0);
+    l.add("edit/&URL", "files", {"ConvertBookmarkFile", "ConvertMosaicIniFile"}, 1);
+    l.add("toolbar/upper", "links", {"Link"}, 0);
   }
 
   // No shutdown step: the URL Assistant is a child of the main window and ends
@@ -78,6 +78,6 @@ class URLFeature : public Feature {
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeURLFeature() { return std::make_unique<URLFeature>(); }
+std::unique_ptr<Feature> makeURLFeature() { return std::make_unique<URLFeature>(); }
 
 }  // namespace vt

@@ -15,23 +15,23 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 
 // Reads the file's bytes; false (and error) when it cannot be read.
-bool ReadBytes(const QString& path, QByteArray* bytes, QString* error) {
+bool readBytes(const QString& path, QByteArray* bytes, QString* error) {
   QString reason;
-  if (ReadFileBytes(path, bytes, &reason)) return true;
+  if (readFileBytes(path, bytes, &reason)) return true;
   if (error) *error = reason;
   return false;
 }
 
 }  // namespace
 
-URLEntry SplitURLLine(QStringView line) {
-  const QStringView trimmed = TrimBlanks(line);
+URLEntry splitURLLine(QStringView line) {
+  const QStringView trimmed = trimBlanks(line);
   const qsizetype comma = trimmed.indexOf(u',');
   if (comma < 0) return {trimmed.toString(), trimmed.toString()};
   return {trimmed.first(comma).toString(), trimmed.sliced(comma + 1).toString()};
 }
 
-QStringList SplitTextLines(QStringView text) {
+QStringList splitTextLines(QStringView text) {
   QStringList lines;
   const qsizetype n = text.size();
   qsizetype start = 0;
@@ -46,109 +46,109 @@ QStringList SplitTextLines(QStringView text) {
   return lines;
 }
 
-QVector<URLEntry> ParseURLText(QStringView text) {
+QVector<URLEntry> parseURLText(QStringView text) {
   QVector<URLEntry> entries;
   const qsizetype n = text.size();
   qsizetype start = 0;
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = text[i].unicode();
     if (c != u'\r' && c != u'\n') continue;
-    entries.append(SplitURLLine(text.sliced(start, i - start)));
+    entries.append(splitURLLine(text.sliced(start, i - start)));
     if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
     start = i + 1;
   }
-  if (start < n) entries.append(SplitURLLine(text.sliced(start)));
+  if (start < n) entries.append(splitURLLine(text.sliced(start)));
   return entries;
 }
 
-QVector<URLEntry> ReadURLFile(const QString& path, QString* error) {
+QVector<URLEntry> readURLFile(const QString& path, QString* error) {
   QByteArray bytes;
-  if (!ReadBytes(path, &bytes, error)) return {};
-  return ParseURLText(decodeText(bytes));
+  if (!readBytes(path, &bytes, error)) return {};
+  return parseURLText(decodeText(bytes));
 }
 
-QString MakeURLLink(const QString& url, const QString& description) {
+QString makeURLLink(const QString& url, const QString& description) {
   QString d = description;
   while (d.endsWith(u'\r') || d.endsWith(u'\n')) {
     d[d.size() - 1] = u' ';
-    d = TrimBlanks(d).toString();
+    d = trimBlanks(d).toString();
   }
   return QStringLiteral("<a href=\"") + url + QStringLiteral("\">") + d + QStringLiteral("</a>");
 }
 
-QStringList URLEntriesToLinks(const QVector<URLEntry>& entries) {
+QStringList urlEntriesToLinks(const QVector<URLEntry>& entries) {
   QStringList links;
   for (const URLEntry& e : entries) {
-    const QString url = TrimBlanks(e.url).toString();
+    const QString url = trimBlanks(e.url).toString();
     if (url.isEmpty()) continue;
-    QString description = TrimBlanks(e.description).toString();
+    QString description = trimBlanks(e.description).toString();
     if (description.isEmpty()) description = url;
-    const URLEntry parts = SplitURLLine(QString(url + u',' + description));
-    links.append(MakeURLLink(parts.url, parts.description));
+    const URLEntry parts = splitURLLine(QString(url + u',' + description));
+    links.append(makeURLLink(parts.url, parts.description));
   }
   return links;
 }
 
-QString URLLinksPageText(const QStringList& links) {
+QString urlLinksPageText(const QStringList& links) {
   QString text;
   for (const QString& link : links) text += link + QStringLiteral("<P>") + CrLf;
   return text;
 }
 
-QByteArray URLFileBytes(const QVector<URLEntry>& entries) {
+QByteArray urlFileBytes(const QVector<URLEntry>& entries) {
   QString text;
   for (const URLEntry& e : entries) text += e.url + u',' + e.description + CrLf;
   text += CrLf;
   return text.toUtf8();
 }
 
-bool WriteURLFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
+bool writeURLFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
   QString reason;
-  if (WriteFileAtomically(path, bytes, &reason)) return true;
+  if (writeFileAtomically(path, bytes, &reason)) return true;
   if (error) *error = reason;
   return false;
 }
 
-bool SaveURLFile(const QString& path, const QVector<URLEntry>& entries, QString* error) {
-  return WriteURLFileBytes(path, URLFileBytes(entries), error);
+bool saveURLFile(const QString& path, const QVector<URLEntry>& entries, QString* error) {
+  return writeURLFileBytes(path, urlFileBytes(entries), error);
 }
 
-bool ReadSharedURLFile(Program& program, const QString& path) {
+bool readSharedURLFile(Program& program, const QString& path) {
   QByteArray bytes;
   QString error;
-  if (!ReadBytes(path, &bytes, &error)) {
+  if (!readBytes(path, &bytes, &error)) {
     program.prompter().message(error, QString::fromLatin1(ProgramTitle), MsgIcon::Exclamation,
                                MsgButtons::OK);
     return false;
   }
   if (bytes.isEmpty()) return true;
   QStringList urls;
-  for (const QString& line : SplitTextLines(decodeText(bytes))) {
-    QStringView url = TrimBlanks(line);
+  for (const QString& line : splitTextLines(decodeText(bytes))) {
+    QStringView url = trimBlanks(line);
     const qsizetype comma = url.indexOf(u',');
-    if (comma >= 0) url = TrimBlanks(url.first(comma));
+    if (comma >= 0) url = trimBlanks(url.first(comma));
     if (!url.isEmpty()) urls.append(url.toString());
   }
   program.state<SharedURLList>().urls = urls;
   return true;
 }
 
-bool SaveSharedURLFile(Program& program, const QString& path) {
+bool saveSharedURLFile(Program& program, const QString& path) {
   const QStringList& urls = program.state<SharedURLList>().urls;
   if (urls.isEmpty()) return true;
   QString text;
   for (const QString& url : urls) text += url + CrLf;
   QString error;
-  if (!WriteURLFileBytes(path, text.toUtf8(), &error)) {
-    ShowErrorObject(program, error);
+  if (!writeURLFileBytes(path, text.toUtf8(), &error)) {
+    showErrorObject(program, error);
     return false;
   }
   return true;
 }
 
-QString LinkStartTag(const Program& program, const QString& url, const QString& target) {
-  QString tag = TagCase(program, QStringLiteral("<A HREF=\"")) + url + u'"';
-  if (!target.isEmpty()) tag += TagCase(program, QStringLiteral(" TARGET=\"")) + target + u'"';
+QString linkStartTag(const Program& program, const QString& url, const QString& target) {
+  QString tag = tagCase(program, QStringLiteral("<A HREF=\"")) + url + u'"';
+  if (!target.isEmpty()) tag += tagCase(program, QStringLiteral(" TARGET=\"")) + target + u'"';
   return tag + u'>';
 }
 

@@ -26,45 +26,45 @@ struct URLEntry {
 // Splits a URL line: the line is trimmed of blanks, then cut at its first
 // comma (the pieces are not trimmed; further commas belong to the
 // description). Without a comma url and description are both the trimmed line.
-URLEntry SplitURLLine(QStringView line);
+URLEntry splitURLLine(QStringView line);
 
 // The lines of a text, each without its line end (CR LF, LF or CR). A final
 // line without a line end counts when it is not empty, so "a\r\n" is one line
 // and "" none.
-QStringList SplitTextLines(QStringView text);
+QStringList splitTextLines(QStringView text);
 
-// Every line of the text through SplitURLLine, empty lines included (as empty
+// Every line of the text through splitURLLine, empty lines included (as empty
 // entries), in order.
-QVector<URLEntry> ParseURLText(QStringView text);
+QVector<URLEntry> parseURLText(QStringView text);
 
-// Reads a URL file: every line through SplitURLLine, empty lines kept as
+// Reads a URL file: every line through splitURLLine, empty lines kept as
 // empty entries, in file order. A file of length 0, or one that cannot be
 // read (error receives why), yields no entries.
-QVector<URLEntry> ReadURLFile(const QString& path, QString* error = nullptr);
+QVector<URLEntry> readURLFile(const QString& path, QString* error = nullptr);
 
 // <a href="url">description</a>, always in lower case. Trailing CR and LF of
 // the description become blanks and are trimmed away.
-QString MakeURLLink(const QString& url, const QString& description);
+QString makeURLLink(const QString& url, const QString& description);
 
 // The links of the entries in order: url and description trimmed, an empty
 // description taking the url, entries with an empty url dropped; the pair is
 // split again at its first comma, so a comma inside a url moves the rest into
 // the description.
-QStringList URLEntriesToLinks(const QVector<URLEntry>& entries);
+QStringList urlEntriesToLinks(const QVector<URLEntry>& entries);
 
 // The text of a converted URL file: each link followed by "<P>" and CR LF.
-QString URLLinksPageText(const QStringList& links);
+QString urlLinksPageText(const QStringList& links);
 
 // The bytes of a URL file as the URL Manager writes it: "url,description"
 // CR LF per entry, then one more CR LF (so no entries give a single CR LF).
-QByteArray URLFileBytes(const QVector<URLEntry>& entries);
+QByteArray urlFileBytes(const QVector<URLEntry>& entries);
 
 // Writes the entries in that layout, replacing the file. False (and error)
 // when the file could not be written; the old file is then unchanged.
-bool SaveURLFile(const QString& path, const QVector<URLEntry>& entries, QString* error = nullptr);
+bool saveURLFile(const QString& path, const QVector<URLEntry>& entries, QString* error = nullptr);
 
 // Writes bytes through the safe writer (temporary file renamed over the target).
-bool WriteURLFileBytes(const QString& path, const QByteArray& bytes, QString* error);
+bool writeURLFileBytes(const QString& path, const QByteArray& bytes, QString* error);
 
 // The program-wide URL list of the link and image dialogs, for one run:
 // Program::state<SharedURLList>().
@@ -77,15 +77,15 @@ struct SharedURLList {
 // length 0 leaves the list as it was. A read error shows the error text in a
 // warning box titled with the program's title and leaves the list as it was.
 // Returns false after such an error.
-bool ReadSharedURLFile(Program& program, const QString& path);
+bool readSharedURLFile(Program& program, const QString& path);
 
 // Writes the shared list, one url and CR LF per line, replacing the file. An
 // empty list writes nothing and creates no file. A write error is shown with
-// ShowErrorObject and returns false.
-bool SaveSharedURLFile(Program& program, const QString& path);
+// showErrorObject and returns false.
+bool saveSharedURLFile(Program& program, const QString& path);
 
 // The start tag of a link: <A HREF="url"> or <A HREF="url" TARGET="target">,
 // in lower case under the lower-case option.
-QString LinkStartTag(const Program& program, const QString& url, const QString& target);
+QString linkStartTag(const Program& program, const QString& url, const QString& target);
 
 }  // namespace vt

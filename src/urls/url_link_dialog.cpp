@@ -40,7 +40,7 @@ class BusyCursor {
 
 }  // namespace
 
-QStringList frmURLEntry::Prefixes(bool lowerCase) {
+QStringList URLLinkDialog::prefixes(bool lowerCase) {
   QStringList prefixes = {"HTTP://",  "HTTPS://", "MAILTO:",   "FTP://", "#",
                           "FILE://",  "FILE:///", "GOPHER://", "NEWS:",  "TELNET://",
                           "WAIS://",  "NNTP:",    "AFS://"};
@@ -49,89 +49,89 @@ QStringList frmURLEntry::Prefixes(bool lowerCase) {
   return prefixes;
 }
 
-frmURLEntry::frmURLEntry(Program& program, QWidget* parent) : QDialog(parent), m_program(program) {
-  setObjectName(QStringLiteral("frmURLEntry"));
+URLLinkDialog::URLLinkDialog(Program& program, QWidget* parent) : QDialog(parent), m_program(program) {
+  setObjectName(QStringLiteral("URLLinkDialog"));
   setWindowTitle(QStringLiteral("Link to another file"));
   setModal(true);
 
-  lstURLPrefixes = new QComboBox(this);
-  lstURLPrefixes->setObjectName(QStringLiteral("lstURLPrefixes"));
-  cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
-  cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
-  txtURL = new QLineEdit(this);
-  txtURL->setObjectName(QStringLiteral("txtURL"));
-  txtURL->setMinimumWidth(360);
-  optFullPath[0] = new QRadioButton(QStringLiteral("Use full path"), this);
-  optFullPath[1] = new QRadioButton(QStringLiteral("Use file name only"), this);
-  optFullPath[0]->setObjectName(QStringLiteral("optFullPath0"));
-  optFullPath[1]->setObjectName(QStringLiteral("optFullPath1"));
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  urlPrefixesCombo = new QComboBox(this);
+  urlPrefixesCombo->setObjectName(QStringLiteral("urlPrefixesCombo"));
+  browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
+  browseButton->setObjectName(QStringLiteral("browseButton"));
+  urlEdit = new QLineEdit(this);
+  urlEdit->setObjectName(QStringLiteral("urlEdit"));
+  urlEdit->setMinimumWidth(360);
+  fullPathRadioButtons[0] = new QRadioButton(QStringLiteral("Use full path"), this);
+  fullPathRadioButtons[1] = new QRadioButton(QStringLiteral("Use file name only"), this);
+  fullPathRadioButtons[0]->setObjectName(QStringLiteral("fullPathRadioButtons0"));
+  fullPathRadioButtons[1]->setObjectName(QStringLiteral("fullPathRadioButtons1"));
+  okButton = new QPushButton(QStringLiteral("&OK"), this);
+  okButton->setObjectName(QStringLiteral("okButton"));
+  okButton->setDefault(true);
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
   auto* top = new QGridLayout;
   auto* prefixLabel = new QLabel(QStringLiteral("URL Prefixes"), this);
-  prefixLabel->setBuddy(lstURLPrefixes);
+  prefixLabel->setBuddy(urlPrefixesCombo);
   top->addWidget(prefixLabel, 0, 0);
-  top->addWidget(lstURLPrefixes, 0, 1);
-  top->addWidget(cmdBrowse, 0, 2);
+  top->addWidget(urlPrefixesCombo, 0, 1);
+  top->addWidget(browseButton, 0, 2);
   auto* urlLabel = new QLabel(QStringLiteral("Link URL"), this);
-  urlLabel->setBuddy(txtURL);
+  urlLabel->setBuddy(urlEdit);
   top->addWidget(urlLabel, 1, 0);
-  top->addWidget(txtURL, 1, 1, 1, 2);
+  top->addWidget(urlEdit, 1, 1, 1, 2);
   auto* pathRow = new QHBoxLayout;
-  pathRow->addWidget(optFullPath[0]);
-  pathRow->addWidget(optFullPath[1]);
+  pathRow->addWidget(fullPathRadioButtons[0]);
+  pathRow->addWidget(fullPathRadioButtons[1]);
   pathRow->addStretch();
   top->addLayout(pathRow, 2, 1, 1, 2);
   top->setColumnStretch(1, 1);
 
   // The lower part, shown when the dialog is expanded.
   m_lower = new QWidget(this);
-  cmdResize = new CollapseButton(this, m_lower, CollapsedHeight, this);
-  cmdResize->setObjectName(QStringLiteral("cmdResize"));
+  resizeButton = new CollapseButton(this, m_lower, CollapsedHeight, this);
+  resizeButton->setObjectName(QStringLiteral("ToggleLowerToolBar"));
   m_lower->setObjectName(QStringLiteral("lowerPart"));
   auto* frame = new QGroupBox(QStringLiteral("You can select a URL from the list"), m_lower);
-  lstURLs = new QComboBox(frame);
-  lstURLs->setObjectName(QStringLiteral("lstURLs"));
-  lstURLs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  lstURLs->setMinimumContentsLength(30);
-  cmdLoadFile = new QPushButton(QStringLiteral("&Open file..."), frame);
-  cmdLoadFile->setObjectName(QStringLiteral("cmdLoadFile"));
-  cmdSaveFile = new QPushButton(QStringLiteral("&Save file..."), frame);
-  cmdSaveFile->setObjectName(QStringLiteral("cmdSaveFile"));
+  urlsCombo = new QComboBox(frame);
+  urlsCombo->setObjectName(QStringLiteral("urlsCombo"));
+  urlsCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  urlsCombo->setMinimumContentsLength(30);
+  loadFileButton = new QPushButton(QStringLiteral("&Open file..."), frame);
+  loadFileButton->setObjectName(QStringLiteral("loadFileButton"));
+  saveFileButton = new QPushButton(QStringLiteral("&Save file..."), frame);
+  saveFileButton->setObjectName(QStringLiteral("saveFileButton"));
   auto* frameLayout = new QHBoxLayout(frame);
-  frameLayout->addWidget(lstURLs, 1);
-  frameLayout->addWidget(cmdLoadFile);
-  frameLayout->addWidget(cmdSaveFile);
-  chkForwardSlashes = new QCheckBox(QStringLiteral("Forward slashes in path name"), m_lower);
-  chkForwardSlashes->setObjectName(QStringLiteral("chkForwardSlashes"));
-  chkConvertToLowerCase = new QCheckBox(QStringLiteral("Convert file name to lower case"), m_lower);
-  chkConvertToLowerCase->setObjectName(QStringLiteral("chkConvertToLowerCase"));
-  txtTargetFrame = new QComboBox(m_lower);
-  txtTargetFrame->setObjectName(QStringLiteral("txtTargetFrame"));
-  txtTargetFrame->setEditable(true);
-  txtTargetFrame->setInsertPolicy(QComboBox::NoInsert);
-  txtTargetFrame->addItems({QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"),
+  frameLayout->addWidget(urlsCombo, 1);
+  frameLayout->addWidget(loadFileButton);
+  frameLayout->addWidget(saveFileButton);
+  forwardSlashesCheckBox = new QCheckBox(QStringLiteral("Forward slashes in path name"), m_lower);
+  forwardSlashesCheckBox->setObjectName(QStringLiteral("forwardSlashesCheckBox"));
+  convertToLowerCaseCheckBox = new QCheckBox(QStringLiteral("Convert file name to lower case"), m_lower);
+  convertToLowerCaseCheckBox->setObjectName(QStringLiteral("convertToLowerCaseCheckBox"));
+  targetFrameCombo = new QComboBox(m_lower);
+  targetFrameCombo->setObjectName(QStringLiteral("targetFrameCombo"));
+  targetFrameCombo->setEditable(true);
+  targetFrameCombo->setInsertPolicy(QComboBox::NoInsert);
+  targetFrameCombo->addItems({QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"),
                             QStringLiteral("_top")});
   auto* lower = new QGridLayout(m_lower);
   lower->setContentsMargins(0, 0, 0, 0);
   lower->addWidget(frame, 0, 0, 1, 2);
-  lower->addWidget(chkForwardSlashes, 1, 0, 1, 2);
-  lower->addWidget(chkConvertToLowerCase, 2, 0, 1, 2);
+  lower->addWidget(forwardSlashesCheckBox, 1, 0, 1, 2);
+  lower->addWidget(convertToLowerCaseCheckBox, 2, 0, 1, 2);
   auto* targetLabel = new QLabel(QStringLiteral("Target frame"), m_lower);
-  targetLabel->setBuddy(txtTargetFrame);
+  targetLabel->setBuddy(targetFrameCombo);
   lower->addWidget(targetLabel, 3, 0);
-  lower->addWidget(txtTargetFrame, 3, 1);
+  lower->addWidget(targetFrameCombo, 3, 1);
   lower->setColumnStretch(1, 1);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdResize);
+  buttons->addWidget(resizeButton);
   buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -140,116 +140,116 @@ frmURLEntry::frmURLEntry(Program& program, QWidget* parent) : QDialog(parent), m
   layout->addLayout(buttons);
 
   // Filling: prefixes, the shared list, then the remembered state.
-  lstURLPrefixes->addItems(Prefixes(m_program.Options.LowerCaseFlag));
-  lstURLPrefixes->setCurrentIndex(-1);
+  urlPrefixesCombo->addItems(prefixes(m_program.options.lowerCaseFlag));
+  urlPrefixesCombo->setCurrentIndex(-1);
   fillURLList();
   const LinkDialogMemory& memory = m_program.state<LinkDialogMemory>();
-  txtURL->setText(memory.url);
-  txtTargetFrame->setEditText(memory.target);
-  optFullPath[memory.fullPath ? 0 : 1]->setChecked(true);
-  chkForwardSlashes->setChecked(memory.forwardSlashes);
-  m_program.Options.UseForwardSlashes = memory.forwardSlashes;
-  chkConvertToLowerCase->setChecked(memory.lowerCase);
-  cmdResize->rememberFullSize();
-  cmdResize->setCollapsed(!memory.expanded);
-  txtURL->selectAll();
-  txtURL->setFocus();
+  urlEdit->setText(memory.url);
+  targetFrameCombo->setEditText(memory.target);
+  fullPathRadioButtons[memory.fullPath ? 0 : 1]->setChecked(true);
+  forwardSlashesCheckBox->setChecked(memory.forwardSlashes);
+  m_program.options.useForwardSlashes = memory.forwardSlashes;
+  convertToLowerCaseCheckBox->setChecked(memory.lowerCase);
+  resizeButton->rememberFullSize();
+  resizeButton->setCollapsed(!memory.expanded);
+  urlEdit->selectAll();
+  urlEdit->setFocus();
 
-  connect(lstURLPrefixes, &QComboBox::activated, this,
-          [this](int i) { insertIntoURL(lstURLPrefixes->itemText(i)); });
-  connect(lstURLs, &QComboBox::activated, this, [this](int i) { pickListItem(i); });
-  connect(chkForwardSlashes, &QCheckBox::clicked, this,
-          [this](bool on) { m_program.Options.UseForwardSlashes = on; });
-  connect(cmdBrowse, &QPushButton::clicked, this, &frmURLEntry::Browse);
-  connect(cmdLoadFile, &QPushButton::clicked, this, &frmURLEntry::LoadFile);
-  connect(cmdSaveFile, &QPushButton::clicked, this, &frmURLEntry::SaveFile);
-  connect(cmdOK, &QPushButton::clicked, this, &frmURLEntry::accept);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmURLEntry::reject);
+  connect(urlPrefixesCombo, &QComboBox::activated, this,
+          [this](int i) { insertIntoURL(urlPrefixesCombo->itemText(i)); });
+  connect(urlsCombo, &QComboBox::activated, this, [this](int i) { pickListItem(i); });
+  connect(forwardSlashesCheckBox, &QCheckBox::clicked, this,
+          [this](bool on) { m_program.options.useForwardSlashes = on; });
+  connect(browseButton, &QPushButton::clicked, this, &URLLinkDialog::browse);
+  connect(loadFileButton, &QPushButton::clicked, this, &URLLinkDialog::loadFile);
+  connect(saveFileButton, &QPushButton::clicked, this, &URLLinkDialog::saveFile);
+  connect(okButton, &QPushButton::clicked, this, &URLLinkDialog::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &URLLinkDialog::reject);
 
   adjustSize();
   if (memory.placed)
     move(memory.position);
   else
-    CenterOnScreen(this);
+    centerOnScreen(this);
 }
 
-bool frmURLEntry::expanded() const { return !cmdResize->collapsed(); }
+bool URLLinkDialog::expanded() const { return !resizeButton->collapsed(); }
 
-void frmURLEntry::fillURLList() {
-  lstURLs->clear();
+void URLLinkDialog::fillURLList() {
+  urlsCombo->clear();
   const QStringList& urls = m_program.state<SharedURLList>().urls;
   if (urls.isEmpty()) return;
-  lstURLs->addItems(urls);
-  lstURLs->setCurrentIndex(0);
+  urlsCombo->addItems(urls);
+  urlsCombo->setCurrentIndex(0);
 }
 
-void frmURLEntry::pickListItem(int index) {
+void URLLinkDialog::pickListItem(int index) {
   if (index < 0) return;
-  QString url = lstURLs->itemText(index);
-  if (m_program.Options.UseForwardSlashes) url = ForwardSlashesOnly(url);
-  txtURL->setText(url);
-  txtURL->setFocus();
-  txtURL->end(false);
+  QString url = urlsCombo->itemText(index);
+  if (m_program.options.useForwardSlashes) url = forwardSlashesOnly(url);
+  urlEdit->setText(url);
+  urlEdit->setFocus();
+  urlEdit->end(false);
 }
 
-void frmURLEntry::insertIntoURL(const QString& text) {
-  txtURL->insert(text);
-  txtURL->setFocus();
+void URLLinkDialog::insertIntoURL(const QString& text) {
+  urlEdit->insert(text);
+  urlEdit->setFocus();
 }
 
-void frmURLEntry::Browse() {
-  const QString chosen = OpenFileDialog(
+void URLLinkDialog::browse() {
+  const QString chosen = openFileDialog(
       m_program, QString(), QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|All Files (*.*)|*.*"));
   if (chosen.isEmpty()) return;
   QString path;
-  if (optFullPath[1]->isChecked())
+  if (fullPathRadioButtons[1]->isChecked())
     path = QFileInfo(chosen).fileName();
   else
-    path = m_program.Options.UseForwardSlashes ? ForwardSlashesOnly(chosen) : chosen;
-  if (chkConvertToLowerCase->isChecked()) path = path.toLower();
+    path = m_program.options.useForwardSlashes ? forwardSlashesOnly(chosen) : chosen;
+  if (convertToLowerCaseCheckBox->isChecked()) path = path.toLower();
   insertIntoURL(path);
 }
 
-void frmURLEntry::LoadFile() {
-  const QString chosen = OpenFileDialog(m_program, QStringLiteral("Select an image URL File"), URLFileFilter);
+void URLLinkDialog::loadFile() {
+  const QString chosen = openFileDialog(m_program, QStringLiteral("Select an image URL File"), URLFileFilter);
   if (chosen.isEmpty()) return;
   {
     BusyCursor busy;
-    ReadSharedURLFile(m_program, chosen);
+    readSharedURLFile(m_program, chosen);
   }
   setWindowTitle(chosen);
   fillURLList();
 }
 
-void frmURLEntry::SaveFile() {
+void URLLinkDialog::saveFile() {
   const QString chosen =
-      SaveFileDialog(m_program, QStringLiteral("Enter Name For Saved URL File"), URLFileFilter);
+      saveFileDialog(m_program, QStringLiteral("Enter Name For Saved URL File"), URLFileFilter);
   if (chosen.isEmpty()) return;
-  SaveSharedURLFile(m_program, chosen);
+  saveSharedURLFile(m_program, chosen);
 }
 
-void frmURLEntry::remember() {
+void URLLinkDialog::remember() {
   LinkDialogMemory& memory = m_program.state<LinkDialogMemory>();
-  memory.url = txtURL->text();
-  memory.target = txtTargetFrame->currentText();
-  memory.fullPath = optFullPath[0]->isChecked();
-  memory.forwardSlashes = chkForwardSlashes->isChecked();
-  memory.lowerCase = chkConvertToLowerCase->isChecked();
+  memory.url = urlEdit->text();
+  memory.target = targetFrameCombo->currentText();
+  memory.fullPath = fullPathRadioButtons[0]->isChecked();
+  memory.forwardSlashes = forwardSlashesCheckBox->isChecked();
+  memory.lowerCase = convertToLowerCaseCheckBox->isChecked();
   memory.expanded = expanded();
   memory.placed = true;
   memory.position = pos();
 }
 
-void frmURLEntry::accept() {
+void URLLinkDialog::accept() {
   remember();
   m_result.cancelled = false;
-  m_result.url = txtURL->text().trimmed();
-  m_result.target = txtTargetFrame->currentText().trimmed();
-  m_program.state<SharedURLList>().urls.append(txtURL->text());
+  m_result.url = urlEdit->text().trimmed();
+  m_result.target = targetFrameCombo->currentText().trimmed();
+  m_program.state<SharedURLList>().urls.append(urlEdit->text());
   QDialog::accept();
 }
 
-void frmURLEntry::reject() {
+void URLLinkDialog::reject() {
   // Place and size are kept however the dialog closes; the texts only on OK.
   LinkDialogMemory& memory = m_program.state<LinkDialogMemory>();
   memory.expanded = expanded();
@@ -259,42 +259,42 @@ void frmURLEntry::reject() {
   QDialog::reject();
 }
 
-LinkDialogResult RunLinkDialog(Program& program, QWidget* parent) {
-  frmURLEntry dialog(program, parent);
+LinkDialogResult runLinkDialog(Program& program, QWidget* parent) {
+  URLLinkDialog dialog(program, parent);
   program.prompter().runModal(dialog);
   return dialog.result();
 }
 
-void CreateURLLink(Program& program, AssistantHost& host) {
-  if (!EditWindowReady(host)) return;
-  const LinkDialogResult r = RunLinkDialog(program, host.mainWindow());
+void createURLLink(Program& program, AssistantHost& host) {
+  if (!editWindowReady(host)) return;
+  const LinkDialogResult r = runLinkDialog(program, host.mainWindow());
   if (r.cancelled || !host.hasActiveEditWindow()) return;
-  host.InsertTaggedText(LinkStartTag(program, r.url, r.target) + host.selectedText() +
-                        TagCase(program, QStringLiteral("</A>")));
+  host.insertTaggedText(linkStartTag(program, r.url, r.target) + host.selectedText() +
+                        tagCase(program, QStringLiteral("</A>")));
 }
 
-void LinkCommand(Program& program, AssistantHost& host) {
-  if (!EditWindowReady(host)) return;
-  const LinkDialogResult r = RunLinkDialog(program, host.mainWindow());
+void linkCommand(Program& program, AssistantHost& host) {
+  if (!editWindowReady(host)) return;
+  const LinkDialogResult r = runLinkDialog(program, host.mainWindow());
   if (r.cancelled || !host.hasActiveEditWindow()) return;
-  const QString start = LinkStartTag(program, r.url, r.target);
-  const QString end = TagCase(program, QStringLiteral("</A>"));
+  const QString start = linkStartTag(program, r.url, r.target);
+  const QString end = tagCase(program, QStringLiteral("</A>"));
   {
     PaintingOff off(host);
-    host.WrapSelection(start, end);
+    host.wrapSelection(start, end);
   }
-  LastCommandRecord& last = editorState(program).LastCommand;
+  LastCommandRecord& last = editorState(program).lastCommand;
   last.code = 2;
   last.startTag = start;
   last.endTag = end;
 }
 
-void CreateFormattedLink(Program& program, AssistantHost& host) {
+void createFormattedLink(Program& program, AssistantHost& host) {
   (void)program;
-  if (!EditWindowReady(host)) return;
-  const URLEntry parts = SplitURLLine(host.selectedText());
+  if (!editWindowReady(host)) return;
+  const URLEntry parts = splitURLLine(host.selectedText());
   PaintingOff off(host);
-  host.InsertTaggedText(MakeURLLink(parts.url, parts.description));
+  host.insertTaggedText(makeURLLink(parts.url, parts.description));
 }
 
 }  // namespace vt

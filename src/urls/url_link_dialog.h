@@ -1,5 +1,5 @@
 #pragma once
-// frmURLEntry "Link to another file": a url typed, built from a prefix, browsed
+// URLLinkDialog "Link to another file": a url typed, built from a prefix, browsed
 // for or picked from the shared URL list, and an optional target frame. Its
 // state is remembered for the run. The edit-window commands that use it are
 // here too.
@@ -39,33 +39,33 @@ struct LinkDialogResult {
   QString target;
 };
 
-class frmURLEntry : public QDialog {
+class URLLinkDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit frmURLEntry(Program& program, QWidget* parent = nullptr);
+  explicit URLLinkDialog(Program& program, QWidget* parent = nullptr);
 
-  QComboBox* lstURLPrefixes = nullptr;
-  QPushButton* cmdBrowse = nullptr;
-  QLineEdit* txtURL = nullptr;
-  QRadioButton* optFullPath[2] = {nullptr, nullptr};
-  QComboBox* lstURLs = nullptr;
-  QPushButton* cmdLoadFile = nullptr;
-  QPushButton* cmdSaveFile = nullptr;
-  QCheckBox* chkForwardSlashes = nullptr;
-  QCheckBox* chkConvertToLowerCase = nullptr;
-  QComboBox* txtTargetFrame = nullptr;
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
-  CollapseButton* cmdResize = nullptr;
+  QComboBox* urlPrefixesCombo = nullptr;
+  QPushButton* browseButton = nullptr;
+  QLineEdit* urlEdit = nullptr;
+  QRadioButton* fullPathRadioButtons[2] = {nullptr, nullptr};
+  QComboBox* urlsCombo = nullptr;
+  QPushButton* loadFileButton = nullptr;
+  QPushButton* saveFileButton = nullptr;
+  QCheckBox* forwardSlashesCheckBox = nullptr;
+  QCheckBox* convertToLowerCaseCheckBox = nullptr;
+  QComboBox* targetFrameCombo = nullptr;
+  QPushButton* okButton = nullptr;
+  QPushButton* cancelButton = nullptr;
+  CollapseButton* resizeButton = nullptr;
 
   const LinkDialogResult& result() const { return m_result; }
   bool expanded() const;
 
-  static QStringList Prefixes(bool lowerCase);
+  static QStringList prefixes(bool lowerCase);
 
-  void Browse();
-  void LoadFile();
-  void SaveFile();
+  void browse();
+  void loadFile();
+  void saveFile();
 
  protected:
   void accept() override;
@@ -83,16 +83,16 @@ class frmURLEntry : public QDialog {
 };
 
 // Shows the dialog modally and returns its result.
-LinkDialogResult RunLinkDialog(Program& program, QWidget* parent);
+LinkDialogResult runLinkDialog(Program& program, QWidget* parent);
 
 // "Create URL link...": an accepted dialog replaces the selection with the
 // start tag, the selected text and </A>; a cancelled one changes nothing.
-void CreateURLLink(Program& program, AssistantHost& host);
+void createURLLink(Program& program, AssistantHost& host);
 // The tool bar's link button: the selection bracketed with the start tag and
 // </A> (painting off meanwhile), remembered for "Repeat last command".
-void LinkCommand(Program& program, AssistantHost& host);
+void linkCommand(Program& program, AssistantHost& host);
 // "Create formatted link" (Ctrl+K): the selection taken as a URL line and
 // replaced by its link.
-void CreateFormattedLink(Program& program, AssistantHost& host);
+void createFormattedLink(Program& program, AssistantHost& host);
 
 }  // namespace vt

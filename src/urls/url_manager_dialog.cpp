@@ -39,7 +39,7 @@ class BusyCursor {
   ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-QListView* MakeList(QWidget* parent, QStringListModel* model, const char* name) {
+QListView* makeList(QWidget* parent, QStringListModel* model, const char* name) {
   auto* list = new QListView(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setModel(model);
@@ -52,9 +52,9 @@ QListView* MakeList(QWidget* parent, QStringListModel* model, const char* name) 
 
 }  // namespace
 
-frmURLData::frmURLData(Program& program, QWidget* parent, std::function<void(const QString&)> status)
+URLManagerDialog::URLManagerDialog(Program& program, QWidget* parent, std::function<void(const QString&)> status)
     : QDialog(parent), m_program(program), m_status(std::move(status)) {
-  setObjectName(QStringLiteral("frmURLData"));
+  setObjectName(QStringLiteral("URLManagerDialog"));
   setModal(true);
   setSizeGripEnabled(true);
 
@@ -69,31 +69,31 @@ frmURLData::frmURLData(Program& program, QWidget* parent, std::function<void(con
   title->setAlignment(Qt::AlignCenter);
 
   auto* urlPanel = new QGroupBox(QStringLiteral("URL Text"), this);
-  txtURL = new QLineEdit(urlPanel);
-  txtURL->setObjectName(QStringLiteral("txtURL"));
-  lstURLs = MakeList(urlPanel, m_urlModel, "lstURLs");
+  urlEdit = new QLineEdit(urlPanel);
+  urlEdit->setObjectName(QStringLiteral("urlEdit"));
+  urlsList = makeList(urlPanel, m_urlModel, "lstURLs");
   auto* urlLayout = new QVBoxLayout(urlPanel);
-  urlLayout->addWidget(txtURL);
-  urlLayout->addWidget(lstURLs, 1);
+  urlLayout->addWidget(urlEdit);
+  urlLayout->addWidget(urlsList, 1);
 
   auto* modeFrame = new QGroupBox(this);
-  optClearLists = new QRadioButton(QStringLiteral("&Clear before loading new file"), modeFrame);
-  optClearLists->setObjectName(QStringLiteral("optClearLists"));
-  optAppend = new QRadioButton(QStringLiteral("A&ppend new file"), modeFrame);
-  optAppend->setObjectName(QStringLiteral("optAppend"));
-  optClearLists->setChecked(true);
+  clearListsRadioButton = new QRadioButton(QStringLiteral("&Clear before loading new file"), modeFrame);
+  clearListsRadioButton->setObjectName(QStringLiteral("clearListsRadioButton"));
+  appendRadioButton = new QRadioButton(QStringLiteral("A&ppend new file"), modeFrame);
+  appendRadioButton->setObjectName(QStringLiteral("appendRadioButton"));
+  clearListsRadioButton->setChecked(true);
   auto* modeLayout = new QHBoxLayout(modeFrame);
-  modeLayout->addWidget(optClearLists);
-  modeLayout->addWidget(optAppend);
+  modeLayout->addWidget(clearListsRadioButton);
+  modeLayout->addWidget(appendRadioButton);
   modeLayout->addStretch();
 
   auto* commentPanel = new QGroupBox(QStringLiteral("Comment / Description"), this);
-  txtComment = new QLineEdit(commentPanel);
-  txtComment->setObjectName(QStringLiteral("txtComment"));
-  lstComments = MakeList(commentPanel, m_commentModel, "lstComments");
+  commentEdit = new QLineEdit(commentPanel);
+  commentEdit->setObjectName(QStringLiteral("commentEdit"));
+  commentsList = makeList(commentPanel, m_commentModel, "lstComments");
   auto* commentLayout = new QVBoxLayout(commentPanel);
-  commentLayout->addWidget(txtComment);
-  commentLayout->addWidget(lstComments, 1);
+  commentLayout->addWidget(commentEdit);
+  commentLayout->addWidget(commentsList, 1);
 
   auto button = [this](const QString& caption, const char* name) {
     auto* b = new QPushButton(caption, this);
@@ -101,14 +101,14 @@ frmURLData::frmURLData(Program& program, QWidget* parent, std::function<void(con
     b->setAutoDefault(false);
     return b;
   };
-  cmdDelete = button(QStringLiteral("&Delete URL"), "cmdDelete");
-  cmdCancel = button(QStringLiteral("&Go To Edit Mode"), "cmdCancel");
-  cmdOK = button(QStringLiteral("&Accept New URL"), "cmdOK");
-  cmdModify = button(QStringLiteral("Accept &Edited Text"), "cmdModify");
-  cmdNew = button(QStringLiteral("Add &New URL"), "cmdNew");
-  cmdExit = button(QStringLiteral("&Close"), "cmdExit");
+  deleteButton = button(QStringLiteral("&Delete URL"), "cmdDelete");
+  cancelButton = button(QStringLiteral("&Go To Edit Mode"), "cmdCancel");
+  okButton = button(QStringLiteral("&Accept New URL"), "cmdOK");
+  modifyButton = button(QStringLiteral("Accept &Edited Text"), "cmdModify");
+  newButton = button(QStringLiteral("Add &New URL"), "NewButton");
+  exitButton = button(QStringLiteral("&Close"), "cmdExit");
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {cmdDelete, cmdCancel, cmdOK, cmdModify, cmdNew, cmdExit}) buttons->addWidget(b);
+  for (QPushButton* b : {deleteButton, cancelButton, okButton, modifyButton, newButton, exitButton}) buttons->addWidget(b);
 
   buildMenu();
   auto* layout = new QVBoxLayout(this);
@@ -119,12 +119,12 @@ frmURLData::frmURLData(Program& program, QWidget* parent, std::function<void(con
   layout->addWidget(commentPanel, 1);
   layout->addLayout(buttons);
 
-  connect(cmdDelete, &QPushButton::clicked, this, &frmURLData::DeleteURL);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmURLData::GoToEditMode);
-  connect(cmdOK, &QPushButton::clicked, this, &frmURLData::AcceptNewURL);
-  connect(cmdModify, &QPushButton::clicked, this, &frmURLData::AcceptEditedText);
-  connect(cmdNew, &QPushButton::clicked, this, &frmURLData::AddNewURL);
-  connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
+  connect(deleteButton, &QPushButton::clicked, this, &URLManagerDialog::deleteURL);
+  connect(cancelButton, &QPushButton::clicked, this, &URLManagerDialog::goToEditMode);
+  connect(okButton, &QPushButton::clicked, this, &URLManagerDialog::acceptNewURL);
+  connect(modifyButton, &QPushButton::clicked, this, &URLManagerDialog::acceptEditedText);
+  connect(newButton, &QPushButton::clicked, this, &URLManagerDialog::addNewURL);
+  connect(exitButton, &QPushButton::clicked, this, &QDialog::close);
 
   // The two lists move together: the same current item and the same top row.
   auto follow = [this](QListView* from, QListView* to) {
@@ -139,27 +139,27 @@ frmURLData::frmURLData(Program& program, QWidget* parent, std::function<void(con
     connect(from->verticalScrollBar(), &QScrollBar::valueChanged, to->verticalScrollBar(),
             [to](int value) { to->verticalScrollBar()->setValue(value); });
   };
-  follow(lstURLs, lstComments);
-  follow(lstComments, lstURLs);
+  follow(urlsList, commentsList);
+  follow(commentsList, urlsList);
 
-  for (QLineEdit* box : {txtURL, txtComment}) box->installEventFilter(this);
+  for (QLineEdit* box : {urlEdit, commentEdit}) box->installEventFilter(this);
   // Tab goes from the url to its description, as an entry is typed.
-  setTabOrder(txtURL, txtComment);
-  setTabOrder(txtComment, lstURLs);
-  setTabOrder(lstURLs, lstComments);
+  setTabOrder(urlEdit, commentEdit);
+  setTabOrder(commentEdit, urlsList);
+  setTabOrder(urlsList, commentsList);
 
   setMode(Mode::NewEntry);
   updateCaption();
   resize(620, 560);
-  CenterOnScreen(this);
-  txtURL->setFocus();
+  centerOnScreen(this);
+  urlEdit->setFocus();
 }
 
-void frmURLData::buildMenu() {
+void URLManagerDialog::buildMenu() {
   menuBar = new QMenuBar(this);
   QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  auto add = [this, file](const QString& caption, const char* name, void (frmURLData::*slot)(),
+  auto add = [this, file](const QString& caption, const char* name, void (URLManagerDialog::*slot)(),
                           const QKeySequence& key = {}) {
     QAction* a = file->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
@@ -167,22 +167,22 @@ void frmURLData::buildMenu() {
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  add(QStringLiteral("&New"), "mnuNew", &frmURLData::NewList);
-  add(QStringLiteral("Open &Veltrane URL File..."), "mnuOpen", &frmURLData::OpenURLFile,
+  add(QStringLiteral("&New"), "mnuNew", &URLManagerDialog::newList);
+  add(QStringLiteral("Open &Veltrane URL File..."), "mnuOpen", &URLManagerDialog::openURLFile,
       QKeySequence(Qt::CTRL | Qt::Key_A));
-  add(QStringLiteral("Extract URLs from &HTML file..."), "mnuExtract", &frmURLData::ExtractFromHTMLFile,
+  add(QStringLiteral("Extract URLs from &HTML file..."), "mnuExtract", &URLManagerDialog::extractFromHTMLFile,
       QKeySequence(Qt::CTRL | Qt::Key_H));
-  add(QStringLiteral("&Save"), "mnuSave", &frmURLData::Save);
-  add(QStringLiteral("Save &as..."), "mnuSaveAs", &frmURLData::SaveAs);
+  add(QStringLiteral("&Save"), "mnuSave", &URLManagerDialog::save);
+  add(QStringLiteral("Save &as..."), "mnuSaveAs", &URLManagerDialog::saveAs);
   QAction* exit = file->addAction(QStringLiteral("E&xit"));
   exit->setObjectName(QStringLiteral("mnuExit"));
   connect(exit, &QAction::triggered, this, &QDialog::close);
 }
 
-bool frmURLData::eventFilter(QObject* watched, QEvent* event) {
+bool URLManagerDialog::eventFilter(QObject* watched, QEvent* event) {
   const bool keyEvent =
       event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-  if ((watched == txtURL || watched == txtComment) && keyEvent) {
+  if ((watched == urlEdit || watched == commentEdit) && keyEvent) {
     auto* key = static_cast<QKeyEvent*>(event);
     // The menu's Ctrl+A and Ctrl+H win over the text boxes' own meaning.
     if (event->type() == QEvent::ShortcutOverride &&
@@ -194,32 +194,32 @@ bool frmURLData::eventFilter(QObject* watched, QEvent* event) {
     // Enter never reaches the boxes; in new-entry mode it presses the default button.
     if (event->type() == QEvent::KeyPress &&
         (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-      if (m_mode == Mode::NewEntry) AcceptNewURL();
+      if (m_mode == Mode::NewEntry) acceptNewURL();
       return true;
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-int frmURLData::currentIndex() const {
-  const QModelIndex i = lstURLs->currentIndex();
+int URLManagerDialog::currentIndex() const {
+  const QModelIndex i = urlsList->currentIndex();
   return i.isValid() ? i.row() : -1;
 }
 
-void frmURLData::selectIndex(int i) {
+void URLManagerDialog::selectIndex(int i) {
   if (i < 0 || i >= m_data.count()) return;
-  lstURLs->setCurrentIndex(m_urlModel->index(i));
-  lstURLs->scrollTo(m_urlModel->index(i));
+  urlsList->setCurrentIndex(m_urlModel->index(i));
+  urlsList->scrollTo(m_urlModel->index(i));
   if (m_mode == Mode::Edit) showEntry(i);
 }
 
-void frmURLData::showEntry(int i) {
+void URLManagerDialog::showEntry(int i) {
   if (i < 0 || i >= m_data.count()) return;
-  txtURL->setText(m_data.urls()[i]);
-  txtComment->setText(m_data.descriptions()[i]);
+  urlEdit->setText(m_data.urls()[i]);
+  commentEdit->setText(m_data.descriptions()[i]);
 }
 
-void frmURLData::refreshLists(int select) {
+void URLManagerDialog::refreshLists(int select) {
   m_syncing = true;
   m_urlModel->setStringList(m_data.urls());
   m_commentModel->setStringList(m_data.descriptions());
@@ -228,47 +228,47 @@ void frmURLData::refreshLists(int select) {
   updateButtons();
 }
 
-void frmURLData::setMode(Mode mode) {
+void URLManagerDialog::setMode(Mode mode) {
   m_mode = mode;
   const bool edit = mode == Mode::Edit;
-  cmdCancel->setVisible(!edit);
-  cmdOK->setVisible(!edit);
-  cmdOK->setDefault(!edit);
-  cmdModify->setVisible(edit);
-  cmdNew->setVisible(edit);
+  cancelButton->setVisible(!edit);
+  okButton->setVisible(!edit);
+  okButton->setDefault(!edit);
+  modifyButton->setVisible(edit);
+  newButton->setVisible(edit);
   if (edit) {
-    lstURLs->setFocus();
+    urlsList->setFocus();
     if (currentIndex() < 0 && !m_data.isEmpty()) selectIndex(0);
     showEntry(currentIndex());
   } else {
-    txtURL->clear();
-    txtComment->clear();
-    txtURL->setFocus();
+    urlEdit->clear();
+    commentEdit->clear();
+    urlEdit->setFocus();
   }
   updateButtons();
 }
 
-void frmURLData::updateButtons() {
-  cmdDelete->setEnabled(m_mode == Mode::Edit && !m_data.isEmpty());
-  cmdCancel->setEnabled(!m_data.isEmpty());
+void URLManagerDialog::updateButtons() {
+  deleteButton->setEnabled(m_mode == Mode::Edit && !m_data.isEmpty());
+  cancelButton->setEnabled(!m_data.isEmpty());
 }
 
-void frmURLData::updateCaption() {
+void URLManagerDialog::updateCaption() {
   setWindowTitle(QStringLiteral("URL Manager - [") +
                  (m_data.filePath.isEmpty() ? QStringLiteral("New File") : m_data.filePath) +
                  QLatin1Char(']'));
 }
 
-QString frmURLData::chooseFile(const QString& title, const QString& filter) {
-  if (m_openDirectory.isEmpty()) m_openDirectory = m_program.DialogDirectory;
-  const QString chosen = OpenFileDialog(m_program, title, filter, m_openDirectory);
+QString URLManagerDialog::chooseFile(const QString& title, const QString& filter) {
+  if (m_openDirectory.isEmpty()) m_openDirectory = m_program.dialogDirectory;
+  const QString chosen = openFileDialog(m_program, title, filter, m_openDirectory);
   if (chosen.isEmpty()) return chosen;
-  m_openDirectory = SplitPath(chosen).directory;
-  m_program.DialogDirectory = m_openDirectory;
+  m_openDirectory = splitPath(chosen).directory;
+  m_program.dialogDirectory = m_openDirectory;
   return chosen;
 }
 
-bool frmURLData::askToSaveChanges() {
+bool URLManagerDialog::askToSaveChanges() {
   if (!m_data.modified) return true;
   const MsgResult answer =
       m_program.prompter().message(QStringLiteral("Data has changed.  Do you want to save your file?"),
@@ -282,15 +282,15 @@ bool frmURLData::askToSaveChanges() {
             QStringLiteral("VELTRANE - ") + path, MsgIcon::Information,
             MsgButtons::OKCancel) != MsgResult::OK)
       return false;
-    return SaveURLFile(path);
+    return saveURLFile(path);
   }
   const QString chosen =
-      SaveFileDialog(m_program, QStringLiteral("Enter Name For Saved Veltrane URL File"), SaveFilter);
+      saveFileDialog(m_program, QStringLiteral("Enter Name For Saved Veltrane URL File"), SaveFilter);
   if (chosen.isEmpty()) return false;
-  return SaveURLFile(chosen);
+  return saveURLFile(chosen);
 }
 
-void frmURLData::NewList() {
+void URLManagerDialog::newList() {
   if (!m_data.isEmpty() &&
       m_program.prompter().message(
           QStringLiteral("This will clear all text from the list boxes.  Do you want to continue?"),
@@ -302,15 +302,15 @@ void frmURLData::NewList() {
   updateCaption();
 }
 
-void frmURLData::OpenURLFile() {
-  const bool clear = optClearLists->isChecked();
+void URLManagerDialog::openURLFile() {
+  const bool clear = clearListsRadioButton->isChecked();
   if (clear && !askToSaveChanges()) return;
   const QString path = chooseFile(QStringLiteral("Select Veltrane URL File"), URLFilesFilter);
   if (path.isEmpty()) return;
   QVector<URLEntry> entries;
   {
     BusyCursor busy;
-    entries = ReadURLFile(path);
+    entries = readURLFile(path);
   }
   if (entries.isEmpty()) {
     m_program.prompter().message(QStringLiteral("No URLs found in file, ") + path + QLatin1Char('.'),
@@ -332,8 +332,8 @@ void frmURLData::OpenURLFile() {
   }
 }
 
-void frmURLData::ExtractFromHTMLFile() {
-  const bool clear = optClearLists->isChecked();
+void URLManagerDialog::extractFromHTMLFile() {
+  const bool clear = clearListsRadioButton->isChecked();
   if (clear && !askToSaveChanges()) return;
   const QString path = chooseFile(
       QStringLiteral("Select HTML File"),
@@ -341,14 +341,14 @@ void frmURLData::ExtractFromHTMLFile() {
   if (path.isEmpty()) return;
   QStringList scratch;
   {
-    frmFilterProgress progress(m_program, this);
+    FilterProgressWindow progress(m_program, this);
     if (m_status) progress.setStatusHandler(m_status);
-    ExtractLinksFromFile(m_program, path, scratch, progress);
+    extractLinksFromFile(m_program, path, scratch, progress);
   }
   if (scratch.isEmpty()) return;
   QVector<URLEntry> entries;
   entries.reserve(scratch.size());
-  for (const QString& line : scratch) entries.append(SplitURLLine(line));
+  for (const QString& line : scratch) entries.append(splitURLLine(line));
   scratch.clear();
   m_data.load(entries, clear);
   if (clear) {
@@ -361,7 +361,7 @@ void frmURLData::ExtractFromHTMLFile() {
   selectIndex(0);
 }
 
-bool frmURLData::SaveURLFile(const QString& path) {
+bool URLManagerDialog::saveURLFile(const QString& path) {
   if (m_data.isEmpty() &&
       m_program.prompter().message(QStringLiteral("There are no URLs to save.  Save the empty file?"),
                                    QStringLiteral("VELTRANE - ") + path, MsgIcon::Question,
@@ -371,10 +371,10 @@ bool frmURLData::SaveURLFile(const QString& path) {
   bool ok;
   {
     BusyCursor busy;
-    ok = vt::SaveURLFile(path, m_data.entries(), &error);
+    ok = vt::saveURLFile(path, m_data.entries(), &error);
   }
   if (!ok) {
-    ShowErrorObject(m_program, error);
+    showErrorObject(m_program, error);
     return false;
   }
   m_data.filePath = path;
@@ -383,42 +383,42 @@ bool frmURLData::SaveURLFile(const QString& path) {
   return true;
 }
 
-void frmURLData::Save() {
+void URLManagerDialog::save() {
   if (m_data.isEmpty()) return;
   if (m_data.filePath.isEmpty()) {
-    SaveAs();
+    saveAs();
     return;
   }
   const QString path = m_data.filePath;
   if (m_program.prompter().message(
           QStringLiteral("Please confirm save of Veltrane URL file as ") + path + QLatin1Char('?'),
           QStringLiteral("VELTRANE - ") + path, MsgIcon::Information, MsgButtons::OKCancel) == MsgResult::OK)
-    SaveURLFile(path);
+    saveURLFile(path);
 }
 
-void frmURLData::SaveAs() {
+void URLManagerDialog::saveAs() {
   if (m_data.isEmpty()) return;
-  const QString chosen = SaveFileDialog(m_program, QStringLiteral("Enter Name For Saved URL File"), SaveFilter);
-  if (!chosen.isEmpty()) SaveURLFile(chosen);
+  const QString chosen = saveFileDialog(m_program, QStringLiteral("Enter Name For Saved URL File"), SaveFilter);
+  if (!chosen.isEmpty()) saveURLFile(chosen);
 }
 
-void frmURLData::AcceptNewURL() {
-  const int i = m_data.append(txtURL->text(), txtComment->text());
+void URLManagerDialog::acceptNewURL() {
+  const int i = m_data.append(urlEdit->text(), commentEdit->text());
   if (i < 0) {
-    txtURL->setFocus();
+    urlEdit->setFocus();
     return;
   }
   refreshLists(i);
   setMode(Mode::NewEntry);
 }
 
-void frmURLData::AcceptEditedText() {
+void URLManagerDialog::acceptEditedText() {
   const int i = currentIndex();
-  if (!m_data.modify(i, txtURL->text(), txtComment->text())) return;
+  if (!m_data.modify(i, urlEdit->text(), commentEdit->text())) return;
   refreshLists(i);
 }
 
-void frmURLData::DeleteURL() {
+void URLManagerDialog::deleteURL() {
   const int i = currentIndex();
   if (m_data.isEmpty() || i < 0) return;
   m_data.remove(i);
@@ -428,17 +428,17 @@ void frmURLData::DeleteURL() {
   } else {
     selectIndex(0);
   }
-  txtURL->setFocus();
+  urlEdit->setFocus();
 }
 
-void frmURLData::GoToEditMode() {
+void URLManagerDialog::goToEditMode() {
   if (m_data.isEmpty()) return;
   setMode(Mode::Edit);
 }
 
-void frmURLData::AddNewURL() { setMode(Mode::NewEntry); }
+void URLManagerDialog::addNewURL() { setMode(Mode::NewEntry); }
 
-bool frmURLData::handOver() {
+bool URLManagerDialog::handOver() {
   if (!m_pageCreatorOpen || m_data.isEmpty() || m_data.filePath.isEmpty()) return true;
   m_handOverAsked = true;
   const QString path = m_data.filePath;
@@ -450,7 +450,7 @@ bool frmURLData::handOver() {
   return true;
 }
 
-void frmURLData::closeEvent(QCloseEvent* event) {
+void URLManagerDialog::closeEvent(QCloseEvent* event) {
   if (!askToSaveChanges()) {
     event->ignore();
     return;
@@ -460,14 +460,14 @@ void frmURLData::closeEvent(QCloseEvent* event) {
   QDialog::done(QDialog::Accepted);
 }
 
-void frmURLData::reject() {
+void URLManagerDialog::reject() {
   // Esc is the "Go To Edit Mode" button while it is there; it never closes.
-  if (m_mode == Mode::NewEntry && cmdCancel->isEnabled()) GoToEditMode();
+  if (m_mode == Mode::NewEntry && cancelButton->isEnabled()) goToEditMode();
 }
 
-std::optional<QString> RunURLManager(Program& program, QWidget* parent, bool pageCreatorOpen,
+std::optional<QString> runURLManager(Program& program, QWidget* parent, bool pageCreatorOpen,
                                      std::function<void(const QString&)> status) {
-  frmURLData dialog(program, parent, std::move(status));
+  URLManagerDialog dialog(program, parent, std::move(status));
   dialog.setPageCreatorOpen(pageCreatorOpen);
   program.prompter().runModal(dialog);
   if (!dialog.handOverAsked()) return std::nullopt;

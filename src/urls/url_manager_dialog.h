@@ -1,5 +1,5 @@
 #pragma once
-// frmURLData, the URL Manager: builds and edits URL files as two index-aligned
+// URLManagerDialog, the URL Manager: builds and edits URL files as two index-aligned
 // lists of urls and descriptions, loads URL files, extracts the links of HTML
 // files and saves the lists. Modal.
 
@@ -22,27 +22,27 @@ namespace vt {
 
 class Program;
 
-class frmURLData : public QDialog {
+class URLManagerDialog : public QDialog {
   Q_OBJECT
  public:
   // status receives texts for the main window's status panel (link extraction).
-  explicit frmURLData(Program& program, QWidget* parent = nullptr,
+  explicit URLManagerDialog(Program& program, QWidget* parent = nullptr,
                       std::function<void(const QString&)> status = {});
 
   enum class Mode { NewEntry, Edit };
 
-  QLineEdit* txtURL = nullptr;
-  QListView* lstURLs = nullptr;
-  QRadioButton* optClearLists = nullptr;
-  QRadioButton* optAppend = nullptr;
-  QLineEdit* txtComment = nullptr;
-  QListView* lstComments = nullptr;
-  QPushButton* cmdDelete = nullptr;
-  QPushButton* cmdCancel = nullptr;
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdModify = nullptr;
-  QPushButton* cmdNew = nullptr;
-  QPushButton* cmdExit = nullptr;
+  QLineEdit* urlEdit = nullptr;
+  QListView* urlsList = nullptr;
+  QRadioButton* clearListsRadioButton = nullptr;
+  QRadioButton* appendRadioButton = nullptr;
+  QLineEdit* commentEdit = nullptr;
+  QListView* commentsList = nullptr;
+  QPushButton* deleteButton = nullptr;
+  QPushButton* cancelButton = nullptr;
+  QPushButton* okButton = nullptr;
+  QPushButton* modifyButton = nullptr;
+  QPushButton* newButton = nullptr;
+  QPushButton* exitButton = nullptr;
   QMenuBar* menuBar = nullptr;
 
   const URLManagerData& data() const { return m_data; }
@@ -51,20 +51,20 @@ class frmURLData : public QDialog {
   void selectIndex(int i);
 
   // The File menu.
-  void NewList();
-  void OpenURLFile();
-  void ExtractFromHTMLFile();
-  void Save();
-  void SaveAs();
+  void newList();
+  void openURLFile();
+  void extractFromHTMLFile();
+  void save();
+  void saveAs();
   // Writes the lists to path (asking first when they are empty); true when written.
-  bool SaveURLFile(const QString& path);
+  bool saveURLFile(const QString& path);
 
   // The buttons.
-  void AcceptNewURL();
-  void AcceptEditedText();
-  void DeleteURL();
-  void GoToEditMode();
-  void AddNewURL();
+  void acceptNewURL();
+  void acceptEditedText();
+  void deleteURL();
+  void goToEditMode();
+  void addNewURL();
 
   // For the page creator: after a closing that was not cancelled, with entries
   // and a file, the user is asked whether to use that file. handedOver() is
@@ -107,7 +107,7 @@ class frmURLData : public QDialog {
 // Shows the URL Manager modally. With pageCreatorOpen, returns what the user
 // hands over to the page creator: the URL file (Yes), the empty name (No), or
 // nothing when the question was not asked.
-std::optional<QString> RunURLManager(Program& program, QWidget* parent, bool pageCreatorOpen = false,
+std::optional<QString> runURLManager(Program& program, QWidget* parent, bool pageCreatorOpen = false,
                       std::function<void(const QString&)> status = {});
 
 }  // namespace vt

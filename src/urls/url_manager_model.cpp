@@ -4,13 +4,13 @@
 
 namespace vt {
 
-QVector<URLEntry> URLManagerEntries(const QVector<URLEntry>& entries) {
+QVector<URLEntry> urlManagerEntries(const QVector<URLEntry>& entries) {
   QVector<URLEntry> kept;
   kept.reserve(entries.size());
   for (const URLEntry& e : entries) {
-    const QString url = TrimBlanks(e.url).toString();
+    const QString url = trimBlanks(e.url).toString();
     if (url.isEmpty()) continue;
-    kept.append({url, TrimBlanks(e.description).isEmpty() ? e.url : e.description});
+    kept.append({url, trimBlanks(e.description).isEmpty() ? e.url : e.description});
   }
   return kept;
 }
@@ -27,7 +27,7 @@ int URLManagerData::load(const QVector<URLEntry>& entries, bool clear) {
     m_urls.clear();
     m_descriptions.clear();
   }
-  const QVector<URLEntry> kept = URLManagerEntries(entries);
+  const QVector<URLEntry> kept = urlManagerEntries(entries);
   for (const URLEntry& e : kept) {
     m_urls.append(e.url);
     m_descriptions.append(e.description);
@@ -36,7 +36,7 @@ int URLManagerData::load(const QVector<URLEntry>& entries, bool clear) {
 }
 
 int URLManagerData::append(const QString& url, const QString& description) {
-  if (TrimBlanks(url).isEmpty()) return -1;
+  if (trimBlanks(url).isEmpty()) return -1;
   m_urls.append(url);
   m_descriptions.append(description);
   modified = true;
@@ -44,7 +44,7 @@ int URLManagerData::append(const QString& url, const QString& description) {
 }
 
 bool URLManagerData::modify(int i, const QString& url, const QString& description) {
-  if (i < 0 || i >= count() || TrimBlanks(url).isEmpty()) return false;
+  if (i < 0 || i >= count() || trimBlanks(url).isEmpty()) return false;
   m_urls[i] = url;
   m_descriptions[i] = description;
   modified = true;

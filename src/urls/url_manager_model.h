@@ -13,7 +13,7 @@ namespace vt {
 // The entries the URL Manager keeps of entries read from a file or extracted:
 // urls trimmed, entries with an empty url skipped, an empty (after trimming)
 // description replaced by the untrimmed url field.
-QVector<URLEntry> URLManagerEntries(const QVector<URLEntry>& entries);
+QVector<URLEntry> urlManagerEntries(const QVector<URLEntry>& entries);
 
 class URLManagerData {
  public:
@@ -26,7 +26,7 @@ class URLManagerData {
   QString filePath;
   bool modified = false;
 
-  // Adds the kept entries (URLManagerEntries), emptying the lists first when
+  // Adds the kept entries (urlManagerEntries), emptying the lists first when
   // clear is set. Returns the number added.
   int load(const QVector<URLEntry>& entries, bool clear);
   // Appends an entry when the trimmed url is not empty (texts kept untrimmed);

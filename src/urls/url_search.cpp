@@ -7,18 +7,18 @@
 
 namespace vt {
 
-QString URLSearchableText(const QString& line, URLSearchField field) {
+QString urlSearchableText(const QString& line, URLSearchField field) {
   switch (field) {
-    case URLSearchField::Urls: return SplitURLLine(line).url;
-    case URLSearchField::Comments: return SplitURLLine(line).description;
+    case URLSearchField::Urls: return splitURLLine(line).url;
+    case URLSearchField::Comments: return splitURLLine(line).description;
     case URLSearchField::Both: break;
   }
   return line;
 }
 
-URLSearchResult URLSearch(const QStringList& start, const URLSearchOptions& o) {
+URLSearchResult urlSearch(const QStringList& start, const URLSearchOptions& o) {
   URLSearchResult result;
-  if (TrimBlanks(o.text1).isEmpty()) {
+  if (trimBlanks(o.text1).isEmpty()) {
     result.outcome = URLSearchOutcome::NoText1;
     result.lines = start;
     return result;
@@ -29,7 +29,7 @@ URLSearchResult URLSearch(const QStringList& start, const URLSearchOptions& o) {
   QStringList searchable;
   if (o.field != URLSearchField::Both) {
     searchable.reserve(n);
-    for (const QString& line : start) searchable.append(URLSearchableText(line, o.field));
+    for (const QString& line : start) searchable.append(urlSearchableText(line, o.field));
   }
   const QStringList& texts = o.field == URLSearchField::Both ? start : searchable;
   auto matches = [&](int i, const QString& text, bool containing) {
@@ -39,7 +39,7 @@ URLSearchResult URLSearch(const QStringList& start, const URLSearchOptions& o) {
   std::vector<bool> inResult(size_t(n), false);
   for (int i = 0; i < n; ++i) inResult[size_t(i)] = matches(i, o.text1, o.containing1);
 
-  if (o.join != URLSearchJoin::Ignore && TrimBlanks(o.text2).isEmpty()) {
+  if (o.join != URLSearchJoin::Ignore && trimBlanks(o.text2).isEmpty()) {
     result.outcome = URLSearchOutcome::NoText2;
   } else if (o.join == URLSearchJoin::And) {
     for (int i = 0; i < n; ++i)
@@ -59,7 +59,7 @@ URLSearchResult URLSearch(const QStringList& start, const URLSearchOptions& o) {
   return result;
 }
 
-QString URLSearchMessage(const URLSearchResult& result) {
+QString urlSearchMessage(const URLSearchResult& result) {
   if (result.lines.isEmpty()) return QStringLiteral("No matching items found.");
   return QStringLiteral("Found ") + QString::number(result.lines.size()) +
          QStringLiteral(" items.");

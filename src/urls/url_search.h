@@ -34,15 +34,15 @@ struct URLSearchResult {
 };
 
 // The part of a line a search looks at.
-QString URLSearchableText(const QString& line, URLSearchField field);
+QString urlSearchableText(const QString& line, URLSearchField field);
 
 // Filters the starting list, keeping its order. With "or" a line that matches
 // both texts is listed once, in its place among the matches of text 1, and
 // the matches of text 2 alone follow in their order.
-URLSearchResult URLSearch(const QStringList& start, const URLSearchOptions& options);
+URLSearchResult urlSearch(const QStringList& start, const URLSearchOptions& options);
 
 // The box shown after a search that ran: "No matching items found." or
 // "Found N items.".
-QString URLSearchMessage(const URLSearchResult& result);
+QString urlSearchMessage(const URLSearchResult& result);
 
 }  // namespace vt

@@ -1,5 +1,5 @@
 #pragma once
-// frmURLSearch "URL Search": filters a copy of the URL Assistant's hold list
+// URLSearchDialog "URL Search": filters a copy of the URL Assistant's hold list
 // by one or two texts. Modal; "Accept" hands the result back.
 
 #include <QDialog>
@@ -17,33 +17,33 @@ namespace vt {
 class Program;
 class URLAssistantLists;
 
-class frmURLSearch : public QDialog {
+class URLSearchDialog : public QDialog {
   Q_OBJECT
  public:
-  frmURLSearch(Program& program, const QStringList& start, QWidget* parent = nullptr);
+  URLSearchDialog(Program& program, const QStringList& start, QWidget* parent = nullptr);
 
-  QRadioButton* optSearch[3] = {};  // urls, comments, both
-  QLineEdit* txtSearch[2] = {};
-  QRadioButton* optContaining[2] = {};
-  QRadioButton* optNotContaining[2] = {};
-  QRadioButton* optAnd = nullptr;
-  QRadioButton* optOr = nullptr;
-  QRadioButton* optIgnore = nullptr;
-  QCheckBox* chkCaseSensitive = nullptr;
-  QRadioButton* optView[3] = {};  // urls only, comments only, both
-  QListView* lstDisplay = nullptr;
-  QPushButton* cmdSearch = nullptr;
-  QPushButton* cmdRestore = nullptr;
-  QPushButton* cmdAccept = nullptr;
-  QPushButton* cmdCancel = nullptr;
+  QRadioButton* searchRadioButtons[3] = {};  // urls, comments, both
+  QLineEdit* searchEdits[2] = {};
+  QRadioButton* containingRadioButtons[2] = {};
+  QRadioButton* notContainingRadioButtons[2] = {};
+  QRadioButton* andRadioButton = nullptr;
+  QRadioButton* orRadioButton = nullptr;
+  QRadioButton* ignoreRadioButton = nullptr;
+  QCheckBox* caseSensitiveCheckBox = nullptr;
+  QRadioButton* viewRadioButtons[3] = {};  // urls only, comments only, both
+  QListView* displayList = nullptr;
+  QPushButton* searchButton = nullptr;
+  QPushButton* restoreButton = nullptr;
+  QPushButton* acceptButton = nullptr;
+  QPushButton* cancelButton = nullptr;
 
   URLSearchOptions options() const;
   const QStringList& resultList() const { return m_result; }
   // The lines the display shows, in its view.
   QStringList displayed() const;
 
-  void Search();
-  void RestoreList();
+  void search();
+  void restoreList();
 
  private:
   void rebuildDisplay();

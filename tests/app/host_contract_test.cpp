@@ -53,18 +53,18 @@ class Fake : public HostUnderTest {
 class Real : public HostUnderTest {
  public:
   Real() {
-    m_f.program().Options.InsertStartTemplate = false;
-    NewDocument(m_f.program(), &m_f.window());
+    m_f.program().options.insertStartTemplate = false;
+    newDocument(m_f.program(), &m_f.window());
   }
   AssistantHost& host() override { return m_f.window().assistantHost(); }
   void setDocument(const QString& text, int start, int end) override {
     m_f.control()->setTextAll(text);
     m_f.control()->setSelection(start, end);
   }
-  QString text() override { return m_f.control() ? m_f.control()->TextAll() : QString(); }
-  int caret() override { return m_f.control() ? m_f.control()->CaretOffset() : -1; }
-  void setLowerCase(bool lower) override { m_f.program().Options.LowerCaseFlag = lower; }
-  bool painting() override { return m_f.control()->Redraw(); }
+  QString text() override { return m_f.control() ? m_f.control()->textAll() : QString(); }
+  int caret() override { return m_f.control() ? m_f.control()->caretOffset() : -1; }
+  void setLowerCase(bool lower) override { m_f.program().options.lowerCaseFlag = lower; }
+  bool painting() override { return m_f.control()->redraw(); }
   void closeDocument() override {
     m_f.active()->closeWithoutAsking();
     m_f.settle();
@@ -101,23 +101,23 @@ TEST_P(HostContract, TextBlocksFollowTheCaseRuleUnlessKeepCase) {
     SCOPED_TRACE(c.expected);
     h->setLowerCase(c.lower);
     h->setDocument("aXb", 1, 2);  // the selection is replaced
-    h->host().InsertTextBlock("<P>New</p>", c.keepCase);
+    h->host().insertTextBlock("<P>New</p>", c.keepCase);
     EXPECT_EQ(doc(), c.expected);
   }
 }
 
 TEST_P(HostContract, WrapAndTaggedTextPlaceTheCaret) {
   h->setDocument("one word two", 4, 8);
-  h->host().WrapSelection("<B>", "</B>");
+  h->host().wrapSelection("<B>", "</B>");
   EXPECT_EQ(doc(), "one <B>word</B>| two");
   // Nothing selected: the caret stands between the two texts.
   h->setDocument("ab", 1, 1);
-  h->host().WrapSelection("<I>", "</I>");
+  h->host().wrapSelection("<I>", "</I>");
   EXPECT_EQ(doc(), "a<I>|</I>b");
   // Tagged text goes in as given, over the selection.
   h->setLowerCase(true);
   h->setDocument("abc", 1, 2);
-  h->host().InsertTaggedText("<HR>");
+  h->host().insertTaggedText("<HR>");
   EXPECT_EQ(doc(), "a<HR>|c");
   EXPECT_EQ(h->host().selectedText(), "");
 }
@@ -150,11 +150,11 @@ TEST_P(HostContract, WithoutAWindowTheOfferDecides) {
   h->closeDocument();
   EXPECT_FALSE(h->host().hasActiveEditWindow());
   h->answerOffer(false);
-  EXPECT_FALSE(h->host().RequireEditWindow());
+  EXPECT_FALSE(h->host().requireEditWindow());
   EXPECT_FALSE(h->host().hasActiveEditWindow());
-  EXPECT_FALSE(EditWindowReady(h->host()));
+  EXPECT_FALSE(editWindowReady(h->host()));
   h->answerOffer(true);
-  EXPECT_TRUE(h->host().RequireEditWindow());
+  EXPECT_TRUE(h->host().requireEditWindow());
   EXPECT_TRUE(h->host().hasActiveEditWindow());
   EXPECT_EQ(h->text(), "");
 }
@@ -170,18 +170,18 @@ INSTANTIATE_TEST_SUITE_P(Hosts, HostContract,
 // active meanwhile (an assistant's dialog may open a window while it works).
 TEST(PaintingGuard, EndsOnTheControlItPausedAndNestsOnTheControl) {
   EditorFixture f;
-  f.program().Options.InsertStartTemplate = false;
-  NewDocument(f.program(), &f.window());
+  f.program().options.insertStartTemplate = false;
+  newDocument(f.program(), &f.window());
   EditControl* first = f.control();
   {
     PaintingOff paused(f.window().assistantHost());
-    EXPECT_FALSE(first->Redraw());
-    NewDocument(f.program(), &f.window());
+    EXPECT_FALSE(first->redraw());
+    newDocument(f.program(), &f.window());
     ASSERT_NE(f.control(), first);
-    EXPECT_TRUE(f.control()->Redraw());
+    EXPECT_TRUE(f.control()->redraw());
   }
-  EXPECT_TRUE(first->Redraw());
-  EXPECT_TRUE(f.control()->Redraw());
+  EXPECT_TRUE(first->redraw());
+  EXPECT_TRUE(f.control()->redraw());
 
   // Guards on the control itself nest the same way; a stray end before them
   // does not unbalance the count.
@@ -189,9 +189,9 @@ TEST(PaintingGuard, EndsOnTheControlItPausedAndNestsOnTheControl) {
   {
     PaintingOff a(first);
     { PaintingOff b(first); }
-    EXPECT_FALSE(first->Redraw());
+    EXPECT_FALSE(first->redraw());
   }
-  EXPECT_TRUE(first->Redraw());
+  EXPECT_TRUE(first->redraw());
   PaintingOff none(static_cast<EditControl*>(nullptr));
 }
 

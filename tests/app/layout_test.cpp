@@ -22,7 +22,7 @@ using vt::test::EditorFixture;
 
 namespace {
 
-QString Flags(const QAction* a) {
+QString flags(const QAction* a) {
   QString out;
   if (!a->isEnabled()) out += QStringLiteral(" disabled");
   if (!a->isVisible()) out += QStringLiteral(" hidden");
@@ -30,7 +30,7 @@ QString Flags(const QAction* a) {
   return out;
 }
 
-void DumpMenu(const QMenu* menu, const QString& indent, QStringList& out) {
+void dumpMenu(const QMenu* menu, const QString& indent, QStringList& out) {
   for (QAction* a : menu->actions()) {
     if (a->property("vtWindowEntry").toBool()) continue;
     if (a->isSeparator()) {
@@ -38,23 +38,23 @@ void DumpMenu(const QMenu* menu, const QString& indent, QStringList& out) {
     } else if (QMenu* sub = a->menu()) {
       out << indent + QStringLiteral("> ") + a->text() + QStringLiteral(" [") + sub->objectName() +
                  QLatin1Char(']');
-      DumpMenu(sub, indent + QStringLiteral("  "), out);
+      dumpMenu(sub, indent + QStringLiteral("  "), out);
     } else {
       out << indent + a->objectName() + QStringLiteral(" | ") + a->text() + QStringLiteral(" | ") +
-                 a->shortcut().toString() + Flags(a);
+                 a->shortcut().toString() + flags(a);
     }
   }
 }
 
-void DumpBar(const QMenuBar* bar, const QString& name, QStringList& out) {
+void dumpBar(const QMenuBar* bar, const QString& name, QStringList& out) {
   out << QStringLiteral("menu bar ") + name;
   for (QAction* a : bar->actions()) {
     out << QStringLiteral("> ") + a->text();
-    if (a->menu()) DumpMenu(a->menu(), QStringLiteral("  "), out);
+    if (a->menu()) dumpMenu(a->menu(), QStringLiteral("  "), out);
   }
 }
 
-void DumpButtons(const QWidget* row, const QString& name, QStringList& out) {
+void dumpButtons(const QWidget* row, const QString& name, QStringList& out) {
   out << QStringLiteral("buttons ") + name;
   const QLayout* layout = row->layout();
   for (int i = 0; layout && i < layout->count(); ++i) {
@@ -68,26 +68,26 @@ void DumpButtons(const QWidget* row, const QString& name, QStringList& out) {
 TEST(CommandLayout, MenusToolBarsAndButtonsStayWhereUsersKnowThem) {
   EditorFixture f;
   QStringList out;
-  DumpBar(f.window().mainMenuBar(), QStringLiteral("main"), out);
-  DumpBar(f.window().editMenuBar(), QStringLiteral("edit"), out);
+  dumpBar(f.window().mainMenuBar(), QStringLiteral("main"), out);
+  dumpBar(f.window().editMenuBar(), QStringLiteral("edit"), out);
   out << QStringLiteral("pop-up styles");
-  DumpMenu(f.window().popups().mnuStyles(), QStringLiteral("  "), out);
+  dumpMenu(f.window().popups().stylesMenu(), QStringLiteral("  "), out);
   out << QStringLiteral("pop-up right button");
-  DumpMenu(f.window().popups().mnuRightMouseButton(), QStringLiteral("  "), out);
+  dumpMenu(f.window().popups().rightMouseButtonMenu(), QStringLiteral("  "), out);
   for (int i = 0; i < 9; ++i) {
     const QString name = QStringLiteral("p3d(%1)").arg(i);
-    DumpButtons(f.window().upperToolBar()->findChild<QFrame*>(name), name, out);
+    dumpButtons(f.window().upperToolBar()->findChild<QFrame*>(name), name, out);
   }
   for (int i = 0; i < 2; ++i) {
     const QString name = QStringLiteral("p3dTB2(%1)").arg(i);
-    DumpButtons(f.window().lowerToolBar()->findChild<QFrame*>(name), name, out);
+    dumpButtons(f.window().lowerToolBar()->findChild<QFrame*>(name), name, out);
   }
   f.window().setPaletteVisible(true);
-  DumpButtons(f.window().palette(), QStringLiteral("palette"), out);
-  f.program().Options.InsertStartTemplate = false;
-  NewDocument(f.program(), &f.window());
+  dumpButtons(f.window().palette(), QStringLiteral("palette"), out);
+  f.program().options.insertStartTemplate = false;
+  newDocument(f.program(), &f.window());
   ASSERT_NE(f.active(), nullptr);
-  DumpButtons(f.active()->buttonBar()->row()->parentWidget(), QStringLiteral("edit window"), out);
+  dumpButtons(f.active()->buttonBar()->row()->parentWidget(), QStringLiteral("edit window"), out);
 
   const QString expectedPath = QStringLiteral(VELTRANE_TESTS_DIR "/app/command_layout.txt");
   QFile expected(expectedPath);

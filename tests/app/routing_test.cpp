@@ -47,11 +47,11 @@ class Routing : public ::testing::Test {
   }
   CommandButton* button(const char* name) { return f.window().toolButton(name); }
   QWidget* paletteButton(int i) {
-    return f.window().palette()->findChild<QWidget*>(QStringLiteral("cmdTag(%1)").arg(i));
+    return f.window().palette()->findChild<QWidget*>(QStringLiteral("TagPaletteButton(%1)").arg(i));
   }
   EditControl* newEmptyDocument(const QString& text = QString()) {
-    f.program().Options.InsertStartTemplate = false;
-    NewDocument(f.program(), &f.window());
+    f.program().options.insertStartTemplate = false;
+    newDocument(f.program(), &f.window());
     f.control()->setTextAll(text);
     return f.control();
   }
@@ -59,7 +59,7 @@ class Routing : public ::testing::Test {
 
 TEST_F(Routing, BoldWithoutDocumentAsksForAWindow) {
   f.prompter().answer(MsgResult::Cancel);
-  click(button("cmdBold"));
+  click(button("Bold"));
   ASSERT_EQ(f.prompter().count(), 1);
   EXPECT_EQ(f.prompter().last().text,
             "To use this tool an edit window must be open. \r\n\r\nWould you like to open a new edit window?");
@@ -68,41 +68,41 @@ TEST_F(Routing, BoldWithoutDocumentAsksForAWindow) {
   EXPECT_TRUE(f.window().editWindows().isEmpty());
 
   f.prompter().answer(MsgResult::OK);
-  click(button("cmdBold"));
+  click(button("Bold"));
   ASSERT_NE(f.active(), nullptr);
-  const QString text = f.control()->TextAll();
-  const int caret = f.control()->CaretOffset();
+  const QString text = f.control()->textAll();
+  const int caret = f.control()->caretOffset();
   EXPECT_EQ(text.mid(caret - 3, 7), "<B></B>");
   EXPECT_TRUE(text.startsWith("<HTML>\r\n<HEAD>\r\n<TITLE><B></B></TITLE>"));
 }
 
 TEST_F(Routing, PressGuardIgnoresClicksThatDidNotStartWithAPress) {
   EditControl* c = newEmptyDocument("word");
-  button("cmdBold")->click();  // as the keyboard would: no mouse press
-  EXPECT_EQ(c->TextAll(), "word");
+  button("Bold")->click();  // as the keyboard would: no mouse press
+  EXPECT_EQ(c->textAll(), "word");
   c->setSelection(0, 4);
-  click(button("cmdBold"));
-  EXPECT_EQ(c->TextAll(), "<B>word</B>");
+  click(button("Bold"));
+  EXPECT_EQ(c->textAll(), "<B>word</B>");
 }
 
 TEST_F(Routing, PaletteWithoutDocumentOnlyOffersAWindow) {
   f.prompter().answer(MsgResult::OK);
   click(paletteButton(6));
   ASSERT_NE(f.active(), nullptr);
-  EXPECT_FALSE(f.control()->TextAll().contains("<LI>"));
+  EXPECT_FALSE(f.control()->textAll().contains("<LI>"));
   // With the window there, the button inserts at the caret.
   f.control()->setTextAll("");
   click(paletteButton(1));
-  EXPECT_EQ(f.control()->TextAll(), "<BR>\r\n");
+  EXPECT_EQ(f.control()->textAll(), "<BR>\r\n");
   click(paletteButton(0));
-  EXPECT_EQ(f.control()->TextAll(), "<BR>\r\n<HR>\r\n");
-  f.program().Options.LowerCaseFlag = true;
+  EXPECT_EQ(f.control()->textAll(), "<BR>\r\n<HR>\r\n");
+  f.program().options.lowerCaseFlag = true;
   click(paletteButton(11));
-  EXPECT_EQ(f.control()->TextAll(), "<BR>\r\n<HR>\r\n<dir>");
+  EXPECT_EQ(f.control()->textAll(), "<BR>\r\n<HR>\r\n<dir>");
 }
 
 TEST_F(Routing, PaletteButtonsInIndexOrderWithTips) {
-  frmToolBar2* palette = f.window().palette();
+  TagPalette* palette = f.window().palette();
   ASSERT_NE(palette, nullptr);
   EXPECT_EQ(palette->windowTitle(), "Basic Tags");
   int lastX = -1;
@@ -127,30 +127,30 @@ TEST_F(Routing, ReversedSelectionIsBracketedExactly) {
   c->setSelStartX(5);  // after "four"
   c->setSelEndY(1);
   c->setSelEndX(5);  // after "one "
-  WrapWithTag(InsertionOf(f.program()), "b", c);
-  EXPECT_EQ(c->TextAll(), "one <B>two three\r\nfour</B> five");
-  EXPECT_EQ(editorState(f.program()).LastCommand.code, 7);
-  EXPECT_EQ(editorState(f.program()).LastCommand.text, "B");
+  wrapWithTag(insertionOf(f.program()), "b", c);
+  EXPECT_EQ(c->textAll(), "one <B>two three\r\nfour</B> five");
+  EXPECT_EQ(editorState(f.program()).lastCommand.code, 7);
+  EXPECT_EQ(editorState(f.program()).lastCommand.text, "B");
 }
 
 TEST_F(Routing, WrapWithTagCases) {
   EditControl* c = newEmptyDocument();
-  WrapWithTag(InsertionOf(f.program()), "b", c);
-  EXPECT_EQ(c->TextAll(), "<B></B>");
-  EXPECT_EQ(c->CaretOffset(), 3);
-  f.program().Options.LowerCaseFlag = true;
+  wrapWithTag(insertionOf(f.program()), "b", c);
+  EXPECT_EQ(c->textAll(), "<B></B>");
+  EXPECT_EQ(c->caretOffset(), 3);
+  f.program().options.lowerCaseFlag = true;
   c->setTextAll("x");
   c->setSelection(0, 1);
-  WrapWithTag(InsertionOf(f.program()), "CITE", c);
-  EXPECT_EQ(c->TextAll(), "<cite>x</cite>");
-  EXPECT_EQ(c->CaretOffset(), 14);
+  wrapWithTag(insertionOf(f.program()), "CITE", c);
+  EXPECT_EQ(c->textAll(), "<cite>x</cite>");
+  EXPECT_EQ(c->caretOffset(), 14);
   c->setTextAll("");
-  WrapBlock(InsertionOf(f.program()), "HTML", c);
-  EXPECT_EQ(c->TextAll(), "<html>\r\n\r\n</html>");
+  wrapBlock(insertionOf(f.program()), "HTML", c);
+  EXPECT_EQ(c->textAll(), "<html>\r\n\r\n</html>");
   c->setTextAll("note");
   c->setSelection(0, 4);
-  WrapComment(InsertionOf(f.program()), c);
-  EXPECT_EQ(c->TextAll(), "<!--note-->");
+  wrapComment(insertionOf(f.program()), c);
+  EXPECT_EQ(c->textAll(), "<!--note-->");
 }
 
 TEST_F(Routing, ListOfThreeParagraphsWithAWrappedOneGivesThreeItems) {
@@ -158,36 +158,36 @@ TEST_F(Routing, ListOfThreeParagraphsWithAWrappedOneGivesThreeItems) {
       "first\r\n" + QString("a long paragraph that word wrap breaks over several display lines ").repeated(6) +
       "\r\nthird");
   c->resize(200, 300);
-  c->setSelection(0, c->TextLength());
-  ListFromSelection(InsertionOf(f.program()), c, "UL");
-  const QString text = c->TextAll();
+  c->setSelection(0, c->textLength());
+  listFromSelection(insertionOf(f.program()), c, "UL");
+  const QString text = c->textAll();
   EXPECT_EQ(text.count("<LI>"), 3);
   EXPECT_TRUE(text.startsWith("<UL>\r\n<LI>first\r\n<LI>a long"));
   EXPECT_TRUE(text.endsWith("<LI>third\r\n</UL>"));
-  EXPECT_EQ(editorState(f.program()).LastCommand.code, 6);
+  EXPECT_EQ(editorState(f.program()).lastCommand.code, 6);
 
   c->setTextAll("");
-  ListFromSelection(InsertionOf(f.program()), c, "OL");
-  EXPECT_EQ(c->TextAll(), "<OL>\r\n<LI>\r\n</OL>\r\n");
+  listFromSelection(insertionOf(f.program()), c, "OL");
+  EXPECT_EQ(c->textAll(), "<OL>\r\n<LI>\r\n</OL>\r\n");
 }
 
 TEST_F(Routing, LineBreaksAndParagraphMarkings) {
   EditControl* c = newEmptyDocument("one\r\ntwo\r\nthree");
-  AutoinsertLineBreaks(InsertionOf(f.program()), c, false);
-  EXPECT_EQ(c->TextAll(), "one<BR>\r\ntwo<BR>\r\nthree<BR>");
+  autoinsertLineBreaks(insertionOf(f.program()), c, false);
+  EXPECT_EQ(c->textAll(), "one<BR>\r\ntwo<BR>\r\nthree<BR>");
   c->setTextAll("only line");
-  AutoinsertLineBreaks(InsertionOf(f.program()), c, false);
-  EXPECT_EQ(c->TextAll(), "only line");
+  autoinsertLineBreaks(insertionOf(f.program()), c, false);
+  EXPECT_EQ(c->textAll(), "only line");
 
-  f.program().Options.BracketParagraphs = true;
-  f.program().Options.BracketParagraphsStyle = 2;
+  f.program().options.bracketParagraphs = true;
+  f.program().options.bracketParagraphsStyle = 2;
   c->setTextAll("Text\r\n\r\nMore");
-  AutoinsertParagraphMarkings(InsertionOf(f.program()), c, false);
-  EXPECT_EQ(c->TextAll(), "<P ALIGN=\"CENTER\">Text</P>\r\n\r\n<P ALIGN=\"CENTER\">More</P>");
-  f.program().Options.BracketParagraphs = false;
+  autoinsertParagraphMarkings(insertionOf(f.program()), c, false);
+  EXPECT_EQ(c->textAll(), "<P ALIGN=\"CENTER\">Text</P>\r\n\r\n<P ALIGN=\"CENTER\">More</P>");
+  f.program().options.bracketParagraphs = false;
   c->setTextAll("a\r\nb");
-  AutoinsertParagraphMarkings(InsertionOf(f.program()), c, false);
-  EXPECT_EQ(c->TextAll(), "a<P>\r\nb<P>");
+  autoinsertParagraphMarkings(insertionOf(f.program()), c, false);
+  EXPECT_EQ(c->textAll(), "a<P>\r\nb<P>");
 }
 
 // Lines selected with the keys end at column 1 of the line after them: that
@@ -198,13 +198,13 @@ TEST_F(Routing, LineCommandsTakeTheLinesTheKeysSelected) {
     int shiftDowns;
     const char* result;
   } cases[] = {
-      {"mnuCmdLineBreaks", 2, "aa<BR>\r\nbb<BR>\r\ncc\r\ndd"},
-      {"mnuCmdLineBreaks", 3, "aa<BR>\r\nbb<BR>\r\ncc<BR>\r\ndd"},
-      {"mnuCmdLineBreaks", 1, "aa\r\nbb\r\ncc\r\ndd"},  // one line: nothing to do
-      {"mnuCmdParagraphMarkings", 2, "aa<P>\r\nbb<P>\r\ncc\r\ndd"},
-      {"mnuCmdBulletedList", 2, "<UL>\r\n<LI>aa\r\n<LI>bb\r\n</UL>\r\ncc\r\ndd"},
-      {"mnuCmdBulletedList", 1, "<UL>\r\n<LI>aa\r\n</UL>\r\nbb\r\ncc\r\ndd"},
-      {"mnuCmdNumberedList", 3, "<OL>\r\n<LI>aa\r\n<LI>bb\r\n<LI>cc\r\n</OL>\r\ndd"},
+      {"CommandLineBreaks", 2, "aa<BR>\r\nbb<BR>\r\ncc\r\ndd"},
+      {"CommandLineBreaks", 3, "aa<BR>\r\nbb<BR>\r\ncc<BR>\r\ndd"},
+      {"CommandLineBreaks", 1, "aa\r\nbb\r\ncc\r\ndd"},  // one line: nothing to do
+      {"CommandParagraphMarkings", 2, "aa<P>\r\nbb<P>\r\ncc\r\ndd"},
+      {"CommandBulletedList", 2, "<UL>\r\n<LI>aa\r\n<LI>bb\r\n</UL>\r\ncc\r\ndd"},
+      {"CommandBulletedList", 1, "<UL>\r\n<LI>aa\r\n</UL>\r\nbb\r\ncc\r\ndd"},
+      {"CommandNumberedList", 3, "<OL>\r\n<LI>aa\r\n<LI>bb\r\n<LI>cc\r\n</OL>\r\ndd"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(QStringLiteral("%1, %2 lines").arg(k.command).arg(k.shiftDowns).toStdString());
@@ -212,105 +212,105 @@ TEST_F(Routing, LineCommandsTakeTheLinesTheKeysSelected) {
     QTest::keyClick(c->focusProxy(), Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < k.shiftDowns; ++i) QTest::keyClick(c->focusProxy(), Qt::Key_Down, Qt::ShiftModifier);
     f.run(k.command);
-    EXPECT_EQ(c->TextAll(), k.result);
+    EXPECT_EQ(c->textAll(), k.result);
   }
   // The whole text: its final line end is no line of its own.
   EditControl* c = newEmptyDocument("x\r\ny\r\n");
-  f.run("mnuCmdLineBreaks");
-  EXPECT_EQ(c->TextAll(), "x<BR>\r\ny<BR>\r\n");
+  f.run("CommandLineBreaks");
+  EXPECT_EQ(c->textAll(), "x<BR>\r\ny<BR>\r\n");
   c = newEmptyDocument("hello\r\n");
-  f.run("mnuCmdLineBreaks");
-  EXPECT_EQ(c->TextAll(), "hello\r\n");
+  f.run("CommandLineBreaks");
+  EXPECT_EQ(c->textAll(), "hello\r\n");
   // A list of lines that end inside the last one leaves the rest of it after the list.
   c = newEmptyDocument("aa\r\nbb rest");
   c->setSelection(0, 6);
-  f.run("mnuCmdBulletedList");
-  EXPECT_EQ(c->TextAll(), "<UL>\r\n<LI>aa\r\n<LI>bb\r\n</UL>\r\n rest");
+  f.run("CommandBulletedList");
+  EXPECT_EQ(c->textAll(), "<UL>\r\n<LI>aa\r\n<LI>bb\r\n</UL>\r\n rest");
 }
 
 TEST_F(Routing, ParagraphButtonFollowsItsSettings) {
   EditControl* c = newEmptyDocument();
-  f.program().Options.LineBreaks = 3;
-  click(button("cmdParagraph"));
-  EXPECT_EQ(c->TextAll(), "\r\n<P>\r\n");
+  f.program().options.lineBreaks = 3;
+  click(button("ParagraphButton"));
+  EXPECT_EQ(c->textAll(), "\r\n<P>\r\n");
   QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-  QApplication::sendEvent(button("cmdParagraph"), &enter);
+  QApplication::sendEvent(button("ParagraphButton"), &enter);
   EXPECT_EQ(f.window().statusText(), "Insert 'Begin new paragraph' (<P>) tag at cursor");
 
   // "Bracket with <P ALIGN=&CENTER></P>" twice switches back to the tag only.
-  f.run("mnuBracketParagraphs(2)");
-  EXPECT_TRUE(f.program().Options.BracketParagraphs);
-  EXPECT_EQ(f.program().Options.BracketParagraphsStyle, 2);
-  QApplication::sendEvent(button("cmdParagraph"), &enter);
+  f.run("ParagraphStyle(2)");
+  EXPECT_TRUE(f.program().options.bracketParagraphs);
+  EXPECT_EQ(f.program().options.bracketParagraphsStyle, 2);
+  QApplication::sendEvent(button("ParagraphButton"), &enter);
   EXPECT_EQ(f.window().statusText(), "Bracket selected text with paragraph (<P></P>) tags");
-  f.run("mnuBracketParagraphs(2)");
-  EXPECT_FALSE(f.program().Options.BracketParagraphs);
+  f.run("ParagraphStyle(2)");
+  EXPECT_FALSE(f.program().options.bracketParagraphs);
   c->setTextAll("");
-  f.program().Options.LineBreaks = 0;
-  click(button("cmdParagraph"));
-  EXPECT_EQ(c->TextAll(), "<P>");
+  f.program().options.lineBreaks = 0;
+  click(button("ParagraphButton"));
+  EXPECT_EQ(c->textAll(), "<P>");
 }
 
 TEST_F(Routing, RepeatAfterPasteUsesTheCaseRule) {
   EditControl* c = newEmptyDocument();
   QApplication::clipboard()->setText("<em>hi</em>");
-  f.run("mnuEPaste");
-  EXPECT_EQ(c->TextAll(), "<em>hi</em>");
-  f.run("mnuCmdRepeat");
-  EXPECT_EQ(c->TextAll(), "<em>hi</em><EM>HI</EM>");
+  f.run("Paste");
+  EXPECT_EQ(c->textAll(), "<em>hi</em>");
+  f.run("CommandRepeat");
+  EXPECT_EQ(c->textAll(), "<em>hi</em><EM>HI</EM>");
   // Nothing recorded: a repeat does nothing.
-  editorState(f.program()).LastCommand = LastCommandRecord{};
-  f.run("mnuCmdRepeat");
-  EXPECT_EQ(c->TextAll(), "<em>hi</em><EM>HI</EM>");
+  editorState(f.program()).lastCommand = LastCommandRecord{};
+  f.run("CommandRepeat");
+  EXPECT_EQ(c->textAll(), "<em>hi</em><EM>HI</EM>");
 }
 
 TEST_F(Routing, IsoEntitiesKeepTheirCase) {
   EditControl* c = newEmptyDocument();
-  const QString copyId = "mnuISO(5)";
+  const QString copyId = "ISOCharacter(5)";
   ASSERT_EQ(f.window().commands().find(copyId)->caption, QString::fromUtf8("\xc2\xa9  (&&copy;)"));
   f.run(copyId);
-  f.program().Options.LowerCaseFlag = true;
+  f.program().options.lowerCaseFlag = true;
   f.run(copyId);
-  EXPECT_EQ(c->TextAll(), "&copy;&copy;");
-  EXPECT_EQ(EntityOfIsoCaption("<  (&&lt;)"), "&lt;");
+  EXPECT_EQ(c->textAll(), "&copy;&copy;");
+  EXPECT_EQ(entityOfIsoCaption("<  (&&lt;)"), "&lt;");
 }
 
 TEST_F(Routing, OtherInsertions) {
   EditControl* c = newEmptyDocument();
-  f.program().Options.WebRoot = "/home/ann/WebRoot/";
-  f.run("mnuInsertWebRoot");
-  EXPECT_EQ(c->TextAll(), "file:///home/ann/WebRoot/");
+  f.program().options.webRoot = "/home/ann/WebRoot/";
+  f.run("InsertWebRoot");
+  EXPECT_EQ(c->textAll(), "file:///home/ann/WebRoot/");
   c->setTextAll("");
-  f.run("mnuCreatedWith");
-  EXPECT_EQ(c->TextAll(),
+  f.run("CreatedWithLink");
+  EXPECT_EQ(c->textAll(),
             "<A HREF=\"http://www.orbent.example/\">This page was created with Veltrane Pro</A>");
   c->setTextAll("");
   f.prompter().answer(QString("/Home/Ann/Pic.GIF"));
-  f.run("mnuLocalFileReference");
+  f.run("LocalFileReference");
   EXPECT_EQ(f.prompter().last().title, "Select Name of Local File");
-  EXPECT_EQ(c->TextAll(), "file:///home/ann/pic.gif");
-  EXPECT_EQ(editorState(f.program()).LastCommand.code, 10);
+  EXPECT_EQ(c->textAll(), "file:///home/ann/pic.gif");
+  EXPECT_EQ(editorState(f.program()).lastCommand.code, 10);
 }
 
 TEST_F(Routing, TypingKeys) {
   EditControl* c = newEmptyDocument("word");
   c->setSelection(0, 4);
   QTest::keyClick(c->focusProxy(), Qt::Key_U, Qt::ControlModifier);
-  EXPECT_EQ(c->TextAll(), "<U>word</U>");
+  EXPECT_EQ(c->textAll(), "<U>word</U>");
   c->setSelection(3, 7);
   QTest::keyClick(c->focusProxy(), Qt::Key_Backspace);
-  EXPECT_EQ(c->TextAll(), "<U></U>");
+  EXPECT_EQ(c->textAll(), "<U></U>");
   c->setTextAll("para");
   c->setSelection(0, 4);
   QTest::keyClick(c->focusProxy(), Qt::Key_Return, Qt::ShiftModifier);
-  EXPECT_TRUE(c->TextAll().startsWith("para<P>"));
+  EXPECT_TRUE(c->textAll().startsWith("para<P>"));
   EXPECT_GT(c->count(), 1);  // the Enter went on to the control
 }
 
 TEST_F(Routing, CtrlAThenCtrlBThenCtrlSOnAnOpenedFile) {
   for (bool lower : {false, true}) {
-    f.program().Options.LowerCaseFlag = lower;
-    f.program().Options.AutoBackup = false;
+    f.program().options.lowerCaseFlag = lower;
+    f.program().options.autoBackup = false;
     const QString path = f.home().writeFile("t.htm", "word");
     f.window().openCommandLineFile(path);
     QWidget* target = f.control()->focusProxy();
@@ -327,25 +327,25 @@ TEST_F(Routing, CtrlAThenCtrlBThenCtrlSOnAnOpenedFile) {
 TEST_F(Routing, FiltersMenuRunsTheFilters) {
   EditControl* c = newEmptyDocument("a\tb\r\n<b>bold</b>");
   f.prompter().answer(MsgResult::Cancel);
-  f.run("mnuFilterSpurious");
+  f.run("FilterSpurious");
   EXPECT_EQ(f.prompter().last().defaultButton, MsgResult::Cancel);
-  EXPECT_EQ(c->TextAll(), "a\tb\r\n<b>bold</b>");
+  EXPECT_EQ(c->textAll(), "a\tb\r\n<b>bold</b>");
   c->setCaretOffset(0);
-  f.run("mnuFilterStripHtml");
+  f.run("FilterStripHtml");
   EXPECT_EQ(f.prompter().last().text, "Filter operation complete.");
-  EXPECT_FALSE(c->TextAll().contains("<b>"));
+  EXPECT_FALSE(c->textAll().contains("<b>"));
 }
 
 TEST_F(Routing, TabKeyInsertsATab) {
   EditControl* c = newEmptyDocument("ab");
   c->setCaretOffset(1);
   QTest::keyClick(c->focusProxy(), Qt::Key_Tab);
-  EXPECT_EQ(c->TextAll(), "a\tb");
+  EXPECT_EQ(c->textAll(), "a\tb");
 }
 
 TEST_F(Routing, DroppedFilesOpenLastFirstAndStopAtTheFirstFailure) {
-  f.program().Options.AutoBackup = false;
-  f.program().Options.InsertStartTemplate = false;
+  f.program().options.autoBackup = false;
+  f.program().options.insertStartTemplate = false;
   const QString a = f.home().writeFile("a.htm", "A");
   const QString b = f.home().writeFile("b.txt", "B1\r\nB2");
   const QString c = f.home().writeFile("c.htm", "C");
@@ -353,9 +353,9 @@ TEST_F(Routing, DroppedFilesOpenLastFirstAndStopAtTheFirstFailure) {
   const auto windows = f.window().editWindows();
   ASSERT_EQ(windows.size(), 3);
   EXPECT_EQ(windows[0]->caption(), c);
-  EXPECT_EQ(windows[1]->text1()->TextAll(), "B1<BR>\r\nB2<BR>");
+  EXPECT_EQ(windows[1]->editControl()->textAll(), "B1<BR>\r\nB2<BR>");
   EXPECT_EQ(windows[2]->caption(), a);
-  EXPECT_EQ(ini::readValue(f.program().SettingsPath, "Recent Files", "RecentFile1", 4095).value_or(""), a);
+  EXPECT_EQ(ini::readValue(f.program().settingsPath, "Recent Files", "RecentFile1", 4095).value_or(""), a);
 
   // A directory in the middle stops the series with the open error.
   f.window().openDroppedFiles({a, f.home().dir() + "ProBack", c});
@@ -369,36 +369,36 @@ TEST_F(Routing, MenuBarsFollowTheActiveWindow) {
   for (QAction* a : f.window().editMenuBar()->actions()) titles << a->text();
   EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Options", "F&ilters", "&ISO", "&Command", "&Special",
                                  "&URL", "O&bjects", "&Publish", "&Window", "&Help"}));
-  NewDocument(f.program(), &f.window());
+  newDocument(f.program(), &f.window());
   EXPECT_EQ(f.window().currentMenuBar(), f.window().editMenuBar());
   // A command of a feature not built yet is present and disabled.
-  EXPECT_FALSE(f.run("mnucmdConvertBookmarkfile"));
+  EXPECT_FALSE(f.run("ConvertBookmarkFile"));
 }
 
 TEST_F(Routing, PopupMenus) {
-  frmPopUpMenus& popups = f.window().popups();
-  EXPECT_EQ(popups.mnuStyles()->actions().size(), 18);
-  f.program().Options.LowerCaseFlag = true;
-  QMetaObject::invokeMethod(popups.mnuRightMouseButton(), "aboutToShow");
+  PopupMenus& popups = f.window().popups();
+  EXPECT_EQ(popups.stylesMenu()->actions().size(), 18);
+  f.program().options.lowerCaseFlag = true;
+  QMetaObject::invokeMethod(popups.rightMouseButtonMenu(), "aboutToShow");
   QStringList literals;
-  for (QAction* a : popups.mnuRightMouseButton()->actions())
-    if (a->objectName().startsWith("rmb(")) literals << a->text();
+  for (QAction* a : popups.rightMouseButtonMenu()->actions())
+    if (a->objectName().startsWith("PopupTag(")) literals << a->text();
   EXPECT_EQ(literals, QStringList({"<p>", "</p>", "<br>", "<hr>", "<li>", "<ul>", "</ul>", "<ol>", "</ol>"}));
 }
 
 TEST_F(Routing, StatusPanelTexts) {
   QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-  QApplication::sendEvent(button("cmdBold"), &enter);
+  QApplication::sendEvent(button("Bold"), &enter);
   EXPECT_EQ(f.window().statusText(), "Selected text will be displayed as BOLD");
   QEvent plain(QEvent::Enter);
   QApplication::sendEvent(f.window().upperToolBar(), &plain);
   EXPECT_EQ(f.window().statusText(), "");
-  EXPECT_EQ(button("cmdHeader(4)")->toolTip(), "Mark text a heading level 5");
+  EXPECT_EQ(button("HeadingButton(4)")->toolTip(), "Mark text a heading level 5");
 }
 
 TEST_F(Routing, MinimizingHidesToolWindowsAndRestoringShowsThem) {
   f.window().setPaletteVisible(true);
-  f.run("mnuTableToolBar");
+  f.run("TableToolBar");
   QWidget* palette = f.window().palette();
   ASSERT_TRUE(palette->isVisible());
   f.window().showMinimized();
@@ -421,7 +421,7 @@ TEST_F(Routing, StatusPanelShowsTagsAsText) {
   f.settle();
   const int height = f.window().statusBar()->sizeHint().height();
   QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-  QApplication::sendEvent(button("cmdParagraph"), &enter);
+  QApplication::sendEvent(button("ParagraphButton"), &enter);
   EXPECT_EQ(status->text(), "Insert 'Begin new paragraph' (<P>) tag at cursor");
   EXPECT_EQ(status->textFormat(), Qt::PlainText);
   f.window().setStatusText(
@@ -432,7 +432,7 @@ TEST_F(Routing, StatusPanelShowsTagsAsText) {
 }
 
 TEST_F(Routing, EscClosesTheHelpWindow) {
-  QPointer<HelpWindow> help = ShowHelp(f.program());
+  QPointer<HelpWindow> help = showHelp(f.program());
   ASSERT_NE(help, nullptr);
   help->activateWindow();
   QTest::keyClick(help->browser(), Qt::Key_Escape);
@@ -448,7 +448,7 @@ TEST_F(Routing, DialogsAreCentredWithTheirLaidOutSize) {
   auto* body = new QWidget(&dialog);
   body->setFixedSize(300, 120);
   layout->addWidget(body);
-  CenterOnScreen(&dialog);
+  centerOnScreen(&dialog);
   dialog.show();
   f.settle();
   const QRect area = dialog.screen()->availableGeometry();
@@ -469,14 +469,14 @@ TEST_F(Routing, ToolWindowsNeverPlacedOpenBesideTheEditingArea) {
   f.window().move(screen.topLeft());
   f.window().resize(screen.width() / 2, screen.height() / 2);
   f.settle();
-  PlaceToolWindow(&tool, 0, 0, &f.window());
+  placeToolWindow(&tool, 0, 0, &f.window());
   EXPECT_GT(tool.x(), f.window().frameGeometry().right());
   EXPECT_EQ(tool.y(), area->mapToGlobal(QPoint(0, 0)).y());
   // A second one goes below the first.
   tool.show();
   QWidget second(nullptr, Qt::Tool);
   second.resize(200, 40);
-  PlaceToolWindow(&second, 0, 0, &f.window());
+  placeToolWindow(&second, 0, 0, &f.window());
   EXPECT_EQ(second.x(), tool.x());
   EXPECT_GT(second.y(), tool.frameGeometry().bottom());
   tool.hide();
@@ -485,7 +485,7 @@ TEST_F(Routing, ToolWindowsNeverPlacedOpenBesideTheEditingArea) {
   // of any edit window at its top.
   f.window().resize(screen.width(), screen.height() * 3 / 4);
   f.settle();
-  PlaceToolWindow(&tool, 0, 0, &f.window());
+  placeToolWindow(&tool, 0, 0, &f.window());
   const QRect r(area->mapToGlobal(QPoint(0, 0)), area->size());
   EXPECT_TRUE(r.contains(tool.frameGeometry())) << r.width() << "x" << r.height();
   EXPECT_GT(tool.x(), r.center().x());
@@ -494,17 +494,17 @@ TEST_F(Routing, ToolWindowsNeverPlacedOpenBesideTheEditingArea) {
   tool.show();
   QWidget third(nullptr, Qt::Tool);
   third.resize(200, 40);
-  PlaceToolWindow(&third, 0, 0, &f.window());
+  placeToolWindow(&third, 0, 0, &f.window());
   EXPECT_LT(third.frameGeometry().bottom(), tool.frameGeometry().top());
   EXPECT_TRUE(r.contains(third.frameGeometry()));
   tool.hide();
 
-  PlaceToolWindow(&tool, 150, 90, &f.window());
+  placeToolWindow(&tool, 150, 90, &f.window());
   EXPECT_EQ(tool.pos(), QPoint(150, 90));
 }
 
 // Chooses the entry of the pop-up menu that opens next whose text starts with `text`.
-void ChooseFromNextPopup(const QString& text) {
+void chooseFromNextPopup(const QString& text) {
   QTimer::singleShot(0, [text] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
@@ -532,12 +532,12 @@ TEST_F(Routing, ToolBarButtonsThatDoNotFitAreInTheOverflowMenu) {
   f.settle();
   ASSERT_TRUE(upper->overflowButton()->isVisibleTo(upper));
   const auto hidden = upper->hiddenButtons();
-  EXPECT_TRUE(hidden.contains(button("cmdQuit")));
-  EXPECT_TRUE(hidden.contains(button("cmdToggleToolBar2")));
-  EXPECT_FALSE(hidden.contains(button("cmdNew")));
+  EXPECT_TRUE(hidden.contains(button("Quit")));
+  EXPECT_TRUE(hidden.contains(button("ToggleTagPalette")));
+  EXPECT_FALSE(hidden.contains(button("NewButton")));
   // The palette's toggle, reached through the menu.
   const bool shown = f.window().paletteVisible();
-  ChooseFromNextPopup("Tags");
+  chooseFromNextPopup("Tags");
   click(upper->overflowButton());
   f.settle();
   EXPECT_NE(f.window().paletteVisible(), shown);
@@ -553,7 +553,7 @@ TEST_F(Routing, ToolBarButtonsThatDoNotFitAreInTheOverflowMenu) {
       EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
     }
   EXPECT_TRUE(bar->overflowButton()->isVisibleTo(bar));
-  EXPECT_TRUE(bar->hiddenButtons().contains(f.active()->button("cmdSave")));
+  EXPECT_TRUE(bar->hiddenButtons().contains(f.active()->button("SaveButton")));
 }
 
 // Tile gives six edit windows of a 1100 x 700 main window three columns that fit.
@@ -561,7 +561,7 @@ TEST_F(Routing, TileFitsSixEditWindows) {
   f.window().resize(1100, 700);
   for (int i = 0; i < 6; ++i) newEmptyDocument("x");
   f.settle();
-  f.run("mnuWTile");
+  f.run("Tile");
   f.settle();
   auto* area = f.window().findChild<QMdiArea*>("mdiArea");
   const QRect visible = area->viewport()->rect();

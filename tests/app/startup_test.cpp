@@ -52,7 +52,7 @@ TEST(SingleInstanceTest, SecondCopyWithoutFileIsWarnedAndStops) {
   EXPECT_FALSE(second.acquired());
 
   test::ScriptedPrompter prompter;
-  EXPECT_FALSE(CheckSingleInstance(prompter, second, ""));
+  EXPECT_FALSE(checkSingleInstance(prompter, second, ""));
   ASSERT_EQ(prompter.count(), 1);
   EXPECT_EQ(prompter.last().title, "Veltrane Pro 2000");
   EXPECT_EQ(prompter.last().icon, MsgIcon::Exclamation);
@@ -64,7 +64,7 @@ TEST(SingleInstanceTest, SecondCopyWithoutFileIsWarnedAndStops) {
             "You should see another instance of this program in that list. Terminate that process "
             "then\r\nlaunch Veltrane Pro again.");
   // With a file to open the second copy runs as a program of its own.
-  EXPECT_TRUE(CheckSingleInstance(prompter, second, "/tmp/page.htm"));
+  EXPECT_TRUE(checkSingleInstance(prompter, second, "/tmp/page.htm"));
   EXPECT_EQ(prompter.count(), 1);
 }
 
@@ -86,15 +86,15 @@ TEST(SingleInstanceTest, LockOfAKilledCopyDoesNotStopTheNextStart) {
 class MainWindowTest : public ::testing::Test {
  protected:
   test::TestProgram t;
-  std::unique_ptr<MDIfrmMainForm> window;
+  std::unique_ptr<MainWindow> window;
   void start() {
-    LoadProgramState(t.program());
-    window = std::make_unique<MDIfrmMainForm>(t.program());
+    loadProgramState(t.program());
+    window = std::make_unique<MainWindow>(t.program());
     window->start();
     QApplication::setActiveWindow(window.get());
   }
   QString stored(const char* section, const char* key) {
-    return ini::readValue(t->SettingsPath, section, key, 4095).value_or("<missing>");
+    return ini::readValue(t->settingsPath, section, key, 4095).value_or("<missing>");
   }
 };
 
@@ -102,12 +102,12 @@ TEST_F(MainWindowTest, StartsFromDefaultsAndCtrlQWritesTheSettings) {
   t.home().writeFile("~htmltst.html", "<p>test copy</p>");
   start();
   EXPECT_EQ(window->windowTitle(), "Veltrane Pro");
-  EXPECT_EQ(t->WindowTable.size(), 1);
-  EXPECT_TRUE(t->WindowTable.slot(1).Free);
-  EXPECT_EQ(t->DialogDirectory, QDir::homePath() + "/WebRoot/");
+  EXPECT_EQ(t->windowTable.size(), 1);
+  EXPECT_TRUE(t->windowTable.slot(1).free);
+  EXPECT_EQ(t->dialogDirectory, QDir::homePath() + "/WebRoot/");
   EXPECT_FALSE(window->lowerToolBarVisible());
   EXPECT_EQ(window->resizeButton()->toolTip(), "Display lower tool bar");
-  EXPECT_EQ(QDir::currentPath() + "/", t->ProgramDirectory);
+  EXPECT_EQ(QDir::currentPath() + "/", t->programDirectory);
 
   QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_TRUE(window->shutdownDone());
@@ -139,13 +139,13 @@ TEST_F(MainWindowTest, PlacementAndLowerToolBarComeFromTheSettings) {
 }
 
 TEST_F(MainWindowTest, UnwritableProgramDirectoryStillStartsAndReportsTheSaveOnce) {
-  QDir().mkpath(t->SettingsPath);  // nothing can be written where the settings go
+  QDir().mkpath(t->settingsPath);  // nothing can be written where the settings go
   start();
   EXPECT_TRUE(window->isVisible());
   window->close();
   EXPECT_TRUE(window->shutdownDone());
   ASSERT_EQ(t.prompter().count(), 1);
-  EXPECT_EQ(t.prompter().last().text, "Error: Unable to save the settings in " + t->SettingsPath);
+  EXPECT_EQ(t.prompter().last().text, "Error: Unable to save the settings in " + t->settingsPath);
 }
 
 }  // namespace

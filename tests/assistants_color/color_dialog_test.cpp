@@ -30,8 +30,8 @@ struct Fixture {
   test::TestProgram tp;
   FakeHost host;
   Program& program() { return tp.program(); }
-  frmColorSelect* open() {
-    ShowColorSelect(program(), host);
+  ColorAssistantDialog* open() {
+    showColorSelect(program(), host);
     return tp->state<ColorSelectState>().dialog;
   }
   ColorSelectRecord& record() { return tp->state<ColorSelectState>().record; }
@@ -46,22 +46,22 @@ struct Fixture {
 
 TEST(ColorSelect, FirstOpeningShowsTheDefaultsAndCloseInsertsNothing) {
   Fixture f;
-  frmColorSelect* d = f.open();
+  ColorAssistantDialog* d = f.open();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Background Assistant"));
   EXPECT_FALSE(d->isModal());
-  EXPECT_TRUE(d->optItem[BackgroundItem]->isChecked());
-  EXPECT_TRUE(d->optMode[0]->isChecked());
-  EXPECT_TRUE(d->optBase[0]->isChecked());
-  EXPECT_FALSE(d->cmdLoadImage->isEnabled());
-  EXPECT_FALSE(d->picImage->isVisibleTo(d));
+  EXPECT_TRUE(d->itemRadioButtons[BackgroundItem]->isChecked());
+  EXPECT_TRUE(d->modeRadioButtons[0]->isChecked());
+  EXPECT_TRUE(d->baseRadioButtons[0]->isChecked());
+  EXPECT_FALSE(d->loadImageButton->isEnabled());
+  EXPECT_FALSE(d->imageView->isVisibleTo(d));
   for (QSlider* s : d->scrColor) EXPECT_EQ(s->value(), 192);
-  EXPECT_EQ(d->txtColor[0]->text(), QStringLiteral("C0"));
-  EXPECT_EQ(d->lblItemColor[BackgroundItem]->text(), QStringLiteral("[C0C0C0]"));
-  EXPECT_EQ(d->lblItemColor[LinkItem]->text(), QStringLiteral("[000000]"));
-  EXPECT_EQ(d->txtBody->text().toStdString(),
+  EXPECT_EQ(d->colorEdits[0]->text(), QStringLiteral("C0"));
+  EXPECT_EQ(d->itemColorLabels[BackgroundItem]->text(), QStringLiteral("[C0C0C0]"));
+  EXPECT_EQ(d->itemColorLabels[LinkItem]->text(), QStringLiteral("[000000]"));
+  EXPECT_EQ(d->bodyEdit->text().toStdString(),
             R"(<BODY BGCOLOR="#C0C0C0" TEXT="#000000" LINK="#000000" VLINK="#000000" ALINK="#000000" >)");
-  EXPECT_EQ(d->picPreview->background(), QColor(192, 192, 192));
+  EXPECT_EQ(d->previewArea->background(), QColor(192, 192, 192));
   // Esc closes without inserting.
   QTest::keyClick(d, Qt::Key_Escape);
   EXPECT_TRUE(d->unloaded());
@@ -70,114 +70,114 @@ TEST(ColorSelect, FirstOpeningShowsTheDefaultsAndCloseInsertsNothing) {
 
 TEST(ColorSelect, SlidersBoxesAndBaseFollowOneAnother) {
   Fixture f;
-  frmColorSelect* d = f.open();
-  d->optItem[LinkItem]->click();
+  ColorAssistantDialog* d = f.open();
+  d->itemRadioButtons[LinkItem]->click();
   d->scrColor[0]->setValue(255);
   d->scrColor[1]->setValue(0);
   d->scrColor[2]->setValue(128);
-  EXPECT_EQ(d->lblItemColor[LinkItem]->text(), QStringLiteral("[FF0080]"));
-  EXPECT_EQ(d->txtColor[2]->text(), QStringLiteral("80"));
-  EXPECT_TRUE(d->txtBody->text().contains(QStringLiteral("LINK=\"#FF0080\"")));
-  EXPECT_EQ(d->lblSample[LinkItem]->palette().color(QPalette::WindowText), QColor(255, 0, 128));
+  EXPECT_EQ(d->itemColorLabels[LinkItem]->text(), QStringLiteral("[FF0080]"));
+  EXPECT_EQ(d->colorEdits[2]->text(), QStringLiteral("80"));
+  EXPECT_TRUE(d->bodyEdit->text().contains(QStringLiteral("LINK=\"#FF0080\"")));
+  EXPECT_EQ(d->sampleLabels[LinkItem]->palette().color(QPalette::WindowText), QColor(255, 0, 128));
 
-  d->optBase[1]->click();
-  EXPECT_EQ(d->lblItemColor[LinkItem]->text(), QStringLiteral("[255,000,128]"));
-  EXPECT_EQ(d->txtColor[2]->text(), QStringLiteral("128"));
-  EXPECT_EQ(d->txtColor[2]->maxLength(), 3);
+  d->baseRadioButtons[1]->click();
+  EXPECT_EQ(d->itemColorLabels[LinkItem]->text(), QStringLiteral("[255,000,128]"));
+  EXPECT_EQ(d->colorEdits[2]->text(), QStringLiteral("128"));
+  EXPECT_EQ(d->colorEdits[2]->maxLength(), 3);
 
   // Hex: "1G" keeps the 1; leaving the box sets the slider.
-  d->optBase[0]->click();
-  d->txtColor[0]->clear();
-  QTest::keyClicks(d->txtColor[0], QStringLiteral("1g"));
-  EXPECT_EQ(d->txtColor[0]->text(), QStringLiteral("1"));
-  Q_EMIT d->txtColor[0]->editingFinished();
+  d->baseRadioButtons[0]->click();
+  d->colorEdits[0]->clear();
+  QTest::keyClicks(d->colorEdits[0], QStringLiteral("1g"));
+  EXPECT_EQ(d->colorEdits[0]->text(), QStringLiteral("1"));
+  Q_EMIT d->colorEdits[0]->editingFinished();
   EXPECT_EQ(d->scrColor[0]->value(), 1);
-  d->txtColor[1]->clear();
-  QTest::keyClicks(d->txtColor[1], QStringLiteral("ab"));
-  EXPECT_EQ(d->txtColor[1]->text(), QStringLiteral("AB"));
+  d->colorEdits[1]->clear();
+  QTest::keyClicks(d->colorEdits[1], QStringLiteral("ab"));
+  EXPECT_EQ(d->colorEdits[1]->text(), QStringLiteral("AB"));
   // Enter in a box moves on to Apply and inserts nothing yet.
   QApplication::setActiveWindow(d);
-  d->txtColor[1]->setFocus();
-  QTest::keyClick(d->txtColor[1], Qt::Key_Return);
-  EXPECT_TRUE(d->cmdApply->hasFocus());
+  d->colorEdits[1]->setFocus();
+  QTest::keyClick(d->colorEdits[1], Qt::Key_Return);
+  EXPECT_TRUE(d->applyButton->hasFocus());
   EXPECT_EQ(f.host.text, QString());
   EXPECT_EQ(d->scrColor[1]->value(), 0xAB);
 
   // Choosing an item loads its values; the preview area chooses the background.
-  QTest::mouseClick(d->picPreview, Qt::LeftButton);
-  EXPECT_TRUE(d->optItem[BackgroundItem]->isChecked());
+  QTest::mouseClick(d->previewArea, Qt::LeftButton);
+  EXPECT_TRUE(d->itemRadioButtons[BackgroundItem]->isChecked());
   EXPECT_EQ(d->scrColor[0]->value(), 192);
   // Loading the sliders is no change of either item.
-  EXPECT_EQ(d->lblItemColor[LinkItem]->text(), QStringLiteral("[01AB80]"));
-  EXPECT_EQ(d->lblItemColor[BackgroundItem]->text(), QStringLiteral("[C0C0C0]"));
-  EXPECT_TRUE(d->txtBody->text().contains(QStringLiteral("LINK=\"#01AB80\"")));
+  EXPECT_EQ(d->itemColorLabels[LinkItem]->text(), QStringLiteral("[01AB80]"));
+  EXPECT_EQ(d->itemColorLabels[BackgroundItem]->text(), QStringLiteral("[C0C0C0]"));
+  EXPECT_TRUE(d->bodyEdit->text().contains(QStringLiteral("LINK=\"#01AB80\"")));
 
   // The picker: Cancel changes nothing, a colour sets the sliders.
   f.tp.prompter().answer(test::Cancel{});
-  d->cmdPicker->click();
+  d->pickerButton->click();
   EXPECT_EQ(d->scrColor[0]->value(), 192);
   f.tp.prompter().answer(uint32_t(0x102030));
-  d->cmdPicker->click();
-  EXPECT_EQ(d->lblItemColor[BackgroundItem]->text(), QStringLiteral("[302010]"));
-  EXPECT_EQ(d->picPreview->background(), QColor(0x30, 0x20, 0x10));
+  d->pickerButton->click();
+  EXPECT_EQ(d->itemColorLabels[BackgroundItem]->text(), QStringLiteral("[302010]"));
+  EXPECT_EQ(d->previewArea->background(), QColor(0x30, 0x20, 0x10));
 }
 
 TEST(ColorSelect, AppliesTheEditedBoxAndKeepsTheColoursForTheNextOpening) {
   Fixture f;
-  frmColorSelect* d = f.open();
-  d->optItem[TextItem]->click();
+  ColorAssistantDialog* d = f.open();
+  d->itemRadioButtons[TextItem]->click();
   d->scrColor[2]->setValue(255);
   f.host.setDocument(QStringLiteral("<BODY>x"), 0, 6);
-  d->cmdApply->click();
+  d->applyButton->click();
   EXPECT_EQ(f.host.text.toStdString(),
             R"(<BODY BGCOLOR="#C0C0C0" TEXT="#0000FF" LINK="#000000" VLINK="#000000" ALINK="#000000">x)");
   EXPECT_TRUE(d->unloaded());
 
-  f.tp->Options.LowerCaseFlag = true;
+  f.tp->options.lowerCaseFlag = true;
   d = f.open();
-  EXPECT_EQ(d->lblItemColor[TextItem]->text(), QStringLiteral("[0000FF]"));
-  d->txtBody->setText(QStringLiteral("<body bgcolor=\"#FFFFFF\" >"));
+  EXPECT_EQ(d->itemColorLabels[TextItem]->text(), QStringLiteral("[0000FF]"));
+  d->bodyEdit->setText(QStringLiteral("<body bgcolor=\"#FFFFFF\" >"));
   f.host.setDocument(QString(), 0, 0);
-  d->cmdApply->click();
+  d->applyButton->click();
   EXPECT_EQ(f.host.text, QStringLiteral("<body bgcolor=\"#FFFFFF\">"));
 }
 
 TEST(ColorSelect, ImagesFullPathsWrongTypesAndTheGifCopy) {
   Fixture f;
-  frmColorSelect* d = f.open();
-  d->optMode[1]->click();
-  EXPECT_TRUE(d->cmdLoadImage->isEnabled());
-  EXPECT_TRUE(d->picImage->isVisibleTo(d));
+  ColorAssistantDialog* d = f.open();
+  d->modeRadioButtons[1]->click();
+  EXPECT_TRUE(d->loadImageButton->isEnabled());
+  EXPECT_TRUE(d->imageView->isVisibleTo(d));
 
   // No image chosen: a warning, then the tag is inserted.
-  d->cmdApply->click();
+  d->applyButton->click();
   EXPECT_EQ(f.tp.prompter().last().text, QStringLiteral("WARNING: No image file has been selected."));
   EXPECT_EQ(f.tp.prompter().last().title, QStringLiteral("Veltrane Pro"));
   EXPECT_EQ(f.host.text.toStdString(), Defaults);
 
   d = f.open();
-  EXPECT_TRUE(d->optMode[1]->isChecked());
-  EXPECT_TRUE(d->optItem[TextItem]->isChecked());
+  EXPECT_TRUE(d->modeRadioButtons[1]->isChecked());
+  EXPECT_TRUE(d->itemRadioButtons[TextItem]->isChecked());
   const QString broken = f.tp.home().writeFile(QStringLiteral("broken.gif"), "GIF89a nothing");
   f.tp.prompter().answer(broken);
-  d->cmdLoadImage->click();
+  d->loadImageButton->click();
   EXPECT_EQ(f.tp.prompter().shown().at(f.tp.prompter().count() - 2).file.title, QStringLiteral("Load image file"));
   EXPECT_EQ(f.tp.prompter().last().text, QStringLiteral("Error: Problems loading file ") + broken);
   EXPECT_TRUE(f.record().image.isEmpty());
 
   const QString bmp = f.picture("back.bmp", "BMP");
   f.tp.prompter().answer(bmp);
-  d->cmdLoadImage->click();
-  EXPECT_TRUE(d->txtBody->text().contains(QStringLiteral(" BACKGROUND=\"back.bmp\" ")));
-  EXPECT_FALSE(d->picPreview->tile().isNull());
-  d->chkFullPath->click();
-  EXPECT_TRUE(d->txtBody->text().contains(QStringLiteral(" BACKGROUND=\"FILE://") + bmp + QLatin1Char('"')));
-  d->chkFullPath->click();
+  d->loadImageButton->click();
+  EXPECT_TRUE(d->bodyEdit->text().contains(QStringLiteral(" BACKGROUND=\"back.bmp\" ")));
+  EXPECT_FALSE(d->previewArea->tile().isNull());
+  d->fullPathCheckBox->click();
+  EXPECT_TRUE(d->bodyEdit->text().contains(QStringLiteral(" BACKGROUND=\"FILE://") + bmp + QLatin1Char('"')));
+  d->fullPathCheckBox->click();
 
   // Cancel keeps the window open; No inserts the tag with the BMP.
   f.host.setDocument(QString(), 0, 0);
   f.tp.prompter().answer(MsgResult::Cancel);
-  d->cmdApply->click();
+  d->applyButton->click();
   EXPECT_EQ(f.tp.prompter().last().title, QStringLiteral("BACKGROUND ASSISTANT"));
   EXPECT_EQ(f.tp.prompter().last().buttons, MsgButtons::YesNoCancel);
   EXPECT_EQ(f.tp.prompter().last().icon, MsgIcon::Exclamation);
@@ -187,7 +187,7 @@ TEST(ColorSelect, ImagesFullPathsWrongTypesAndTheGifCopy) {
   // Yes with a cancelled save dialog stops too.
   f.tp.prompter().answer(MsgResult::Yes);
   f.tp.prompter().answer(test::Cancel{});
-  d->cmdApply->click();
+  d->applyButton->click();
   EXPECT_EQ(f.tp.prompter().last().file.title, QStringLiteral("Save image file in GIF format"));
   EXPECT_EQ(f.tp.prompter().last().file.filter, QStringLiteral("GIF (*.gif)|*.gif"));
   EXPECT_FALSE(d->unloaded());
@@ -196,7 +196,7 @@ TEST(ColorSelect, ImagesFullPathsWrongTypesAndTheGifCopy) {
   const QString gif = f.tp.home().path(QStringLiteral("back.gif"));
   f.tp.prompter().answer(MsgResult::Yes);
   f.tp.prompter().answer(gif);
-  d->cmdApply->click();
+  d->applyButton->click();
   QImageReader reader(gif);
   EXPECT_EQ(reader.format(), QByteArray("gif"));
   EXPECT_EQ(reader.size(), QSize(6, 4));
@@ -210,10 +210,10 @@ TEST(ColorSelect, WrongTypeAnsweredNoInsertsTheBmp) {
   Fixture f;
   f.record().mode = BackgroundMode::Image;
   f.record().image = f.picture("back.bmp", "BMP");
-  frmColorSelect* d = f.open();
-  EXPECT_FALSE(d->picPreview->tile().isNull());
+  ColorAssistantDialog* d = f.open();
+  EXPECT_FALSE(d->previewArea->tile().isNull());
   f.tp.prompter().answer(MsgResult::No);
-  d->cmdApply->click();
+  d->applyButton->click();
   EXPECT_TRUE(f.tp.prompter().last().text.startsWith(QStringLiteral("The image file you selected, \"")));
   EXPECT_EQ(f.host.text.toStdString(),
             R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND="back.bmp" TEXT="#000000" LINK="#000000" VLINK="#000000" ALINK="#000000">)");

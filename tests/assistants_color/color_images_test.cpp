@@ -13,7 +13,7 @@
 namespace vt {
 namespace {
 
-QImage Pattern(int w, int h) {
+QImage pattern(int w, int h) {
   QImage img(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 37) % 256, (y * 11) % 256, (x + y) % 256));
@@ -30,7 +30,7 @@ TEST(GifCopy, DecodesBackWithTheSameSizeAndColours) {
   ASSERT_TRUE(img.save(bmp, "BMP"));
   const QString gif = home.path(QStringLiteral("back.gif"));
   QString error;
-  ASSERT_TRUE(SaveGifCopy(bmp, gif, &error)) << error.toStdString();
+  ASSERT_TRUE(saveGifCopy(bmp, gif, &error)) << error.toStdString();
   QImageReader reader(gif);
   EXPECT_EQ(reader.format(), QByteArray("gif"));
   const QImage back = reader.read();
@@ -42,7 +42,7 @@ TEST(GifCopy, DecodesBackWithTheSameSizeAndColours) {
 
 TEST(GifCopy, ManyColoursAndTinyPictures) {
   for (QSize size : {QSize(1, 1), QSize(300, 200)}) {
-    const QByteArray gif = EncodeGif(Pattern(size.width(), size.height()), nullptr);
+    const QByteArray gif = encodeGif(pattern(size.width(), size.height()), nullptr);
     ASSERT_FALSE(gif.isEmpty());
     EXPECT_TRUE(gif.startsWith("GIF8"));
     QImage back;
@@ -54,31 +54,31 @@ TEST(GifCopy, ManyColoursAndTinyPictures) {
 TEST(GifCopy, NeverWritesOverTheOriginalAndKeepsTargetsOnFailure) {
   test::TestHome home;
   const QString bmp = home.path(QStringLiteral("back.bmp"));
-  ASSERT_TRUE(Pattern(8, 8).save(bmp, "BMP"));
+  ASSERT_TRUE(pattern(8, 8).save(bmp, "BMP"));
   const QByteArray original = home.readFile(QStringLiteral("back.bmp"));
   QString error;
-  EXPECT_FALSE(SaveGifCopy(bmp, bmp, &error));
+  EXPECT_FALSE(saveGifCopy(bmp, bmp, &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(home.readFile(QStringLiteral("back.bmp")), original);
 
   // A source that is not a picture leaves an existing target as it was.
   const QString junk = home.writeFile(QStringLiteral("junk.bmp"), "not a picture");
   const QString target = home.writeFile(QStringLiteral("old.gif"), "old");
-  EXPECT_FALSE(SaveGifCopy(junk, target, &error));
+  EXPECT_FALSE(saveGifCopy(junk, target, &error));
   EXPECT_EQ(home.readFile(QStringLiteral("old.gif")), QByteArray("old"));
 }
 
 TEST(PictureLoading, FailsOnBrokenFilesAndOnPicturesBeyondTheLimit) {
   test::TestHome home;
   QString error;
-  EXPECT_TRUE(LoadPicture(home.writeFile(QStringLiteral("x.gif"), "GIF89a garbage"), &error).isNull());
-  EXPECT_TRUE(LoadPicture(home.path(QStringLiteral("missing.gif")), &error).isNull());
+  EXPECT_TRUE(loadPicture(home.writeFile(QStringLiteral("x.gif"), "GIF89a garbage"), &error).isNull());
+  EXPECT_TRUE(loadPicture(home.path(QStringLiteral("missing.gif")), &error).isNull());
   // A tiny GIF whose header claims 65535 x 65535 pixels (16 GB decoded).
-  QByteArray huge = EncodeGif(Pattern(2, 2), nullptr);
+  QByteArray huge = encodeGif(pattern(2, 2), nullptr);
   ASSERT_GE(huge.size(), 10);
   huge[6] = char(0xFF); huge[7] = char(0xFF); huge[8] = char(0xFF); huge[9] = char(0xFF);
-  EXPECT_TRUE(LoadPicture(home.writeFile(QStringLiteral("huge.gif"), huge), &error).isNull());
-  EXPECT_FALSE(LoadPicture(home.writeFile(QStringLiteral("ok.gif"), EncodeGif(Pattern(4, 4), nullptr))).isNull());
+  EXPECT_TRUE(loadPicture(home.writeFile(QStringLiteral("huge.gif"), huge), &error).isNull());
+  EXPECT_FALSE(loadPicture(home.writeFile(QStringLiteral("ok.gif"), encodeGif(pattern(4, 4), nullptr))).isNull());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace vt {
 namespace {
 
-ColorSelectRecord Defaults() {
+ColorSelectRecord defaults() {
   ColorSelectRecord r;
   r.items[BackgroundItem] = {192, 192, 192};
   return r;
@@ -30,9 +30,9 @@ class BodyTag : public ::testing::TestWithParam<BodyCase> {};
 
 TEST_P(BodyTag, WritesTheExactText) {
   const BodyCase& c = GetParam();
-  ColorSelectRecord r = Defaults();
+  ColorSelectRecord r = defaults();
   if (c.setUp) c.setUp(r);
-  EXPECT_EQ(BodyTagText(TagStyle{c.lowerCase}, r, c.fullPath).toStdString(), c.expected);
+  EXPECT_EQ(bodyTagText(TagStyle{c.lowerCase}, r, c.fullPath).toStdString(), c.expected);
 }
 
 const BodyCase BodyCases[] = {
@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BodyTag, ::testing::ValuesIn(BodyCases),
 
 TEST(ColorValues, CodesLabelsAndBoxes) {
   const ColorItem pink{255, 0, 128};
-  EXPECT_EQ(ColorCode(pink), QStringLiteral("FF0080"));
-  EXPECT_EQ(ColorLabel(pink, ColorBase::Hex), QStringLiteral("[FF0080]"));
-  EXPECT_EQ(ColorLabel(pink, ColorBase::Decimal), QStringLiteral("[255,000,128]"));
-  EXPECT_EQ(ComponentText(10, ColorBase::Hex), QStringLiteral("0A"));
-  EXPECT_EQ(ComponentText(10, ColorBase::Decimal), QStringLiteral("010"));
+  EXPECT_EQ(colorCode(pink), QStringLiteral("FF0080"));
+  EXPECT_EQ(colorLabelText(pink, ColorBase::Hex), QStringLiteral("[FF0080]"));
+  EXPECT_EQ(colorLabelText(pink, ColorBase::Decimal), QStringLiteral("[255,000,128]"));
+  EXPECT_EQ(componentText(10, ColorBase::Hex), QStringLiteral("0A"));
+  EXPECT_EQ(componentText(10, ColorBase::Decimal), QStringLiteral("010"));
 }
 
 TEST(ColorValues, BoxesReadWhenLeft) {
@@ -87,28 +87,28 @@ TEST(ColorValues, BoxesReadWhenLeft) {
       {"999", ColorBase::Decimal, 255}, {"", ColorBase::Decimal, 0},     {"7x", ColorBase::Decimal, 7},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ComponentValue(QString::fromLatin1(c.text), c.base), c.value) << c.text;
+    EXPECT_EQ(componentValue(QString::fromLatin1(c.text), c.base), c.value) << c.text;
 }
 
 TEST(ColorValues, HexBoxesTakeOnlyHexDigits) {
   // "1G" typed: the 1 stays, the G does not.
-  EXPECT_TRUE(ComponentKeyAccepted(QLatin1Char('1'), ColorBase::Hex));
-  EXPECT_FALSE(ComponentKeyAccepted(QLatin1Char('G'), ColorBase::Hex));
-  EXPECT_TRUE(ComponentKeyAccepted(QLatin1Char('F'), ColorBase::Hex));
-  EXPECT_FALSE(ComponentKeyAccepted(QLatin1Char('F'), ColorBase::Decimal));
-  EXPECT_TRUE(ComponentKeyAccepted(QLatin1Char('9'), ColorBase::Decimal));
+  EXPECT_TRUE(componentKeyAccepted(QLatin1Char('1'), ColorBase::Hex));
+  EXPECT_FALSE(componentKeyAccepted(QLatin1Char('G'), ColorBase::Hex));
+  EXPECT_TRUE(componentKeyAccepted(QLatin1Char('F'), ColorBase::Hex));
+  EXPECT_FALSE(componentKeyAccepted(QLatin1Char('F'), ColorBase::Decimal));
+  EXPECT_TRUE(componentKeyAccepted(QLatin1Char('9'), ColorBase::Decimal));
 }
 
 TEST(ColorValues, InsertedTagAndImageKinds) {
-  EXPECT_EQ(BodyTagForInsertion(QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\" >")),
+  EXPECT_EQ(bodyTagForInsertion(QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\" >")),
             QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">"));
-  EXPECT_EQ(BodyTagForInsertion(QStringLiteral("<BODY>")), QStringLiteral("<BODY>"));
-  EXPECT_TRUE(IsBackgroundImageType(QStringLiteral("/a/b.gif")));
-  EXPECT_TRUE(IsBackgroundImageType(QStringLiteral("/a/b.JpG")));
-  EXPECT_FALSE(IsBackgroundImageType(QStringLiteral("/a/back.bmp")));
-  EXPECT_FALSE(IsBackgroundImageType(QStringLiteral("/a/b.jpeg")));
-  EXPECT_FALSE(IsBackgroundImageType(QStringLiteral("/a/gif")));
-  EXPECT_EQ(WrongImageTypeQuestion(QStringLiteral("/p/back.bmp")).toStdString(),
+  EXPECT_EQ(bodyTagForInsertion(QStringLiteral("<BODY>")), QStringLiteral("<BODY>"));
+  EXPECT_TRUE(isBackgroundImageType(QStringLiteral("/a/b.gif")));
+  EXPECT_TRUE(isBackgroundImageType(QStringLiteral("/a/b.JpG")));
+  EXPECT_FALSE(isBackgroundImageType(QStringLiteral("/a/back.bmp")));
+  EXPECT_FALSE(isBackgroundImageType(QStringLiteral("/a/b.jpeg")));
+  EXPECT_FALSE(isBackgroundImageType(QStringLiteral("/a/gif")));
+  EXPECT_EQ(wrongImageTypeQuestion(QStringLiteral("/p/back.bmp")).toStdString(),
             "The image file you selected, \"/p/back.bmp\" is the wrong type for use as a background.\r\n\r\n"
             "Most browsers will accept \".gif\" format files for graphics operations. Some may also accept "
             "\".jpg\" files.\r\n\r\nVeltrane Pro can convert the file to an appropriate format.\r\n\r\n"

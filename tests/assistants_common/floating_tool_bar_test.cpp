@@ -17,7 +17,7 @@ namespace {
 
 using test::FakeHost;
 
-FloatingToolBarDesign ThreeButtons() {
+FloatingToolBarDesign threeButtons() {
   FloatingToolBarDesign d;
   d.windowName = QStringLiteral("frmThree");
   d.caption = QStringLiteral("Three Buttons");
@@ -25,9 +25,9 @@ FloatingToolBarDesign ThreeButtons() {
   for (const char* name : {"one", "two", "three"})
     d.buttons.push_back({QIcon(), QStringLiteral("Tip %1").arg(QLatin1String(name)),
                          QStringLiteral("Status %1").arg(QLatin1String(name))});
-  d.left = &ProgramOptions::FormToolsLeft;
-  d.top = &ProgramOptions::FormToolsTop;
-  d.visible = &ProgramOptions::FormToolsVisible;
+  d.left = &ProgramOptions::formToolsLeft;
+  d.top = &ProgramOptions::formToolsTop;
+  d.visible = &ProgramOptions::formToolsVisible;
   return d;
 }
 
@@ -36,13 +36,13 @@ struct Fixture {
   FakeHost host;
   QStringList pressed;  // "index:L" or "index:R"
   int closings = 0;
-  FloatingToolBarSlot slot{tp.program(), host, ThreeButtons(),
+  FloatingToolBarSlot slot{tp.program(), host, threeButtons(),
                            [this](int index, Qt::MouseButton button) {
                              pressed << QStringLiteral("%1:%2").arg(index).arg(
                                  button == Qt::RightButton ? QLatin1Char('R') : QLatin1Char('L'));
                            },
                            [this] { ++closings; }};
-  ProgramOptions& options() { return tp->Options; }
+  ProgramOptions& options() { return tp->options; }
   FloatingToolBar* open() {
     slot.show();
     return slot.window();
@@ -72,7 +72,7 @@ TEST(FloatingToolBar, ButtonsActOnAReleaseAfterAPressAndTellTheMouseButtons) {
 
 TEST(FloatingToolBar, NamesCaptionStatusTextsAndTips) {
   Fixture f;
-  f.options().ToolTips = false;
+  f.options().toolTips = false;
   FloatingToolBar* bar = f.open();
   EXPECT_EQ(bar->objectName(), "frmThree");
   EXPECT_EQ(bar->windowTitle(), "Three Buttons");
@@ -94,18 +94,18 @@ TEST(FloatingToolBar, NamesCaptionStatusTextsAndTips) {
 
   // A bar opened with the option on shows its tips at once.
   bar->close();
-  f.options().ToolTips = true;
+  f.options().toolTips = true;
   EXPECT_EQ(f.open()->button(1)->toolTip(), "Tip two");
 }
 
 TEST(FloatingToolBar, OpensAtItsPlaceOnceAndKeepsItsPlaceWhenClosed) {
   Fixture f;
-  f.options().FormToolsLeft = 20;
-  f.options().FormToolsTop = 30.8;
+  f.options().formToolsLeft = 20;
+  f.options().formToolsTop = 30.8;
   FloatingToolBar* bar = f.open();
   EXPECT_EQ(bar->pos(), QPoint(20, 30));
   EXPECT_TRUE(bar->isVisible());
-  EXPECT_TRUE(f.options().FormToolsVisible);
+  EXPECT_TRUE(f.options().formToolsVisible);
   EXPECT_TRUE(f.slot.isOpen());
   EXPECT_EQ(f.host.toolWindows, QVector<QWidget*>{bar});
 
@@ -120,10 +120,10 @@ TEST(FloatingToolBar, OpensAtItsPlaceOnceAndKeepsItsPlaceWhenClosed) {
   bar->move(40, 60);
   bar->close();
   EXPECT_EQ(f.closings, 1);
-  EXPECT_FALSE(f.options().FormToolsVisible);
+  EXPECT_FALSE(f.options().formToolsVisible);
   EXPECT_FALSE(f.slot.isOpen());
-  EXPECT_EQ(f.options().FormToolsLeft, 40);
-  EXPECT_EQ(f.options().FormToolsTop, 60);
+  EXPECT_EQ(f.options().formToolsLeft, 40);
+  EXPECT_EQ(f.options().formToolsTop, 60);
   // Closing what is closed does nothing more.
   f.slot.close();
   EXPECT_EQ(f.closings, 1);
@@ -138,30 +138,30 @@ TEST(FloatingToolBar, OpensAtItsPlaceOnceAndKeepsItsPlaceWhenClosed) {
 
 TEST(FloatingToolBar, TheSettingsSaveTakesItsPlaceWhileOpenAndNotMinimised) {
   Fixture f;
-  f.options().FormToolsLeft = 20;
-  f.options().FormToolsTop = 30;
+  f.options().formToolsLeft = 20;
+  f.options().formToolsTop = 30;
   // Never opened: the place stays as loaded, the bar counts as closed.
-  f.options().FormToolsVisible = true;
+  f.options().formToolsVisible = true;
   f.slot.rememberState();
-  EXPECT_FALSE(f.options().FormToolsVisible);
-  EXPECT_EQ(f.options().FormToolsLeft, 20);
+  EXPECT_FALSE(f.options().formToolsVisible);
+  EXPECT_EQ(f.options().formToolsLeft, 20);
 
   FloatingToolBar* bar = f.open();
   bar->move(70, 90);
   f.slot.rememberState();
-  EXPECT_TRUE(f.options().FormToolsVisible);
-  EXPECT_EQ(f.options().FormToolsLeft, 70);
-  EXPECT_EQ(f.options().FormToolsTop, 90);
+  EXPECT_TRUE(f.options().formToolsVisible);
+  EXPECT_EQ(f.options().formToolsLeft, 70);
+  EXPECT_EQ(f.options().formToolsTop, 90);
 
   bar->showMinimized();
   bar->move(5, 5);
   f.slot.rememberState();
-  EXPECT_TRUE(f.options().FormToolsVisible);
-  EXPECT_EQ(f.options().FormToolsLeft, 70);
+  EXPECT_TRUE(f.options().formToolsVisible);
+  EXPECT_EQ(f.options().formToolsLeft, 70);
   // Closed while minimised: open no more, and the place from before.
   bar->close();
-  EXPECT_FALSE(f.options().FormToolsVisible);
-  EXPECT_EQ(f.options().FormToolsTop, 90);
+  EXPECT_FALSE(f.options().formToolsVisible);
+  EXPECT_EQ(f.options().formToolsTop, 90);
 }
 
 TEST(FloatingToolBar, TheSlotDeletesItsWindow) {

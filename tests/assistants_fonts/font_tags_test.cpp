@@ -26,50 +26,50 @@ TEST_P(FontTags, WriteTheExactText) {
   EXPECT_EQ(c.generate(TagStyle{c.lowerCase}).toStdString(), c.expected);
 }
 
-QString FontExample(const TagStyle& p) {
+QString fontExample(const TagStyle& p) {
   FontMemory m;
   m.face = QStringLiteral("Arial");
   m.color = QStringLiteral("FF0000");
-  m.size = FontSizeText(QStringLiteral("4"), false, true);
+  m.size = fontSizeText(QStringLiteral("4"), false, true);
   m.includeFace = m.includeColor = m.includeSize = true;
-  return FontStartTag(p, m) + QLatin1Char('|') + FontEndTag(p);
+  return fontStartTag(p, m) + QLatin1Char('|') + fontEndTag(p);
 }
 
-QString Rule(const TagStyle& p, const char* size, const char* width, int align, bool noShade,
+QString rule(const TagStyle& p, const char* size, const char* width, int align, bool noShade,
              bool firstColumn) {
   RuleMemory m;
   m.size = QString::fromLatin1(size);
   m.width = QString::fromLatin1(width);
   m.alignment = align;
   m.noShade = noShade;
-  return RuleTagText(p, m, firstColumn);
+  return ruleTagText(p, m, firstColumn);
 }
 
 const TagCase Cases[] = {
-    {"FontExample", false, FontExample, R"(<FONT FACE="Arial" COLOR="#FF0000" SIZE="+4">|</FONT>)"},
-    {"FontExampleLowerCase", true, FontExample, R"(<font face="arial" color="#ff0000" size="+4">|</font>)"},
+    {"FontExample", false, fontExample, R"(<FONT FACE="Arial" COLOR="#FF0000" SIZE="+4">|</FONT>)"},
+    {"FontExampleLowerCase", true, fontExample, R"(<font face="arial" color="#ff0000" size="+4">|</font>)"},
     {"FontNothingIncluded", false,
-     [](const TagStyle& p) { return FontStartTag(p, FontMemory{}) + FontEndTag(p); }, "<FONT></FONT>"},
+     [](const TagStyle& p) { return fontStartTag(p, FontMemory{}) + fontEndTag(p); }, "<FONT></FONT>"},
     {"FontMinusSizeOnly", false,
      [](const TagStyle& p) {
        FontMemory m;
-       m.size = FontSizeText(QStringLiteral("2"), true, true);
+       m.size = fontSizeText(QStringLiteral("2"), true, true);
        m.includeSize = true;
-       return FontStartTag(p, m);
+       return fontStartTag(p, m);
      },
      R"(<FONT SIZE="-2">)"},
     {"BaseFontFirstColumn", false,
-     [](const TagStyle& p) { return BaseFontTagText(p, QStringLiteral("5"), true); }, "<BASEFONT SIZE=5>\r\n"},
+     [](const TagStyle& p) { return baseFontTagText(p, QStringLiteral("5"), true); }, "<BASEFONT SIZE=5>\r\n"},
     {"BaseFontInsideLine", false,
-     [](const TagStyle& p) { return BaseFontTagText(p, QStringLiteral("5"), false); },
+     [](const TagStyle& p) { return baseFontTagText(p, QStringLiteral("5"), false); },
      "\r\n<BASEFONT SIZE=5>\r\n"},
     {"BaseFontLowerCase", true,
-     [](const TagStyle& p) { return BaseFontTagText(p, QStringLiteral("3"), true); }, "<basefont size=3>\r\n"},
-    {"RuleDefaults", false, [](const TagStyle& p) { return Rule(p, "1", "100%", 0, false, true); }, "<HR>\r\n"},
-    {"RuleEmptyBoxes", false, [](const TagStyle& p) { return Rule(p, " ", "", 0, false, true); }, "<HR>\r\n"},
-    {"RuleNoShadeLowerCase", true, [](const TagStyle& p) { return Rule(p, "3", "50%", 2, true, true); },
+     [](const TagStyle& p) { return baseFontTagText(p, QStringLiteral("3"), true); }, "<basefont size=3>\r\n"},
+    {"RuleDefaults", false, [](const TagStyle& p) { return rule(p, "1", "100%", 0, false, true); }, "<HR>\r\n"},
+    {"RuleEmptyBoxes", false, [](const TagStyle& p) { return rule(p, " ", "", 0, false, true); }, "<HR>\r\n"},
+    {"RuleNoShadeLowerCase", true, [](const TagStyle& p) { return rule(p, "3", "50%", 2, true, true); },
      "<hr size=3 width=50% align=right noshade>\r\n"},
-    {"RuleLeftInsideLine", false, [](const TagStyle& p) { return Rule(p, "2", "300", 1, false, false); },
+    {"RuleLeftInsideLine", false, [](const TagStyle& p) { return rule(p, "2", "300", 1, false, false); },
      "\r\n<HR SIZE=2 WIDTH=300 ALIGN=LEFT>\r\n"},
 };
 
@@ -80,7 +80,7 @@ TEST(FontBoxes, StepsAndTheirLimits) {
   using Step = std::function<std::optional<QString>(const QString&, bool)>;
   const Step baseFont = [](const QString& t, bool up) -> std::optional<QString> {
     bool beep = false;
-    const QString shown = BaseFontSizeStep(t, up, &beep);
+    const QString shown = baseFontSizeStep(t, up, &beep);
     if (beep) return std::nullopt;
     return shown;
   };
@@ -91,14 +91,14 @@ TEST(FontBoxes, StepsAndTheirLimits) {
     bool up;
     const char* expected;  // nullptr: beep, unchanged
   } cases[] = {
-      {"font", FontSizeStep, "7", true, nullptr},   {"font", FontSizeStep, "1", false, nullptr},
-      {"font", FontSizeStep, "6", true, "7"},       {"font", FontSizeStep, "2", false, "1"},
+      {"font", fontSizeStep, "7", true, nullptr},   {"font", fontSizeStep, "1", false, nullptr},
+      {"font", fontSizeStep, "6", true, "7"},       {"font", fontSizeStep, "2", false, "1"},
       {"base", baseFont, "7", true, nullptr},       {"base", baseFont, "1", false, nullptr},
       {"base", baseFont, "3", true, "4"},           {"base", baseFont, "3.4", false, "2"},
-      {"size", RuleSizeStep, "1", false, nullptr},  {"size", RuleSizeStep, "1", true, "2"},
-      {"size", RuleSizeStep, "5", false, "4"},      {"width", RuleWidthStep, "95%", true, "105%"},
-      {"width", RuleWidthStep, "10%", false, nullptr}, {"width", RuleWidthStep, "300", true, "310"},
-      {"width", RuleWidthStep, "11%", false, "1%"},
+      {"size", ruleSizeStep, "1", false, nullptr},  {"size", ruleSizeStep, "1", true, "2"},
+      {"size", ruleSizeStep, "5", false, "4"},      {"width", ruleWidthStep, "95%", true, "105%"},
+      {"width", ruleWidthStep, "10%", false, nullptr}, {"width", ruleWidthStep, "300", true, "310"},
+      {"width", ruleWidthStep, "11%", false, "1%"},
   };
   for (const Case& c : cases) {
     const auto next = c.step(QString::fromLatin1(c.text), c.up);
@@ -110,7 +110,7 @@ TEST(FontBoxes, StepsAndTheirLimits) {
     }
   }
   bool beep = false;
-  EXPECT_EQ(BaseFontSizeStep(QStringLiteral("7.2"), true, &beep), QStringLiteral("7"));
+  EXPECT_EQ(baseFontSizeStep(QStringLiteral("7.2"), true, &beep), QStringLiteral("7"));
   EXPECT_TRUE(beep);
 }
 

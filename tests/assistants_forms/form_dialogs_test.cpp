@@ -27,7 +27,7 @@ namespace {
 using test::FakeHost;
 
 template <class Dialog>
-Dialog* Open(FormWindows& windows, int index) {
+Dialog* open(FormWindows& windows, int index) {
   windows.showDialog(index);
   auto* d = qobject_cast<Dialog*>(windows.dialog(index));
   if (d) {
@@ -39,7 +39,7 @@ Dialog* Open(FormWindows& windows, int index) {
 
 // Moves the focus from one box to another as the Tab key does, and lets the
 // checks that follow a focus change run.
-void TabTo(QWidget* to) {
+void tabTo(QWidget* to) {
   to->setFocus(Qt::TabFocusReason);
   QTest::qWait(20);
 }
@@ -48,27 +48,27 @@ TEST(TextBoxDialog, WidthAndHeightBelowOneAreRefusedOnce) {
   test::TestProgram tp;
   FakeHost host;
   FormWindows windows(tp.program(), host);
-  auto* d = Open<frmTextInput>(windows, 1);
+  auto* d = open<TextInputDialog>(windows, 1);
   ASSERT_NE(d, nullptr);
   d->setAdvanced(true);
   for (const char* value : {"0", "-4", "abc"}) {
     tp.prompter().clear();
-    d->txtInputWidth->setFocus(Qt::TabFocusReason);
-    d->txtInputWidth->setText(QString::fromLatin1(value));
-    TabTo(d->txtDefault);
+    d->inputWidthEdit->setFocus(Qt::TabFocusReason);
+    d->inputWidthEdit->setText(QString::fromLatin1(value));
+    tabTo(d->defaultEdit);
     ASSERT_EQ(tp.prompter().count(), 1) << value;
     EXPECT_EQ(tp.prompter().last().text, QStringLiteral("Text width cannot be less than 1"));
     EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Form Assistant"));
     EXPECT_EQ(tp.prompter().last().icon, MsgIcon::Critical);
-    EXPECT_EQ(QApplication::focusWidget(), d->txtInputWidth) << value;
+    EXPECT_EQ(QApplication::focusWidget(), d->inputWidthEdit) << value;
   }
   // The height is checked for text areas only.
-  d->txtInputWidth->setText(QStringLiteral("30"));
+  d->inputWidthEdit->setText(QStringLiteral("30"));
   tp.prompter().clear();
-  d->txtInputHeight->setText(QStringLiteral("0"));
-  d->optTextInputType[1]->setChecked(true);
-  d->txtInputHeight->setFocus(Qt::TabFocusReason);
-  TabTo(d->txtDefault);
+  d->inputHeightEdit->setText(QStringLiteral("0"));
+  d->textInputTypeRadioButtons[1]->setChecked(true);
+  d->inputHeightEdit->setFocus(Qt::TabFocusReason);
+  tabTo(d->defaultEdit);
   ASSERT_EQ(tp.prompter().count(), 1);
   EXPECT_EQ(tp.prompter().last().text, QStringLiteral("Text height cannot be less than 1"));
   // Apply refuses while a box is wrong, and inserts nothing.
@@ -78,9 +78,9 @@ TEST(TextBoxDialog, WidthAndHeightBelowOneAreRefusedOnce) {
   EXPECT_EQ(host.text, QString());
   // Close is never held up: no box, and the record takes the default sizes.
   tp.prompter().clear();
-  d->txtInputWidth->setText(QStringLiteral("0"));
+  d->inputWidthEdit->setText(QStringLiteral("0"));
   const QPointer<QWidget> alive(d);
-  QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+  QTest::mouseClick(d->cancelButton, Qt::LeftButton);
   QTest::qWait(20);
   EXPECT_EQ(tp.prompter().count(), 0);
   // Closing may already have deleted the dialog.
@@ -95,34 +95,34 @@ TEST(TextBoxDialog, HiddenPasswordStyleAndCaptionAsName) {
   test::TestProgram tp;
   FakeHost host;
   FormWindows windows(tp.program(), host);
-  auto* d = Open<frmTextInput>(windows, 1);
+  auto* d = open<TextInputDialog>(windows, 1);
   ASSERT_NE(d, nullptr);
   d->setAdvanced(true);
-  d->optTextInputType[1]->setChecked(true);
+  d->textInputTypeRadioButtons[1]->setChecked(true);
   EXPECT_FALSE(d->singleLineFrame->isVisible());
   EXPECT_TRUE(d->multiLineFrame->isVisible());
-  d->chkPassword->setChecked(true);
-  EXPECT_TRUE(d->optTextInputType[0]->isChecked());
+  d->passwordCheckBox->setChecked(true);
+  EXPECT_TRUE(d->textInputTypeRadioButtons[0]->isChecked());
   EXPECT_TRUE(d->singleLineFrame->isVisible());
   EXPECT_FALSE(d->multiLineFrame->isVisible());
-  d->chkHidden->setChecked(true);
-  EXPECT_FALSE(d->chkPassword->isChecked());
-  d->chkPassword->setChecked(true);
-  EXPECT_FALSE(d->chkHidden->isChecked());
+  d->hiddenCheckBox->setChecked(true);
+  EXPECT_FALSE(d->passwordCheckBox->isChecked());
+  d->passwordCheckBox->setChecked(true);
+  EXPECT_FALSE(d->hiddenCheckBox->isChecked());
 
   // Checking takes a non-blank caption; leaving the caption box copies it again.
-  d->txtCaption->setText(QStringLiteral("   "));
-  d->txtVariableName->setText(QStringLiteral("kept"));
-  d->chkVariableAsCaption->setChecked(true);
-  EXPECT_EQ(d->txtVariableName->text(), QStringLiteral("kept"));
-  d->txtCaption->setFocus(Qt::TabFocusReason);
-  d->txtCaption->setText(QStringLiteral("Email"));
-  TabTo(d->txtDefault);
-  EXPECT_EQ(d->txtVariableName->text(), QStringLiteral("Email"));
+  d->captionEdit->setText(QStringLiteral("   "));
+  d->variableNameEdit->setText(QStringLiteral("kept"));
+  d->variableAsCaptionCheckBox->setChecked(true);
+  EXPECT_EQ(d->variableNameEdit->text(), QStringLiteral("kept"));
+  d->captionEdit->setFocus(Qt::TabFocusReason);
+  d->captionEdit->setText(QStringLiteral("Email"));
+  tabTo(d->defaultEdit);
+  EXPECT_EQ(d->variableNameEdit->text(), QStringLiteral("Email"));
 
-  d->txtMaxLength->setText(QStringLiteral("40"));
-  d->optCaptionPosition[2]->setChecked(true);
-  d->optEndTag[2]->setChecked(true);
+  d->maxLengthEdit->setText(QStringLiteral("40"));
+  d->captionPositionRadioButtons[2]->setChecked(true);
+  d->endTagRadioButtons[2]->setChecked(true);
   d->applyTags();
   EXPECT_EQ(host.beforeCaret() + QLatin1Char('|') + host.afterCaret(),
             QStringLiteral("Email<BR><INPUT TYPE=\"PASSWORD\" NAME=\"Email\" SIZE=\"20\" "
@@ -133,38 +133,38 @@ TEST(ChoiceDialogs, CaptionAsValueAndKeptValues) {
   test::TestProgram tp;
   FakeHost host;
   FormWindows windows(tp.program(), host);
-  auto* d = Open<frmChoiceTags>(windows, 3);
+  auto* d = open<ChoiceInputDialog>(windows, 3);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->kind(), ChoiceKind::CheckBox);
   d->setAdvanced(true);
-  d->txtCaption->setText(QStringLiteral("Yes please"));
-  d->chkCaptionAsValue->setChecked(true);
-  EXPECT_EQ(d->txtValue->text(), QStringLiteral("Yes please"));
-  d->txtCaption->setFocus(Qt::TabFocusReason);
-  d->txtCaption->setText(QStringLiteral("No thanks"));
-  TabTo(d->txtName);
-  EXPECT_EQ(d->txtValue->text(), QStringLiteral("No thanks"));
-  d->txtName->setText(QStringLiteral("answer"));
-  d->optCaptionPosition[1]->setChecked(true);
-  d->chkDefault->setChecked(true);
-  QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+  d->captionEdit->setText(QStringLiteral("Yes please"));
+  d->captionAsValueCheckBox->setChecked(true);
+  EXPECT_EQ(d->valueEdit->text(), QStringLiteral("Yes please"));
+  d->captionEdit->setFocus(Qt::TabFocusReason);
+  d->captionEdit->setText(QStringLiteral("No thanks"));
+  tabTo(d->nameEdit);
+  EXPECT_EQ(d->valueEdit->text(), QStringLiteral("No thanks"));
+  d->nameEdit->setText(QStringLiteral("answer"));
+  d->captionPositionRadioButtons[1]->setChecked(true);
+  d->defaultCheckBox->setChecked(true);
+  QTest::mouseClick(d->okButton, Qt::LeftButton);
   EXPECT_EQ(host.text, QStringLiteral("No thanks<INPUT TYPE=\"CHECKBOX\" NAME=\"answer\" "
                                       "VALUE=\"No thanks\" CHECKED><BR>\r\n"));
   // Closed and opened again: the values are back, and the place is kept.
   d->move(140, 120);
   const QPoint place = d->pos();
-  QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
-  auto* again = Open<frmChoiceTags>(windows, 3);
+  QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+  auto* again = open<ChoiceInputDialog>(windows, 3);
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, d);
-  EXPECT_EQ(again->txtName->text(), QStringLiteral("answer"));
-  EXPECT_TRUE(again->chkDefault->isChecked());
+  EXPECT_EQ(again->nameEdit->text(), QStringLiteral("answer"));
+  EXPECT_TRUE(again->defaultCheckBox->isChecked());
   EXPECT_TRUE(again->advanced());
   EXPECT_EQ(again->pos(), place);
   // The radio button dialog has records of its own.
-  auto* radio = Open<frmChoiceTags>(windows, 2);
+  auto* radio = open<ChoiceInputDialog>(windows, 2);
   ASSERT_NE(radio, nullptr);
-  EXPECT_EQ(radio->txtName->text(), QString());
+  EXPECT_EQ(radio->nameEdit->text(), QString());
   EXPECT_EQ(radio->windowTitle(), QStringLiteral("Radio Button"));
 }
 
@@ -172,52 +172,52 @@ TEST(SelectionListDialog, ItemsAddModifyRemoveClear) {
   test::TestProgram tp;
   FakeHost host;
   FormWindows windows(tp.program(), host);
-  auto* d = Open<frmSelectionListInput>(windows, 4);
+  auto* d = open<SelectionListDialog>(windows, 4);
   ASSERT_NE(d, nullptr);
 
   // Add: a blank item is refused and the dialog stays; then "Apple", selected.
-  tp.prompter().onModal<frmListItem>([&](frmListItem& item) {
+  tp.prompter().onModal<ListItemDialog>([&](ListItemDialog& item) {
     EXPECT_EQ(item.objectName(), QStringLiteral("frmAddListItem"));
     EXPECT_EQ(item.windowTitle(), QStringLiteral("Add New List Item"));
-    item.txtListItem->setText(QStringLiteral("  "));
-    QTest::mouseClick(item.cmdOK, Qt::LeftButton);
+    item.listItemEdit->setText(QStringLiteral("  "));
+    QTest::mouseClick(item.okButton, Qt::LeftButton);
     EXPECT_TRUE(item.isVisible());
-    item.txtListItem->setText(QStringLiteral("Apple"));
-    item.chkDefault->setChecked(true);
-    QTest::mouseClick(item.cmdOK, Qt::LeftButton);
+    item.listItemEdit->setText(QStringLiteral("Apple"));
+    item.defaultCheckBox->setChecked(true);
+    QTest::mouseClick(item.okButton, Qt::LeftButton);
   });
-  QTest::mouseClick(d->cmdNew, Qt::LeftButton);
+  QTest::mouseClick(d->newButton, Qt::LeftButton);
   EXPECT_EQ(tp.prompter().messages(), QStringList{QStringLiteral("List Item field must not be blank.")});
   EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Form Assistant"));
   EXPECT_EQ(tp.prompter().last().icon, MsgIcon::Critical);
-  tp.prompter().onModal<frmListItem>([](frmListItem& item) {
-    item.txtListItem->setText(QStringLiteral("Pear"));
+  tp.prompter().onModal<ListItemDialog>([](ListItemDialog& item) {
+    item.listItemEdit->setText(QStringLiteral("Pear"));
     item.ok();
   });
-  QTest::mouseClick(d->cmdNew, Qt::LeftButton);
-  ASSERT_EQ(d->lstButtons->count(), 2);
-  EXPECT_EQ(d->lstButtons->item(0)->text(), QStringLiteral("Apple  [selected]"));
-  EXPECT_EQ(d->lstButtons->item(1)->text(), QStringLiteral("Pear"));
+  QTest::mouseClick(d->newButton, Qt::LeftButton);
+  ASSERT_EQ(d->buttonsList->count(), 2);
+  EXPECT_EQ(d->buttonsList->item(0)->text(), QStringLiteral("Apple  [selected]"));
+  EXPECT_EQ(d->buttonsList->item(1)->text(), QStringLiteral("Pear"));
 
   // Modify and Remove do nothing without a selected item (no dialog opens).
-  d->lstButtons->clearSelection();
-  d->lstButtons->setCurrentRow(-1);
+  d->buttonsList->clearSelection();
+  d->buttonsList->setCurrentRow(-1);
   d->modifyItem();
   d->removeItem();
   EXPECT_EQ(d->items().size(), 2);
 
   // Modify the first item in place.
-  d->lstButtons->setCurrentRow(0);
-  tp.prompter().onModal<frmListItem>([](frmListItem& item) {
+  d->buttonsList->setCurrentRow(0);
+  tp.prompter().onModal<ListItemDialog>([](ListItemDialog& item) {
     EXPECT_EQ(item.objectName(), QStringLiteral("frmModifyListItem"));
     EXPECT_EQ(item.windowTitle(), QStringLiteral("Modify List Item"));
-    EXPECT_EQ(item.txtListItem->text(), QStringLiteral("Apple"));
-    EXPECT_TRUE(item.chkDefault->isChecked());
-    item.txtListItem->setText(QStringLiteral("Plum"));
-    item.chkDefault->setChecked(false);
+    EXPECT_EQ(item.listItemEdit->text(), QStringLiteral("Apple"));
+    EXPECT_TRUE(item.defaultCheckBox->isChecked());
+    item.listItemEdit->setText(QStringLiteral("Plum"));
+    item.defaultCheckBox->setChecked(false);
     item.ok();
   });
-  QTest::mouseClick(d->cmdModify, Qt::LeftButton);
+  QTest::mouseClick(d->modifyButton, Qt::LeftButton);
   EXPECT_EQ(d->items(), (QVector<ListItem>{{QStringLiteral("Plum"), false}, {QStringLiteral("Pear"), false}}));
 
   // Height below one becomes 1 when the box is left.
@@ -225,34 +225,34 @@ TEST(SelectionListDialog, ItemsAddModifyRemoveClear) {
   d->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d));
   for (const char* value : {"0", "-3"}) {
-    d->txtNumberOfLines->setFocus(Qt::TabFocusReason);
-    d->txtNumberOfLines->setText(QString::fromLatin1(value));
-    TabTo(d->txtCaption);
-    EXPECT_EQ(d->txtNumberOfLines->text(), QStringLiteral("1")) << value;
+    d->numberOfLinesEdit->setFocus(Qt::TabFocusReason);
+    d->numberOfLinesEdit->setText(QString::fromLatin1(value));
+    tabTo(d->captionEdit);
+    EXPECT_EQ(d->numberOfLinesEdit->text(), QStringLiteral("1")) << value;
   }
 
-  d->txtVariableName->setText(QStringLiteral("fruit"));
-  QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+  d->variableNameEdit->setText(QStringLiteral("fruit"));
+  QTest::mouseClick(d->okButton, Qt::LeftButton);
   EXPECT_EQ(host.text, QStringLiteral("<SELECT NAME=\"fruit\" SIZE=\"1\">\r\n    <OPTION>Plum\r\n"
                                       "    <OPTION>Pear\r\n</SELECT><P>\r\n"));
 
   // Remove the selected item; Clear asks, Cancel keeps, OK empties.
-  d->lstButtons->setCurrentRow(1);
-  QTest::mouseClick(d->cmdDelete, Qt::LeftButton);
+  d->buttonsList->setCurrentRow(1);
+  QTest::mouseClick(d->deleteButton, Qt::LeftButton);
   EXPECT_EQ(d->items().size(), 1);
   tp.prompter().clear();
   tp.prompter().answer(MsgResult::Cancel);
-  QTest::mouseClick(d->cmdClear, Qt::LeftButton);
+  QTest::mouseClick(d->clearButton, Qt::LeftButton);
   EXPECT_EQ(d->items().size(), 1);
   EXPECT_EQ(tp.prompter().last().text, QStringLiteral("Delete all items from list?"));
   EXPECT_EQ(tp.prompter().last().buttons, MsgButtons::OKCancel);
   EXPECT_EQ(tp.prompter().last().icon, MsgIcon::Question);
   tp.prompter().answer(MsgResult::OK);
-  QTest::mouseClick(d->cmdClear, Qt::LeftButton);
+  QTest::mouseClick(d->clearButton, Qt::LeftButton);
   EXPECT_EQ(d->items().size(), 0);
   // An empty list is cleared without a question.
   tp.prompter().clear();
-  QTest::mouseClick(d->cmdClear, Qt::LeftButton);
+  QTest::mouseClick(d->clearButton, Qt::LeftButton);
   EXPECT_EQ(tp.prompter().count(), 0);
 }
 
@@ -262,16 +262,16 @@ TEST(SelectionListDialog, CloseButtonForgetsTheItemsOnly) {
   FormWindows windows(tp.program(), host);
   SelectionListRecord& r = tp.program().state<FormRecords>().list;
   r.items = {{QStringLiteral("One"), false}};
-  auto* d = Open<frmSelectionListInput>(windows, 4);
+  auto* d = open<SelectionListDialog>(windows, 4);
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->lstButtons->count(), 1);
-  d->txtVariableName->setText(QStringLiteral("pick"));
+  EXPECT_EQ(d->buttonsList->count(), 1);
+  d->variableNameEdit->setText(QStringLiteral("pick"));
   // The close box keeps everything.
   d->close();
   EXPECT_EQ(r.items.size(), 1);
-  d = Open<frmSelectionListInput>(windows, 4);
+  d = open<SelectionListDialog>(windows, 4);
   ASSERT_NE(d, nullptr);
-  QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+  QTest::mouseClick(d->cancelButton, Qt::LeftButton);
   EXPECT_TRUE(r.items.isEmpty());
   EXPECT_EQ(r.name, QStringLiteral("pick"));
 }
@@ -280,58 +280,58 @@ TEST(ButtonDialogs, SampleFollowsTheCaptionAndOnlyExplains) {
   test::TestProgram tp;
   FakeHost host;
   FormWindows windows(tp.program(), host);
-  auto* d = Open<frmButtonTags>(windows, 5);
+  auto* d = open<ButtonInputDialog>(windows, 5);
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->cmdSampleButton->text(), QStringLiteral("Submit"));
-  const int width = d->cmdSampleButton->width();
-  QWidget* panel = d->cmdSampleButton->parentWidget();
-  d->txtCaption->setText(QStringLiteral("Send the whole order to the shop now"));
-  EXPECT_EQ(d->cmdSampleButton->text(), QStringLiteral("Send the whole order to the shop now"));
-  EXPECT_GT(d->cmdSampleButton->width(), width);
-  EXPECT_LE(d->cmdSampleButton->geometry().right(), panel->width());
-  EXPECT_NEAR(d->cmdSampleButton->x(), panel->width() - d->cmdSampleButton->geometry().right() - 1, 1);
-  d->txtCaption->setText(QString(200, QLatin1Char('W')));
-  EXPECT_LT(d->cmdSampleButton->width(), panel->width());
-  d->txtCaption->setText(QStringLiteral("Go"));
-  EXPECT_EQ(d->cmdSampleButton->width(), width);
-  QTest::mouseClick(d->cmdSampleButton, Qt::LeftButton);
+  EXPECT_EQ(d->sampleButton->text(), QStringLiteral("Submit"));
+  const int width = d->sampleButton->width();
+  QWidget* panel = d->sampleButton->parentWidget();
+  d->captionEdit->setText(QStringLiteral("Send the whole order to the shop now"));
+  EXPECT_EQ(d->sampleButton->text(), QStringLiteral("Send the whole order to the shop now"));
+  EXPECT_GT(d->sampleButton->width(), width);
+  EXPECT_LE(d->sampleButton->geometry().right(), panel->width());
+  EXPECT_NEAR(d->sampleButton->x(), panel->width() - d->sampleButton->geometry().right() - 1, 1);
+  d->captionEdit->setText(QString(200, QLatin1Char('W')));
+  EXPECT_LT(d->sampleButton->width(), panel->width());
+  d->captionEdit->setText(QStringLiteral("Go"));
+  EXPECT_EQ(d->sampleButton->width(), width);
+  QTest::mouseClick(d->sampleButton, Qt::LeftButton);
   ASSERT_EQ(tp.prompter().count(), 1);
   EXPECT_EQ(tp.prompter().last().text,
             QStringLiteral("This button is for display only.\nPlease use the 'Apply tags' button to "
                            "insert tags."));
   EXPECT_EQ(tp.prompter().last().icon, MsgIcon::Information);
   EXPECT_EQ(host.text, QString());
-  EXPECT_EQ(d->lblTitle->text(), QStringLiteral("'Submit' Button"));
+  EXPECT_EQ(d->titleLabel->text(), QStringLiteral("'Submit' Button"));
 }
 
 TEST(FormDialog, TemplateInsertsTheChosenSectionsAndClosesTheFormDialog) {
   test::TestProgram tp;
   FakeHost host;
   FormWindows windows(tp.program(), host);
-  auto* d = Open<frmFormInput>(windows, 0);
+  auto* d = open<FormInputDialog>(windows, 0);
   ASSERT_NE(d, nullptr);
   // Cancel: nothing inserted, the dialog stays.
-  tp.prompter().onModal<frmFormTemplate>([](frmFormTemplate& t) { t.reject(); });
-  QTest::mouseClick(d->cmdCreateFormTemplate, Qt::LeftButton);
+  tp.prompter().onModal<FormTemplateDialog>([](FormTemplateDialog& t) { t.reject(); });
+  QTest::mouseClick(d->createFormTemplateButton, Qt::LeftButton);
   EXPECT_EQ(host.text, QString());
   EXPECT_FALSE(d->unloaded());
 
-  tp.prompter().onModal<frmFormTemplate>([](frmFormTemplate& t) {
-    t.chkInputs[2]->setChecked(true);
-    QTest::mouseClick(t.cmdOK, Qt::LeftButton);
+  tp.prompter().onModal<FormTemplateDialog>([](FormTemplateDialog& t) {
+    t.inputsCheckBoxes[2]->setChecked(true);
+    QTest::mouseClick(t.okButton, Qt::LeftButton);
   });
-  QTest::mouseClick(d->cmdCreateFormTemplate, Qt::LeftButton);
+  QTest::mouseClick(d->createFormTemplateButton, Qt::LeftButton);
   EXPECT_TRUE(host.text.startsWith(QStringLiteral(
       "<FORM METHOD=\"POST\" ACTION=\"mailto: yourname@example.com\">\r\n\r\nRadio Button Selection 1")));
   EXPECT_TRUE(host.calls.contains(QStringLiteral("InsertTaggedText")));
   EXPECT_TRUE(d->unloaded());
   // The choices are kept for the next template.
-  tp.prompter().onModal<frmFormTemplate>([](frmFormTemplate& t) {
-    EXPECT_TRUE(t.chkInputs[2]->isChecked());
-    EXPECT_FALSE(t.chkInputs[0]->isChecked());
+  tp.prompter().onModal<FormTemplateDialog>([](FormTemplateDialog& t) {
+    EXPECT_TRUE(t.inputsCheckBoxes[2]->isChecked());
+    EXPECT_FALSE(t.inputsCheckBoxes[0]->isChecked());
     t.reject();
   });
-  Open<frmFormInput>(windows, 0)->createFormTemplate();
+  open<FormInputDialog>(windows, 0)->createFormTemplate();
 }
 
 TEST(FormDialog, MethodAndActionAroundTheSelection) {
@@ -339,12 +339,12 @@ TEST(FormDialog, MethodAndActionAroundTheSelection) {
   FakeHost host;
   FormWindows windows(tp.program(), host);
   host.setDocument(QStringLiteral("x<B>y</B>z"), 1, 9);
-  auto* d = Open<frmFormInput>(windows, 0);
+  auto* d = open<FormInputDialog>(windows, 0);
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->txtMethod->text(), QStringLiteral("POST"));
-  d->txtMethod->setText(QStringLiteral("get"));
-  d->txtAction->setText(QStringLiteral("/cgi-bin/x"));
-  QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+  EXPECT_EQ(d->methodEdit->text(), QStringLiteral("POST"));
+  d->methodEdit->setText(QStringLiteral("get"));
+  d->actionEdit->setText(QStringLiteral("/cgi-bin/x"));
+  QTest::mouseClick(d->okButton, Qt::LeftButton);
   EXPECT_EQ(host.text, QStringLiteral("x<FORM METHOD=\"get\" ACTION=\"/cgi-bin/x\">\r\n<B>y</B></FORM>\r\nz"));
   EXPECT_EQ(tp.program().state<FormRecords>().form.method, QStringLiteral("get"));
 }
@@ -366,14 +366,14 @@ TEST(FormDialogs, FoldedNormalAndFullHeights) {
     EXPECT_LT(folded, normal) << index;
     EXPECT_LT(normal, full) << index;
     EXPECT_FALSE(d->normalPart->isVisible());
-    EXPECT_TRUE(d->cmdOK->isVisible());
+    EXPECT_TRUE(d->okButton->isVisible());
     d->setCollapsed(false);
     EXPECT_EQ(d->height(), full) << index;
-    QTest::mouseClick(d->cmdResize, Qt::LeftButton);
+    QTest::mouseClick(d->resizeButton, Qt::LeftButton);
     EXPECT_TRUE(d->collapsed());
   }
   FormDialog* form = &windows.loadDialog(0);
-  EXPECT_EQ(form->chkAdvanced, nullptr);
+  EXPECT_EQ(form->advancedCheckBox, nullptr);
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ namespace vt {
 namespace {
 
 // The element text with "|" where the caret stands after insertion.
-QString WithCaret(const ElementText& e) {
+QString withCaret(const ElementText& e) {
   QString t = e.text;
   return t.insert(t.size() - e.caretBack, QLatin1Char('|'));
 }
 
 // The form tags around a selection ("" = none), caret as the editor leaves it.
-QString Wrapped(const FormWrap& w, const QString& selected) {
+QString wrapped(const FormWrap& w, const QString& selected) {
   if (selected.isEmpty()) return w.start + QLatin1Char('|') + w.end;
   return w.start + selected + w.end + QLatin1Char('|');
 }
@@ -39,7 +39,7 @@ TEST_P(FormGenerators, WriteTheExactText) {
   EXPECT_EQ(c.generate(TagStyle{c.lowerCase}).toStdString(), c.expected.toStdString());
 }
 
-TextInputRecord SearchBox() {
+TextInputRecord searchBox() {
   TextInputRecord r;
   r.name = QStringLiteral("q");
   r.caption = QStringLiteral("Search");
@@ -48,7 +48,7 @@ TextInputRecord SearchBox() {
   return r;
 }
 
-ChoiceRecord Choice(const char* name, const char* value, const char* caption) {
+ChoiceRecord choice(const char* name, const char* value, const char* caption) {
   ChoiceRecord r;
   r.name = QString::fromLatin1(name);
   r.value = QString::fromLatin1(value);
@@ -94,57 +94,57 @@ const FormCase Cases[] = {
     // The FORM element.
     {"FormGetNothingSelected", false,
      [](TagStyle s) {
-       return Wrapped(FormTags(s, {QStringLiteral("get"), QStringLiteral("/cgi-bin/x")}, false),
+       return wrapped(formTags(s, {QStringLiteral("get"), QStringLiteral("/cgi-bin/x")}, false),
                       QString());
      },
      QStringLiteral("<FORM METHOD=\"get\" ACTION=\"/cgi-bin/x\">\r\n\r\n|</FORM>\r\n")},
     {"FormAroundSelection", false,
      [](TagStyle s) {
-       return Wrapped(FormTags(s, {QStringLiteral("POST"), QStringLiteral("/Go")}, true),
+       return wrapped(formTags(s, {QStringLiteral("POST"), QStringLiteral("/Go")}, true),
                       QStringLiteral("Name: <INPUT>\r\n"));
      },
      QStringLiteral("<FORM METHOD=\"POST\" ACTION=\"/Go\">\r\nName: <INPUT>\r\n</FORM>\r\n|")},
     {"FormLowerCaseLowersTheMethodNotTheAction", true,
      [](TagStyle s) {
-       return Wrapped(FormTags(s, {QStringLiteral("POST"), QStringLiteral("/CGI/X")}, false),
+       return wrapped(formTags(s, {QStringLiteral("POST"), QStringLiteral("/CGI/X")}, false),
                       QString());
      },
      QStringLiteral("<form method=\"post\" action=\"/CGI/X\">\r\n\r\n|</form>\r\n")},
-    {"DefaultMethod", false, [](TagStyle s) { return DefaultFormMethod(s); }, QStringLiteral("POST")},
-    {"DefaultMethodLowerCase", true, [](TagStyle s) { return DefaultFormMethod(s); },
+    {"DefaultMethod", false, [](TagStyle s) { return defaultFormMethod(s); }, QStringLiteral("POST")},
+    {"DefaultMethodLowerCase", true, [](TagStyle s) { return defaultFormMethod(s); },
      QStringLiteral("post")},
 
     // Text boxes.
-    {"TextBoxCaptionRightNoMark", false, [](TagStyle s) { return WithCaret(TextInputTags(s, SearchBox())); },
+    {"TextBoxCaptionRightNoMark", false, [](TagStyle s) { return withCaret(textInputTags(s, searchBox())); },
      QStringLiteral("<INPUT TYPE=\"TEXT\" NAME=\"q\" SIZE=\"20\">Search| \r\n")},
     {"TextBoxCaptionLeftBreak", false,
      [](TagStyle s) {
-       TextInputRecord r = SearchBox();
+       TextInputRecord r = searchBox();
        r.captionPosition = 0;
        r.endOfLine = EndBreak;
-       return WithCaret(TextInputTags(s, r));
+       return withCaret(textInputTags(s, r));
      },
      QStringLiteral("Search<INPUT TYPE=\"TEXT\" NAME=\"q\" SIZE=\"20\">|<BR>\r\n")},
     {"TextBoxCaptionAboveParagraph", false,
      [](TagStyle s) {
-       TextInputRecord r = SearchBox();
+       TextInputRecord r = searchBox();
        r.captionPosition = 2;
        r.endOfLine = EndParagraph;
-       return WithCaret(TextInputTags(s, r));
+       return withCaret(textInputTags(s, r));
      },
      QStringLiteral("Search<BR><INPUT TYPE=\"TEXT\" NAME=\"q\" SIZE=\"20\">|<P>\r\n")},
     {"TextBoxCaptionBelow", false,
      [](TagStyle s) {
-       TextInputRecord r = SearchBox();
+       TextInputRecord r = searchBox();
        r.captionPosition = 3;
-       return WithCaret(TextInputTags(s, r));
+       return withCaret(textInputTags(s, r));
      },
      QStringLiteral("<INPUT TYPE=\"TEXT\" NAME=\"q\" SIZE=\"20\"><BR>Search| \r\n")},
     {"TextBoxBlankCaptionLeftOut", false,
      [](TagStyle s) {
-       TextInputRecord r = SearchBox();
+       TextInputRecord r = searchBox();
        r.caption = QStringLiteral("   ");
-       return WithCaret(TextInputTags(s, r));
+       return withCaret(textInputTags(s, r));
      },
      QStringLiteral("<INPUT TYPE=\"TEXT\" NAME=\"q\" SIZE=\"20\">| \r\n")},
     {"PasswordWithLimitAndDefault", false,
@@ -155,7 +155,7 @@ const FormCase Cases[] = {
        r.width = 8;
        r.maxLength = 12;
        r.defaultText = QStringLiteral("Secret Word");
-       return TextInputTags(s, r).text;
+       return textInputTags(s, r).text;
      },
      QStringLiteral("<INPUT TYPE=\"PASSWORD\" NAME=\"pw\" SIZE=\"8\" MAXLENGTH=\"12\" "
                     "VALUE=\"Secret Word\"><BR>\r\n")},
@@ -166,7 +166,7 @@ const FormCase Cases[] = {
        r.hidden = true;
        r.password = true;
        r.width = 0;
-       return TextInputTags(s, r).text;
+       return textInputTags(s, r).text;
      },
      QStringLiteral("<INPUT TYPE=\"HIDDEN\" NAME=\"id\"><BR>\r\n")},
     {"TextAreaWithDefaultTextLowerCase", true,
@@ -179,7 +179,7 @@ const FormCase Cases[] = {
        r.width = 40;
        r.height = 5;
        r.defaultText = QStringLiteral("Type HERE");
-       return WithCaret(TextInputTags(s, r));
+       return withCaret(textInputTags(s, r));
      },
      QStringLiteral("Your Notes<br><textarea name=\"Notes\" rows=\"5\" cols=\"40\">Type "
                     "HERE</textarea>|<br>\r\n")},
@@ -190,37 +190,37 @@ const FormCase Cases[] = {
        r.name = QStringLiteral("t");
        r.width = 0;
        r.height = -2;
-       return TextInputTags(s, r).text;
+       return textInputTags(s, r).text;
      },
      QStringLiteral("<TEXTAREA NAME=\"t\" ROWS=\"3\" COLS=\"20\"></TEXTAREA><BR>\r\n")},
 
     // Check boxes and radio buttons.
     {"CheckBoxCaptionRight", false,
      [](TagStyle s) {
-       return WithCaret(ChoiceTags(s, Choice("news", "yes", "Send news"), ChoiceKind::CheckBox));
+       return withCaret(choiceTags(s, choice("news", "yes", "Send news"), ChoiceKind::CheckBox));
      },
      QStringLiteral("<INPUT TYPE=\"CHECKBOX\" NAME=\"news\" VALUE=\"yes\">Send news|<BR>\r\n")},
     {"CheckBoxPreselectedCaptionLeftParagraph", false,
      [](TagStyle s) {
-       ChoiceRecord r = Choice("news", "yes", "Send news");
+       ChoiceRecord r = choice("news", "yes", "Send news");
        r.captionPosition = 1;
        r.preselected = true;
        r.endOfLine = EndParagraph;
-       return WithCaret(ChoiceTags(s, r, ChoiceKind::CheckBox));
+       return withCaret(choiceTags(s, r, ChoiceKind::CheckBox));
      },
      QStringLiteral("Send news<INPUT TYPE=\"CHECKBOX\" NAME=\"news\" VALUE=\"yes\" CHECKED>|<P>\r\n")},
     {"RadioEmptyCaptionLeftOut", false,
      [](TagStyle s) {
-       ChoiceRecord r = Choice("size", "L", "");
+       ChoiceRecord r = choice("size", "L", "");
        r.endOfLine = EndNone;
-       return WithCaret(ChoiceTags(s, r, ChoiceKind::Radio));
+       return withCaret(choiceTags(s, r, ChoiceKind::Radio));
      },
      QStringLiteral("<INPUT TYPE=\"RADIO\" NAME=\"size\" VALUE=\"L\">| \r\n")},
     {"CheckBoxLowerCaseKeepsTypedValues", true,
      [](TagStyle s) {
-       ChoiceRecord r = Choice("Opt", "ON", "Keep Me");
+       ChoiceRecord r = choice("Opt", "ON", "Keep Me");
        r.preselected = true;
-       return ChoiceTags(s, r, ChoiceKind::CheckBox).text;
+       return choiceTags(s, r, ChoiceKind::CheckBox).text;
      },
      QStringLiteral("<input type=\"checkbox\" name=\"Opt\" value=\"ON\" checked>Keep Me<br>\r\n")},
 
@@ -229,7 +229,7 @@ const FormCase Cases[] = {
      [](TagStyle s) {
        SelectionListRecord r;
        r.name = QStringLiteral("pick");
-       return SelectionListTags(s, r);
+       return selectionListTags(s, r);
      },
      QStringLiteral("<SELECT NAME=\"pick\" SIZE=\"1\">\r\n</SELECT><P>\r\n")},
     {"SelectionListInstructionItemsMultiple", false,
@@ -240,7 +240,7 @@ const FormCase Cases[] = {
        r.items = {{QStringLiteral("  Apple "), false}, {QStringLiteral("Pear"), true}};
        r.height = 2;
        r.multiple = true;
-       return SelectionListTags(s, r);
+       return selectionListTags(s, r);
      },
      QStringLiteral(" Pick some: <BR>\r\n<SELECT NAME=\"fruit\" SIZE=\"2\" MULTIPLE>\r\n"
                     "    <OPTION>Apple\r\n    <OPTION SELECTED>Pear\r\n</SELECT><P>\r\n")},
@@ -251,19 +251,19 @@ const FormCase Cases[] = {
        r.instruction = QStringLiteral("   ");
        r.height = -3;
        r.items = {{QStringLiteral("One"), true}};
-       return SelectionListTags(s, r);
+       return selectionListTags(s, r);
      },
      QStringLiteral("<select name=\"L\" size=\"1\">\r\n    <option selected>One\r\n</select><p>\r\n")},
 
     // Submit and reset buttons.
     {"SubmitDefault", false,
-     [](TagStyle s) { return ButtonTags(s, ButtonDefaults(ButtonKind::Submit), ButtonKind::Submit); },
+     [](TagStyle s) { return buttonTags(s, buttonDefaults(ButtonKind::Submit), ButtonKind::Submit); },
      QStringLiteral("<INPUT TYPE=\"SUBMIT\" VALUE=\"Submit\"><BR>\r\n")},
     {"ResetNoMark", false,
      [](TagStyle s) {
-       ButtonRecord b = ButtonDefaults(ButtonKind::Reset);
+       ButtonRecord b = buttonDefaults(ButtonKind::Reset);
        b.endOfLine = EndNone;
-       return ButtonTags(s, b, ButtonKind::Reset);
+       return buttonTags(s, b, ButtonKind::Reset);
      },
      QStringLiteral("<INPUT TYPE=\"RESET\" VALUE=\"Reset\"> \r\n")},
     {"SubmitLowerCaseParagraph", true,
@@ -271,18 +271,18 @@ const FormCase Cases[] = {
        ButtonRecord b;
        b.caption = QStringLiteral("Send It");
        b.endOfLine = EndParagraph;
-       return ButtonTags(s, b, ButtonKind::Submit);
+       return buttonTags(s, b, ButtonKind::Submit);
      },
      QStringLiteral("<input type=\"submit\" value=\"Send It\"><p>\r\n")},
     {"EmptyCaption", false,
      [](TagStyle s) {
        ButtonRecord b;
-       return ButtonTags(s, b, ButtonKind::Reset);
+       return buttonTags(s, b, ButtonKind::Reset);
      },
      QStringLiteral("<INPUT TYPE=\"RESET\" VALUE=\"\"><BR>\r\n")},
 
     // The template.
-    {"TemplateNothingChosen", false, [](TagStyle s) { return FormTemplateText(s, {}); },
+    {"TemplateNothingChosen", false, [](TagStyle s) { return formTemplateText(s, {}); },
      QStringLiteral("<FORM METHOD=\"POST\" ACTION=\"mailto: yourname@example.com\">\r\n\r\n"
                     "<INPUT TYPE=\"SUBMIT\" VALUE=\"Submit\"> \r\n"
                     "<INPUT TYPE=\"RESET\" VALUE=\"Reset\"><P>\r\n\r\n</FORM><P>\r\n")},
@@ -290,7 +290,7 @@ const FormCase Cases[] = {
      [](TagStyle s) {
        FormTemplateChoices c;
        c.inputs.fill(true);
-       return FormTemplateText(s, c);
+       return formTemplateText(s, c);
      },
      FullTemplate},
     {"TemplateLowerCaseKeepsValues", true,
@@ -298,7 +298,7 @@ const FormCase Cases[] = {
        FormTemplateChoices c;
        c.inputs[0] = true;
        c.inputs[3] = true;
-       return FormTemplateText(s, c);
+       return formTemplateText(s, c);
      },
      QStringLiteral(
          "<form method=\"POST\" action=\"mailto: yourname@example.com\">\r\n\r\n"
@@ -314,9 +314,9 @@ const FormCase Cases[] = {
 
     // The list's display of items.
     {"ListItemSelected", false,
-     [](TagStyle) { return ListItemCaption({QStringLiteral("Red"), true}); },
+     [](TagStyle) { return listItemCaption({QStringLiteral("Red"), true}); },
      QStringLiteral("Red  [selected]")},
-    {"ListItemPlain", false, [](TagStyle) { return ListItemCaption({QStringLiteral("Red"), false}); },
+    {"ListItemPlain", false, [](TagStyle) { return listItemCaption({QStringLiteral("Red"), false}); },
      QStringLiteral("Red")},
 };
 

@@ -19,7 +19,7 @@ namespace {
 
 using test::FakeHost;
 
-QString Doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
+QString doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
 
 struct Fixture {
   test::TestProgram tp;
@@ -59,7 +59,7 @@ TEST_P(FormToolBarButtons, LeftAppliesRightOpensTheDialog) {
 
   // Left: the dialog's apply, on a dialog loaded hidden with its defaults.
   QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(Doc(f.host), QStringLiteral("a") + QString::fromLatin1(c.inserted) + QStringLiteral("b"));
+  EXPECT_EQ(doc(f.host), QStringLiteral("a") + QString::fromLatin1(c.inserted) + QStringLiteral("b"));
   EXPECT_EQ(f.host.paintingOffDepth, 0);
   EXPECT_GE(f.host.focusCalls, 1);
   FormDialog* dialog = f.windows.dialog(c.index);
@@ -120,32 +120,32 @@ TEST(FormToolBar, LeftClickWithoutEditWindowOnlyOffersOne) {
 
 TEST(FormToolBar, LowerCaseOptionAppliesToTheDefaults) {
   Fixture f;
-  f.tp->Options.LowerCaseFlag = true;
+  f.tp->options.lowerCaseFlag = true;
   FloatingToolBar* bar = f.openToolBar();
   QTest::mouseClick(bar->button(0), Qt::LeftButton);
   QTest::mouseClick(bar->button(3), Qt::LeftButton);
-  EXPECT_EQ(Doc(f.host), QStringLiteral("<form method=\"post\" action=\"\">\r\n\r\n"
+  EXPECT_EQ(doc(f.host), QStringLiteral("<form method=\"post\" action=\"\">\r\n\r\n"
                                         "<input type=\"checkbox\" name=\"\" value=\"\">|<br>\r\n</form>\r\n"));
 }
 
 TEST(FormToolBar, ItsPlaceAndOpenFlagAndItsDialogsStayWhenItCloses) {
   Fixture f;
-  f.tp->Options.FormToolsLeft = 20;
-  f.tp->Options.FormToolsTop = 30;
+  f.tp->options.formToolsLeft = 20;
+  f.tp->options.formToolsTop = 30;
   FloatingToolBar* bar = f.openToolBar();
   EXPECT_EQ(bar->objectName(), QStringLiteral("frmFormTools"));
   EXPECT_EQ(bar->windowTitle(), QStringLiteral("Form Assistant"));
   EXPECT_FALSE(bar->windowIcon().isNull());
   EXPECT_EQ(bar->buttonCount(), 7);
   EXPECT_EQ(bar->pos(), QPoint(20, 30));
-  EXPECT_TRUE(f.tp->Options.FormToolsVisible);
+  EXPECT_TRUE(f.tp->options.formToolsVisible);
 
   QTest::mouseClick(bar->button(1), Qt::RightButton);
   bar->move(60, 80);
   bar->close();
-  EXPECT_FALSE(f.tp->Options.FormToolsVisible);
-  EXPECT_EQ(f.tp->Options.FormToolsLeft, 60);
-  EXPECT_EQ(f.tp->Options.FormToolsTop, 80);
+  EXPECT_FALSE(f.tp->options.formToolsVisible);
+  EXPECT_EQ(f.tp->options.formToolsLeft, 60);
+  EXPECT_EQ(f.tp->options.formToolsTop, 80);
   EXPECT_FALSE(f.windows.toolBar().isOpen());
   ASSERT_NE(f.windows.dialog(1), nullptr);
   EXPECT_TRUE(f.windows.dialog(1)->isVisible());
@@ -157,10 +157,10 @@ TEST(FormToolBar, SubmitDialogStaysSubmitWhileResetIsApplied) {
   FloatingToolBar* bar = f.openToolBar();
   QTest::mouseClick(bar->button(5), Qt::RightButton);
   QTest::mouseClick(bar->button(6), Qt::LeftButton);
-  auto* submit = qobject_cast<frmButtonTags*>(f.windows.dialog(5));
+  auto* submit = qobject_cast<ButtonInputDialog*>(f.windows.dialog(5));
   ASSERT_NE(submit, nullptr);
-  submit->txtCaption->setText(QStringLiteral("Send"));
-  QTest::mouseClick(submit->cmdOK, Qt::LeftButton);
+  submit->captionEdit->setText(QStringLiteral("Send"));
+  QTest::mouseClick(submit->okButton, Qt::LeftButton);
   EXPECT_EQ(f.host.text, QStringLiteral("<INPUT TYPE=\"RESET\" VALUE=\"Reset\"><BR>\r\n"
                                         "<INPUT TYPE=\"SUBMIT\" VALUE=\"Send\"><BR>\r\n"));
 }

@@ -18,36 +18,36 @@ namespace {
 using test::EditorFixture;
 
 // The windows are the main window's: found by their names.
-FloatingToolBar* ToolBar(EditorFixture& f) {
+FloatingToolBar* toolBar(EditorFixture& f) {
   return f.window().findChild<FloatingToolBar*>(QStringLiteral("frmFormTools"));
 }
-FormDialog* Dialog(EditorFixture& f, const char* name) {
+FormDialog* dialog(EditorFixture& f, const char* name) {
   return f.window().findChild<FormDialog*>(QString::fromLatin1(name));
 }
 
 TEST(FormsInTheMainWindow, F8OpensTheToolBarWhoseButtonsWriteIntoTheActiveWindow) {
   EditorFixture f;
-  f.program().Options.InsertStartTemplate = false;
-  frmZideEditor* w = NewDocument(f.program(), &f.window());
-  w->text1()->setTextAll(QStringLiteral("<P>"));
-  w->text1()->setSelection(3, 3);
-  ASSERT_TRUE(f.run(QStringLiteral("mnuFormToolBar")));
-  FloatingToolBar* bar = ToolBar(f);
+  f.program().options.insertStartTemplate = false;
+  EditWindow* w = newDocument(f.program(), &f.window());
+  w->editControl()->setTextAll(QStringLiteral("<P>"));
+  w->editControl()->setSelection(3, 3);
+  ASSERT_TRUE(f.run(QStringLiteral("FormToolBar")));
+  FloatingToolBar* bar = toolBar(f);
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->isVisible());
   EXPECT_TRUE(f.window().toolWindows().isLoaded(bar));
-  EXPECT_TRUE(f.program().Options.FormToolsVisible);
+  EXPECT_TRUE(f.program().options.formToolsVisible);
 
   QTest::mouseClick(bar->button(3), Qt::LeftButton);
   QTest::mouseClick(bar->button(5), Qt::LeftButton);
   // The caret stays after the check box, before its end-of-line mark.
-  EXPECT_EQ(w->text1()->TextAll(),
+  EXPECT_EQ(w->editControl()->textAll(),
             QStringLiteral("<P><INPUT TYPE=\"CHECKBOX\" NAME=\"\" VALUE=\"\">"
                            "<INPUT TYPE=\"SUBMIT\" VALUE=\"Submit\"><BR>\r\n<BR>\r\n"));
   EXPECT_TRUE(w->modified());
 
   QTest::mouseClick(bar->button(1), Qt::RightButton);
-  FormDialog* text = Dialog(f, "frmTextInput");
+  FormDialog* text = dialog(f, "frmTextInput");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->isVisible());
   EXPECT_TRUE(f.window().toolWindows().isLoaded(text));
@@ -55,23 +55,23 @@ TEST(FormsInTheMainWindow, F8OpensTheToolBarWhoseButtonsWriteIntoTheActiveWindow
 
 TEST(FormsInTheMainWindow, FormsButtonAndMenuEntries) {
   EditorFixture f;
-  CommandButton* button = f.window().toolButton(QStringLiteral("cmdForms"));
+  CommandButton* button = f.window().toolButton(QStringLiteral("FormToolBarButton"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->toolTip(), QStringLiteral("Display form toolbar"));
   QTest::mouseClick(button, Qt::LeftButton);
-  ASSERT_NE(ToolBar(f), nullptr);
-  EXPECT_TRUE(ToolBar(f)->isVisible());
+  ASSERT_NE(toolBar(f), nullptr);
+  EXPECT_TRUE(toolBar(f)->isVisible());
 
   const struct {
     const char* id;
     const char* dialog;
-  } entries[] = {{"mnuFormForm", "frmFormInput"},           {"mnuFormText", "frmTextInput"},
-                 {"mnuFormRadio", "frmRadioButtonTags"},    {"mnuFormCheck", "frmCheckBoxTags"},
-                 {"mnuFormSelection", "frmSelectionListInput"}, {"mnuFormSubmit", "frmAddSubmitButton"},
-                 {"mnuFormReset", "frmAddCommandButton"}};
+  } entries[] = {{"FormForm", "frmFormInput"},           {"FormText", "frmTextInput"},
+                 {"FormRadio", "frmRadioButtonTags"},    {"FormCheck", "frmCheckBoxTags"},
+                 {"FormSelection", "frmSelectionListInput"}, {"FormSubmit", "frmAddSubmitButton"},
+                 {"FormReset", "frmAddCommandButton"}};
   for (const auto& e : entries) {
     ASSERT_TRUE(f.run(QString::fromLatin1(e.id))) << e.id;
-    FormDialog* d = Dialog(f, e.dialog);
+    FormDialog* d = dialog(f, e.dialog);
     ASSERT_NE(d, nullptr) << e.id;
     EXPECT_TRUE(d->isVisible()) << e.id;
   }

@@ -20,39 +20,39 @@ namespace vt {
 namespace {
 
 // The setup dialog's part of a run, given the dialog.
-using Setup = std::function<void(frmFillFrames*)>;
+using Setup = std::function<void(FrameContentsDialog*)>;
 
 // Runs the command: the picker's thumbnail of the layout is clicked, then the
 // setup steps run in the setup dialog, where browses choose the files given,
 // in order. The new window's text, or "(none)".
-QString RunBuilder(test::TestProgram& tp, int layout, Setup setup,
+QString runBuilder(test::TestProgram& tp, int layout, Setup setup,
                    const QStringList& browsed = {}) {
   Program& program = tp.program();
   test::ScriptedPrompter& prompter = tp.prompter();
-  prompter.onModal<frmFrames>([layout](frmFrames& picker) {
+  prompter.onModal<FrameSetDialog>([layout](FrameSetDialog& picker) {
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("DizavIzadid"));
     QTest::mouseClick(picker.picture, Qt::LeftButton, {}, picker.picture->thumbnailCentre(layout));
   });
   // Choosing a layout opens the setup dialog from inside the picker.
-  prompter.onModal<frmFillFrames>([setup](frmFillFrames& fill) { setup(&fill); });
+  prompter.onModal<FrameContentsDialog>([setup](FrameContentsDialog& fill) { setup(&fill); });
   for (const QString& file : browsed) prompter.answer(file);
-  frmZideEditor* window = DizavIzadid(program, nullptr, nullptr);
+  EditWindow* window = dizavIzadid(program, nullptr, nullptr);
   if (!window) return QStringLiteral("(none)");
   EXPECT_TRUE(window->modified());
-  const QString text = window->text1()->TextAll();
+  const QString text = window->editControl()->textAll();
   window->closeWithoutAsking();
   return text;
 }
 
 // Clicks in the middle of a frame of the drawing.
-void ClickFrame(frmFillFrames* d, int frame) {
-  QTest::mouseClick(d->Picture1, Qt::LeftButton, {}, d->Picture1->frameRect(frame).center().toPoint());
+void clickFrame(FrameContentsDialog* d, int frame) {
+  QTest::mouseClick(d->frameDrawing, Qt::LeftButton, {}, d->frameDrawing->frameRect(frame).center().toPoint());
 }
 
 const char* const Untouched =
     "    <FRAME \r\n    SRC=\"Insert URL for this frame\" \r\n    FRAMEBORDER=\"YES\"\r\n    >\r\n";
 
-QString Document(const QString& frameSet) {
+QString document(const QString& frameSet) {
   return QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE> </TITLE>\r\n"
                         "<META NAME=\"EDITOR\" CONTENT=\"Veltrane Pro - http://www.orbent.example/\">\r\n"
                         "</HEAD>\r\n\r\n") +
@@ -64,47 +64,47 @@ QString Document(const QString& frameSet) {
 
 TEST(FrameBuilder, Layout0CreatedWithoutAClick) {
   test::TestProgram tp;
-  tp->StartTemplateHead = QStringLiteral("<HTML>~~");
-  const QString text = RunBuilder(tp, 0, [](frmFillFrames* d) {
+  tp->startTemplateHead = QStringLiteral("<HTML>~~");
+  const QString text = runBuilder(tp, 0, [](FrameContentsDialog* d) {
     // The frame controls wait for a frame to be chosen.
-    EXPECT_FALSE(d->txtSourceURL->isEnabled());
-    EXPECT_FALSE(d->optScrolling[0]->isEnabled());
-    EXPECT_FALSE(d->lblMarker->isVisible());
+    EXPECT_FALSE(d->sourceURLEdit->isEnabled());
+    EXPECT_FALSE(d->scrollingRadioButtons[0]->isEnabled());
+    EXPECT_FALSE(d->markerLabel->isVisible());
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Frames Setup"));
-    QTest::mouseClick(d->cmdCreateFrameSet, Qt::LeftButton);
+    QTest::mouseClick(d->createFrameSetButton, Qt::LeftButton);
   });
   EXPECT_EQ(text.toStdString(),
-            Document(QStringLiteral("<FRAMESET ROWS=\"50%,50%\">\r\n") + QString::fromLatin1(Untouched) +
+            document(QStringLiteral("<FRAMESET ROWS=\"50%,50%\">\r\n") + QString::fromLatin1(Untouched) +
                      QString::fromLatin1(Untouched) + QStringLiteral("</FRAMESET>\r\n"))
                 .toStdString());
   // The start template was off for the new window only.
-  EXPECT_TRUE(tp->Options.InsertStartTemplate);
+  EXPECT_TRUE(tp->options.insertStartTemplate);
 }
 
 TEST(FrameBuilder, Layout2FrameChosenAndFilledIn) {
   test::TestProgram tp;
-  const QString text = RunBuilder(tp, 2, [](frmFillFrames* d) {
-    ClickFrame(d, 3);
+  const QString text = runBuilder(tp, 2, [](FrameContentsDialog* d) {
+    clickFrame(d, 3);
     EXPECT_EQ(d->selectedFrame(), 3);
-    EXPECT_TRUE(d->txtSourceURL->isEnabled());
-    EXPECT_EQ(d->txtSourceURL->text(), QStringLiteral("Insert source URL for frame 3"));
+    EXPECT_TRUE(d->sourceURLEdit->isEnabled());
+    EXPECT_EQ(d->sourceURLEdit->text(), QStringLiteral("Insert source URL for frame 3"));
     // The marker sits inside the frame, showing its number.
-    EXPECT_TRUE(d->lblMarker->isVisible());
-    EXPECT_EQ(d->lblMarker->text(), QStringLiteral("3"));
-    EXPECT_TRUE(d->Picture1->frameRect(3).contains(QRectF(d->lblMarker->geometry())));
-    d->txtSourceURL->setText(QStringLiteral("Menu.html"));
-    d->chkAdvanced->setChecked(true);
-    d->chkBorder->setChecked(false);
-    d->optScrolling[2]->setChecked(true);
-    d->chkResizeable->setChecked(false);
-    d->txtMarginWidth->setText(QStringLiteral("0"));
-    d->txtMarginHeight->setText(QStringLiteral("abc"));
-    d->txtFrameSpacing->setText(QStringLiteral("4"));
-    QTest::mouseClick(d->cmdCreateFrameSet, Qt::LeftButton);
+    EXPECT_TRUE(d->markerLabel->isVisible());
+    EXPECT_EQ(d->markerLabel->text(), QStringLiteral("3"));
+    EXPECT_TRUE(d->frameDrawing->frameRect(3).contains(QRectF(d->markerLabel->geometry())));
+    d->sourceURLEdit->setText(QStringLiteral("Menu.html"));
+    d->advancedCheckBox->setChecked(true);
+    d->borderCheckBox->setChecked(false);
+    d->scrollingRadioButtons[2]->setChecked(true);
+    d->resizeableCheckBox->setChecked(false);
+    d->marginWidthEdit->setText(QStringLiteral("0"));
+    d->marginHeightEdit->setText(QStringLiteral("abc"));
+    d->frameSpacingEdit->setText(QStringLiteral("4"));
+    QTest::mouseClick(d->createFrameSetButton, Qt::LeftButton);
   });
   const QString nested = QString::fromLatin1(Untouched).replace(QStringLiteral("    "), QStringLiteral("        "));
   EXPECT_EQ(text.toStdString(),
-            Document(QStringLiteral("<FRAMESET COLS=\"25%,75%\">\r\n    <FRAMESET ROWS=\"33%,33%,33%\">\r\n") +
+            document(QStringLiteral("<FRAMESET COLS=\"25%,75%\">\r\n    <FRAMESET ROWS=\"33%,33%,33%\">\r\n") +
                      nested +
                      QStringLiteral("        <FRAME \r\n        SRC=\"Menu.html\" \r\n"
                                     "        FRAMESPACING=\"4\" \r\n        FRAMEBORDER=\"no\" \r\n"
@@ -116,13 +116,13 @@ TEST(FrameBuilder, Layout2FrameChosenAndFilledIn) {
 
 TEST(FrameBuilder, Layout7FramesLeftAsShownAndKeptForTheNextLayout) {
   test::TestProgram tp;
-  tp->Options.LowerCaseFlag = true;
-  const QString text = RunBuilder(tp, 7, [](frmFillFrames* d) {
-    ClickFrame(d, 1);
+  tp->options.lowerCaseFlag = true;
+  const QString text = runBuilder(tp, 7, [](FrameContentsDialog* d) {
+    clickFrame(d, 1);
     // Another frame: the first one's shown text is saved as its source.
-    ClickFrame(d, 3);
-    d->txtSourceURL->setText(QStringLiteral("Right.HTML"));
-    QTest::mouseClick(d->cmdCreateFrameSet, Qt::LeftButton);
+    clickFrame(d, 3);
+    d->sourceURLEdit->setText(QStringLiteral("Right.HTML"));
+    QTest::mouseClick(d->createFrameSetButton, Qt::LeftButton);
   });
   EXPECT_TRUE(text.contains(QStringLiteral("<frameset rows=\"67%,33%\">\r\n    <frame \r\n"
                                            "    src=\"Insert source URL for frame 1\" \r\n"
@@ -133,10 +133,10 @@ TEST(FrameBuilder, Layout7FramesLeftAsShownAndKeptForTheNextLayout) {
   EXPECT_TRUE(text.startsWith(QStringLiteral("<html>\r\n<head>\r\n")));
 
   // A second layout in the same run writes the sources typed for the first.
-  const QString second = RunBuilder(tp, 5, [](frmFillFrames* d) {
-    ClickFrame(d, 3);
-    EXPECT_EQ(d->txtSourceURL->text(), QStringLiteral("Right.HTML"));
-    QTest::mouseClick(d->cmdCreateFrameSet, Qt::LeftButton);
+  const QString second = runBuilder(tp, 5, [](FrameContentsDialog* d) {
+    clickFrame(d, 3);
+    EXPECT_EQ(d->sourceURLEdit->text(), QStringLiteral("Right.HTML"));
+    QTest::mouseClick(d->createFrameSetButton, Qt::LeftButton);
   });
   EXPECT_TRUE(second.contains(QStringLiteral("src=\"Insert source URL for frame 1\"")));
   EXPECT_TRUE(second.contains(QStringLiteral("src=\"Right.HTML\"")));
@@ -144,38 +144,38 @@ TEST(FrameBuilder, Layout7FramesLeftAsShownAndKeptForTheNextLayout) {
 
 TEST(FrameBuilder, ClosedOrExitedMakesNothing) {
   test::TestProgram tp;
-  EXPECT_EQ(RunBuilder(tp, 4, [](frmFillFrames* d) { d->cmdClose->click(); }),
+  EXPECT_EQ(runBuilder(tp, 4, [](FrameContentsDialog* d) { d->closeButton->click(); }),
             QStringLiteral("(none)"));
-  EXPECT_EQ(RunBuilder(tp, 4, [](frmFillFrames* d) { d->close(); }), QStringLiteral("(none)"));
-  tp.prompter().onModal<frmFrames>([](frmFrames& picker) { picker.cmdExit->click(); });
-  EXPECT_EQ(DizavIzadid(tp.program(), nullptr, nullptr), nullptr);
-  EXPECT_TRUE(tp->Options.InsertStartTemplate);
+  EXPECT_EQ(runBuilder(tp, 4, [](FrameContentsDialog* d) { d->close(); }), QStringLiteral("(none)"));
+  tp.prompter().onModal<FrameSetDialog>([](FrameSetDialog& picker) { picker.exitButton->click(); });
+  EXPECT_EQ(dizavIzadid(tp.program(), nullptr, nullptr), nullptr);
+  EXPECT_TRUE(tp->options.insertStartTemplate);
 }
 
 TEST(FrameBuilder, BrowseWritesTheReferenceAndKeepsTheOptions) {
   test::TestProgram tp;
   const QStringList browsed{QStringLiteral("/home/ann/Web/Top.html"),
                             QStringLiteral("/home/ann/Web/Side.html")};
-  RunBuilder(tp, 0, [&](frmFillFrames* d) {
+  runBuilder(tp, 0, [&](FrameContentsDialog* d) {
     // First opening: file name only, forward slashes, no prefix.
-    EXPECT_TRUE(d->optFullPath[1]->isChecked());
-    EXPECT_TRUE(d->chkForwardSlashes->isChecked());
-    EXPECT_FALSE(d->chkConvertToLowerCase->isChecked());
-    EXPECT_TRUE(d->optPrefix[2]->isChecked());
-    ClickFrame(d, 1);
+    EXPECT_TRUE(d->fullPathRadioButtons[1]->isChecked());
+    EXPECT_TRUE(d->forwardSlashesCheckBox->isChecked());
+    EXPECT_FALSE(d->convertToLowerCaseCheckBox->isChecked());
+    EXPECT_TRUE(d->prefixRadioButtons[2]->isChecked());
+    clickFrame(d, 1);
     d->browse();
     EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Select Source for Frame"));
-    EXPECT_EQ(d->txtSourceURL->text(), QStringLiteral("Top.html"));
-    d->optPrefix[0]->setChecked(true);
-    d->optFullPath[0]->setChecked(true);
-    ClickFrame(d, 2);
+    EXPECT_EQ(d->sourceURLEdit->text(), QStringLiteral("Top.html"));
+    d->prefixRadioButtons[0]->setChecked(true);
+    d->fullPathRadioButtons[0]->setChecked(true);
+    clickFrame(d, 2);
     d->browse();
-    EXPECT_EQ(d->txtSourceURL->text(), QStringLiteral("FILE:///home/ann/Web/Side.html"));
+    EXPECT_EQ(d->sourceURLEdit->text(), QStringLiteral("FILE:///home/ann/Web/Side.html"));
     d->close();
   }, browsed);
-  RunBuilder(tp, 0, [](frmFillFrames* d) {
-    EXPECT_TRUE(d->optPrefix[0]->isChecked());
-    EXPECT_TRUE(d->optFullPath[0]->isChecked());
+  runBuilder(tp, 0, [](FrameContentsDialog* d) {
+    EXPECT_TRUE(d->prefixRadioButtons[0]->isChecked());
+    EXPECT_TRUE(d->fullPathRadioButtons[0]->isChecked());
     d->close();
   });
 }

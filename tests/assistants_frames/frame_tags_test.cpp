@@ -16,7 +16,7 @@ const QString Untouched1 = QStringLiteral(
     "    FRAMEBORDER=\"YES\"\r\n"
     "    >");
 
-QString Untouched(int depth) {
+QString untouched(int depth) {
   QString t = Untouched1;
   if (depth == 2) t.replace(QStringLiteral("    "), QStringLiteral("        "));
   return t;
@@ -41,12 +41,12 @@ TEST_P(FrameGenerators, WriteTheExactText) {
 
 const FrameCase Cases[] = {
     {"UntouchedRecordDepthOne", false,
-     [](TagStyle s, FrameRecordSet& f) { return FrameTag(s, f[0], 1); }, Untouched1},
+     [](TagStyle s, FrameRecordSet& f) { return frameTag(s, f[0], 1); }, Untouched1},
     {"ClickedButLeftAsShown", false,
      [](TagStyle s, FrameRecordSet& f) {
        f[0].source = QStringLiteral("Insert source URL for frame 1");
        f[0].border = QStringLiteral("yes");
-       return FrameTag(s, f[0], 1);
+       return frameTag(s, f[0], 1);
      },
      QStringLiteral("    <FRAME \r\n    SRC=\"Insert source URL for frame 1\" \r\n"
                     "    FRAMEBORDER=\"yes\"\r\n    >")},
@@ -56,7 +56,7 @@ const FrameCase Cases[] = {
        f[1].border = QStringLiteral("no");
        f[1].scrolling = QStringLiteral("no");
        f[1].resize = QStringLiteral("NORESIZE");
-       return FrameTag(s, f[1], 2);
+       return frameTag(s, f[1], 2);
      },
      QStringLiteral("        <FRAME \r\n        SRC=\"Menu.html\" \r\n        FRAMEBORDER=\"no\" \r\n"
                     "        SCROLLING=\"no\" \r\n        NORESIZE\r\n        >")},
@@ -65,7 +65,7 @@ const FrameCase Cases[] = {
        f[0] = {QStringLiteral("a.html"), QStringLiteral("Main"), QStringLiteral("10"),
                QStringLiteral("5px"), QStringLiteral("2"), QStringLiteral("yes"),
                QStringLiteral("yes"), QString()};
-       return FrameTag(s, f[0], 1);
+       return frameTag(s, f[0], 1);
      },
      QStringLiteral("    <FRAME \r\n    SRC=\"a.html\" \r\n    NAME=\"Main\" \r\n"
                     "    MARGINWIDTH=\"10\" \r\n    MARGINHEIGHT=\"5px\" \r\n"
@@ -76,7 +76,7 @@ const FrameCase Cases[] = {
        f[0].marginWidth = QStringLiteral("0");
        f[0].marginHeight = QStringLiteral("abc");
        f[0].frameSpacing = QStringLiteral("-4");
-       return FrameTag(s, f[0], 1);
+       return frameTag(s, f[0], 1);
      },
      Untouched1},
     {"LowerCaseKeepsTypedValues", true,
@@ -85,7 +85,7 @@ const FrameCase Cases[] = {
        f[0].name = QStringLiteral("TopFrame");
        f[0].scrolling = QStringLiteral("no");
        f[0].resize = QStringLiteral("NORESIZE");
-       return FrameTag(s, f[0], 1) + QStringLiteral("\r\n") + FrameTag(s, f[1], 1);
+       return frameTag(s, f[0], 1) + QStringLiteral("\r\n") + frameTag(s, f[1], 1);
      },
      QStringLiteral("    <frame \r\n    src=\"Top.HTML\" \r\n    name=\"TopFrame\" \r\n"
                     "    frameborder=\"yes\"\r\n    scrolling=\"no\" \r\n    noresize\r\n    >\r\n"
@@ -93,26 +93,26 @@ const FrameCase Cases[] = {
                     "    frameborder=\"yes\"\r\n    >")},
 
     {"Layout0Untouched", false,
-     [](TagStyle s, FrameRecordSet& f) { return FrameSetText(s, 0, f); },
+     [](TagStyle s, FrameRecordSet& f) { return frameSetText(s, 0, f); },
      QStringLiteral("<FRAMESET ROWS=\"50%,50%\">\r\n") + Untouched1 + QStringLiteral("\r\n") +
          Untouched1 + QStringLiteral("\r\n</FRAMESET>\r\n")},
     {"Layout1ThreeRows", false,
      [](TagStyle s, FrameRecordSet& f) {
        f[1].source = QStringLiteral("b.htm");
-       return FrameSetText(s, 1, f);
+       return frameSetText(s, 1, f);
      },
      QStringLiteral("<FRAMESET ROWS=\"25%,50%,25%\">\r\n") + Untouched1 +
          QStringLiteral("\r\n    <FRAME \r\n    SRC=\"b.htm\" \r\n    FRAMEBORDER=\"YES\"\r\n    >\r\n") +
          Untouched1 + QStringLiteral("\r\n</FRAMESET>\r\n")},
     {"Layout2NestedFirst", false,
-     [](TagStyle s, FrameRecordSet& f) { return FrameSetText(s, 2, f); },
+     [](TagStyle s, FrameRecordSet& f) { return frameSetText(s, 2, f); },
      QStringLiteral("<FRAMESET COLS=\"25%,75%\">\r\n    <FRAMESET ROWS=\"33%,33%,33%\">\r\n") +
-         Untouched(2) + QStringLiteral("\r\n") + Untouched(2) + QStringLiteral("\r\n") + Untouched(2) +
+         untouched(2) + QStringLiteral("\r\n") + untouched(2) + QStringLiteral("\r\n") + untouched(2) +
          QStringLiteral("\r\n    </FRAMESET>\r\n") + Untouched1 + QStringLiteral("\r\n</FRAMESET>\r\n")},
     {"Layout7NestedSecondLowerCase", true,
      [](TagStyle s, FrameRecordSet& f) {
        f[2].source = QStringLiteral("Right.html");
-       return FrameSetText(s, 7, f);
+       return frameSetText(s, 7, f);
      },
      QStringLiteral("<frameset rows=\"67%,33%\">\r\n"
                     "    <frame \r\n    src=\"Insert URL for this frame\" \r\n    frameborder=\"yes\"\r\n    >\r\n"
@@ -122,14 +122,14 @@ const FrameCase Cases[] = {
                     "    </frameset>\r\n"
                     "</frameset>\r\n")},
     {"Document", false,
-     [](TagStyle s, FrameRecordSet&) { return FrameDocument(s, QStringLiteral("SET\r\n")); },
+     [](TagStyle s, FrameRecordSet&) { return frameDocument(s, QStringLiteral("SET\r\n")); },
      QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE> </TITLE>\r\n"
                     "<META NAME=\"EDITOR\" CONTENT=\"Veltrane Pro - http://www.orbent.example/\">\r\n"
                     "</HEAD>\r\n\r\nSET\r\n\r\n<NOFRAMES>\r\n"
                     "This is where to put text that browsers without frames support will display.\r\n"
                     "</NOFRAMES>\r\n\r\n</HTML>\r\n")},
     {"DocumentLowerCase", true,
-     [](TagStyle s, FrameRecordSet&) { return FrameDocument(s, QString()); },
+     [](TagStyle s, FrameRecordSet&) { return frameDocument(s, QString()); },
      QStringLiteral("<html>\r\n<head>\r\n<title> </title>\r\n"
                     "<meta name=\"editor\" content=\"Veltrane Pro - http://www.orbent.example/\">\r\n"
                     "</head>\r\n\r\n\r\n<noframes>\r\n"
@@ -157,10 +157,10 @@ TEST(FrameLayouts, StartTagsAndFrameCounts) {
   };
   FrameRecordSet frames;
   for (int i = 0; i < LayoutCount; ++i) {
-    const QString text = FrameSetText(TagStyle{}, i, frames);
+    const QString text = frameSetText(TagStyle{}, i, frames);
     EXPECT_TRUE(text.startsWith(QString::fromLatin1(expected[i].start) + QStringLiteral("\r\n")))
         << i;
-    EXPECT_EQ(FrameCount(i), expected[i].frames) << i;
+    EXPECT_EQ(frameCount(i), expected[i].frames) << i;
     EXPECT_EQ(text.count(QStringLiteral("<FRAME \r\n")), expected[i].frames) << i;
     EXPECT_TRUE(text.endsWith(QStringLiteral("</FRAMESET>\r\n"))) << i;
   }
@@ -172,8 +172,8 @@ TEST(FrameLayouts, RecordsSurviveAChangeOfLayout) {
   FrameRecordSet frames;
   frames[0].source = QStringLiteral("left.html");
   frames[1].source = QStringLiteral("top.html");
-  const QString first = FrameSetText(TagStyle{}, 4, frames);
-  const QString second = FrameSetText(TagStyle{}, 10, frames);
+  const QString first = frameSetText(TagStyle{}, 4, frames);
+  const QString second = frameSetText(TagStyle{}, 10, frames);
   for (const QString& text : {first, second}) {
     EXPECT_TRUE(text.contains(QStringLiteral("SRC=\"left.html\""))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("SRC=\"top.html\""))) << text.toStdString();
@@ -193,19 +193,19 @@ TEST(FrameGeometry, FrameUnderAPoint) {
       {14, 0.3, 0.7, 3},  {15, 0.7, 0.4, 3},  {15, 0.5, 0.9, 1},  {0, -3.0, 7.0, 2},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FrameAtPoint(c.layout, QPointF(c.x, c.y)), c.frame)
+    EXPECT_EQ(frameAtPoint(c.layout, QPointF(c.x, c.y)), c.frame)
         << c.layout << " " << c.x << "," << c.y;
 }
 
 TEST(FrameGeometry, DividersFollowTheLayout) {
   // Layout 2: the column line at a quarter, two row lines in the left column.
-  const QVector<QLineF> lines = FrameDividers(2);
+  const QVector<QLineF> lines = frameDividers(2);
   ASSERT_EQ(lines.size(), 3);
   EXPECT_EQ(lines[0], QLineF(0.25, 0, 0.25, 1));
   EXPECT_NEAR(lines[1].y1(), 1.0 / 3, 1e-9);
   EXPECT_DOUBLE_EQ(lines[1].x2(), 0.25);
   EXPECT_NEAR(lines[2].y1(), 2.0 / 3, 1e-9);
-  for (int i = 0; i < LayoutCount; ++i) EXPECT_EQ(FrameDividers(i).size(), FrameCount(i) - 1) << i;
+  for (int i = 0; i < LayoutCount; ++i) EXPECT_EQ(frameDividers(i).size(), frameCount(i) - 1) << i;
 }
 
 TEST(FrameGeometry, ThumbnailsColumnByColumn) {
@@ -216,8 +216,8 @@ TEST(FrameGeometry, ThumbnailsColumnByColumn) {
       {8, 8, 0},    {88, 64, 0},  {48, 100, 1},  {48, 260, 3},  {110, 30, 4},
       {200, 180, 10}, {376, 280, 15}, {4, 4, -1}, {92, 30, -1}, {48, 68, -1},
   };
-  for (const auto& c : cases) EXPECT_EQ(ThumbnailAt(QPointF(c.x, c.y)), c.layout) << c.x << "," << c.y;
-  EXPECT_EQ(ThumbnailRect(7), QRectF(104, 224, 80, 56));
+  for (const auto& c : cases) EXPECT_EQ(thumbnailAt(QPointF(c.x, c.y)), c.layout) << c.x << "," << c.y;
+  EXPECT_EQ(thumbnailRect(7), QRectF(104, 224, 80, 56));
 }
 
 TEST(FrameSources, ChosenFileReference) {
@@ -238,7 +238,7 @@ TEST(FrameSources, ChosenFileReference) {
       {"C:\\Web\\Side.htm", {PrefixNone, true, false, true}, false, "side.htm"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FrameSourceReference(QString::fromLatin1(c.path), c.options, c.lowerHtml).toStdString(),
+    EXPECT_EQ(frameSourceReference(QString::fromLatin1(c.path), c.options, c.lowerHtml).toStdString(),
               c.expected)
         << c.path;
 }

@@ -16,41 +16,41 @@ namespace {
 using test::EditorFixture;
 
 // Picks the layout's thumbnail, then creates the frame set as it stands.
-void PickAndCreate(EditorFixture& f, int layout) {
-  f.prompter().onModal<frmFrames>([layout](frmFrames& picker) {
+void pickAndCreate(EditorFixture& f, int layout) {
+  f.prompter().onModal<FrameSetDialog>([layout](FrameSetDialog& picker) {
     QTest::mouseClick(picker.picture, Qt::LeftButton, {}, picker.picture->thumbnailCentre(layout));
   });
-  f.prompter().onModal<frmFillFrames>(
-      [](frmFillFrames& fill) { QTest::mouseClick(fill.cmdCreateFrameSet, Qt::LeftButton); });
+  f.prompter().onModal<FrameContentsDialog>(
+      [](FrameContentsDialog& fill) { QTest::mouseClick(fill.createFrameSetButton, Qt::LeftButton); });
 }
 
 TEST(FramesInTheMainWindow, CtrlF5WithoutAnEditWindowOpensTheDocument) {
   EditorFixture f;
-  f.program().StartTemplateHead = QStringLiteral("<HTML><BODY>~~");
-  f.program().StartTemplateTail = QStringLiteral("</BODY></HTML>");
+  f.program().startTemplateHead = QStringLiteral("<HTML><BODY>~~");
+  f.program().startTemplateTail = QStringLiteral("</BODY></HTML>");
   ASSERT_EQ(f.active(), nullptr);
-  PickAndCreate(f, 4);
-  ASSERT_TRUE(f.run(QStringLiteral("mnuDizavIzadid")));
+  pickAndCreate(f, 4);
+  ASSERT_TRUE(f.run(QStringLiteral("FrameSetBuilder")));
   f.settle();
   ASSERT_NE(f.active(), nullptr);
-  const QString text = f.control()->TextAll();
+  const QString text = f.control()->textAll();
   EXPECT_TRUE(text.startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE> </TITLE>\r\n")));
   EXPECT_TRUE(text.contains(QStringLiteral("<FRAMESET COLS=\"50%,50%\">\r\n")));
   EXPECT_FALSE(text.contains(QStringLiteral("<BODY>")));
   EXPECT_TRUE(f.active()->modified());
-  EXPECT_TRUE(f.program().Options.InsertStartTemplate);
+  EXPECT_TRUE(f.program().options.insertStartTemplate);
 }
 
 TEST(FramesInTheMainWindow, FrameButtonWithEitherMouseButton) {
   EditorFixture f;
-  CommandButton* button = f.window().toolButton(QStringLiteral("cmdTB2(4)"));
+  CommandButton* button = f.window().toolButton(QStringLiteral("LowerToolBarButton(4)"));
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isEnabled());
   for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
     bool shown = false;
-    f.prompter().onModal<frmFrames>([&shown](frmFrames& picker) {
+    f.prompter().onModal<FrameSetDialog>([&shown](FrameSetDialog& picker) {
       shown = true;
-      picker.cmdExit->click();
+      picker.exitButton->click();
     });
     QTest::mouseClick(button, b);
     EXPECT_TRUE(shown) << b;

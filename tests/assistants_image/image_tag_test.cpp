@@ -18,7 +18,7 @@
 
 #include "assistants/common/collapse_button.h"
 #include "assistants/image/image_dialogs.h"
-#include "assistants/imagemap/pic_box.h"
+#include "assistants/imagemap/picture_view.h"
 #include "assistants_table/fake_host.h"
 #include "editor/editor_state.h"
 #include "support/test_home.h"
@@ -43,22 +43,22 @@ struct Boxes {
 };
 
 // The tag the dialog gives for the boxes as typed.
-QString TagFor(bool lower, const Boxes& b) {
+QString tagFor(bool lower, const Boxes& b) {
   test::TestProgram tp;
-  tp->Options.LowerCaseFlag = lower;
-  frmImageEntry d(tp.program());
-  d.txtURL->setText(QString::fromLatin1(b.url));
-  d.TxtAltText->setText(QString::fromLatin1(b.alt));
-  d.optImagePosition[size_t(b.align)]->setChecked(true);
-  d.txtWidth->setText(QString::fromLatin1(b.width));
-  d.txtHeight->setText(QString::fromLatin1(b.height));
-  d.txtHspace->setText(QString::fromLatin1(b.hspace));
-  d.txtVspace->setText(QString::fromLatin1(b.vspace));
-  d.txtBorder->setText(QString::fromLatin1(b.border));
-  d.txtUseMap->setText(QString::fromLatin1(b.map));
-  d.chkIsMap->setChecked(b.ismap);
-  d.cmdOK->click();
-  return ImageTagText(tp.program().tagStyle(), ImageDialogStateOf(tp.program()).attributes);
+  tp->options.lowerCaseFlag = lower;
+  ImageDialog d(tp.program());
+  d.urlEdit->setText(QString::fromLatin1(b.url));
+  d.altTextEdit->setText(QString::fromLatin1(b.alt));
+  d.imagePositionRadioButtons[size_t(b.align)]->setChecked(true);
+  d.widthEdit->setText(QString::fromLatin1(b.width));
+  d.heightEdit->setText(QString::fromLatin1(b.height));
+  d.hspaceEdit->setText(QString::fromLatin1(b.hspace));
+  d.vspaceEdit->setText(QString::fromLatin1(b.vspace));
+  d.borderEdit->setText(QString::fromLatin1(b.border));
+  d.useMapEdit->setText(QString::fromLatin1(b.map));
+  d.isMapCheckBox->setChecked(b.ismap);
+  d.okButton->click();
+  return imageTagText(tp.program().tagStyle(), imageDialogStateOf(tp.program()).attributes);
 }
 
 TEST(ImageTag, TagsFromTheBoxes) {
@@ -111,67 +111,67 @@ TEST(ImageTag, TagsFromTheBoxes) {
       {"width beyond 16 bits is clamped", false, with([](Boxes& b) { b.width = "99999"; }),
        "<IMG SRC=\"p.gif\" WIDTH=\"32767\">"},
   };
-  for (const Case& c : cases) EXPECT_EQ(TagFor(c.lower, c.boxes), c.tag + CrLf) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(tagFor(c.lower, c.boxes), c.tag + CrLf) << c.name;
 }
 
 TEST(ImageTag, BorderZeroIsKeptUntilTheBoxIsEmptied) {
   ImageAttributes a;
-  ReadBorderBox(QStringLiteral("0"), a);
+  readBorderBox(QStringLiteral("0"), a);
   EXPECT_TRUE(a.zeroBorder);
-  ReadBorderBox(QStringLiteral("x"), a);
+  readBorderBox(QStringLiteral("x"), a);
   EXPECT_TRUE(a.zeroBorder) << "unchanged by other text";
-  EXPECT_EQ(BorderBoxText(a), "0");
-  ReadBorderBox(QString(), a);
+  EXPECT_EQ(borderBoxText(a), "0");
+  readBorderBox(QString(), a);
   EXPECT_FALSE(a.zeroBorder);
-  EXPECT_EQ(BorderBoxText(a), "");
+  EXPECT_EQ(borderBoxText(a), "");
 }
 
 TEST(ImageDialog, FirstOpeningAndMemory) {
   test::TestProgram tp;
   tp->state<SharedURLList>().urls = {QStringLiteral("one.gif"), QStringLiteral("two.gif")};
   {
-    frmImageEntry d(tp.program());
+    ImageDialog d(tp.program());
     EXPECT_EQ(d.windowTitle(), "Display an inline image");
-    EXPECT_TRUE(d.optFullPath[1]->isChecked());
-    EXPECT_TRUE(d.chkConvertToLowerCase->isChecked());
-    EXPECT_TRUE(d.chkForwardSlashes->isChecked());
-    EXPECT_TRUE(d.optImagePosition[0]->isChecked());
-    EXPECT_TRUE(d.chkPreview->isChecked());
-    EXPECT_TRUE(d.cmdResize->collapsed());
-    EXPECT_EQ(d.lstURLPrefixes->count(), 5);
-    EXPECT_EQ(d.lstURLPrefixes->itemText(3), "FTP://");
-    EXPECT_EQ(d.lstURLs->count(), 2);
-    EXPECT_EQ(d.txtURL->text(), "") << "the record's url, not the list's";
+    EXPECT_TRUE(d.fullPathRadioButtons[1]->isChecked());
+    EXPECT_TRUE(d.convertToLowerCaseCheckBox->isChecked());
+    EXPECT_TRUE(d.forwardSlashesCheckBox->isChecked());
+    EXPECT_TRUE(d.imagePositionRadioButtons[0]->isChecked());
+    EXPECT_TRUE(d.previewCheckBox->isChecked());
+    EXPECT_TRUE(d.resizeButton->collapsed());
+    EXPECT_EQ(d.urlPrefixesCombo->count(), 5);
+    EXPECT_EQ(d.urlPrefixesCombo->itemText(3), "FTP://");
+    EXPECT_EQ(d.urlsCombo->count(), 2);
+    EXPECT_EQ(d.urlEdit->text(), "") << "the record's url, not the list's";
 
     // Choosing from the list; a prefix goes in at the caret.
-    d.lstURLs->activated(1);
-    EXPECT_EQ(d.txtURL->text(), "two.gif");
-    d.txtURL->setCursorPosition(0);
-    d.lstURLPrefixes->activated(1);
-    EXPECT_EQ(d.txtURL->text(), "HTTP://two.gif");
+    d.urlsCombo->activated(1);
+    EXPECT_EQ(d.urlEdit->text(), "two.gif");
+    d.urlEdit->setCursorPosition(0);
+    d.urlPrefixesCombo->activated(1);
+    EXPECT_EQ(d.urlEdit->text(), "HTTP://two.gif");
 
-    d.optImagePosition[2]->setChecked(true);
-    EXPECT_EQ(ImageDialogStateOf(tp.program()).pageAlignWord, "middle");
-    d.optImagePosition[5]->setChecked(true);
-    EXPECT_EQ(ImageDialogStateOf(tp.program()).pageAlignWord, "bottom");
-    d.optImagePosition[1]->setChecked(true);
-    d.chkPreview->setChecked(false);
-    d.cmdResize->click();
-    d.cmdOK->click();
+    d.imagePositionRadioButtons[2]->setChecked(true);
+    EXPECT_EQ(imageDialogStateOf(tp.program()).pageAlignWord, "middle");
+    d.imagePositionRadioButtons[5]->setChecked(true);
+    EXPECT_EQ(imageDialogStateOf(tp.program()).pageAlignWord, "bottom");
+    d.imagePositionRadioButtons[1]->setChecked(true);
+    d.previewCheckBox->setChecked(false);
+    d.resizeButton->click();
+    d.okButton->click();
   }
-  const ImageDialogState& s = ImageDialogStateOf(tp.program());
+  const ImageDialogState& s = imageDialogStateOf(tp.program());
   EXPECT_FALSE(s.cancelled);
   EXPECT_EQ(s.urlResult, "HTTP://two.gif");
   EXPECT_EQ(s.pageAlignWord, "top");
   EXPECT_EQ(tp->state<SharedURLList>().urls.last(), "HTTP://two.gif");
 
-  frmImageEntry again(tp.program());
-  EXPECT_EQ(again.txtURL->text(), "HTTP://two.gif");
-  EXPECT_TRUE(again.optImagePosition[1]->isChecked());
-  EXPECT_FALSE(again.chkPreview->isChecked());
-  EXPECT_FALSE(again.cmdResize->collapsed());
-  again.txtURL->setText(QStringLiteral("changed.gif"));
-  again.cmdCancel->click();
+  ImageDialog again(tp.program());
+  EXPECT_EQ(again.urlEdit->text(), "HTTP://two.gif");
+  EXPECT_TRUE(again.imagePositionRadioButtons[1]->isChecked());
+  EXPECT_FALSE(again.previewCheckBox->isChecked());
+  EXPECT_FALSE(again.resizeButton->collapsed());
+  again.urlEdit->setText(QStringLiteral("changed.gif"));
+  again.cancelButton->click();
   EXPECT_TRUE(s.cancelled);
   EXPECT_EQ(s.urlResult, "TEXT CANCELLED");
   EXPECT_EQ(s.attributes.url, "HTTP://two.gif") << "Cancel leaves the record";
@@ -186,102 +186,102 @@ TEST(ImageDialog, BrowseGivesTheReferenceAndTheSize) {
   const QString file = dir + QStringLiteral("Logo.GIF");
   ASSERT_TRUE(image.save(file, "PNG"));  // the name need not tell the format
 
-  frmImageEntry d(tp.program());
-  d.chkPreview->setChecked(false);
+  ImageDialog d(tp.program());
+  d.previewCheckBox->setChecked(false);
   tp.prompter().answer(file);
-  d.cmdBrowse->click();
-  EXPECT_EQ(d.txtURL->text(), "logo.gif");
-  EXPECT_EQ(d.txtWidth->text(), "88");
-  EXPECT_EQ(d.txtHeight->text(), "31");
+  d.browseButton->click();
+  EXPECT_EQ(d.urlEdit->text(), "logo.gif");
+  EXPECT_EQ(d.widthEdit->text(), "88");
+  EXPECT_EQ(d.heightEdit->text(), "31");
 
-  d.optFullPath[0]->setChecked(true);
-  d.chkConvertToLowerCase->setChecked(false);
+  d.fullPathRadioButtons[0]->setChecked(true);
+  d.convertToLowerCaseCheckBox->setChecked(false);
   tp.prompter().answer(QStringLiteral("C:\\Pics\\Logo.GIF"));
-  d.cmdBrowse->click();
-  EXPECT_EQ(d.txtURL->text(), "C:/Pics/Logo.GIF");
-  EXPECT_EQ(d.txtWidth->text(), "88") << "an unreadable file leaves the size";
+  d.browseButton->click();
+  EXPECT_EQ(d.urlEdit->text(), "C:/Pics/Logo.GIF");
+  EXPECT_EQ(d.widthEdit->text(), "88") << "an unreadable file leaves the size";
 
   // With Preview on, the preview's OK takes the file and Cancel drops it.
-  d.chkPreview->setChecked(true);
-  d.txtURL->clear();
+  d.previewCheckBox->setChecked(true);
+  d.urlEdit->clear();
   tp.prompter().answer(file);
-  tp.prompter().onModal<frmImagePreview>([](frmImagePreview& preview) {
+  tp.prompter().onModal<ImagePreviewDialog>([](ImagePreviewDialog& preview) {
     EXPECT_EQ(preview.windowTitle(), "Image Preview");
-    EXPECT_EQ(preview.picImage->pictureSize(), QSize(88, 31));
-    EXPECT_EQ(preview.picImage->size(), QSize(88, 31));
-    preview.cmdCancel->click();
+    EXPECT_EQ(preview.imageView->pictureSize(), QSize(88, 31));
+    EXPECT_EQ(preview.imageView->size(), QSize(88, 31));
+    preview.cancelButton->click();
   });
-  d.cmdBrowse->click();
-  EXPECT_EQ(d.txtURL->text(), "");
+  d.browseButton->click();
+  EXPECT_EQ(d.urlEdit->text(), "");
   tp.prompter().answer(file);
-  tp.prompter().onModal<frmImagePreview>([](frmImagePreview& dialog) { dialog.cmdOK->click(); });
-  d.cmdBrowse->click();
-  EXPECT_EQ(d.txtURL->text(), file);
+  tp.prompter().onModal<ImagePreviewDialog>([](ImagePreviewDialog& dialog) { dialog.okButton->click(); });
+  d.browseButton->click();
+  EXPECT_EQ(d.urlEdit->text(), file);
 }
 
 TEST(ImageDialog, APictureThePreviewCannotReadAbandonsTheBrowse) {
   test::TestProgram tp;
   const QString bad = tp.home().writeFile(QStringLiteral("bad.jpg"), "not a picture");
-  frmImageEntry d(tp.program());
-  d.txtURL->setText(QStringLiteral("kept.gif"));
+  ImageDialog d(tp.program());
+  d.urlEdit->setText(QStringLiteral("kept.gif"));
   tp.prompter().answer(bad);
-  d.cmdBrowse->click();
+  d.browseButton->click();
   const QStringList messages = tp.prompter().messages();
   ASSERT_EQ(messages.size(), 2);
   EXPECT_TRUE(messages[0].startsWith("Error: "));
   EXPECT_EQ(messages[1], "Problem with picture file");
   EXPECT_EQ(tp.prompter().last().title, "Image Error");
-  EXPECT_EQ(d.txtURL->text(), "kept.gif");
+  EXPECT_EQ(d.urlEdit->text(), "kept.gif");
 }
 
 TEST(ImageCommands, ImageAndAnchorWithLastCommand) {
   test::TestProgram tp;
   test::FakeHost host;
   host.setDocument(QStringLiteral("ab"), 1, 1);
-  LastCommandRecord& last = editorState(tp.program()).LastCommand;
+  LastCommandRecord& last = editorState(tp.program()).lastCommand;
   last = LastCommandRecord{7, QString(), QStringLiteral("B"), QString()};
 
-  tp.prompter().onModal<frmImageEntry>([](frmImageEntry& dialog) { dialog.cmdCancel->click(); });
-  ImageCommand(tp.program(), host);
+  tp.prompter().onModal<ImageDialog>([](ImageDialog& dialog) { dialog.cancelButton->click(); });
+  imageCommand(tp.program(), host);
   EXPECT_EQ(host.text, "ab");
   EXPECT_EQ(last.code, 7) << "Cancel leaves the last command";
 
-  tp.prompter().onModal<frmImageEntry>([](frmImageEntry& d) {
-    d.txtURL->setText(QStringLiteral("pic.gif"));
-    d.cmdOK->click();
+  tp.prompter().onModal<ImageDialog>([](ImageDialog& d) {
+    d.urlEdit->setText(QStringLiteral("pic.gif"));
+    d.okButton->click();
   });
-  ImageCommand(tp.program(), host);
+  imageCommand(tp.program(), host);
   EXPECT_EQ(host.text, "a<IMG SRC=\"pic.gif\">\r\nb");
   EXPECT_EQ(last.code, LastCommandImage);
   EXPECT_EQ(last.text, "<IMG SRC=\"pic.gif\">\r\n");
   EXPECT_EQ(host.paintingOffDepth, 0);
 
   host.setDocument(QStringLiteral("top"), 0, 3);
-  tp.prompter().onModal<frmTextEntry>([](frmTextEntry& d) {
+  tp.prompter().onModal<TextEntryDialog>([](TextEntryDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Veltrane Pro");
-    EXPECT_EQ(d.p3dPrompt->text(), "Enter name for anchor: ");
-    d.Command1->click();
+    EXPECT_EQ(d.promptLabel->text(), "Enter name for anchor: ");
+    d.okButton->click();
   });
-  AnchorCommand(tp.program(), host);
+  anchorCommand(tp.program(), host);
   EXPECT_EQ(host.text, "<A NAME=\"\">top</A>");
   EXPECT_EQ(last.code, LastCommandAnchor);
   EXPECT_EQ(last.startTag, "<A NAME=\"\">");
   EXPECT_EQ(last.endTag, "</A>");
 
-  tp->Options.LowerCaseFlag = true;
+  tp->options.lowerCaseFlag = true;
   host.setDocument(QStringLiteral("x"), 0, 1);
-  tp.prompter().onModal<frmTextEntry>([](frmTextEntry& d) {
-    QTest::keyClicks(d.Text1, QStringLiteral("Part One"));
-    QTest::keyClick(d.Text1, Qt::Key_Return);
+  tp.prompter().onModal<TextEntryDialog>([](TextEntryDialog& d) {
+    QTest::keyClicks(d.textEdit, QStringLiteral("Part One"));
+    QTest::keyClick(d.textEdit, Qt::Key_Return);
   });
-  AnchorCommand(tp.program(), host);
+  anchorCommand(tp.program(), host);
   EXPECT_EQ(host.text, "<a name=\"Part One\">x</a>");
 
   host.setDocument(QStringLiteral("y"), 0, 1);
-  tp.prompter().onModal<frmTextEntry>([](frmTextEntry& dialog) { dialog.cmdCancel->click(); });
-  EXPECT_EQ(AnchorStartTag(tp.program()), "");
-  tp.prompter().onModal<frmTextEntry>([](frmTextEntry& dialog) { dialog.cmdCancel->click(); });
-  AnchorCommand(tp.program(), host);
+  tp.prompter().onModal<TextEntryDialog>([](TextEntryDialog& dialog) { dialog.cancelButton->click(); });
+  EXPECT_EQ(anchorStartTag(tp.program()), "");
+  tp.prompter().onModal<TextEntryDialog>([](TextEntryDialog& dialog) { dialog.cancelButton->click(); });
+  anchorCommand(tp.program(), host);
   EXPECT_EQ(host.text, "y");
   EXPECT_EQ(last.startTag, "<a name=\"Part One\">");
 }

@@ -14,30 +14,30 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-std::unique_ptr<cRectSpot> Rect(int x1, int y1, int x2, int y2, const char* url) {
-  auto r = std::make_unique<cRectSpot>();
-  r->Init(x1, y1, x2, y2);
+std::unique_ptr<RectangleHotSpot> rect(int x1, int y1, int x2, int y2, const char* url) {
+  auto r = std::make_unique<RectangleHotSpot>();
+  r->init(x1, y1, x2, y2);
   r->URL = QString::fromLatin1(url);
   return r;
 }
-std::unique_ptr<cCircleSpot> Circle(int x1, int y1, int x2, int y2, const char* url) {
-  auto c = std::make_unique<cCircleSpot>();
-  c->Init(x1, y1, x2, y2);
+std::unique_ptr<CircleHotSpot> circle(int x1, int y1, int x2, int y2, const char* url) {
+  auto c = std::make_unique<CircleHotSpot>();
+  c->init(x1, y1, x2, y2);
   c->URL = QString::fromLatin1(url);
   return c;
 }
-std::unique_ptr<cPolySpot> Poly(std::initializer_list<QPoint> points, const char* url) {
-  auto p = std::make_unique<cPolySpot>();
-  for (QPoint q : points) p->AddPoint(q.x(), q.y());
+std::unique_ptr<PolygonHotSpot> poly(std::initializer_list<QPoint> points, const char* url) {
+  auto p = std::make_unique<PolygonHotSpot>();
+  for (QPoint q : points) p->addPoint(q.x(), q.y());
   p->URL = QString::fromLatin1(url);
   return p;
 }
 
-ImageMapModel TwoRegions() {
+ImageMapModel twoRegions() {
   ImageMapModel m;
   m.bounds = {200, 100};
-  m.append(Rect(10, 10, 50, 40, "a.html"));
-  m.append(Circle(80, 40, 120, 80, "b.html"));
+  m.append(rect(10, 10, 50, 40, "a.html"));
+  m.append(circle(80, 40, 120, 80, "b.html"));
   return m;
 }
 
@@ -51,7 +51,7 @@ TEST(ImageMapText, MapTextsAsTheyAreWritten) {
   auto opts = [](const char* name, const char* pic, bool img, bool nameOnly, bool lowerFile) {
     MapTextOptions o;
     o.mapName = QString::fromLatin1(name);
-    o.picFileName = QString::fromLatin1(pic);
+    o.pictureFileName = QString::fromLatin1(pic);
     o.generateImgTag = img;
     o.fileNameOnly = nameOnly;
     o.lowerCaseFileName = lowerFile;
@@ -81,15 +81,15 @@ TEST(ImageMapText, MapTextsAsTheyAreWritten) {
            QStringLiteral("</map>") + CrLf},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TwoRegions().CreateMapText(TagStyle{c.lower}, c.options), c.expected) << c.name;
+    EXPECT_EQ(twoRegions().createMapText(TagStyle{c.lower}, c.options), c.expected) << c.name;
   }
 }
 
 TEST(ImageMapText, PolygonAndOddCircle) {
-  EXPECT_EQ(Poly({{1, 2}, {30, 4}, {5, 60}, {70, 80}}, "p.html")->CreateAreaTag(TagStyle{}),
+  EXPECT_EQ(poly({{1, 2}, {30, 4}, {5, 60}, {70, 80}}, "p.html")->createAreaTag(TagStyle{}),
             QStringLiteral("<AREA SHAPE=\"POLY\" COORDS=\"1,2,30,4,5,60,70,80\" HREF=\"p.html\">") + CrLf);
   // Centre and radius are whole-number halves.
-  EXPECT_EQ(Circle(3, 4, 8, 9, "")->CreateAreaTag(TagStyle{}),
+  EXPECT_EQ(circle(3, 4, 8, 9, "")->createAreaTag(TagStyle{}),
             QStringLiteral("<AREA SHAPE=\"CIRCLE\" COORDS=\"5,6,2\" HREF=\"\">") + CrLf);
 }
 
@@ -100,7 +100,7 @@ struct Ev {
   int x, y;
 };
 
-ImageMapModel Play(MapTool tool, const std::vector<Ev>& events, ImageMapModel m = {}) {
+ImageMapModel play(MapTool tool, const std::vector<Ev>& events, ImageMapModel m = {}) {
   if (m.bounds.width == 0) m.bounds = {200, 100};
   m.setTool(tool);
   for (const Ev& e : events) {
@@ -114,9 +114,9 @@ ImageMapModel Play(MapTool tool, const std::vector<Ev>& events, ImageMapModel m 
   return m;
 }
 
-QString Areas(const ImageMapModel& m) {
+QString areas(const ImageMapModel& m) {
   QString all;
-  for (int i = 0; i < m.count(); ++i) all += m.region(i).CreateAreaTag(TagStyle{});
+  for (int i = 0; i < m.count(); ++i) all += m.region(i).createAreaTag(TagStyle{});
   all.replace(QStringLiteral(" HREF=\"<no target defined>\">") + CrLf, QStringLiteral(";"));
   all.replace(QStringLiteral("<AREA SHAPE="), QString());
   return all;
@@ -162,8 +162,8 @@ TEST(ImageMapDrawing, MouseSequencesGiveRegions) {
        "\"RECT\" COORDS=\"10,10,50,40\";\"RECT\" COORDS=\"120,60,150,80\";"},
   };
   for (const Case& c : cases) {
-    const ImageMapModel m = Play(c.tool, c.events);
-    EXPECT_EQ(Areas(m), c.areas) << c.name;
+    const ImageMapModel m = play(c.tool, c.events);
+    EXPECT_EQ(areas(m), c.areas) << c.name;
     EXPECT_EQ(m.state(), DrawState::Idle) << c.name;
     EXPECT_EQ(m.selected(), m.count() - 1) << c.name << ": the new region is selected";
     for (int i = 0; i < m.count(); ++i) EXPECT_EQ(m.region(i).URL, ImageMapModel::noTarget());
@@ -172,7 +172,7 @@ TEST(ImageMapDrawing, MouseSequencesGiveRegions) {
 
 TEST(ImageMapDrawing, ClicksSelectAndNeverTouchADiscardedRegion) {
   using K = Ev::Kind;
-  ImageMapModel m = Play(MapTool::Rectangle, {{K::Down, 10, 10}, {K::Up, 50, 40}});
+  ImageMapModel m = play(MapTool::Rectangle, {{K::Down, 10, 10}, {K::Up, 50, 40}});
   m.mouseDown(20, 20);  // inside the selected region: it is grabbed, not redrawn
   EXPECT_EQ(m.state(), DrawState::Moving);
   m.mouseUp(20, 20);
@@ -192,7 +192,7 @@ TEST(ImageMapDrawing, ClicksSelectAndNeverTouchADiscardedRegion) {
   m.mouseUp(30, 30);
   m.doubleClick(30, 30);
   EXPECT_EQ(m.selected(), 0);
-  EXPECT_EQ(Areas(m), "\"RECT\" COORDS=\"10,10,50,40\";");
+  EXPECT_EQ(areas(m), "\"RECT\" COORDS=\"10,10,50,40\";");
 
   // After a drag a double click selects nothing new.
   m.select(-1);
@@ -216,30 +216,30 @@ TEST(ImageMapDrawing, ClicksSelectAndNeverTouchADiscardedRegion) {
 // ---- hit testing ----
 
 TEST(ImageMapHits, HandlesInsideAndOutside) {
-  const auto rect = Rect(10, 10, 50, 40, "");
-  const auto circle = Circle(80, 40, 120, 80, "");
-  const auto notch = Poly({{0, 0}, {40, 0}, {40, 40}, {20, 10}, {0, 40}}, "");
-  const auto reversed = Poly({{0, 40}, {20, 10}, {40, 40}, {40, 0}, {0, 0}}, "");
+  const auto rectSpot = rect(10, 10, 50, 40, "");
+  const auto circleSpot = circle(80, 40, 120, 80, "");
+  const auto notch = poly({{0, 0}, {40, 0}, {40, 40}, {20, 10}, {0, 40}}, "");
+  const auto reversed = poly({{0, 40}, {20, 10}, {40, 40}, {40, 0}, {0, 0}}, "");
   struct Case {
     const char* name;
-    const cSpot* spot;
+    const HotSpot* spot;
     int x, y, hit;
   };
   const std::vector<Case> cases = {
-      {"rect top-left handle", rect.get(), 11, 12, 1},
-      {"rect top-middle", rect.get(), 30, 9, 2},
-      {"rect top-right", rect.get(), 52, 8, 3},
-      {"rect right-middle", rect.get(), 50, 25, 4},
-      {"rect bottom-right", rect.get(), 50, 40, 5},
-      {"rect bottom-middle", rect.get(), 30, 42, 6},
-      {"rect bottom-left", rect.get(), 10, 40, 7},
-      {"rect left-middle", rect.get(), 8, 25, 8},
-      {"rect inside", rect.get(), 20, 30, HitInside},
-      {"rect edge counts as inside", rect.get(), 40, 10, HitInside},
-      {"rect outside", rect.get(), 60, 30, HitOutside},
-      {"circle handle", circle.get(), 120, 60, 4},
-      {"circle inside", circle.get(), 110, 70, HitInside},
-      {"circle corner of its box is outside", circle.get(), 85, 45, HitOutside},
+      {"rect top-left handle", rectSpot.get(), 11, 12, 1},
+      {"rect top-middle", rectSpot.get(), 30, 9, 2},
+      {"rect top-right", rectSpot.get(), 52, 8, 3},
+      {"rect right-middle", rectSpot.get(), 50, 25, 4},
+      {"rect bottom-right", rectSpot.get(), 50, 40, 5},
+      {"rect bottom-middle", rectSpot.get(), 30, 42, 6},
+      {"rect bottom-left", rectSpot.get(), 10, 40, 7},
+      {"rect left-middle", rectSpot.get(), 8, 25, 8},
+      {"rect inside", rectSpot.get(), 20, 30, HitInside},
+      {"rect edge counts as inside", rectSpot.get(), 40, 10, HitInside},
+      {"rect outside", rectSpot.get(), 60, 30, HitOutside},
+      {"circle handle", circleSpot.get(), 120, 60, 4},
+      {"circle inside", circleSpot.get(), 110, 70, HitInside},
+      {"circle corner of its box is outside", circleSpot.get(), 85, 45, HitOutside},
       {"polygon vertex 3", notch.get(), 41, 39, -3},
       {"polygon body", notch.get(), 35, 20, HitInside},
       {"polygon notch is outside", notch.get(), 20, 30, HitOutside},
@@ -247,11 +247,11 @@ TEST(ImageMapHits, HandlesInsideAndOutside) {
       {"reversed winding notch", reversed.get(), 20, 30, HitOutside},
       {"polygon far outside", notch.get(), 90, 90, HitOutside},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.spot->TestPoint(c.x, c.y), c.hit) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(c.spot->testPoint(c.x, c.y), c.hit) << c.name;
 
   ImageMapModel m;
-  m.append(Rect(10, 10, 50, 40, ""));
-  m.append(Rect(30, 30, 80, 80, ""));
+  m.append(rect(10, 10, 50, 40, ""));
+  m.append(rect(30, 30, 80, 80, ""));
   EXPECT_EQ(m.regionAt(35, 35), 0) << "the first region in list order wins";
   EXPECT_EQ(m.regionAt(70, 70), 1);
   EXPECT_EQ(m.regionAt(190, 5), -1);
@@ -266,49 +266,49 @@ TEST(ImageMapMoving, RegionsStayInsideThePicture) {
     std::function<QString()> run;
     QString expected;
   };
-  auto box = [](const cBoxSpot& b) { return QStringLiteral("%1,%2,%3,%4").arg(b.x1).arg(b.y1).arg(b.x2).arg(b.y2); };
+  auto box = [](const BoxHotSpot& b) { return QStringLiteral("%1,%2,%3,%4").arg(b.x1).arg(b.y1).arg(b.x2).arg(b.y2); };
   const std::vector<Case> cases = {
       {"rect against the right edge keeps its width", [&] {
-         auto r = Rect(60, 10, 90, 30, "");
+         auto r = rect(60, 10, 90, 30, "");
          QPoint last(75, 20);
-         r->Move(HitInside, 95, 20, bounds, last);
+         r->move(HitInside, 95, 20, bounds, last);
          return box(*r);
        }, "70,10,100,30"},
       {"rect against the top left corner", [&] {
-         auto r = Rect(10, 10, 30, 30, "");
+         auto r = rect(10, 10, 30, 30, "");
          QPoint last(20, 20);
-         r->Move(HitInside, 0, 5, bounds, last);
+         r->move(HitInside, 0, 5, bounds, last);
          return box(*r);
        }, "0,0,20,20"},
       {"rect handle crossing, corrected", [&] {
-         auto r = Rect(10, 10, 30, 30, "");
+         auto r = rect(10, 10, 30, 30, "");
          QPoint last(30, 30);
-         r->Move(5, 5, 4, bounds, last);
-         r->Correct();
+         r->move(5, 5, 4, bounds, last);
+         r->correct();
          return box(*r);
        }, "5,4,10,10"},
       {"circle moved out of the picture does not move", [&] {
-         auto c = Circle(70, 70, 90, 90, "");
+         auto c = circle(70, 70, 90, 90, "");
          QPoint last(80, 80);
-         c->Move(HitInside, 95, 80, bounds, last);
+         c->move(HitInside, 95, 80, bounds, last);
          return box(*c);
        }, "70,70,90,90"},
       {"circle corner keeps it square", [&] {
-         auto c = Circle(10, 10, 30, 30, "");
+         auto c = circle(10, 10, 30, 30, "");
          QPoint last(30, 30);
-         c->Move(5, 40, 35, bounds, last);
+         c->move(5, 40, 35, bounds, last);
          return box(*c);
        }, "10,10,40,40"},
       {"polygon moved out of the picture does not move", [&] {
-         auto p = Poly({{10, 10}, {90, 10}, {50, 50}}, "");
+         auto p = poly({{10, 10}, {90, 10}, {50, 50}}, "");
          QPoint last(50, 20);
-         p->Move(HitInside, 65, 20, bounds, last);
+         p->move(HitInside, 65, 20, bounds, last);
          return QStringLiteral("%1,%2 last %3").arg(p->X(2)).arg(p->Y(2)).arg(last.x());
        }, "90,10 last 50"},
       {"polygon vertex follows the mouse", [&] {
-         auto p = Poly({{10, 10}, {90, 10}, {50, 50}}, "");
+         auto p = poly({{10, 10}, {90, 10}, {50, 50}}, "");
          QPoint last(50, 50);
-         p->Move(-3, 55, 70, bounds, last);
+         p->move(-3, 55, 70, bounds, last);
          return QStringLiteral("%1,%2").arg(p->X(3)).arg(p->Y(3));
        }, "55,70"},
   };
@@ -319,13 +319,13 @@ TEST(ImageMapMoving, DragThroughTheModel) {
   using K = Ev::Kind;
   ImageMapModel m;
   m.bounds = {100, 100};
-  m = Play(MapTool::Rectangle, {{K::Down, 60, 10}, {K::Up, 90, 30}}, m);
+  m = play(MapTool::Rectangle, {{K::Down, 60, 10}, {K::Up, 90, 30}}, m);
   // Dragged far to the right and back a little: stopped at the edge, width kept.
   m.mouseDown(75, 20);
   m.mouseMove(99, 25);
   m.mouseMove(100, 25);
   m.mouseUp(100, 25);
-  const auto& r = static_cast<const cRectSpot&>(m.region(0));
+  const auto& r = static_cast<const RectangleHotSpot&>(m.region(0));
   EXPECT_EQ(r.x2, 100);
   EXPECT_EQ(r.x2 - r.x1, 30);
   EXPECT_EQ(r.y1, 15);
@@ -335,9 +335,9 @@ TEST(ImageMapMoving, DragThroughTheModel) {
 
 TEST(ImageMapList, DeleteAndReorder) {
   ImageMapModel m;
-  m.append(Rect(0, 0, 10, 10, "a"));
-  m.append(Circle(0, 0, 10, 10, "b"));
-  m.append(Poly({{0, 0}, {5, 0}, {0, 5}}, "c"));
+  m.append(rect(0, 0, 10, 10, "a"));
+  m.append(circle(0, 0, 10, 10, "b"));
+  m.append(poly({{0, 0}, {5, 0}, {0, 5}}, "c"));
   EXPECT_EQ(m.listEntry(0), "1 R -- a");
   EXPECT_EQ(m.listEntry(2), "3 P -- c");
   EXPECT_FALSE(m.deleteSelected()) << "nothing selected";
@@ -363,9 +363,9 @@ TEST(ImageMapList, DeleteAndReorder) {
 }
 
 TEST(ImageMapPolygon, VerticesFromOne) {
-  cPolySpot p;
-  p.AddPoint(1, 2);
-  p.DelPoint();
+  PolygonHotSpot p;
+  p.addPoint(1, 2);
+  p.delPoint();
   EXPECT_EQ(p.nPoints(), 1) << "the first vertex stays";
   p.setX(4, 7);
   EXPECT_EQ(p.nPoints(), 4);

@@ -25,18 +25,18 @@ TEST_P(MarqueeTag, WritesTheExactText) {
   const TagCase& c = GetParam();
   MarqueeMemory m;
   if (c.setUp) c.setUp(m);
-  EXPECT_EQ(MarqueeStartTag(TagStyle{c.lowerCase}, m).toStdString(), c.expected);
-  EXPECT_EQ(MarqueeEndTag(TagStyle{c.lowerCase}).toStdString(), c.lowerCase ? "</marquee>" : "</MARQUEE>");
+  EXPECT_EQ(marqueeStartTag(TagStyle{c.lowerCase}, m).toStdString(), c.expected);
+  EXPECT_EQ(marqueeEndTag(TagStyle{c.lowerCase}).toStdString(), c.lowerCase ? "</marquee>" : "</MARQUEE>");
 }
 
-void IncludeExample(MarqueeMemory& m) {
+void includeExample(MarqueeMemory& m) {
   m.include[MqBehavior] = m.include[MqLoop] = m.include[MqWidth] = m.include[MqBgColor] = true;
 }
 
 const TagCase TagCases[] = {
     {"NothingIncluded", false, nullptr, "<MARQUEE>"},
-    {"Example", false, IncludeExample, R"(<MARQUEE BEHAVIOR=Scroll LOOP=INFINITE WIDTH=100% BGCOLOR="C0C0C0">)"},
-    {"ExampleLowerCase", true, IncludeExample, R"(<marquee behavior=scroll loop=infinite width=100% bgcolor="c0c0c0">)"},
+    {"Example", false, includeExample, R"(<MARQUEE BEHAVIOR=Scroll LOOP=INFINITE WIDTH=100% BGCOLOR="C0C0C0">)"},
+    {"ExampleLowerCase", true, includeExample, R"(<marquee behavior=scroll loop=infinite width=100% bgcolor="c0c0c0">)"},
     {"EveryAttributeInOrder", false,
      [](MarqueeMemory& m) {
        m.include.fill(true);
@@ -81,7 +81,7 @@ TEST(MarqueeBoxes, SpinStepsStopAtTheirLimits) {
       {"vspace", MarqueeVspaceLimits, "", true, "1"},
   };
   for (const Case& c : cases) {
-    const auto next = SpinStep(QString::fromLatin1(c.text), c.up, c.limits);
+    const auto next = spinStep(QString::fromLatin1(c.text), c.up, c.limits);
     if (!c.expected) {
       EXPECT_FALSE(next.has_value()) << c.box << " " << c.text;
     } else {
@@ -97,14 +97,14 @@ TEST(MarqueeBoxes, HeightIsKeptWithinOneToHundredWhenLeft) {
     const char* shown;
   } cases[] = {{"250", "100"}, {"0.5", "1"}, {"12.7", "12"}, {"abc", "1"}, {"-4", "1"}, {"55%", "55"}};
   for (const Case& c : cases)
-    EXPECT_EQ(MarqueeHeightOnLeave(QString::fromLatin1(c.typed)).toStdString(), c.shown) << c.typed;
+    EXPECT_EQ(marqueeHeightOnLeave(QString::fromLatin1(c.typed)).toStdString(), c.shown) << c.typed;
 }
 
 TEST(MarqueeBoxes, LeadingNumbersAndColourDigits) {
-  EXPECT_EQ(MarqueeNumberText(MarqueeLeadingNumber(QStringLiteral(" 12.70xyz"))), QStringLiteral("12.7"));
-  EXPECT_EQ(MarqueeNumberText(MarqueeLeadingNumber(QStringLiteral("x5"))), QStringLiteral("0"));
-  EXPECT_EQ(MarqueeNumberText(MarqueeLeadingNumber(QStringLiteral("-1"))), QStringLiteral("-1"));
-  EXPECT_EQ(MarqueeColorDigits(QStringLiteral("\"C0c0C0\"")), QStringLiteral("C0C0C0"));
+  EXPECT_EQ(marqueeNumberText(marqueeLeadingNumber(QStringLiteral(" 12.70xyz"))), QStringLiteral("12.7"));
+  EXPECT_EQ(marqueeNumberText(marqueeLeadingNumber(QStringLiteral("x5"))), QStringLiteral("0"));
+  EXPECT_EQ(marqueeNumberText(marqueeLeadingNumber(QStringLiteral("-1"))), QStringLiteral("-1"));
+  EXPECT_EQ(marqueeColorDigits(QStringLiteral("\"C0c0C0\"")), QStringLiteral("C0C0C0"));
 }
 
 }  // namespace

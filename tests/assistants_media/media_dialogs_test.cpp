@@ -31,12 +31,12 @@ struct Fixture {
   QTemporaryDir dir;
   Program& program() { return tp.program(); }
   MediaState& state() { return tp->state<MediaState>(); }
-  frmSound* sound() {
-    ShowSoundDialog(program(), host);
+  SoundDialog* sound() {
+    showSoundDialog(program(), host);
     return state().sound_dialog;
   }
-  frmVideo* video() {
-    ShowVideoDialog(program(), host);
+  VideoDialog* video() {
+    showVideoDialog(program(), host);
     return state().video_dialog;
   }
   QString write(const QString& name, const QByteArray& bytes) {
@@ -49,7 +49,7 @@ struct Fixture {
 };
 
 // A short uncompressed clip: YUV4MPEG2 frames of width x height.
-QByteArray Y4mClip(int width, int height, int frames) {
+QByteArray y4mClip(int width, int height, int frames) {
   QByteArray out = QStringLiteral("YUV4MPEG2 W%1 H%2 F25:1 Ip A1:1 C420jpeg\n").arg(width).arg(height).toLatin1();
   const int luma = width * height, chroma = (width / 2) * (height / 2);
   for (int i = 0; i < frames; ++i) {
@@ -61,7 +61,7 @@ QByteArray Y4mClip(int width, int height, int frames) {
 }
 
 // A quarter second of silence as 8-bit mono PCM.
-QByteArray Wave() {
+QByteArray wave() {
   const quint32 samples = 2000;
   QByteArray out("RIFF");
   auto u32 = [&out](quint32 v) { for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF); };
@@ -78,29 +78,29 @@ QByteArray Wave() {
 TEST(SoundDialog, ApplyBeforeAnyOpeningAndTheRememberedFields) {
   Fixture f;
   f.host.setDocument(QStringLiteral("ab"), 1, 1);
-  ApplySoundTags(f.program(), f.host);
+  applySoundTags(f.program(), f.host);
   EXPECT_EQ(f.host.text, QStringLiteral("a<BGSOUND SRC=\"\">b"));
   EXPECT_EQ(f.host.paintingOffDepth, 0);
   EXPECT_EQ(f.host.focusCalls, 1);
 
-  frmSound* d = f.sound();
+  SoundDialog* d = f.sound();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Background Sound"));
   EXPECT_TRUE(d->isModal());
-  EXPECT_TRUE(d->optFullPath[1]->isChecked());
-  EXPECT_TRUE(d->chkLowerCase->isChecked());
-  EXPECT_EQ(d->txtLoop->text(), QStringLiteral("1\r\n"));
-  EXPECT_FALSE(d->chkUseLoop->isChecked());
-  d->txtSoundFile->setText(QStringLiteral("Ring.WAV"));
-  d->chkInfinite->setChecked(true);
-  EXPECT_FALSE(d->txtLoop->isEnabled());
-  EXPECT_FALSE(d->spnLoop->isEnabled());
-  EXPECT_TRUE(d->chkUseLoop->isChecked());
-  d->optFullPath[0]->setChecked(true);
-  d->chkLowerCase->setChecked(false);
-  f.tp->Options.LowerCaseFlag = true;
+  EXPECT_TRUE(d->fullPathRadioButtons[1]->isChecked());
+  EXPECT_TRUE(d->lowerCaseCheckBox->isChecked());
+  EXPECT_EQ(d->loopEdit->text(), QStringLiteral("1\r\n"));
+  EXPECT_FALSE(d->useLoopCheckBox->isChecked());
+  d->soundFileEdit->setText(QStringLiteral("Ring.WAV"));
+  d->infiniteCheckBox->setChecked(true);
+  EXPECT_FALSE(d->loopEdit->isEnabled());
+  EXPECT_FALSE(d->loopSpin->isEnabled());
+  EXPECT_TRUE(d->useLoopCheckBox->isChecked());
+  d->fullPathRadioButtons[0]->setChecked(true);
+  d->lowerCaseCheckBox->setChecked(false);
+  f.tp->options.lowerCaseFlag = true;
   f.host.setDocument(QString(), 0, 0);
-  d->cmdApply->click();
+  d->applyButton->click();
   EXPECT_EQ(f.host.text, QStringLiteral("<bgsound src=\"Ring.WAV\" loop=infinite>"));
   QTest::qWait(0);
 
@@ -108,127 +108,127 @@ TEST(SoundDialog, ApplyBeforeAnyOpeningAndTheRememberedFields) {
   // are shown as designed.
   d = f.sound();
   ASSERT_TRUE(d);
-  EXPECT_EQ(d->txtSoundFile->text(), QStringLiteral("Ring.WAV"));
-  EXPECT_TRUE(d->chkInfinite->isChecked());
-  EXPECT_TRUE(d->chkUseLoop->isChecked());
-  EXPECT_FALSE(d->txtLoop->isEnabled());
-  EXPECT_TRUE(d->optFullPath[1]->isChecked());
-  EXPECT_TRUE(d->chkLowerCase->isChecked());
-  d->cmdClose->click();
+  EXPECT_EQ(d->soundFileEdit->text(), QStringLiteral("Ring.WAV"));
+  EXPECT_TRUE(d->infiniteCheckBox->isChecked());
+  EXPECT_TRUE(d->useLoopCheckBox->isChecked());
+  EXPECT_FALSE(d->loopEdit->isEnabled());
+  EXPECT_TRUE(d->fullPathRadioButtons[1]->isChecked());
+  EXPECT_TRUE(d->lowerCaseCheckBox->isChecked());
+  d->closeButton->click();
 
   // No edit window: Ctrl+F9 does nothing.
   f.host.windowActive = false;
   f.host.setDocument(QStringLiteral("x"), 1, 1);
-  ApplySoundTags(f.program(), f.host);
+  applySoundTags(f.program(), f.host);
   EXPECT_EQ(f.host.text, QStringLiteral("x"));
 }
 
 TEST(SoundDialog, LoopSpinAndInclude) {
   Fixture f;
-  frmSound* d = f.sound();
-  QSignalSpy beeps(d->spnLoop, &SpinButton::beeped);
-  d->spnLoop->stepDown();
+  SoundDialog* d = f.sound();
+  QSignalSpy beeps(d->loopSpin, &SpinButton::beeped);
+  d->loopSpin->stepDown();
   EXPECT_EQ(beeps.count(), 1);
-  EXPECT_EQ(d->txtLoop->text(), QStringLiteral("1\r\n"));
-  EXPECT_TRUE(d->chkUseLoop->isChecked());
-  d->chkUseLoop->setChecked(false);
-  d->spnLoop->stepUp();
-  EXPECT_EQ(d->txtLoop->text(), QStringLiteral("2"));
-  EXPECT_TRUE(d->chkUseLoop->isChecked());
-  d->spnLoop->stepDown();
-  EXPECT_EQ(d->txtLoop->text(), QStringLiteral("1"));
+  EXPECT_EQ(d->loopEdit->text(), QStringLiteral("1\r\n"));
+  EXPECT_TRUE(d->useLoopCheckBox->isChecked());
+  d->useLoopCheckBox->setChecked(false);
+  d->loopSpin->stepUp();
+  EXPECT_EQ(d->loopEdit->text(), QStringLiteral("2"));
+  EXPECT_TRUE(d->useLoopCheckBox->isChecked());
+  d->loopSpin->stepDown();
+  EXPECT_EQ(d->loopEdit->text(), QStringLiteral("1"));
   EXPECT_EQ(beeps.count(), 1);
-  d->chkUseLoop->setChecked(false);
-  QTest::keyClicks(d->txtLoop, QStringLiteral("5"));
-  EXPECT_TRUE(d->chkUseLoop->isChecked());
-  d->cmdClose->click();
+  d->useLoopCheckBox->setChecked(false);
+  QTest::keyClicks(d->loopEdit, QStringLiteral("5"));
+  EXPECT_TRUE(d->useLoopCheckBox->isChecked());
+  d->closeButton->click();
 }
 
 TEST(SoundDialog, BrowseAndTest) {
   Fixture f;
-  frmSound* d = f.sound();
+  SoundDialog* d = f.sound();
   // Empty box: nothing at all.
-  d->cmdTest->click();
+  d->testButton->click();
   EXPECT_EQ(f.tp.prompter().count(), 0);
   EXPECT_FALSE(d->tester);
 
-  d->txtSoundFile->setText(QStringLiteral("song.mp3"));
-  d->cmdTest->click();
+  d->soundFileEdit->setText(QStringLiteral("song.mp3"));
+  d->testButton->click();
   EXPECT_EQ(f.tp.prompter().messages(), QStringList{QStringLiteral("File type must be .wav (wave) or .mid (midi)")});
   EXPECT_EQ(f.tp.prompter().last().buttons, MsgButtons::OK);
 
-  const QString wave = f.write(QStringLiteral("Ring Tone.WAV"), Wave());
-  f.tp.prompter().answer(wave);
-  d->cmdBrowse->click();
+  const QString wavePath = f.write(QStringLiteral("Ring Tone.WAV"), wave());
+  f.tp.prompter().answer(wavePath);
+  d->browseButton->click();
   EXPECT_EQ(f.tp.prompter().last().title, QStringLiteral("Select a sound file"));
   EXPECT_EQ(f.tp.prompter().last().file.filter,
             QStringLiteral("Sound Files (*.wav;*.mid;*.mp3)|*.wav;*.mid;*.mp3|All Files (*.*)|*.*"));
-  EXPECT_EQ(d->txtSoundFile->text(), QStringLiteral("ring tone.wav"));
+  EXPECT_EQ(d->soundFileEdit->text(), QStringLiteral("ring tone.wav"));
   // Cancelled: the box stays.
-  d->cmdBrowse->click();
-  EXPECT_EQ(d->txtSoundFile->text(), QStringLiteral("ring tone.wav"));
+  d->browseButton->click();
+  EXPECT_EQ(d->soundFileEdit->text(), QStringLiteral("ring tone.wav"));
 
   // The test plays the chosen file itself, whether or not a sound device exists.
-  d->cmdTest->click();
+  d->testButton->click();
   ASSERT_TRUE(d->tester);
   EXPECT_EQ(d->tester->deviceType, QStringLiteral("WaveAudio"));
-  ASSERT_TRUE(d->tester->mmcTester) << "media module missing";
-  EXPECT_EQ(d->tester->mmcTester->fileName(), wave);
+  ASSERT_TRUE(d->tester->soundPlayer) << "media module missing";
+  EXPECT_EQ(d->tester->soundPlayer->fileName(), wavePath);
   QTest::qWait(500);
-  d->tester->cmdPlay->click();
+  d->tester->playButton->click();
   QTest::qWait(200);
-  QPointer<frmSoundTest> tester = d->tester;
-  tester->cmdClose->click();
+  QPointer<SoundTestDialog> tester = d->tester;
+  tester->closeButton->click();
   QTest::qWait(50);
   EXPECT_FALSE(tester);
 
   // A file that is not sound at all does not stop the program either.
   f.tp.prompter().answer(f.write(QStringLiteral("noise.wav"), QByteArray(3000, 'x')));
-  d->cmdBrowse->click();
-  d->cmdTest->click();
+  d->browseButton->click();
+  d->testButton->click();
   QTest::qWait(300);
   ASSERT_TRUE(d->tester);
   d->tester->close();
-  d->cmdClose->click();
+  d->closeButton->click();
 }
 
 TEST(VideoDialog, OptionsAndTheExampleTag) {
   Fixture f;
-  frmVideo* d = f.video();
+  VideoDialog* d = f.video();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Video Clip"));
   EXPECT_FALSE(d->isModal());
   // First opening: folded; only the upper part shows.
-  EXPECT_TRUE(d->cmdResize->collapsed());
+  EXPECT_TRUE(d->resizeButton->collapsed());
   EXPECT_FALSE(d->pnlAdvanced->isVisibleTo(d));
-  EXPECT_FALSE(d->chkShowControls->isVisibleTo(d));
-  EXPECT_TRUE(d->txtURL->isVisibleTo(d));
-  d->cmdResize->click();
+  EXPECT_FALSE(d->showControlsCheckBox->isVisibleTo(d));
+  EXPECT_TRUE(d->urlEdit->isVisibleTo(d));
+  d->resizeButton->click();
   EXPECT_TRUE(d->pnlAdvanced->isVisibleTo(d));
-  EXPECT_TRUE(d->optFullPath[0]->isChecked());
-  EXPECT_TRUE(d->chkConvertToLowerCase->isChecked());
-  EXPECT_TRUE(d->chkForwardSlashes->isChecked());
-  for (QRadioButton* o : d->optClipAlignment) EXPECT_FALSE(o->isChecked());
+  EXPECT_TRUE(d->fullPathRadioButtons[0]->isChecked());
+  EXPECT_TRUE(d->convertToLowerCaseCheckBox->isChecked());
+  EXPECT_TRUE(d->forwardSlashesCheckBox->isChecked());
+  for (QRadioButton* o : d->clipAlignmentRadioButtons) EXPECT_FALSE(o->isChecked());
   QStringList prefixes;
-  for (int i = 0; i < d->lstURLPrefixes->count(); ++i) prefixes << d->lstURLPrefixes->itemText(i);
+  for (int i = 0; i < d->urlPrefixesCombo->count(); ++i) prefixes << d->urlPrefixesCombo->itemText(i);
   EXPECT_EQ(prefixes, QStringList({"FILE:///", "HTTP://", "GOPHER://", "FTP://", "FILE://"}));
 
   // A prefix goes in at the caret.
-  d->txtURL->setText(QStringLiteral("x.avi"));
-  d->txtURL->setCursorPosition(0);
-  d->lstURLPrefixes->activated(1);
-  EXPECT_EQ(d->txtURL->text(), QStringLiteral("HTTP://x.avi"));
-  d->txtURL->setText(QStringLiteral("x.avi"));
+  d->urlEdit->setText(QStringLiteral("x.avi"));
+  d->urlEdit->setCursorPosition(0);
+  d->urlPrefixesCombo->activated(1);
+  EXPECT_EQ(d->urlEdit->text(), QStringLiteral("HTTP://x.avi"));
+  d->urlEdit->setText(QStringLiteral("x.avi"));
 
-  d->chkInfinite->setChecked(true);
-  EXPECT_EQ(d->txtLoopCount->text(), QStringLiteral("-1"));
-  EXPECT_FALSE(d->txtLoopCount->isEnabled());
-  d->chkPageOpen->setChecked(true);
-  d->chkMouseOver->setChecked(true);
-  d->txtWidth->setText(QStringLiteral("160"));
-  d->optClipAlignment[2]->setChecked(true);
+  d->infiniteCheckBox->setChecked(true);
+  EXPECT_EQ(d->loopCountEdit->text(), QStringLiteral("-1"));
+  EXPECT_FALSE(d->loopCountEdit->isEnabled());
+  d->pageOpenCheckBox->setChecked(true);
+  d->mouseOverCheckBox->setChecked(true);
+  d->widthEdit->setText(QStringLiteral("160"));
+  d->clipAlignmentRadioButtons[2]->setChecked(true);
   f.host.setDocument(QString(), 0, 0);
-  d->cmdOK->click();
+  d->okButton->click();
   EXPECT_EQ(f.host.text,
             QStringLiteral("<IMG DYNSRC=\"x.avi\" START=\"FILEOPEN,MOUSEOVER\" LOOPCOUNT=INFINITE WIDTH=160 "
                            "ALIGN=MIDDLE>\r\n"));
@@ -237,65 +237,65 @@ TEST(VideoDialog, OptionsAndTheExampleTag) {
 
   // Reopened: everything as it was, unfolded, the count box disabled.
   d = f.video();
-  EXPECT_FALSE(d->cmdResize->collapsed());
-  EXPECT_EQ(d->txtURL->text(), QStringLiteral("x.avi"));
-  EXPECT_TRUE(d->chkInfinite->isChecked());
-  EXPECT_FALSE(d->txtLoopCount->isEnabled());
-  EXPECT_TRUE(d->optClipAlignment[2]->isChecked());
-  d->chkInfinite->setChecked(false);
-  EXPECT_EQ(d->txtLoopCount->text(), QStringLiteral("1"));
-  d->cmdClose->click();
+  EXPECT_FALSE(d->resizeButton->collapsed());
+  EXPECT_EQ(d->urlEdit->text(), QStringLiteral("x.avi"));
+  EXPECT_TRUE(d->infiniteCheckBox->isChecked());
+  EXPECT_FALSE(d->loopCountEdit->isEnabled());
+  EXPECT_TRUE(d->clipAlignmentRadioButtons[2]->isChecked());
+  d->infiniteCheckBox->setChecked(false);
+  EXPECT_EQ(d->loopCountEdit->text(), QStringLiteral("1"));
+  d->closeButton->click();
   EXPECT_EQ(f.state().video.loopCount, QStringLiteral("1"));
 }
 
 TEST(VideoDialog, BrowseMeasuresTheChosenFile) {
   Fixture f;
-  frmVideo* d = f.video();
-  const QString clip = f.write(QStringLiteral("Intro Clip.Y4M"), Y4mClip(160, 120, 3));
-  d->optFullPath[1]->setChecked(true);
+  VideoDialog* d = f.video();
+  const QString clip = f.write(QStringLiteral("Intro Clip.Y4M"), y4mClip(160, 120, 3));
+  d->fullPathRadioButtons[1]->setChecked(true);
   f.tp.prompter().answer(clip);
-  d->cmdBrowse->click();
+  d->browseButton->click();
   EXPECT_EQ(f.tp.prompter().last().title, QStringLiteral("Select a video file"));
   // The box holds the bare name; the size comes from the file itself.
-  EXPECT_EQ(d->txtURL->text(), QStringLiteral("intro clip.y4m"));
-  EXPECT_EQ(d->txtWidth->text(), QStringLiteral("160"));
-  EXPECT_EQ(d->txtHeight->text(), QStringLiteral("120"));
+  EXPECT_EQ(d->urlEdit->text(), QStringLiteral("intro clip.y4m"));
+  EXPECT_EQ(d->widthEdit->text(), QStringLiteral("160"));
+  EXPECT_EQ(d->heightEdit->text(), QStringLiteral("120"));
 
   // Something that is not a video leaves the boxes alone.
-  d->txtWidth->setText(QStringLiteral("7"));
-  d->txtHeight->setText(QString());
+  d->widthEdit->setText(QStringLiteral("7"));
+  d->heightEdit->setText(QString());
   f.tp.prompter().answer(f.write(QStringLiteral("garbage.avi"), QByteArray(5000, '\x5a')));
-  d->cmdBrowse->click();
-  EXPECT_EQ(d->txtURL->text(), QStringLiteral("garbage.avi"));
-  EXPECT_EQ(d->txtWidth->text(), QStringLiteral("7"));
-  EXPECT_EQ(d->txtHeight->text(), QString());
-  d->cmdClose->click();
+  d->browseButton->click();
+  EXPECT_EQ(d->urlEdit->text(), QStringLiteral("garbage.avi"));
+  EXPECT_EQ(d->widthEdit->text(), QStringLiteral("7"));
+  EXPECT_EQ(d->heightEdit->text(), QString());
+  d->closeButton->click();
 }
 
 TEST(VideoDialog, Preview) {
   Fixture f;
-  frmVideo* d = f.video();
-  d->txtURL->setText(QStringLiteral("   "));
-  d->cmdPreview->click();
+  VideoDialog* d = f.video();
+  d->urlEdit->setText(QStringLiteral("   "));
+  d->previewButton->click();
   EXPECT_EQ(f.tp.prompter().messages(), QStringList{QStringLiteral("You haven't specified a video clip to preview yet")});
 
   f.tp.prompter().clear();
   const QString garbage = f.write(QStringLiteral("broken.avi"), QByteArray(4000, '\x11'));
-  d->txtURL->setText(garbage);
-  d->cmdPreview->click();
+  d->urlEdit->setText(garbage);
+  d->previewButton->click();
   ASSERT_EQ(f.tp.prompter().count(), 1);
   EXPECT_TRUE(f.tp.prompter().last().text.startsWith(QStringLiteral("Error ")));
   EXPECT_TRUE(f.tp.prompter().last().text.endsWith(QStringLiteral(" occurred when previewing ") + garbage));
 
   // A clip that plays opens the small window and reports nothing.
   f.tp.prompter().clear();
-  d->txtURL->setText(f.write(QStringLiteral("ok.y4m"), Y4mClip(64, 48, 10)));
-  d->cmdPreview->click();
+  d->urlEdit->setText(f.write(QStringLiteral("ok.y4m"), y4mClip(64, 48, 10)));
+  d->previewButton->click();
   EXPECT_EQ(f.tp.prompter().count(), 0);
   QWidget* window = d->findChild<QWidget*>(QStringLiteral("frmVideoPreview"));
   ASSERT_TRUE(window);
   window->close();
-  d->cmdClose->click();
+  d->closeButton->click();
 }
 
 }  // namespace

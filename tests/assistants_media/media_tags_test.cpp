@@ -34,7 +34,7 @@ TEST(SoundTag, Table) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(SoundTag(TagStyle{c.lower}, c.m), QString::fromLatin1(c.tag));
+    EXPECT_EQ(soundTag(TagStyle{c.lower}, c.m), QString::fromLatin1(c.tag));
   }
 }
 
@@ -49,8 +49,8 @@ TEST(SoundTag, TestableFilesAndDevices) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    EXPECT_EQ(SoundFileTestable(QString::fromLatin1(c.file)), c.testable);
-    EXPECT_EQ(SoundDeviceType(QString::fromLatin1(c.file)), QString::fromLatin1(c.device));
+    EXPECT_EQ(soundFileTestable(QString::fromLatin1(c.file)), c.testable);
+    EXPECT_EQ(soundDeviceType(QString::fromLatin1(c.file)), QString::fromLatin1(c.device));
   }
 }
 
@@ -117,7 +117,7 @@ TEST(VideoTag, Table) {
     SCOPED_TRACE(c.name);
     VideoMemory m;
     c.set(m);
-    EXPECT_EQ(VideoTag(TagStyle{c.lower}, m), QString::fromLatin1(c.tag));
+    EXPECT_EQ(videoTag(TagStyle{c.lower}, m), QString::fromLatin1(c.tag));
   }
 }
 
@@ -136,7 +136,7 @@ TEST(BrowsedFileText, Table) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(BrowsedFileText(QString::fromLatin1(c.path), c.nameOnly, c.slashes, c.lower), QString::fromLatin1(c.text));
+    EXPECT_EQ(browsedFileText(QString::fromLatin1(c.path), c.nameOnly, c.slashes, c.lower), QString::fromLatin1(c.text));
   }
 }
 

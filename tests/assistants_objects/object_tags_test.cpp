@@ -15,7 +15,7 @@ namespace {
 const char* const Guid = "D27CDB6E-AE6D-11CF-96B8-444553540000";
 
 // The document after a bracketing insertion, with "|" at the caret.
-QString Applied(const TagPair& t, const QString& selected) {
+QString applied(const TagPair& t, const QString& selected) {
   if (selected.isEmpty()) return t.start + QLatin1Char('|') + t.between + t.end;
   return t.start + selected + QLatin1Char('|') + t.end;
 }
@@ -36,7 +36,7 @@ TEST_P(ObjectTexts, WriteTheExactText) {
   EXPECT_EQ(c.generate(TagStyle{c.lowerCase}).toStdString(), c.expected);
 }
 
-ObjectMemory Clock() {
+ObjectMemory clock() {
   ObjectMemory m;
   m.id = QStringLiteral("clock1");
   m.declare = true;
@@ -45,18 +45,18 @@ ObjectMemory Clock() {
   return m;
 }
 
-QString Param(const TagStyle& p, const char* name, const char* value, const char* valueType,
+QString param(const TagStyle& p, const char* name, const char* value, const char* valueType,
               const char* dataType) {
-  return ParameterLine(p, {QString::fromLatin1(name), QString::fromLatin1(value),
+  return parameterLine(p, {QString::fromLatin1(name), QString::fromLatin1(value),
                            QString::fromLatin1(valueType), QString::fromLatin1(dataType)});
 }
 
 const TextCase Cases[] = {
-    {"ObjectNothingSelected", false, [](const TagStyle& p) { return Applied(ObjectTags(p, Clock()), {}); },
+    {"ObjectNothingSelected", false, [](const TagStyle& p) { return applied(objectTags(p, clock()), {}); },
      "<OBJECT DECLARE\r\n    ID=\"clock1\"\r\n    CLASSID=\"clsid:D27CDB6E-AE6D-11CF-96B8-444553540000\"\r\n"
      "    WIDTH=100\r\n>\r\n|</OBJECT>\r\n"},
     {"ObjectAroundSelection", false,
-     [](const TagStyle& p) { return Applied(ObjectTags(p, Clock()), QStringLiteral("sel")); },
+     [](const TagStyle& p) { return applied(objectTags(p, clock()), QStringLiteral("sel")); },
      "<OBJECT DECLARE\r\n    ID=\"clock1\"\r\n    CLASSID=\"clsid:D27CDB6E-AE6D-11CF-96B8-444553540000\"\r\n"
      "    WIDTH=100\r\n>\r\nsel|</OBJECT>\r\n"},
     {"ObjectEveryFieldLowerCase", true,
@@ -77,7 +77,7 @@ const TextCase Cases[] = {
        m.standby = QStringLiteral("Wait");
        m.alignment = 6;
        m.parameters = QStringList{QStringLiteral("<param name=a>"), QStringLiteral("<param name=b>")};
-       return Applied(ObjectTags(p, m), {});
+       return applied(objectTags(p, m), {});
      },
      "<object shapes\r\n    id=\"A\"\r\n    codebase=\"Base/\"\r\n    codetype=\"application/java-vm\"\r\n"
      "    classid=\"C\"\r\n    data=\"D.X\"\r\n    type=\"image/x-MS-bmp\"\r\n    width=1\r\n    height=2\r\n"
@@ -87,14 +87,14 @@ const TextCase Cases[] = {
      [](const TagStyle& p) {
        ObjectMemory m;
        m.alignment = 0;
-       return Applied(ObjectTags(p, m), {});
+       return applied(objectTags(p, m), {});
      },
      "<OBJECT\r\n>\r\n|</OBJECT>\r\n"},
     {"AppletCodeOnly", false,
      [](const TagStyle& p) {
        AppletMemory m;
        m.code = QStringLiteral("Clock.class");
-       return Applied(AppletTags(p, m), {});
+       return applied(appletTags(p, m), {});
      },
      "<APPLET\r\n    CODE=\"Clock.class\"\r\n>\r\n|</APPLET>\r\n"},
     {"AppletEveryFieldLowerCase", true,
@@ -109,7 +109,7 @@ const TextCase Cases[] = {
        m.vspace = QStringLiteral("2");
        m.altText = QStringLiteral("No Java");
        m.parameters = QStringList{QStringLiteral("<param name=x value=\"1\">")};
-       return Applied(AppletTags(p, m), QStringLiteral("S"));
+       return applied(appletTags(p, m), QStringLiteral("S"));
      },
      "<applet\r\n    name=\"N\"\r\n    codebase=\"classes/\"\r\n    code=\"C.class\"\r\n    width=10\r\n"
      "    height=20\r\n    hspace=1\r\n    vspace=2\r\n    alt=\"No Java\"\r\n>\r\n<param name=x value=\"1\">\r\n"
@@ -119,7 +119,7 @@ const TextCase Cases[] = {
        EmbedMemory m;
        m.sourceUrl = QStringLiteral("movie.mov");
        m.parameters = QStringLiteral("autostart=true\r\n   \r\n");
-       return EmbedText(p, m);
+       return embedText(p, m);
      },
      "<EMBED\r\n    SRC=\"movie.mov\"\r\n    autostart=true\r\n>\r\n"},
     {"EmbedEveryFieldLowerCase", true,
@@ -132,7 +132,7 @@ const TextCase Cases[] = {
        m.palette = true;
        m.foreground = false;
        m.parameters = QStringLiteral("  LOOP=TRUE \nHidden=Yes");
-       return EmbedText(p, m);
+       return embedText(p, m);
      },
      "<embed\r\n    src=\"A.MID\"\r\n    name=\"Tune\"\r\n    width=2\r\n    height=3\r\n    palette=background\r\n"
      "    loop=true\r\n    hidden=yes\r\n>\r\n"},
@@ -140,11 +140,11 @@ const TextCase Cases[] = {
      [](const TagStyle& p) {
        EmbedMemory m;
        m.palette = true;
-       return EmbedText(p, m);
+       return embedText(p, m);
      },
      "<EMBED\r\n    PALETTE=FOREGROUND\r\n>\r\n"},
     {"ScriptCommentsNothingSelected", false,
-     [](const TagStyle& p) { return Applied(ScriptTags(p, ScriptMemory{}), {}); },
+     [](const TagStyle& p) { return applied(scriptTags(p, ScriptMemory{}), {}); },
      "<SCRIPT LANGUAGE=VBSCRIPT>\r\n<!-- Script starts here ----\r\n|\r\n---- Script ends here -->\r\n"
      "</SCRIPT>\r\n"},
     {"ScriptJavaScriptAroundSelection", false,
@@ -152,7 +152,7 @@ const TextCase Cases[] = {
        ScriptMemory m;
        m.choice = 1;
        m.includeComments = false;
-       return Applied(ScriptTags(p, m), QStringLiteral("go();\r\n"));
+       return applied(scriptTags(p, m), QStringLiteral("go();\r\n"));
      },
      "<SCRIPT LANGUAGE=JSCRIPT>\r\ngo();\r\n|</SCRIPT>\r\n"},
     {"ScriptLiveScriptLowerCase", true,
@@ -160,7 +160,7 @@ const TextCase Cases[] = {
        ScriptMemory m;
        m.choice = 2;
        m.includeComments = false;
-       return Applied(ScriptTags(p, m), {});
+       return applied(scriptTags(p, m), {});
      },
      "<script language=livescript>\r\n|\r\n</script>\r\n"},
     {"ScriptOtherEmptyLanguage", false,
@@ -169,7 +169,7 @@ const TextCase Cases[] = {
        m.choice = 3;
        m.language = QStringLiteral("   ");
        m.includeComments = false;
-       return Applied(ScriptTags(p, m), {});
+       return applied(scriptTags(p, m), {});
      },
      "<SCRIPT>\r\n|\r\n</SCRIPT>\r\n"},
     {"ScriptOtherLanguageAsTyped", false,
@@ -178,25 +178,25 @@ const TextCase Cases[] = {
        m.choice = 3;
        m.language = QStringLiteral("Tcl");
        m.includeComments = false;
-       return ScriptTags(p, m).start;
+       return scriptTags(p, m).start;
      },
      "<SCRIPT LANGUAGE=Tcl>\r\n"},
-    {"ParamExample", false, [](const TagStyle& p) { return Param(p, "autostart", "true", "REF", ""); },
+    {"ParamExample", false, [](const TagStyle& p) { return param(p, "autostart", "true", "REF", ""); },
      "<PARAM NAME=autostart REF VALUE=\"true\">"},
-    {"ParamExampleLowerCase", true, [](const TagStyle& p) { return Param(p, "autostart", "true", "REF", ""); },
+    {"ParamExampleLowerCase", true, [](const TagStyle& p) { return param(p, "autostart", "true", "REF", ""); },
      "<param name=autostart ref value=\"true\">"},
-    {"ParamNameOnly", false, [](const TagStyle& p) { return Param(p, "Src", " ", "", " "); },
+    {"ParamNameOnly", false, [](const TagStyle& p) { return param(p, "Src", " ", "", " "); },
      "<PARAM NAME=Src>"},
-    {"ParamDataType", true, [](const TagStyle& p) { return Param(p, "Movie", "A.avi", "DATA", "video/x-msvideo"); },
+    {"ParamDataType", true, [](const TagStyle& p) { return param(p, "Movie", "A.avi", "DATA", "video/x-msvideo"); },
      "<param name=Movie data value=\"A.avi\" type=\"video/x-msvideo\">"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ObjectTexts, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-ParamEntry Named(const char* name) { return ParamEntry{QString::fromLatin1(name), {}, {}, {}}; }
+ParamEntry named(const char* name) { return ParamEntry{QString::fromLatin1(name), {}, {}, {}}; }
 
-QStringList Names(const ParamStore& s) {
+QStringList names(const ParamStore& s) {
   QStringList out;
   for (const ParamEntry& e : s.entries) out << e.name;
   return out;
@@ -204,56 +204,56 @@ QStringList Names(const ParamStore& s) {
 
 TEST(ParamStore, InsertAppendAndReplace) {
   ParamStore s;
-  EXPECT_EQ(s.insert(Named("a"), -1), QString());  // an empty list takes it first
-  EXPECT_EQ(s.append(Named("c")), QString());
-  EXPECT_EQ(s.insert(Named("b"), 1), QString());
-  EXPECT_EQ(s.insert(Named("z"), 0), QString());
-  EXPECT_EQ(Names(s), (QStringList{"z", "a", "b", "c"}));
-  EXPECT_EQ(s.insert(Named("x"), -1),
+  EXPECT_EQ(s.insert(named("a"), -1), QString());  // an empty list takes it first
+  EXPECT_EQ(s.append(named("c")), QString());
+  EXPECT_EQ(s.insert(named("b"), 1), QString());
+  EXPECT_EQ(s.insert(named("z"), 0), QString());
+  EXPECT_EQ(names(s), (QStringList{"z", "a", "b", "c"}));
+  EXPECT_EQ(s.insert(named("x"), -1),
             QStringLiteral("Please select a list item to indicate where the text should be inserted."));
-  EXPECT_EQ(s.append(Named("  ")), QStringLiteral("Please define a name for the parameter"));
-  EXPECT_EQ(s.insert(Named(""), 0), QStringLiteral("Please define a name for the parameter"));
-  EXPECT_EQ(s.replace(Named("y"), -1), QStringLiteral("Please select a list item to replace."));
-  EXPECT_EQ(s.replace(Named(""), 1), QStringLiteral("Please define a name for the parameter"));
-  EXPECT_EQ(s.replace(Named("y"), 1), QString());
-  EXPECT_EQ(Names(s), (QStringList{"z", "y", "b", "c"}));
-  EXPECT_EQ(ParamStore{}.replace(Named("y"), 0), QStringLiteral("There is nothing to replace."));
+  EXPECT_EQ(s.append(named("  ")), QStringLiteral("Please define a name for the parameter"));
+  EXPECT_EQ(s.insert(named(""), 0), QStringLiteral("Please define a name for the parameter"));
+  EXPECT_EQ(s.replace(named("y"), -1), QStringLiteral("Please select a list item to replace."));
+  EXPECT_EQ(s.replace(named(""), 1), QStringLiteral("Please define a name for the parameter"));
+  EXPECT_EQ(s.replace(named("y"), 1), QString());
+  EXPECT_EQ(names(s), (QStringList{"z", "y", "b", "c"}));
+  EXPECT_EQ(ParamStore{}.replace(named("y"), 0), QStringLiteral("There is nothing to replace."));
 }
 
 TEST(ParamStore, DeleteKeepsThePositionSelected) {
   ParamStore s;
-  for (const char* n : {"a", "b", "c"}) s.append(Named(n));
+  for (const char* n : {"a", "b", "c"}) s.append(named(n));
   bool nothing = true;
   EXPECT_EQ(s.deleteCheck(-1, &nothing), QStringLiteral("Please select a list item to delete."));
   EXPECT_FALSE(nothing);
   EXPECT_EQ(s.deleteCheck(1, &nothing), QString());
   EXPECT_EQ(s.remove(1), 1);  // "c" moves up and is selected
   EXPECT_EQ(s.remove(1), -1);  // the last line: nothing selected
-  EXPECT_EQ(Names(s), QStringList{"a"});
+  EXPECT_EQ(names(s), QStringList{"a"});
   EXPECT_EQ(s.remove(0), -1);
   EXPECT_EQ(s.deleteCheck(0, &nothing), QString());
   EXPECT_TRUE(nothing);
 }
 
 TEST(SharedTables, AlignmentPrefixesAndMimeTypes) {
-  EXPECT_EQ(AlignmentKeyword(0), QString());
-  EXPECT_EQ(AlignmentKeyword(2), QStringLiteral("MIDDLE"));
-  EXPECT_EQ(AlignmentKeyword(8), QStringLiteral("ABSBOTTOM"));
-  EXPECT_EQ(AlignmentKeyword(9), QString());
-  EXPECT_EQ(UrlPrefixes(TagStyle{}),
+  EXPECT_EQ(alignmentKeyword(0), QString());
+  EXPECT_EQ(alignmentKeyword(2), QStringLiteral("MIDDLE"));
+  EXPECT_EQ(alignmentKeyword(8), QStringLiteral("ABSBOTTOM"));
+  EXPECT_EQ(alignmentKeyword(9), QString());
+  EXPECT_EQ(urlPrefixes(TagStyle{}),
             (QStringList{"FILE:///", "HTTP://", "GOPHER://", "FTP://", "FILE://"}));
-  EXPECT_EQ(UrlPrefixes(TagStyle{true}).at(1), QStringLiteral("http://"));
-  const PrefixedText t = InsertAtCaret(QStringLiteral("abcdef"), 1, 2, QStringLiteral("HTTP://"));
+  EXPECT_EQ(urlPrefixes(TagStyle{true}).at(1), QStringLiteral("http://"));
+  const PrefixedText t = insertAtCaret(QStringLiteral("abcdef"), 1, 2, QStringLiteral("HTTP://"));
   EXPECT_EQ(t.text, QStringLiteral("aHTTP://def"));
   EXPECT_EQ(t.caret, 8);
-  EXPECT_EQ(MimeTypes().size(), 20);
-  EXPECT_EQ(MimeTypes().first(), QStringLiteral("application/avi"));
-  EXPECT_EQ(MimeTypes().at(14), QStringLiteral("image/x-MS-bmp"));
-  EXPECT_EQ(MimeTypes().last(), QStringLiteral("video/x-msvideo"));
+  EXPECT_EQ(mimeTypes().size(), 20);
+  EXPECT_EQ(mimeTypes().first(), QStringLiteral("application/avi"));
+  EXPECT_EQ(mimeTypes().at(14), QStringLiteral("image/x-MS-bmp"));
+  EXPECT_EQ(mimeTypes().last(), QStringLiteral("video/x-msvideo"));
 }
 
 TEST(ClassIds, ControlsFirstThenInsertablesAndBadLinesSkipped) {
-  const ClassIdList list = ParseClassIdList(QStringLiteral(
+  const ClassIdList list = parseClassIdList(QStringLiteral(
       "# comment\n{AAAA}|Control|Alpha\n\nBBBB|Insertable|Beta\nCCCC|Control, Insertable|Gamma\n"
       "broken line\n|Control|No id\nDDDD|Control|\n"));
   EXPECT_EQ(list.names, (QStringList{"Alpha", "Gamma", "Beta", "Gamma"}));

@@ -23,7 +23,7 @@ TEST(ReadNumber, LeadingNumericPartWithinSixteenBits) {
                         {"123456789012345678901234567890", 32767}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(ReadNumber(QString::fromLatin1(c.text)), c.value);
+    EXPECT_EQ(readNumber(QString::fromLatin1(c.text)), c.value);
   }
 }
 
@@ -49,7 +49,7 @@ TEST(SpinStep, StepsWithinLimitsAndKeepsPercent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + (c.up ? " up" : " down"));
-    const std::optional<QString> next = SpinStep(QString::fromLatin1(c.text), c.up, c.limits);
+    const std::optional<QString> next = spinStep(QString::fromLatin1(c.text), c.up, c.limits);
     if (c.result == nullptr)
       EXPECT_FALSE(next.has_value());
     else
@@ -59,16 +59,16 @@ TEST(SpinStep, StepsWithinLimitsAndKeepsPercent) {
 
 TEST(ColorText, DialogValueReadsRedGreenBlue) {
   // The dialog's value has red in its low byte.
-  EXPECT_EQ(ColorTextFromValue(0x0000FF), QStringLiteral("FF0000"));
-  EXPECT_EQ(ColorTextFromValue(0xFF0000), QStringLiteral("0000FF"));
-  EXPECT_EQ(ColorTextFromValue(0x123456), QStringLiteral("563412"));
-  EXPECT_EQ(ColorTextFromValue(0x0A0B0C), QStringLiteral("0C0B0A"));
-  EXPECT_EQ(ColorTextFromValue(0), QStringLiteral("000000"));
-  EXPECT_EQ(ColorValueFromText(QStringLiteral("FF0000")), 0x0000FFu);
-  EXPECT_EQ(ColorValueFromText(QStringLiteral("563412")), 0x123456u);
-  EXPECT_EQ(ColorValueFromText(QStringLiteral("nonsense")), 0u);
+  EXPECT_EQ(colorTextFromValue(0x0000FF), QStringLiteral("FF0000"));
+  EXPECT_EQ(colorTextFromValue(0xFF0000), QStringLiteral("0000FF"));
+  EXPECT_EQ(colorTextFromValue(0x123456), QStringLiteral("563412"));
+  EXPECT_EQ(colorTextFromValue(0x0A0B0C), QStringLiteral("0C0B0A"));
+  EXPECT_EQ(colorTextFromValue(0), QStringLiteral("000000"));
+  EXPECT_EQ(colorValueFromText(QStringLiteral("FF0000")), 0x0000FFu);
+  EXPECT_EQ(colorValueFromText(QStringLiteral("563412")), 0x123456u);
+  EXPECT_EQ(colorValueFromText(QStringLiteral("nonsense")), 0u);
   for (uint32_t v : {0x000000u, 0xFFFFFFu, 0x0080FFu, 0x7F00C3u})
-    EXPECT_EQ(ColorValueFromText(ColorTextFromValue(v)), v);
+    EXPECT_EQ(colorValueFromText(colorTextFromValue(v)), v);
 }
 
 TEST(ImageFileReference, NameOrPathLowerCasedWhenAsked) {
@@ -93,37 +93,37 @@ TEST(ImageFileReference, NameOrPathLowerCasedWhenAsked) {
     o.fileNameOnly = c.nameOnly;
     o.lowerCase = c.lower;
     o.forwardSlashes = c.slashes;
-    EXPECT_EQ(ImageFileReference(QString::fromLatin1(c.path), o), QString::fromLatin1(c.reference));
+    EXPECT_EQ(imageFileReference(QString::fromLatin1(c.path), o), QString::fromLatin1(c.reference));
   }
 }
 
 TEST(ChooseImageFile, StartsInImageDirectoryAndRemembersTheChoice) {
   test::TestProgram tp;
-  tp->DialogDirectory = tp.home().dir();
+  tp->dialogDirectory = tp.home().dir();
   const QString pictures = tp.home().dir() + QStringLiteral("pictures");
   ASSERT_TRUE(QDir().mkpath(pictures));
 
   // No image directory yet: the dialog directory.
   tp.prompter().answer(pictures + QStringLiteral("/sky.gif"));
-  EXPECT_EQ(ChooseImageFile(tp.program()), pictures + QStringLiteral("/sky.gif"));
+  EXPECT_EQ(chooseImageFile(tp.program()), pictures + QStringLiteral("/sky.gif"));
   const test::Shown& first = tp.prompter().last();
   EXPECT_EQ(first.kind, test::Shown::OpenFile);
   EXPECT_EQ(first.title, QStringLiteral("Select an image file"));
   EXPECT_EQ(first.file.filter,
             QStringLiteral("Image Files (*.gif;*.jpg)|*.gif;*.jpg|All Files (*.*)|*.*"));
-  EXPECT_EQ(first.file.directory, tp->DialogDirectory);
-  EXPECT_EQ(tp->Options.ImageDirectory, pictures);
+  EXPECT_EQ(first.file.directory, tp->dialogDirectory);
+  EXPECT_EQ(tp->options.imageDirectory, pictures);
 
   // Next time the remembered directory; a cancelled dialog changes nothing.
   tp.prompter().answer(test::Cancel{});
-  EXPECT_EQ(ChooseImageFile(tp.program()), QString());
+  EXPECT_EQ(chooseImageFile(tp.program()), QString());
   EXPECT_EQ(tp.prompter().last().file.directory, pictures);
-  EXPECT_EQ(tp->Options.ImageDirectory, pictures);
+  EXPECT_EQ(tp->options.imageDirectory, pictures);
 
   // A remembered directory that has gone: the dialog directory again.
-  tp->Options.ImageDirectory = tp.home().dir() + QStringLiteral("gone");
-  ChooseImageFile(tp.program());
-  EXPECT_EQ(tp.prompter().last().file.directory, tp->DialogDirectory);
+  tp->options.imageDirectory = tp.home().dir() + QStringLiteral("gone");
+  chooseImageFile(tp.program());
+  EXPECT_EQ(tp.prompter().last().file.directory, tp->dialogDirectory);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 
 using test::FakeHost;
 
-QString Doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
+QString doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
 
 struct Fixture {
   test::TestProgram tp;
@@ -73,7 +73,7 @@ TEST_P(TableToolBarButtons, LeftAppliesRightOpensTheDialog) {
 
   // Left: the dialog's apply, on a dialog loaded hidden for it.
   QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(Doc(f.host), QString::fromLatin1(c.inserted));
+  EXPECT_EQ(doc(f.host), QString::fromLatin1(c.inserted));
   EXPECT_EQ(f.host.paintingOffDepth, 0);
   AssistantDialog* dialog = f.dialogOf(c.index);
   ASSERT_NE(dialog, nullptr);
@@ -124,34 +124,34 @@ TEST(TableToolBar, LeftClickWithoutEditWindowOnlyOffersOne) {
 
 TEST(TableToolBar, OpensAtItsPlaceAndClosingClosesTheDialogs) {
   Fixture f;
-  f.tp->Options.TableAssistantLeft = 20;
-  f.tp->Options.TableAssistantTop = 30;
+  f.tp->options.tableAssistantLeft = 20;
+  f.tp->options.tableAssistantTop = 30;
   FloatingToolBar* bar = f.openToolBar();
   EXPECT_EQ(bar->objectName(), QStringLiteral("frmTableAssistant"));
   EXPECT_EQ(bar->windowTitle(), QStringLiteral("Table Assistant"));
   EXPECT_EQ(bar->buttonCount(), 4);
   EXPECT_EQ(bar->pos(), QPoint(20, 30));
-  EXPECT_TRUE(f.tp->Options.TableAssistantVisible);
+  EXPECT_TRUE(f.tp->options.tableAssistantVisible);
 
   f.windows.showRowDialog();
   f.windows.showHeaderDialog();
   f.windows.applyDataTags();  // loads the data dialog hidden
-  frmSetTableRow* row = f.windows.rowDialog();
-  frmSetTableHeader* header = f.windows.headerDialog();
-  frmSetTableData* data = f.windows.dataDialog();
+  TableRowDialog* row = f.windows.rowDialog();
+  TableHeaderDialog* header = f.windows.headerDialog();
+  TableDataDialog* data = f.windows.dataDialog();
   ASSERT_TRUE(row && header && data);
-  row->optHAlign[1]->click();
-  header->txtCellContents->setPlainText(QStringLiteral("Price"));
+  row->hAlignRadioButtons[1]->click();
+  header->cellContentsEdit->setPlainText(QStringLiteral("Price"));
 
   bar->move(40, 60);
   bar->close();
   EXPECT_TRUE(row->unloaded());
   EXPECT_TRUE(header->unloaded());
   EXPECT_TRUE(data->unloaded());
-  EXPECT_FALSE(f.tp->Options.TableAssistantVisible);
+  EXPECT_FALSE(f.tp->options.tableAssistantVisible);
   EXPECT_FALSE(f.windows.toolBar().isOpen());
-  EXPECT_EQ(f.tp->Options.TableAssistantLeft, 40);
-  EXPECT_EQ(f.tp->Options.TableAssistantTop, 60);
+  EXPECT_EQ(f.tp->options.tableAssistantLeft, 40);
+  EXPECT_EQ(f.tp->options.tableAssistantTop, 60);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(f.windows.rowDialog(), nullptr);
 
@@ -160,21 +160,21 @@ TEST(TableToolBar, OpensAtItsPlaceAndClosingClosesTheDialogs) {
   f.windows.showHeaderDialog();
   row = f.windows.rowDialog();
   header = f.windows.headerDialog();
-  EXPECT_TRUE(row->optHAlign[1]->isChecked());
-  EXPECT_FALSE(row->chkRowDefaultAlignment->isChecked());
-  EXPECT_EQ(header->txtCellContents->toPlainText(), QStringLiteral("Price"));
+  EXPECT_TRUE(row->hAlignRadioButtons[1]->isChecked());
+  EXPECT_FALSE(row->rowDefaultAlignmentCheckBox->isChecked());
+  EXPECT_EQ(header->cellContentsEdit->toPlainText(), QStringLiteral("Price"));
 }
 
 TEST(TableToolBar, RightClickOnRowBeforeAnyUseShowsTheDefaults) {
   Fixture f;
   QTest::mouseClick(f.openToolBar()->button(2), Qt::RightButton);
-  frmSetTableRow* row = f.windows.rowDialog();
+  TableRowDialog* row = f.windows.rowDialog();
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(row->isVisible());
-  EXPECT_TRUE(row->chkRowDefaultAlignment->isChecked());
-  EXPECT_TRUE(row->chkRowDefaultVAlignment->isChecked());
-  EXPECT_TRUE(row->optHAlign[0]->isChecked());
-  EXPECT_TRUE(row->optVAlign[0]->isChecked());
+  EXPECT_TRUE(row->rowDefaultAlignmentCheckBox->isChecked());
+  EXPECT_TRUE(row->rowDefaultVAlignmentCheckBox->isChecked());
+  EXPECT_TRUE(row->hAlignRadioButtons[0]->isChecked());
+  EXPECT_TRUE(row->vAlignRadioButtons[0]->isChecked());
 }
 
 }  // namespace

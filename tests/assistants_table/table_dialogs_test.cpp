@@ -36,31 +36,31 @@ namespace {
 
 using test::FakeHost;
 
-QString Doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
+QString doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
 
 struct Fixture {
   test::TestProgram tp;
   FakeHost host;
   TableWindows windows{tp.program(), host};
   Program& program() { return tp.program(); }
-  TableRecords& records() { return TableRecordsOf(tp.program()); }
-  frmSetupTable& table() {
-    frmSetupTable& d = windows.loadTableDialog();
+  TableRecords& records() { return tableRecordsOf(tp.program()); }
+  TableDialog& table() {
+    TableDialog& d = windows.loadTableDialog();
     d.showDialog();
     return d;
   }
-  frmSetTableRow& row() {
-    frmSetTableRow& d = windows.loadRowDialog();
+  TableRowDialog& row() {
+    TableRowDialog& d = windows.loadRowDialog();
     d.showDialog();
     return d;
   }
-  frmSetTableHeader& header() {
-    frmSetTableHeader& d = windows.loadHeaderDialog();
+  TableHeaderDialog& header() {
+    TableHeaderDialog& d = windows.loadHeaderDialog();
     d.showDialog();
     return d;
   }
-  frmSetTableData& data() {
-    frmSetTableData& d = windows.loadDataDialog();
+  TableDataDialog& data() {
+    TableDataDialog& d = windows.loadDataDialog();
     d.showDialog();
     return d;
   }
@@ -70,34 +70,34 @@ struct Fixture {
 
 TEST(TableTagsDialog, OpensFoldedFirstAndKeepsTheFoldForTheRun) {
   Fixture f;
-  frmSetupTable* d = &f.table();
+  TableDialog* d = &f.table();
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Table Tags"));
-  EXPECT_TRUE(d->cmdResize->collapsed());
-  EXPECT_EQ(d->cmdResize->arrowType(), Qt::DownArrow);
+  EXPECT_TRUE(d->resizeButton->collapsed());
+  EXPECT_EQ(d->resizeButton->arrowType(), Qt::DownArrow);
   EXPECT_EQ(d->height(), 2430 / 15);
   EXPECT_FALSE(d->extraPart->isVisible());
 
-  d->cmdResize->click();
-  EXPECT_EQ(d->cmdResize->arrowType(), Qt::UpArrow);
+  d->resizeButton->click();
+  EXPECT_EQ(d->resizeButton->arrowType(), Qt::UpArrow);
   EXPECT_TRUE(d->extraPart->isVisible());
   EXPECT_GT(d->height(), 2430 / 15);
-  EXPECT_EQ(d->height(), d->cmdResize->fullHeight());
+  EXPECT_EQ(d->height(), d->resizeButton->fullHeight());
 
-  d->cmdClose->click();
+  d->closeButton->click();
   EXPECT_TRUE(d->unloaded());
   d = &f.table();
-  EXPECT_FALSE(d->cmdResize->collapsed());
+  EXPECT_FALSE(d->resizeButton->collapsed());
   EXPECT_TRUE(d->extraPart->isVisible());
 }
 
 TEST(TableTagsDialog, AppliesAroundTheSelectionWithTheCaretBeforeTheClosingText) {
   Fixture f;
-  frmSetupTable& d = f.table();
+  TableDialog& d = f.table();
   f.host.setDocument(QStringLiteral("<TR>x</TR>"), 0, 10);
-  d.txtCaption->setText(QStringLiteral("Sales"));
-  d.optCaptionPosition[1]->click();
-  d.cmdOK->click();
-  EXPECT_EQ(Doc(f.host),
+  d.captionEdit->setText(QStringLiteral("Sales"));
+  d.captionPositionRadioButtons[1]->click();
+  d.okButton->click();
+  EXPECT_EQ(doc(f.host),
             QStringLiteral("<TABLE BORDER>\r\n<CAPTION ALIGN=\"BOTTOM\">Sales</CAPTION>\r\n"
                            "<TR>x</TR>|</TABLE>\r\n"));
   EXPECT_EQ(f.host.paintingOffDepth, 0);
@@ -108,63 +108,63 @@ TEST(TableTagsDialog, AppliesAroundTheSelectionWithTheCaretBeforeTheClosingText)
 TEST(TableTagsDialog, BorderCenterAndTypedNumbers) {
   struct Case {
     const char* name;
-    std::function<void(frmSetupTable&)> set;
+    std::function<void(TableDialog&)> set;
     const char* start;  // the start text of the applied table tags
   };
   const Case cases[] = {
       {"default border beside No Border",
-       [](frmSetupTable& d) { d.chkNoBorder->setChecked(true); }, "<TABLE BORDER>\r\n"},
+       [](TableDialog& d) { d.noBorderCheckBox->setChecked(true); }, "<TABLE BORDER>\r\n"},
       {"No Border alone",
-       [](frmSetupTable& d) {
-         d.chkNoBorder->setChecked(true);
-         d.chkDefaultBorderWidth->setChecked(false);
+       [](TableDialog& d) {
+         d.noBorderCheckBox->setChecked(true);
+         d.defaultBorderWidthCheckBox->setChecked(false);
        },
        "<TABLE>\r\n"},
       {"center while Default is checked",
-       [](frmSetupTable& d) { d.optHAlign[1]->click(); }, "<CENTER>\r\n<TABLE BORDER>\r\n"},
+       [](TableDialog& d) { d.hAlignRadioButtons[1]->click(); }, "<CENTER>\r\n<TABLE BORDER>\r\n"},
       {"center without Default",
-       [](frmSetupTable& d) {
-         d.optHAlign[1]->click();
-         d.chkDefaultHAlign->setChecked(false);
+       [](TableDialog& d) {
+         d.hAlignRadioButtons[1]->click();
+         d.defaultHAlignCheckBox->setChecked(false);
        },
        "<CENTER>\r\n<TABLE BORDER>\r\n"},
       {"right", 
-       [](frmSetupTable& d) {
-         d.optHAlign[2]->click();
-         d.chkDefaultHAlign->setChecked(false);
+       [](TableDialog& d) {
+         d.hAlignRadioButtons[2]->click();
+         d.defaultHAlignCheckBox->setChecked(false);
        },
        "<TABLE BORDER ALIGN=\"RIGHT\">\r\n"},
       {"numbers beyond 16 bits are clamped",
-       [](frmSetupTable& d) {
-         d.chkDefaultBorderWidth->setChecked(false);
-         d.txtBorderWidth->setText(QStringLiteral("99999"));
-         d.chkDefaultCellSpacing->setChecked(false);
-         d.txtCellSpacing->setText(QStringLiteral("-70000"));
+       [](TableDialog& d) {
+         d.defaultBorderWidthCheckBox->setChecked(false);
+         d.borderWidthEdit->setText(QStringLiteral("99999"));
+         d.defaultCellSpacingCheckBox->setChecked(false);
+         d.cellSpacingEdit->setText(QStringLiteral("-70000"));
        },
        "<TABLE BORDER=\"32767\" CELLSPACING=\"-32768\">\r\n"},
       {"letters read as 0",
-       [](frmSetupTable& d) {
-         d.chkDefaultBorderWidth->setChecked(false);
-         d.txtBorderWidth->setText(QStringLiteral("wide"));
-         d.chkDefaultCellPadding->setChecked(false);
-         d.txtCellPadding->setText(QStringLiteral("4px"));
+       [](TableDialog& d) {
+         d.defaultBorderWidthCheckBox->setChecked(false);
+         d.borderWidthEdit->setText(QStringLiteral("wide"));
+         d.defaultCellPaddingCheckBox->setChecked(false);
+         d.cellPaddingEdit->setText(QStringLiteral("4px"));
        },
        "<TABLE CELLPADDING=\"4\">\r\n"},
       {"width as typed",
-       [](frmSetupTable& d) {
-         d.chkDefaultTableWidth->setChecked(false);
-         d.txtTableWidth->setText(QStringLiteral("75 %"));
-         d.optVAlign[1]->click();
-         d.chkDefaultValign->setChecked(false);
+       [](TableDialog& d) {
+         d.defaultTableWidthCheckBox->setChecked(false);
+         d.tableWidthEdit->setText(QStringLiteral("75 %"));
+         d.vAlignRadioButtons[1]->click();
+         d.defaultValignCheckBox->setChecked(false);
        },
        "<TABLE BORDER WIDTH=\"75 %\" VALIGN=\"BOTTOM\">\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f;
-    frmSetupTable& d = f.table();
+    TableDialog& d = f.table();
     c.set(d);
-    d.cmdOK->click();
+    d.okButton->click();
     EXPECT_TRUE(f.host.text.startsWith(QString::fromLatin1(c.start)))
         << f.host.text.toStdString();
   }
@@ -172,68 +172,68 @@ TEST(TableTagsDialog, BorderCenterAndTypedNumbers) {
 
 TEST(TableTagsDialog, NumberBoxesShowTheNumberRead) {
   Fixture f;
-  frmSetupTable& d = f.table();
-  d.txtBorderWidth->setText(QStringLiteral("99999"));
-  d.txtCellPadding->setText(QStringLiteral("abc"));
-  d.txtCellSpacing->setText(QStringLiteral("007"));
-  d.RememberSettings();
-  EXPECT_EQ(d.txtBorderWidth->text(), QStringLiteral("32767"));
-  EXPECT_EQ(d.txtCellPadding->text(), QStringLiteral("0"));
-  EXPECT_EQ(d.txtCellSpacing->text(), QStringLiteral("7"));
-  EXPECT_EQ(f.records().Table.BorderWidth, 32767);
+  TableDialog& d = f.table();
+  d.borderWidthEdit->setText(QStringLiteral("99999"));
+  d.cellPaddingEdit->setText(QStringLiteral("abc"));
+  d.cellSpacingEdit->setText(QStringLiteral("007"));
+  d.rememberSettings();
+  EXPECT_EQ(d.borderWidthEdit->text(), QStringLiteral("32767"));
+  EXPECT_EQ(d.cellPaddingEdit->text(), QStringLiteral("0"));
+  EXPECT_EQ(d.cellSpacingEdit->text(), QStringLiteral("7"));
+  EXPECT_EQ(f.records().table.borderWidth, 32767);
   // A border of 0 shows "No Border" checked.
-  f.records().Table.BorderWidth = 0;
-  d.SetDisplayFromVariables();
-  EXPECT_TRUE(d.chkNoBorder->isChecked());
+  f.records().table.borderWidth = 0;
+  d.setDisplayFromVariables();
+  EXPECT_TRUE(d.noBorderCheckBox->isChecked());
 }
 
 TEST(TableTagsDialog, SpinButtonsStepOrBeep) {
   Fixture f;
-  frmSetupTable& d = f.table();
-  QSignalSpy beeps(d.spnTableWidth, &SpinButton::beeped);
-  d.txtTableWidth->setText(QStringLiteral("100%"));
-  d.spnTableWidth->upButton()->click();
-  EXPECT_EQ(d.txtTableWidth->text(), QStringLiteral("100%"));
+  TableDialog& d = f.table();
+  QSignalSpy beeps(d.tableWidthSpin, &SpinButton::beeped);
+  d.tableWidthEdit->setText(QStringLiteral("100%"));
+  d.tableWidthSpin->upButton()->click();
+  EXPECT_EQ(d.tableWidthEdit->text(), QStringLiteral("100%"));
   EXPECT_EQ(beeps.count(), 1);
-  d.txtTableWidth->setText(QStringLiteral("50"));
-  d.spnTableWidth->upButton()->click();
-  EXPECT_EQ(d.txtTableWidth->text(), QStringLiteral("51"));
-  d.spnTableWidth->downButton()->click();
-  EXPECT_EQ(d.txtTableWidth->text(), QStringLiteral("50"));
+  d.tableWidthEdit->setText(QStringLiteral("50"));
+  d.tableWidthSpin->upButton()->click();
+  EXPECT_EQ(d.tableWidthEdit->text(), QStringLiteral("51"));
+  d.tableWidthSpin->downButton()->click();
+  EXPECT_EQ(d.tableWidthEdit->text(), QStringLiteral("50"));
 
-  QSignalSpy borderBeeps(d.spnBorderWidth, &SpinButton::beeped);
-  d.txtBorderWidth->setText(QStringLiteral("0"));
-  d.spnBorderWidth->downButton()->click();
+  QSignalSpy borderBeeps(d.borderWidthSpin, &SpinButton::beeped);
+  d.borderWidthEdit->setText(QStringLiteral("0"));
+  d.borderWidthSpin->downButton()->click();
   EXPECT_EQ(borderBeeps.count(), 1);
-  d.txtBorderWidth->setText(QStringLiteral("998"));
-  d.spnBorderWidth->upButton()->click();
-  EXPECT_EQ(d.txtBorderWidth->text(), QStringLiteral("999"));
-  d.spnBorderWidth->upButton()->click();
+  d.borderWidthEdit->setText(QStringLiteral("998"));
+  d.borderWidthSpin->upButton()->click();
+  EXPECT_EQ(d.borderWidthEdit->text(), QStringLiteral("999"));
+  d.borderWidthSpin->upButton()->click();
   EXPECT_EQ(borderBeeps.count(), 2);
 }
 
 TEST(TableTagsDialog, ResetDefaultsKeepsTheCaption) {
   Fixture f;
-  frmSetupTable& d = f.table();
-  d.txtCaption->setText(QStringLiteral("Kept"));
-  d.txtTableWidth->setText(QStringLiteral("10"));
-  d.chkNoBorder->setChecked(true);
+  TableDialog& d = f.table();
+  d.captionEdit->setText(QStringLiteral("Kept"));
+  d.tableWidthEdit->setText(QStringLiteral("10"));
+  d.noBorderCheckBox->setChecked(true);
   d.colors->row(2)->setUse(true);
-  d.cmdResetDefaults->click();
-  EXPECT_EQ(d.txtCaption->text(), QStringLiteral("Kept"));
-  EXPECT_EQ(d.txtTableWidth->text(), QStringLiteral("90%"));
-  EXPECT_EQ(d.txtBorderWidth->text(), QStringLiteral("2"));
-  EXPECT_FALSE(d.chkNoBorder->isChecked());
+  d.resetDefaultsButton->click();
+  EXPECT_EQ(d.captionEdit->text(), QStringLiteral("Kept"));
+  EXPECT_EQ(d.tableWidthEdit->text(), QStringLiteral("90%"));
+  EXPECT_EQ(d.borderWidthEdit->text(), QStringLiteral("2"));
+  EXPECT_FALSE(d.noBorderCheckBox->isChecked());
   EXPECT_FALSE(d.colors->row(2)->use());
-  EXPECT_TRUE(d.optCaptionPosition[0]->isChecked());
+  EXPECT_TRUE(d.captionPositionRadioButtons[0]->isChecked());
 }
 
 TEST(TableTagsDialog, WithoutEditWindowOnlyOffersOne) {
   Fixture f;
   f.host.windowActive = false;
   f.host.acceptNewWindow = true;
-  frmSetupTable& d = f.table();
-  d.cmdOK->click();
+  TableDialog& d = f.table();
+  d.okButton->click();
   EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("RequireEditWindow")});
   EXPECT_EQ(f.host.text, QString());
 }
@@ -242,32 +242,32 @@ TEST(TableTagsDialog, WithoutEditWindowOnlyOffersOne) {
 
 TEST(TableColors, SelectShowsTheColourAndChecksUse) {
   Fixture f;
-  f.records().Table.BorderColor = QStringLiteral("00FF00");
-  frmSetupTable& d = f.table();
+  f.records().table.borderColor = QStringLiteral("00FF00");
+  TableDialog& d = f.table();
   ColorRow* background = d.colors->row(0);
   ColorRow* border = d.colors->row(1);
-  EXPECT_EQ(background->lblColor()->text(), QStringLiteral("\"000000\""));
-  EXPECT_EQ(border->lblColor()->text(), QStringLiteral("\"00FF00\""));
-  EXPECT_EQ(border->shpColor()->palette().color(QPalette::Window), QColor(0, 255, 0));
+  EXPECT_EQ(background->colorLabel()->text(), QStringLiteral("\"000000\""));
+  EXPECT_EQ(border->colorLabel()->text(), QStringLiteral("\"00FF00\""));
+  EXPECT_EQ(border->colorSwatch()->palette().color(QPalette::Window), QColor(0, 255, 0));
   EXPECT_EQ(d.colors->row(3)->nameLabel()->text(), QStringLiteral("Border Dark"));
 
   f.tp.prompter().answer(uint32_t(0x0080FF));  // red in the low byte
-  background->cmdSelectColor()->click();
-  EXPECT_EQ(background->lblColor()->text(), QStringLiteral("\"FF8000\""));
-  EXPECT_EQ(background->shpColor()->palette().color(QPalette::Window), QColor(255, 128, 0));
-  EXPECT_TRUE(background->chkUseColor()->isChecked());
+  background->selectColorButton()->click();
+  EXPECT_EQ(background->colorLabel()->text(), QStringLiteral("\"FF8000\""));
+  EXPECT_EQ(background->colorSwatch()->palette().color(QPalette::Window), QColor(255, 128, 0));
+  EXPECT_TRUE(background->useColorCheckBox()->isChecked());
   EXPECT_EQ(f.tp.prompter().last().kind, test::Shown::Color);
 
   // Cancelling the colour dialog leaves the row as it was.
   f.tp.prompter().answer(test::Cancel{});
-  border->cmdSelectColor()->click();
-  EXPECT_EQ(border->lblColor()->text(), QStringLiteral("\"00FF00\""));
-  EXPECT_FALSE(border->chkUseColor()->isChecked());
+  border->selectColorButton()->click();
+  EXPECT_EQ(border->colorLabel()->text(), QStringLiteral("\"00FF00\""));
+  EXPECT_FALSE(border->useColorCheckBox()->isChecked());
 
-  d.cmdOK->click();
+  d.okButton->click();
   EXPECT_TRUE(f.host.text.startsWith(QStringLiteral("<TABLE BORDER BGCOLOR=\"#FF8000\">")))
       << f.host.text.toStdString();
-  EXPECT_EQ(f.records().Table.BKColor, QStringLiteral("FF8000"));
+  EXPECT_EQ(f.records().table.bkColor, QStringLiteral("FF8000"));
 }
 
 // ---- Background image ----
@@ -291,92 +291,92 @@ struct ImageFiles {
 TEST(TableBackgroundImage, PreviewShowsBothViewsAndOkTakesTheFile) {
   Fixture f;
   ImageFiles files(f.tp.home());
-  frmSetupTable& d = f.table();
+  TableDialog& d = f.table();
   f.tp.prompter().answer(files.picture);
   bool previewed = false;
-  f.tp.prompter().onModal<frmTableBgSelector>([&](frmTableBgSelector& s) {
+  f.tp.prompter().onModal<BackgroundImageDialog>([&](BackgroundImageDialog& s) {
     previewed = true;
     EXPECT_EQ(s.windowTitle(), QStringLiteral("Table Background Selector"));
-    EXPECT_FALSE(s.PicView2()->pixmap().isNull());
-    EXPECT_FALSE(s.PicView()->pixmap().isNull());
-    EXPECT_TRUE(s.PicView()->tiled());
-    EXPECT_GT(s.PicView()->width(), s.PicView2()->width());
-    s.cmdOK()->click();
+    EXPECT_FALSE(s.view2View()->pixmap().isNull());
+    EXPECT_FALSE(s.view()->pixmap().isNull());
+    EXPECT_TRUE(s.view()->tiled());
+    EXPECT_GT(s.view()->width(), s.view2View()->width());
+    s.okButton()->click();
   });
-  d.bgImage->cmdBrowseForBgImage()->click();
+  d.bgImage->browseForBgImageButton()->click();
   EXPECT_TRUE(previewed);
-  EXPECT_EQ(d.bgImage->txtBgImage()->text(), QStringLiteral("sky.png"));
-  EXPECT_TRUE(d.bgImage->chkIncludeBgAttr()->isChecked());
+  EXPECT_EQ(d.bgImage->bgImageEdit()->text(), QStringLiteral("sky.png"));
+  EXPECT_TRUE(d.bgImage->includeBgAttrCheckBox()->isChecked());
   // The table dialog takes the choice at once.
-  EXPECT_EQ(f.records().Table.BgImage, QStringLiteral("sky.png"));
-  EXPECT_TRUE(f.records().Table.UseBgImage);
-  EXPECT_EQ(f.tp->Options.ImageDirectory + QLatin1Char('/'), f.tp.home().dir());
+  EXPECT_EQ(f.records().table.bgImage, QStringLiteral("sky.png"));
+  EXPECT_TRUE(f.records().table.useBgImage);
+  EXPECT_EQ(f.tp->options.imageDirectory + QLatin1Char('/'), f.tp.home().dir());
 }
 
 TEST(TableBackgroundImage, BrowseInsidePreviewAndCancel) {
   Fixture f;
   ImageFiles files(f.tp.home());
-  frmSetTableRow& d = f.row();
-  d.bgImage->optFullPath(0)->click();
-  d.bgImage->chkConvertToLowerCase()->setChecked(false);
+  TableRowDialog& d = f.row();
+  d.bgImage->fullPathRadioButtons(0)->click();
+  d.bgImage->convertToLowerCaseCheckBox()->setChecked(false);
 
   // Browse inside the preview replaces the file; OK takes the new one.
   f.tp.prompter().answer(files.picture);
-  f.tp.prompter().onModal<frmTableBgSelector>([&](frmTableBgSelector& s) {
-    s.cmdBrowse()->click();
+  f.tp.prompter().onModal<BackgroundImageDialog>([&](BackgroundImageDialog& s) {
+    s.browseButton()->click();
     EXPECT_EQ(f.tp.prompter().last().title, QStringLiteral("Load image file"));
     EXPECT_EQ(f.tp.prompter().last().file.directory, files.picture);
     EXPECT_EQ(s.file(), files.other);
-    s.cmdOK()->click();
+    s.okButton()->click();
   });
   // The browse inside the preview comes up while it is open.
   f.tp.prompter().answer(QStringLiteral("  ") + files.other + QStringLiteral(" "));
-  d.bgImage->cmdBrowseForBgImage()->click();
-  EXPECT_EQ(d.bgImage->txtBgImage()->text(), files.other);
+  d.bgImage->browseForBgImageButton()->click();
+  EXPECT_EQ(d.bgImage->bgImageEdit()->text(), files.other);
   // The row record takes it when its controls are read.
-  EXPECT_EQ(f.records().Row.BgImage, QString());
-  d.cmdOK->click();
+  EXPECT_EQ(f.records().row.bgImage, QString());
+  d.okButton->click();
   EXPECT_EQ(f.host.text, QStringLiteral("<TR BACKGROUND=\"") + files.other +
                              QStringLiteral("\">\r\n\r\n</TR>\r\n"));
 
   // Cancel in the preview abandons the whole choice.
   f.tp.prompter().answer(files.picture);
-  f.tp.prompter().onModal<frmTableBgSelector>([](frmTableBgSelector& s) {
-    s.cmdCancel()->click();
+  f.tp.prompter().onModal<BackgroundImageDialog>([](BackgroundImageDialog& s) {
+    s.cancelButton()->click();
   });
-  d.bgImage->chkIncludeBgAttr()->setChecked(false);
-  d.bgImage->cmdBrowseForBgImage()->click();
-  EXPECT_EQ(d.bgImage->txtBgImage()->text(), files.other);
-  EXPECT_FALSE(d.bgImage->chkIncludeBgAttr()->isChecked());
+  d.bgImage->includeBgAttrCheckBox()->setChecked(false);
+  d.bgImage->browseForBgImageButton()->click();
+  EXPECT_EQ(d.bgImage->bgImageEdit()->text(), files.other);
+  EXPECT_FALSE(d.bgImage->includeBgAttrCheckBox()->isChecked());
 }
 
 TEST(TableBackgroundImage, UnreadablePictureStillChosenAndNoPreviewWithoutIt) {
   Fixture f;
   ImageFiles files(f.tp.home());
-  frmSetTableData& d = f.data();
+  TableDataDialog& d = f.data();
   f.tp.prompter().answer(files.broken);
-  f.tp.prompter().onModal<frmTableBgSelector>([](frmTableBgSelector& s) {
-    EXPECT_TRUE(s.PicView2()->pixmap().isNull());
-    EXPECT_TRUE(s.PicView()->pixmap().isNull());
-    s.cmdOK()->click();
+  f.tp.prompter().onModal<BackgroundImageDialog>([](BackgroundImageDialog& s) {
+    EXPECT_TRUE(s.view2View()->pixmap().isNull());
+    EXPECT_TRUE(s.view()->pixmap().isNull());
+    s.okButton()->click();
   });
-  d.bgImage->cmdBrowseForBgImage()->click();
-  EXPECT_EQ(d.bgImage->txtBgImage()->text(), QStringLiteral("broken.gif"));
+  d.bgImage->browseForBgImageButton()->click();
+  EXPECT_EQ(d.bgImage->bgImageEdit()->text(), QStringLiteral("broken.gif"));
 
   // Without "Preview" the file is taken at once.
-  d.bgImage->chkPreview()->setChecked(false);
+  d.bgImage->previewCheckBox()->setChecked(false);
   f.tp.prompter().answer(files.picture);
-  d.bgImage->cmdBrowseForBgImage()->click();
-  EXPECT_EQ(d.bgImage->txtBgImage()->text(), QStringLiteral("sky.png"));
+  d.bgImage->browseForBgImageButton()->click();
+  EXPECT_EQ(d.bgImage->bgImageEdit()->text(), QStringLiteral("sky.png"));
 }
 
 TEST(TableBackgroundImage, ForwardSlashesIsOneSettingForAllDialogs) {
   Fixture f;
-  frmSetTableRow& row = f.row();
-  row.bgImage->chkForwardSlashes()->click();
-  EXPECT_FALSE(f.tp->Options.UseForwardSlashes);
-  frmSetTableHeader& header = f.header();
-  EXPECT_FALSE(header.bgImage->chkForwardSlashes()->isChecked());
+  TableRowDialog& row = f.row();
+  row.bgImage->forwardSlashesCheckBox()->click();
+  EXPECT_FALSE(f.tp->options.useForwardSlashes);
+  TableHeaderDialog& header = f.header();
+  EXPECT_FALSE(header.bgImage->forwardSlashesCheckBox()->isChecked());
 }
 
 // ---- Template ----
@@ -384,13 +384,13 @@ TEST(TableBackgroundImage, ForwardSlashesIsOneSettingForAllDialogs) {
 TEST(TableTemplateDialog, ShowsKeptValuesAndRefusesSizesOutOfRange) {
   Fixture f;
   {
-    frmTableTemplate d(f.program());
+    TableTemplateDialog d(f.program());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Table Assistant"));
-    EXPECT_EQ(d.txtNumberOfColumns->text(), QStringLiteral("1"));
-    EXPECT_EQ(d.txtNumberOfRows->text(), QStringLiteral("1"));
-    EXPECT_TRUE(d.OptHeadingPlacement[0]->isChecked());
-    d.OptHeadingPlacement[1]->click();
-    EXPECT_EQ(f.records().Template.HeaderPlacement, QStringLiteral("ROW"));
+    EXPECT_EQ(d.numberOfColumnsEdit->text(), QStringLiteral("1"));
+    EXPECT_EQ(d.numberOfRowsEdit->text(), QStringLiteral("1"));
+    EXPECT_TRUE(d.headingPlacementRadioButton[0]->isChecked());
+    d.headingPlacementRadioButton[1]->click();
+    EXPECT_EQ(f.records().templateParameters.headerPlacement, QStringLiteral("ROW"));
 
     struct Case {
       const char* columns;
@@ -406,50 +406,50 @@ TEST(TableTemplateDialog, ShowsKeptValuesAndRefusesSizesOutOfRange) {
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.columns) + " by " + c.rows);
-      d.txtNumberOfColumns->setText(QString::fromLatin1(c.columns));
-      d.txtNumberOfRows->setText(QString::fromLatin1(c.rows));
+      d.numberOfColumnsEdit->setText(QString::fromLatin1(c.columns));
+      d.numberOfRowsEdit->setText(QString::fromLatin1(c.rows));
       d.ok();
       EXPECT_EQ(f.tp.prompter().last().text, QString::fromLatin1(c.message));
       EXPECT_EQ(f.tp.prompter().last().title, QStringLiteral("Table Assistant"));
       EXPECT_NE(d.result(), QDialog::Accepted);
-      EXPECT_EQ(f.records().Template.TemplateOutcome, DialogOutcome::Cancel);
+      EXPECT_EQ(f.records().templateParameters.templateOutcome, DialogOutcome::Cancel);
     }
     // Letters never reach the boxes.
-    d.txtNumberOfRows->clear();
-    QTest::keyClicks(d.txtNumberOfRows, QStringLiteral("1a2"));
-    EXPECT_EQ(d.txtNumberOfRows->text(), QStringLiteral("12"));
-    d.txtNumberOfColumns->setText(QStringLiteral("999"));
-    QSignalSpy beeps(d.spnNumberOfColumns, &SpinButton::beeped);
-    d.spnNumberOfColumns->upButton()->click();
+    d.numberOfRowsEdit->clear();
+    QTest::keyClicks(d.numberOfRowsEdit, QStringLiteral("1a2"));
+    EXPECT_EQ(d.numberOfRowsEdit->text(), QStringLiteral("12"));
+    d.numberOfColumnsEdit->setText(QStringLiteral("999"));
+    QSignalSpy beeps(d.numberOfColumnsSpin, &SpinButton::beeped);
+    d.numberOfColumnsSpin->upButton()->click();
     EXPECT_EQ(beeps.count(), 1);
     d.ok();
     EXPECT_EQ(d.result(), QDialog::Accepted);
   }
-  const TemplateParameters& p = f.records().Template;
-  EXPECT_EQ(p.TemplateColumns, 999);
-  EXPECT_EQ(p.TemplateRows, 12);
-  EXPECT_EQ(p.HeaderPlacement, QStringLiteral("ROW"));
-  EXPECT_EQ(p.TemplateOutcome, DialogOutcome::Continue);
+  const TemplateParameters& p = f.records().templateParameters;
+  EXPECT_EQ(p.templateColumns, 999);
+  EXPECT_EQ(p.templateRows, 12);
+  EXPECT_EQ(p.headerPlacement, QStringLiteral("ROW"));
+  EXPECT_EQ(p.templateOutcome, DialogOutcome::Continue);
 
-  frmTableTemplate again(f.program());
-  EXPECT_EQ(again.txtNumberOfColumns->text(), QStringLiteral("999"));
-  EXPECT_EQ(again.txtNumberOfRows->text(), QStringLiteral("12"));
-  EXPECT_TRUE(again.OptHeadingPlacement[1]->isChecked());
+  TableTemplateDialog again(f.program());
+  EXPECT_EQ(again.numberOfColumnsEdit->text(), QStringLiteral("999"));
+  EXPECT_EQ(again.numberOfRowsEdit->text(), QStringLiteral("12"));
+  EXPECT_TRUE(again.headingPlacementRadioButton[1]->isChecked());
 }
 
 TEST(TableTemplateDialog, InsertsTheTemplateAsGeneratedAndUnloadsTheTableDialog) {
   Fixture f;
-  f.tp->Options.LowerCaseFlag = false;
-  frmSetTableData& data = f.data();
-  data.chkNoWordWrap->setChecked(true);
-  QPointer<frmSetupTable> table = &f.table();
-  f.tp.prompter().onModal<frmTableTemplate>([](frmTableTemplate& t) {
-    t.txtNumberOfColumns->setText(QStringLiteral("2"));
-    t.txtNumberOfRows->setText(QStringLiteral("2"));
-    t.OptHeadingPlacement[1]->click();
-    t.cmdOK->click();
+  f.tp->options.lowerCaseFlag = false;
+  TableDataDialog& data = f.data();
+  data.noWordWrapCheckBox->setChecked(true);
+  QPointer<TableDialog> table = &f.table();
+  f.tp.prompter().onModal<TableTemplateDialog>([](TableTemplateDialog& t) {
+    t.numberOfColumnsEdit->setText(QStringLiteral("2"));
+    t.numberOfRowsEdit->setText(QStringLiteral("2"));
+    t.headingPlacementRadioButton[1]->click();
+    t.okButton->click();
   });
-  table->cmdCreateTableTemplate->click();
+  table->createTableTemplateButton->click();
   EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("InsertTextBlock")});
   EXPECT_TRUE(f.host.lastKeepCase);
   EXPECT_EQ(f.host.text,
@@ -460,25 +460,25 @@ TEST(TableTemplateDialog, InsertsTheTemplateAsGeneratedAndUnloadsTheTableDialog)
                            "          <TD NOWRAP>Insert DATA for row 2, column 2</TD>\r\n"
                            "     </TR>\r\n</TABLE>\r\n"));
   EXPECT_TRUE(!table || table->unloaded());
-  EXPECT_EQ(f.records().Table.TableCaption, QStringLiteral("Table caption goes here"));
-  EXPECT_EQ(data.txtCellContents->toPlainText(), QStringLiteral("Insert DATA for row 2, column 2"));
-  EXPECT_EQ(f.records().Header.Contents, QStringLiteral("Insert HEADER for row 2"));
+  EXPECT_EQ(f.records().table.tableCaption, QStringLiteral("Table caption goes here"));
+  EXPECT_EQ(data.cellContentsEdit->toPlainText(), QStringLiteral("Insert DATA for row 2, column 2"));
+  EXPECT_EQ(f.records().header.contents, QStringLiteral("Insert HEADER for row 2"));
 }
 
 TEST(TableTemplateDialog, CancelLeavesTheTableDialogOpen) {
   Fixture f;
-  frmSetupTable& table = f.table();
-  f.tp.prompter().onModal<frmTableTemplate>([](frmTableTemplate& t) {
-    t.cmdCancel->click();
+  TableDialog& table = f.table();
+  f.tp.prompter().onModal<TableTemplateDialog>([](TableTemplateDialog& t) {
+    t.cancelButton->click();
   });
-  table.cmdCreateTableTemplate->click();
+  table.createTableTemplateButton->click();
   EXPECT_TRUE(f.host.calls.isEmpty());
   EXPECT_FALSE(table.unloaded());
-  EXPECT_EQ(f.records().Template.TemplateOutcome, DialogOutcome::Cancel);
+  EXPECT_EQ(f.records().templateParameters.templateOutcome, DialogOutcome::Cancel);
 
   // Without an edit window the template dialog is not shown at all.
   f.host.windowActive = false;
-  table.cmdCreateTableTemplate->click();
+  table.createTableTemplateButton->click();
   EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("RequireEditWindow")});
 }
 
@@ -486,69 +486,69 @@ TEST(TableTemplateDialog, CancelLeavesTheTableDialogOpen) {
 
 TEST(TableRowDialog, ChoosingAnOptionWritesIt) {
   Fixture f;
-  frmSetTableRow& d = f.row();
+  TableRowDialog& d = f.row();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Table Row Tags"));
-  d.optHAlign[2]->click();
-  EXPECT_FALSE(d.chkRowDefaultAlignment->isChecked());
-  EXPECT_TRUE(d.chkRowDefaultVAlignment->isChecked());
-  d.optVAlign[3]->click();
+  d.hAlignRadioButtons[2]->click();
+  EXPECT_FALSE(d.rowDefaultAlignmentCheckBox->isChecked());
+  EXPECT_TRUE(d.rowDefaultVAlignmentCheckBox->isChecked());
+  d.vAlignRadioButtons[3]->click();
   f.host.setDocument(QStringLiteral("cells"), 0, 5);
-  d.cmdOK->click();
-  EXPECT_EQ(Doc(f.host),
+  d.okButton->click();
+  EXPECT_EQ(doc(f.host),
             QStringLiteral("<TR ALIGN=\"RIGHT\" VALIGN=\"BASELINE\">\r\ncells|\r\n</TR>\r\n"));
   EXPECT_EQ(f.host.paintingOffDepth, 0);
 }
 
 TEST(TableRowDialog, EscapeUnloadsAndKeepsWhatWasSet) {
   Fixture f;
-  QPointer<frmSetTableRow> d = &f.row();
-  d->optVAlign[2]->click();
+  QPointer<TableRowDialog> d = &f.row();
+  d->vAlignRadioButtons[2]->click();
   d->colors->row(1)->setUse(true);
   QTest::keyClick(d, Qt::Key_Escape);
   EXPECT_TRUE(!d || d->unloaded());
-  EXPECT_EQ(f.records().Row.RowValignment, QStringLiteral("BOTTOM"));
-  EXPECT_FALSE(f.records().Row.UseDefaultValignment);
-  EXPECT_TRUE(f.records().Row.UseBorderColor);
+  EXPECT_EQ(f.records().row.rowValignment, QStringLiteral("BOTTOM"));
+  EXPECT_FALSE(f.records().row.useDefaultValignment);
+  EXPECT_TRUE(f.records().row.useBorderColor);
   EXPECT_TRUE(f.host.calls.isEmpty());
 }
 
 TEST(TableRowDialog, WithoutEditWindowDoesNothing) {
   Fixture f;
   f.host.windowActive = false;
-  frmSetTableRow& d = f.row();
-  d.optHAlign[1]->click();
-  d.cmdOK->click();
+  TableRowDialog& d = f.row();
+  d.hAlignRadioButtons[1]->click();
+  d.okButton->click();
   EXPECT_TRUE(f.host.calls.isEmpty());
   EXPECT_EQ(f.tp.prompter().count(), 0);
   // The controls were still read.
-  EXPECT_EQ(f.records().Row.RowAlignment, QStringLiteral("CENTER"));
+  EXPECT_EQ(f.records().row.rowAlignment, QStringLiteral("CENTER"));
 }
 
 // ---- Header and data ----
 
 TEST(TableCellDialogs, HeaderNameLeavesTheCaretBeforeTheEndTag) {
   Fixture f;
-  frmSetTableHeader& d = f.header();
+  TableHeaderDialog& d = f.header();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Table Header Tags"));
-  EXPECT_EQ(d.Label2->text(), QStringLiteral("Table header contents:"));
-  EXPECT_EQ(d.cmdOK->text(), QStringLiteral("&Apply header tags"));
-  d.txtCellContents->setPlainText(QStringLiteral("Name"));
-  d.cmdOK->click();
-  EXPECT_EQ(Doc(f.host), QStringLiteral("<TH>Name|</TH>\r\n"));
+  EXPECT_EQ(d.contentsLabel->text(), QStringLiteral("Table header contents:"));
+  EXPECT_EQ(d.okButton->text(), QStringLiteral("&Apply header tags"));
+  d.cellContentsEdit->setPlainText(QStringLiteral("Name"));
+  d.okButton->click();
+  EXPECT_EQ(doc(f.host), QStringLiteral("<TH>Name|</TH>\r\n"));
 }
 
 TEST(TableCellDialogs, DataAlignedNoWrapColSpanTwo) {
   Fixture f;
-  frmSetTableData& d = f.data();
+  TableDataDialog& d = f.data();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Table Data Tags"));
-  EXPECT_EQ(d.Label2->text(), QStringLiteral("Table cell contents:"));
-  d.chkTEDefaultAlignment->setChecked(false);
-  d.chkUseDefaultValignment->setChecked(false);
-  d.chkNoWordWrap->setChecked(true);
-  d.spnColSpan->upButton()->click();
-  EXPECT_EQ(d.txtColSpan->text(), QStringLiteral("2"));
-  d.cmdOK->click();
-  EXPECT_EQ(Doc(f.host),
+  EXPECT_EQ(d.contentsLabel->text(), QStringLiteral("Table cell contents:"));
+  d.teDefaultAlignmentCheckBox->setChecked(false);
+  d.useDefaultValignmentCheckBox->setChecked(false);
+  d.noWordWrapCheckBox->setChecked(true);
+  d.colSpanSpin->upButton()->click();
+  EXPECT_EQ(d.colSpanEdit->text(), QStringLiteral("2"));
+  d.okButton->click();
+  EXPECT_EQ(doc(f.host),
             QStringLiteral("<TD ALIGN=\"LEFT\" VALIGN=\"TOP\" NOWRAP COLSPAN=\"2\">|</TD>\r\n"));
 }
 
@@ -556,103 +556,103 @@ TEST(TableCellDialogs, FoldedHeightsDiffer) {
   Fixture f;
   EXPECT_EQ(f.header().height(), 2730 / 15);
   EXPECT_EQ(f.data().height(), 2685 / 15);
-  EXPECT_TRUE(f.header().cmdResize->collapsed());
-  f.header().cmdResize->click();
-  EXPECT_FALSE(f.records().HeaderCollapsed);
-  EXPECT_TRUE(f.records().DataCollapsed);
+  EXPECT_TRUE(f.header().resizeButton->collapsed());
+  f.header().resizeButton->click();
+  EXPECT_FALSE(f.records().headerCollapsed);
+  EXPECT_TRUE(f.records().dataCollapsed);
 }
 
 TEST(TableCellDialogs, DefaultsUncheckOnlyWhenTheUserChanges) {
   Fixture f;
-  f.records().Data.CellWidth = QStringLiteral("30%");
-  f.records().Data.CellAlignment = QStringLiteral("justify");
-  f.records().Data.CellValignment = QStringLiteral("middle");
-  frmSetTableData& d = f.data();
+  f.records().data.cellWidth = QStringLiteral("30%");
+  f.records().data.cellAlignment = QStringLiteral("justify");
+  f.records().data.cellValignment = QStringLiteral("middle");
+  TableDataDialog& d = f.data();
   // Showing the record leaves every "Default" box as stored.
-  EXPECT_TRUE(d.chkUseDefaultWidth->isChecked());
-  EXPECT_TRUE(d.chkTEDefaultAlignment->isChecked());
-  EXPECT_TRUE(d.optHAlign[2]->isChecked());  // any other word shows Right
-  EXPECT_TRUE(d.optVAlign[1]->isChecked());
-  EXPECT_EQ(d.txtWidth->text(), QStringLiteral("30%"));
+  EXPECT_TRUE(d.useDefaultWidthCheckBox->isChecked());
+  EXPECT_TRUE(d.teDefaultAlignmentCheckBox->isChecked());
+  EXPECT_TRUE(d.hAlignRadioButtons[2]->isChecked());  // any other word shows Right
+  EXPECT_TRUE(d.vAlignRadioButtons[1]->isChecked());
+  EXPECT_EQ(d.widthEdit->text(), QStringLiteral("30%"));
 
   // Reading the span boxes is no change of the width.
-  d.txtRowSpan->setText(QStringLiteral("abc"));
-  d.RememberSettings();
-  EXPECT_EQ(d.txtRowSpan->text(), QStringLiteral("0"));
-  EXPECT_TRUE(d.chkUseDefaultWidth->isChecked());
+  d.rowSpanEdit->setText(QStringLiteral("abc"));
+  d.rememberSettings();
+  EXPECT_EQ(d.rowSpanEdit->text(), QStringLiteral("0"));
+  EXPECT_TRUE(d.useDefaultWidthCheckBox->isChecked());
 
-  d.spnWidth->upButton()->click();
-  EXPECT_EQ(d.txtWidth->text(), QStringLiteral("31%"));
-  EXPECT_FALSE(d.chkUseDefaultWidth->isChecked());
-  d.optHAlign[0]->click();
-  EXPECT_FALSE(d.chkTEDefaultAlignment->isChecked());
-  d.optVAlign[3]->click();
-  EXPECT_FALSE(d.chkUseDefaultValignment->isChecked());
-  d.txtRowSpan->setText(QStringLiteral("2"));
-  d.cmdOK->click();
-  EXPECT_EQ(Doc(f.host), QStringLiteral("<TD WIDTH=\"31%\" ALIGN=\"LEFT\" VALIGN=\"BASELINE\" "
+  d.widthSpin->upButton()->click();
+  EXPECT_EQ(d.widthEdit->text(), QStringLiteral("31%"));
+  EXPECT_FALSE(d.useDefaultWidthCheckBox->isChecked());
+  d.hAlignRadioButtons[0]->click();
+  EXPECT_FALSE(d.teDefaultAlignmentCheckBox->isChecked());
+  d.vAlignRadioButtons[3]->click();
+  EXPECT_FALSE(d.useDefaultValignmentCheckBox->isChecked());
+  d.rowSpanEdit->setText(QStringLiteral("2"));
+  d.okButton->click();
+  EXPECT_EQ(doc(f.host), QStringLiteral("<TD WIDTH=\"31%\" ALIGN=\"LEFT\" VALIGN=\"BASELINE\" "
                                         "ROWSPAN=\"2\">|</TD>\r\n"));
 }
 
 TEST(TableCellDialogs, SpansStopAtTheirLimits) {
   Fixture f;
-  frmSetTableHeader& d = f.header();
-  QSignalSpy beeps(d.spnRowSpan, &SpinButton::beeped);
-  d.spnRowSpan->downButton()->click();
-  EXPECT_EQ(d.txtRowSpan->text(), QStringLiteral("1"));
-  d.txtRowSpan->setText(QStringLiteral("500"));
-  d.spnRowSpan->upButton()->click();
-  EXPECT_EQ(d.txtRowSpan->text(), QStringLiteral("500"));
+  TableHeaderDialog& d = f.header();
+  QSignalSpy beeps(d.rowSpanSpin, &SpinButton::beeped);
+  d.rowSpanSpin->downButton()->click();
+  EXPECT_EQ(d.rowSpanEdit->text(), QStringLiteral("1"));
+  d.rowSpanEdit->setText(QStringLiteral("500"));
+  d.rowSpanSpin->upButton()->click();
+  EXPECT_EQ(d.rowSpanEdit->text(), QStringLiteral("500"));
   EXPECT_EQ(beeps.count(), 2);
 }
 
 TEST(TableCellDialogs, ContentsKeepLinesAndSurviveReset) {
   Fixture f;
-  frmSetTableData& d = f.data();
-  d.txtCellContents->setPlainText(QStringLiteral("a\nb"));
-  d.chkNoWordWrap->setChecked(true);
-  d.cmdResetDefaults->click();
-  EXPECT_EQ(d.txtCellContents->toPlainText(), QStringLiteral("a\nb"));
-  EXPECT_FALSE(d.chkNoWordWrap->isChecked());
-  d.cmdOK->click();
-  EXPECT_EQ(Doc(f.host), QStringLiteral("<TD>a\r\nb|</TD>\r\n"));
+  TableDataDialog& d = f.data();
+  d.cellContentsEdit->setPlainText(QStringLiteral("a\nb"));
+  d.noWordWrapCheckBox->setChecked(true);
+  d.resetDefaultsButton->click();
+  EXPECT_EQ(d.cellContentsEdit->toPlainText(), QStringLiteral("a\nb"));
+  EXPECT_FALSE(d.noWordWrapCheckBox->isChecked());
+  d.okButton->click();
+  EXPECT_EQ(doc(f.host), QStringLiteral("<TD>a\r\nb|</TD>\r\n"));
 }
 
 TEST(TableCellDialogs, InsertFileTextReplacesTheSelection) {
   Fixture f;
   const QString file = f.tp.home().writeFile(QStringLiteral("part.txt"), "Hello\r\nWorld");
-  frmSetTableHeader& d = f.header();
-  d.txtCellContents->setPlainText(QStringLiteral("[x]"));
-  QTextCursor cursor = d.txtCellContents->textCursor();
+  TableHeaderDialog& d = f.header();
+  d.cellContentsEdit->setPlainText(QStringLiteral("[x]"));
+  QTextCursor cursor = d.cellContentsEdit->textCursor();
   cursor.setPosition(1);
   cursor.setPosition(2, QTextCursor::KeepAnchor);
-  d.txtCellContents->setTextCursor(cursor);
+  d.cellContentsEdit->setTextCursor(cursor);
   f.tp.prompter().answer(file);
-  d.CmdInsertTextFile->click();
+  d.insertTextFileButton->click();
   EXPECT_EQ(f.tp.prompter().last().title, QStringLiteral("Select File to Insert"));
   EXPECT_EQ(f.tp.prompter().last().file.filter,
             QStringLiteral("(*.html;*.htm;*.txt)|*.html;*.htm;*.txt|All files (*.*)|*.*"));
-  EXPECT_EQ(d.txtCellContents->toPlainText(), QStringLiteral("[Hello\nWorld]"));
+  EXPECT_EQ(d.cellContentsEdit->toPlainText(), QStringLiteral("[Hello\nWorld]"));
   EXPECT_TRUE(d.isVisible());
 
   // A file that cannot be read: one error box, and the dialog comes back.
   f.tp.prompter().answer(f.tp.home().path(QStringLiteral("missing.txt")));
-  d.CmdInsertTextFile->click();
+  d.insertTextFileButton->click();
   ASSERT_EQ(f.tp.prompter().messages().size(), 1);
   EXPECT_TRUE(f.tp.prompter().messages().first().startsWith(QStringLiteral("Error: ")));
   EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(d.txtCellContents->toPlainText(), QStringLiteral("[Hello\nWorld]"));
+  EXPECT_EQ(d.cellContentsEdit->toPlainText(), QStringLiteral("[Hello\nWorld]"));
 
   // Cancelled: nothing changes, the dialog comes back.
-  d.CmdInsertTextFile->click();
+  d.insertTextFileButton->click();
   EXPECT_TRUE(d.isVisible());
 }
 
 TEST(TableCellDialogs, WithoutEditWindowOnlyOfferOne) {
   Fixture f;
   f.host.windowActive = false;
-  f.header().cmdOK->click();
-  f.data().cmdOK->click();
+  f.header().okButton->click();
+  f.data().okButton->click();
   EXPECT_EQ(f.host.requireCalls, 2);
   EXPECT_EQ(f.host.text, QString());
 }

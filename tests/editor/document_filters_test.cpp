@@ -35,13 +35,13 @@ TEST(DocumentFilters, OrderFollowsTheRememberedExtension) {
       {".php", ".php files (*.php)", 10},
   };
   for (const Case& c : cases) {
-    const QStringList d = descriptions(DocumentFilterList(c.extension));
+    const QStringList d = descriptions(documentFilterList(c.extension));
     EXPECT_EQ(d.first(), c.first) << c.extension;
     EXPECT_EQ(d.size(), c.count) << c.extension;
     EXPECT_EQ(d.last(), "all files (*.*)") << c.extension;
   }
-  EXPECT_EQ(DocumentFilterList(".php").left(30), ".php files (*.php)|*.php|(*.ht");
-  EXPECT_EQ(descriptions(DocumentFilterList(".TXT")),
+  EXPECT_EQ(documentFilterList(".php").left(30), ".php files (*.php)|*.php|(*.ht");
+  EXPECT_EQ(descriptions(documentFilterList(".TXT")),
             QStringList({"text files (*.txt)", "html files (*.html;*.htm;*.shtml)",
                          "startup templates (*.templ)", "cgi files (*.cgi;*.pl)",
                          "web database files (*.dbm;*.dbml;*.cfm;*.cfml)",

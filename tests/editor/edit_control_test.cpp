@@ -21,21 +21,21 @@ class EditControlTest : public ::testing::Test {
 TEST_F(EditControlTest, OffsetsCountCharactersWithCrLfAsTwo) {
   c.setTextAll(QString::fromUtf8("caf\xc3\xa9\r\nna\xc3\xafve x\r\n\xf0\x9f\x98\x80!"));
   EXPECT_EQ(c.count(), 3);
-  EXPECT_EQ(c.TextLength(), 4 + 2 + 7 + 2 + 3);
+  EXPECT_EQ(c.textLength(), 4 + 2 + 7 + 2 + 3);
   EXPECT_EQ(c.offsetOf(2, 1), 6);
   EXPECT_EQ(c.offsetOf(2, 4), 9);
   EXPECT_EQ(c.offsetOf(3, 3), 17);  // after the two code units of the emoji
   EXPECT_EQ(c.lineLength(2), 7);
   c.setTextIndex(2);
-  EXPECT_EQ(c.Text(), QString::fromUtf8("na\xc3\xafve x"));
-  EXPECT_TRUE(c.IsEndOfParagraph());
+  EXPECT_EQ(c.text(), QString::fromUtf8("na\xc3\xafve x"));
+  EXPECT_TRUE(c.isEndOfParagraph());
 
   c.setCaretOffset(9);
-  EXPECT_EQ(c.CaretY(), 2);
-  EXPECT_EQ(c.CaretX(), 4);
-  EXPECT_EQ(c.CaretOffset(), 9);
+  EXPECT_EQ(c.caretY(), 2);
+  EXPECT_EQ(c.caretX(), 4);
+  EXPECT_EQ(c.caretOffset(), 9);
   c.setSelection(3, 8);
-  EXPECT_EQ(c.SelTextAll(), QString::fromUtf8("\xc3\xa9\r\nna"));
+  EXPECT_EQ(c.selTextAll(), QString::fromUtf8("\xc3\xa9\r\nna"));
   EXPECT_EQ(c.textRange(6, 13), QString::fromUtf8("na\xc3\xafve x"));
 }
 
@@ -45,15 +45,15 @@ TEST_F(EditControlTest, ReversedSelectionsReadAndWrite) {
   c.setSelStartX(7);
   c.setSelEndY(1);
   c.setSelEndX(7);
-  EXPECT_EQ(c.SelStartY(), 2);
-  EXPECT_EQ(c.SelStartX(), 7);
-  EXPECT_EQ(c.SelEndY(), 1);
-  EXPECT_EQ(c.SelEndX(), 7);
-  EXPECT_EQ(c.SelTextAll(), "line\r\nsecond");
-  EXPECT_GT(c.SelStartOffset(), c.SelEndOffset());
+  EXPECT_EQ(c.selStartY(), 2);
+  EXPECT_EQ(c.selStartX(), 7);
+  EXPECT_EQ(c.selEndY(), 1);
+  EXPECT_EQ(c.selEndX(), 7);
+  EXPECT_EQ(c.selTextAll(), "line\r\nsecond");
+  EXPECT_GT(c.selStartOffset(), c.selEndOffset());
   c.setSelTextAll("X");
-  EXPECT_EQ(c.TextAll(), "first X line\r\nthird");
-  EXPECT_EQ(c.CaretOffset(), 7);
+  EXPECT_EQ(c.textAll(), "first X line\r\nthird");
+  EXPECT_EQ(c.caretOffset(), 7);
 }
 
 TEST_F(EditControlTest, ColumnThenLineReachesAPointBeyondAShorterLine) {
@@ -65,7 +65,7 @@ TEST_F(EditControlTest, ColumnThenLineReachesAPointBeyondAShorterLine) {
   c.setSelStartY(2);
   c.setSelEndX(12);
   c.setSelEndY(2);
-  EXPECT_EQ(c.SelTextAll(), "ng");
+  EXPECT_EQ(c.selTextAll(), "ng");
 }
 
 TEST_F(EditControlTest, CharacterColoursAreStylesThatReadBack) {
@@ -74,7 +74,7 @@ TEST_F(EditControlTest, CharacterColoursAreStylesThatReadBack) {
   c.setSelection(0, 3);
   c.setSelColorType(1);
   c.setCharacterForeColor(0xFF0000);
-  EXPECT_EQ(c.CharacterForeColor(), 0xFF0000u);
+  EXPECT_EQ(c.characterForeColor(), 0xFF0000u);
   EXPECT_EQ(c.colorAt(2), 0xFF0000u);
   EXPECT_EQ(c.colorAt(3), 0u);
 
@@ -96,40 +96,40 @@ TEST_F(EditControlTest, ChangeEventsAndUndoRedo) {
   EXPECT_GE(changes.count(), 1);
   c.setCaretOffset(3);
   c.setSelTextAll("d");
-  EXPECT_EQ(c.TextAll(), "abcd");
-  c.Action(EditAction::Undo);
-  EXPECT_EQ(c.TextAll(), "abc");
-  c.Action(EditAction::Redo);
-  EXPECT_EQ(c.TextAll(), "abcd");
+  EXPECT_EQ(c.textAll(), "abcd");
+  c.action(EditAction::Undo);
+  EXPECT_EQ(c.textAll(), "abc");
+  c.action(EditAction::Redo);
+  EXPECT_EQ(c.textAll(), "abcd");
   c.setSelection(1, 3);
-  c.Action(EditAction::DeleteSelection);
-  EXPECT_EQ(c.TextAll(), "ad");
+  c.action(EditAction::DeleteSelection);
+  EXPECT_EQ(c.textAll(), "ad");
 }
 
 TEST_F(EditControlTest, FindMovesInTheSearchDirection) {
   c.setTextAll("one two one two ONE");
   c.setCaretOffset(0);
-  c.SearchTarget = "one";
-  c.SearchTo = 1;
-  c.Action(EditAction::FindNext);
-  EXPECT_NE(c.SearchResult, 0);
-  EXPECT_EQ(c.SelStartOffset(), 0);
-  c.Action(EditAction::FindNext);
-  EXPECT_EQ(c.SelStartOffset(), 8);
-  c.SearchCaseSensitive = true;
-  c.Action(EditAction::FindNext);
-  EXPECT_EQ(c.SearchResult, 0);
-  EXPECT_EQ(c.SelStartOffset(), 8);  // nothing found: the selection stays
-  c.SearchTo = 0;
-  c.Action(EditAction::FindNext);
-  EXPECT_NE(c.SearchResult, 0);
-  EXPECT_EQ(c.SelEndOffset(), 0);
-  c.SearchWholeWordsOnly = true;
-  c.SearchTarget = "tw";
+  c.searchTarget = "one";
+  c.searchTo = 1;
+  c.action(EditAction::FindNext);
+  EXPECT_NE(c.searchResult, 0);
+  EXPECT_EQ(c.selStartOffset(), 0);
+  c.action(EditAction::FindNext);
+  EXPECT_EQ(c.selStartOffset(), 8);
+  c.searchCaseSensitive = true;
+  c.action(EditAction::FindNext);
+  EXPECT_EQ(c.searchResult, 0);
+  EXPECT_EQ(c.selStartOffset(), 8);  // nothing found: the selection stays
+  c.searchTo = 0;
+  c.action(EditAction::FindNext);
+  EXPECT_NE(c.searchResult, 0);
+  EXPECT_EQ(c.selEndOffset(), 0);
+  c.searchWholeWordsOnly = true;
+  c.searchTarget = "tw";
   c.setCaretOffset(0);
-  c.SearchTo = 1;
-  c.Action(EditAction::FindNext);
-  EXPECT_EQ(c.SearchResult, 0);
+  c.searchTo = 1;
+  c.action(EditAction::FindNext);
+  EXPECT_EQ(c.searchResult, 0);
 }
 
 TEST_F(EditControlTest, ReplaceAllAsksBeforeEachReplacement) {
@@ -144,18 +144,18 @@ TEST_F(EditControlTest, ReplaceAllAsksBeforeEachReplacement) {
   for (const Case& k : cases) {
     c.setTextAll("a a a a");
     c.setCaretOffset(0);
-    c.SearchTarget = "a";
-    c.SearchReplacement = "X";
-    c.SearchTo = 1;
-    c.SearchCaseSensitive = false;
+    c.searchTarget = "a";
+    c.searchReplacement = "X";
+    c.searchTo = 1;
+    c.searchCaseSensitive = false;
     size_t asked = 0;
-    auto conn = QObject::connect(&c, &EditControl::SearchReplaceConfirm, [&](int& answer) {
+    auto conn = QObject::connect(&c, &EditControl::searchReplaceConfirm, [&](int& answer) {
       answer = asked < k.answers.size() ? k.answers[asked] : 0;
       ++asked;
     });
-    c.Action(EditAction::ReplaceAll);
+    c.action(EditAction::ReplaceAll);
     QObject::disconnect(conn);
-    EXPECT_EQ(c.TextAll(), k.result);
+    EXPECT_EQ(c.textAll(), k.result);
   }
 }
 
@@ -170,21 +170,21 @@ TEST_F(EditControlTest, FilesKeepTheirEncodingAndLineEndsByteForByte) {
   };
   for (const QByteArray& bytes : samples) {
     const QString path = home.writeFile("page.htm", bytes);
-    ASSERT_TRUE(c.FileOpen(path));
-    ASSERT_TRUE(c.FileSave(home.path("copy.htm")));
+    ASSERT_TRUE(c.fileOpen(path));
+    ASSERT_TRUE(c.fileSave(home.path("copy.htm")));
     EXPECT_EQ(home.readFile("copy.htm"), bytes);
   }
 }
 
 TEST_F(EditControlTest, TypedLineEndsFollowTheFile) {
-  ASSERT_TRUE(c.FileOpen(home.writeFile("unix.txt", "a\nb\n")));
+  ASSERT_TRUE(c.fileOpen(home.writeFile("unix.txt", "a\nb\n")));
   c.setCaretOffset(1);
   QTest::keyClick(c.focusProxy(), Qt::Key_Return);
-  EXPECT_EQ(c.TextAll(), "a\n\nb\n");
-  ASSERT_TRUE(c.FileOpen(home.writeFile("dos.txt", "a\r\nb\r\n")));
+  EXPECT_EQ(c.textAll(), "a\n\nb\n");
+  ASSERT_TRUE(c.fileOpen(home.writeFile("dos.txt", "a\r\nb\r\n")));
   c.setCaretOffset(1);
   QTest::keyClick(c.focusProxy(), Qt::Key_Return);
-  EXPECT_EQ(c.TextAll(), "a\r\n\r\nb\r\n");
+  EXPECT_EQ(c.textAll(), "a\r\n\r\nb\r\n");
 }
 
 TEST_F(EditControlTest, AFailedSaveLeavesTheOldFile) {
@@ -193,25 +193,25 @@ TEST_F(EditControlTest, AFailedSaveLeavesTheOldFile) {
   {
     test::ReadOnlyDirectory readOnly(home.dir());
     ASSERT_TRUE(readOnly.ok());
-    EXPECT_FALSE(c.FileSave(path));
+    EXPECT_FALSE(c.fileSave(path));
   }
   EXPECT_FALSE(c.error().isEmpty());
   EXPECT_EQ(home.readFile("keep.htm"), "old");
 }
 
 TEST_F(EditControlTest, OpenErrorsHaveNumbers) {
-  EXPECT_FALSE(c.FileOpen(home.path("missing.htm")));
+  EXPECT_FALSE(c.fileOpen(home.path("missing.htm")));
   EXPECT_EQ(c.errorNumber(), 53);
   EXPECT_EQ(c.error(), "File not found");
-  EXPECT_FALSE(c.FileOpen(home.dir()));
+  EXPECT_FALSE(c.fileOpen(home.dir()));
   EXPECT_EQ(c.errorNumber(), 75);
 }
 
 TEST_F(EditControlTest, FileInsertReplacesTheSelection) {
   c.setTextAll("before [x] after");
   c.setSelection(7, 10);
-  ASSERT_TRUE(c.FileInsert(home.writeFile("part.txt", "caf\xe9")));
-  EXPECT_EQ(c.TextAll(), QString::fromUtf8("before caf\xc3\xa9 after"));
+  ASSERT_TRUE(c.fileInsert(home.writeFile("part.txt", "caf\xe9")));
+  EXPECT_EQ(c.textAll(), QString::fromUtf8("before caf\xc3\xa9 after"));
 }
 
 }  // namespace

@@ -9,15 +9,15 @@
 namespace vt::test {
 
 EditorFixture::EditorFixture() {
-  LoadProgramState(m_t.program());
-  m_window = std::make_unique<MDIfrmMainForm>(m_t.program());
+  loadProgramState(m_t.program());
+  m_window = std::make_unique<MainWindow>(m_t.program());
   m_window->start();
   QApplication::setActiveWindow(m_window.get());
 }
 
 EditorFixture::~EditorFixture() {
   // Leave without questions: windows close as they are.
-  for (frmZideEditor* w : m_window->editWindows()) w->setModified(false);
+  for (EditWindow* w : m_window->editWindows()) w->setModified(false);
   m_window->mdiArea()->closeAllSubWindows();
   QApplication::processEvents();
 }

@@ -19,9 +19,9 @@ class EditorFixture {
   Program& program() { return m_t.program(); }
   ScriptedPrompter& prompter() { return m_t.prompter(); }
   TestHome& home() { return m_t.home(); }
-  MDIfrmMainForm& window() { return *m_window; }
-  frmZideEditor* active() { return m_window->activeEditWindow(); }
-  EditControl* control() { return active() ? active()->text1() : nullptr; }
+  MainWindow& window() { return *m_window; }
+  EditWindow* active() { return m_window->activeEditWindow(); }
+  EditControl* control() { return active() ? active()->editControl() : nullptr; }
   // Runs a command of the table as its menu entry would.
   bool run(const QString& id) { return m_window->commands().run(id); }
   // Lets queued work (recolouring, menu switches) run.
@@ -29,7 +29,7 @@ class EditorFixture {
 
  private:
   TestProgram m_t;
-  std::unique_ptr<MDIfrmMainForm> m_window;
+  std::unique_ptr<MainWindow> m_window;
 };
 
 }  // namespace vt::test

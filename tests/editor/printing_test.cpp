@@ -27,7 +27,7 @@ TEST(Printing, EachDocumentLineIsOnePrintedLine) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(home.path("out.pdf"));
-  ASSERT_TRUE(PrintEditorText(&c, printer));
+  ASSERT_TRUE(printEditorText(&c, printer));
   const QString text = pdfText(home.path("out.pdf"));
   EXPECT_TRUE(text.contains("<p>Line number 1</p>"));
   EXPECT_TRUE(text.contains("<p>Line number 150</p>"));
@@ -45,7 +45,7 @@ TEST(Printing, AnEmptyDocumentPrintsNothing) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(home.path("empty.pdf"));
-  EXPECT_TRUE(PrintEditorText(&c, printer));
+  EXPECT_TRUE(printEditorText(&c, printer));
   EXPECT_FALSE(QFile::exists(home.path("empty.pdf")));
 }
 
@@ -53,8 +53,8 @@ TEST(Printing, AnEmptyDocumentPrintsNothing) {
 // active document when the answer is to print and nothing on Cancel.
 TEST(Printing, ThePrintCommandPrintsTheActiveDocumentOnThePrinterChosen) {
   test::EditorFixture f;
-  f.program().Options.InsertStartTemplate = false;
-  ASSERT_NE(NewDocument(f.program(), &f.window()), nullptr);
+  f.program().options.insertStartTemplate = false;
+  ASSERT_NE(newDocument(f.program(), &f.window()), nullptr);
   f.control()->setTextAll(QStringLiteral("<h1>Printed page</h1>"));
   const QString pdf = f.home().path("page.pdf");
   f.prompter().onPrint([&](QPrinter& p) {
@@ -62,7 +62,7 @@ TEST(Printing, ThePrintCommandPrintsTheActiveDocumentOnThePrinterChosen) {
     p.setOutputFileName(pdf);
     return true;
   });
-  ASSERT_TRUE(f.run(QStringLiteral("mnuFPrint")));
+  ASSERT_TRUE(f.run(QStringLiteral("Print")));
   EXPECT_TRUE(pdfText(pdf).contains("<h1>Printed page</h1>"));
   ASSERT_EQ(f.prompter().count(), 1);
   EXPECT_EQ(f.prompter().last().kind, test::Shown::Print);
@@ -75,7 +75,7 @@ TEST(Printing, ThePrintCommandPrintsTheActiveDocumentOnThePrinterChosen) {
     p.setOutputFileName(pdf);
     return false;
   });
-  ASSERT_TRUE(f.run(QStringLiteral("mnuFPrint")));
+  ASSERT_TRUE(f.run(QStringLiteral("Print")));
   EXPECT_TRUE(asked);
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(f.prompter().messages(), QStringList());

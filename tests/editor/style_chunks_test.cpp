@@ -26,7 +26,7 @@ std::vector<Chunk> chunksOf(const QByteArray& text) {
   ChunkState state;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const unsigned char prev = i > 0 ? static_cast<unsigned char>(text[i - 1]) : 0;
-    const int v = NextChunkVariant(state, prev, static_cast<unsigned char>(text[i]), 0);
+    const int v = nextChunkVariant(state, prev, static_cast<unsigned char>(text[i]), 0);
     if (state.length == 1) chunks.push_back({size_t(i), v});
   }
   return chunks;
@@ -157,7 +157,7 @@ TEST_F(LongLine, ColoursReadBackExactlyAfterWritingTypingAndUndo) {
        [&](std::vector<quint32>& e) {
          const int at = int(line.size() / 2);
          c.setCaretOffset(at);
-         c.SetFocus();
+         c.focusText();
          QTest::keyClicks(c.focusProxy(), QStringLiteral("typed w"));
          e.insert(e.begin() + at, 7, 0u);  // new text in the default colour
        }},
@@ -171,15 +171,15 @@ TEST_F(LongLine, ColoursReadBackExactlyAfterWritingTypingAndUndo) {
     SCOPED_TRACE(s.name);
     s.act(expected);
     paint();
-    ASSERT_EQ(c.TextLength(), int(expected.size()));
-    const QList<quint32> colors = c.colorsAt(0, c.TextLength());
+    ASSERT_EQ(c.textLength(), int(expected.size()));
+    const QList<quint32> colors = c.colorsAt(0, c.textLength());
     ASSERT_EQ(colors.size(), qsizetype(expected.size()));
     int wrong = 0, first = -1;
     for (size_t i = 0; i < expected.size(); ++i)
       if (colors[qsizetype(i)] != expected[i] && wrong++ == 0) first = int(i);
     EXPECT_EQ(wrong, 0) << "first wrong colour at " << first;
   }
-  EXPECT_EQ(c.TextAll(), line);
+  EXPECT_EQ(c.textAll(), line);
 }
 
 // Offsets are found from the nearer end of their line: every offset of lines
@@ -193,8 +193,8 @@ TEST_F(LongLine, OffsetsAndLineLengthsAgreeWithTheText) {
   for (int k = 0; k < 5; ++k) text += word.repeated(repeats[k]) + QLatin1String(ends[k]);
   text += QLatin1String("\r\n");
   c.setTextAll(text);
-  ASSERT_EQ(c.TextAll(), text);
-  ASSERT_EQ(c.TextLength(), int(text.size()));
+  ASSERT_EQ(c.textAll(), text);
+  ASSERT_EQ(c.textLength(), int(text.size()));
   // Reference lines and their start offsets, split as the control splits them.
   std::vector<int> starts{0}, lengths;
   for (int i = 0; i < text.size(); ++i) {

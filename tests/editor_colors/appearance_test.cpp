@@ -57,12 +57,12 @@ class Appearance : public ::testing::Test {
  protected:
   EditorFixture f;
   PresetRecorder prompter;
-  frmZideEditor* w = nullptr;
+  EditWindow* w = nullptr;
 
   void SetUp() override {
     f.program().setPrompter(&prompter);
-    f.program().Options.InsertStartTemplate = false;
-    w = NewDocument(f.program(), &f.window());
+    f.program().options.insertStartTemplate = false;
+    w = newDocument(f.program(), &f.window());
   }
   void TearDown() override { f.program().setPrompter(&f.prompter()); }
 
@@ -78,13 +78,13 @@ class Appearance : public ::testing::Test {
 };
 
 TEST_F(Appearance, FontDialogIsPresetWithTheDefaults) {
-  ProgramOptions& o = f.program().Options;
-  o.FontName = "DejaVu Sans Mono";
-  o.FontSize = "0";
-  o.FontBold = "True";
-  o.FontItalic = "0";
-  o.ForeColor = 0x000080;
-  DefaultFontCommand(f.program(), w);
+  ProgramOptions& o = f.program().options;
+  o.fontName = "DejaVu Sans Mono";
+  o.fontSize = "0";
+  o.fontBold = "True";
+  o.fontItalic = "0";
+  o.foreColor = 0x000080;
+  defaultFontCommand(f.program(), w);
   ASSERT_EQ(prompter.count(), 1);
   EXPECT_EQ(prompter.last().kind, Shown::Font);
   EXPECT_EQ(prompter.last().title, "Select Font");
@@ -94,24 +94,24 @@ TEST_F(Appearance, FontDialogIsPresetWithTheDefaults) {
   EXPECT_FALSE(prompter.fontPreset.italic);
   EXPECT_EQ(prompter.fontPreset.color, 0x000080u);
   // Cancelled: nothing changes.
-  EXPECT_EQ(o.FontSize, "0");
-  EXPECT_EQ(o.ForeColor, 0x000080);
+  EXPECT_EQ(o.fontSize, "0");
+  EXPECT_EQ(o.foreColor, 0x000080);
 }
 
 TEST_F(Appearance, BlackFontIsTakenWithoutAQuestion) {
   prompter.answer(font("DejaVu Sans Mono", 12, true, false, 0));
-  DefaultFontCommand(f.program(), w);
+  defaultFontCommand(f.program(), w);
   ASSERT_EQ(prompter.count(), 1);  // the dialog only
-  const ProgramOptions& o = f.program().Options;
-  EXPECT_EQ(o.FontName, "DejaVu Sans Mono");
-  EXPECT_EQ(o.FontSize, "12");
-  EXPECT_EQ(o.FontBold, "True");
-  EXPECT_EQ(o.FontItalic, "False");
-  EXPECT_EQ(o.ForeColor, 0);
-  EXPECT_EQ(w->text1()->Font().family(), "DejaVu Sans Mono");
-  EXPECT_EQ(w->text1()->Font().pointSizeF(), 12.0);
-  EXPECT_TRUE(w->text1()->Font().bold());
-  EXPECT_EQ(w->text1()->ForeColor(), 0u);
+  const ProgramOptions& o = f.program().options;
+  EXPECT_EQ(o.fontName, "DejaVu Sans Mono");
+  EXPECT_EQ(o.fontSize, "12");
+  EXPECT_EQ(o.fontBold, "True");
+  EXPECT_EQ(o.fontItalic, "False");
+  EXPECT_EQ(o.foreColor, 0);
+  EXPECT_EQ(w->editControl()->font().family(), "DejaVu Sans Mono");
+  EXPECT_EQ(w->editControl()->font().pointSizeF(), 12.0);
+  EXPECT_TRUE(w->editControl()->font().bold());
+  EXPECT_EQ(w->editControl()->foreColor(), 0u);
 }
 
 TEST_F(Appearance, ColouredFontAsksAndOnlyOkTakesIt) {
@@ -119,7 +119,7 @@ TEST_F(Appearance, ColouredFontAsksAndOnlyOkTakesIt) {
     prompter.clear();
     prompter.answer(font("DejaVu Serif", 10, false, true, 0x0000FF));
     prompter.answer(answer);
-    DefaultFontCommand(f.program(), w);
+    defaultFontCommand(f.program(), w);
     ASSERT_EQ(prompter.count(), 2);
     const Shown& q = prompter.last();
     EXPECT_EQ(q.text, FontWarning);
@@ -127,26 +127,26 @@ TEST_F(Appearance, ColouredFontAsksAndOnlyOkTakesIt) {
     EXPECT_EQ(q.icon, MsgIcon::Exclamation);
     EXPECT_EQ(q.buttons, MsgButtons::OKCancel);
     const bool taken = answer == MsgResult::OK;
-    EXPECT_EQ(f.program().Options.ForeColor, taken ? 0x0000FF : 0);
-    EXPECT_EQ(f.program().Options.FontName == "DejaVu Serif", taken);
-    EXPECT_EQ(w->text1()->ForeColor(), taken ? 0x0000FFu : 0u);
-    EXPECT_EQ(w->text1()->Font().italic(), taken);
+    EXPECT_EQ(f.program().options.foreColor, taken ? 0x0000FF : 0);
+    EXPECT_EQ(f.program().options.fontName == "DejaVu Serif", taken);
+    EXPECT_EQ(w->editControl()->foreColor(), taken ? 0x0000FFu : 0u);
+    EXPECT_EQ(w->editControl()->font().italic(), taken);
   }
   // A window made afterwards starts with the new defaults.
-  frmZideEditor* next = NewDocument(f.program(), &f.window());
-  EXPECT_EQ(next->text1()->ForeColor(), 0x0000FFu);
-  EXPECT_TRUE(next->text1()->Font().italic());
+  EditWindow* next = newDocument(f.program(), &f.window());
+  EXPECT_EQ(next->editControl()->foreColor(), 0x0000FFu);
+  EXPECT_TRUE(next->editControl()->font().italic());
 }
 
 TEST_F(Appearance, WhiteBackgroundIsTakenWithoutAQuestion) {
-  f.program().Options.BackColor = 0xC0C0C0;
+  f.program().options.backColor = 0xC0C0C0;
   prompter.answer(uint32_t(0xFFFFFF));
-  BackgroundColorCommand(f.program(), w);
+  backgroundColorCommand(f.program(), w);
   ASSERT_EQ(prompter.count(), 1);
   EXPECT_EQ(prompter.last().kind, Shown::Color);
   EXPECT_EQ(prompter.colorPreset, 0xC0C0C0u);
-  EXPECT_EQ(f.program().Options.BackColor, 0xFFFFFF);
-  EXPECT_EQ(w->text1()->BackColor(), 0xFFFFFFu);
+  EXPECT_EQ(f.program().options.backColor, 0xFFFFFF);
+  EXPECT_EQ(w->editControl()->backColor(), 0xFFFFFFu);
 }
 
 TEST_F(Appearance, OtherBackgroundAsksAndOnlyOkTakesIt) {
@@ -154,27 +154,27 @@ TEST_F(Appearance, OtherBackgroundAsksAndOnlyOkTakesIt) {
     prompter.clear();
     prompter.answer(uint32_t(0xE0FFFF));
     prompter.answer(answer);
-    BackgroundColorCommand(f.program(), w);
+    backgroundColorCommand(f.program(), w);
     ASSERT_EQ(prompter.count(), 2);
     EXPECT_EQ(prompter.last().text, BackgroundWarning);
     EXPECT_EQ(prompter.last().title, "Veltrane Pro");
     EXPECT_EQ(prompter.last().icon, MsgIcon::Exclamation);
     EXPECT_EQ(prompter.last().buttons, MsgButtons::OKCancel);
     const bool taken = answer == MsgResult::OK;
-    EXPECT_EQ(f.program().Options.BackColor, taken ? 0xE0FFFF : 0xFFFFFF);
-    EXPECT_EQ(w->text1()->BackColor(), taken ? 0xE0FFFFu : 0xFFFFFFu);
+    EXPECT_EQ(f.program().options.backColor, taken ? 0xE0FFFF : 0xFFFFFF);
+    EXPECT_EQ(w->editControl()->backColor(), taken ? 0xE0FFFFu : 0xFFFFFFu);
   }
 }
 
 TEST_F(Appearance, WithoutAWindowOnlyTheDefaultsChange) {
   prompter.answer(uint32_t(0xFFFFFF));
-  f.program().Options.BackColor = 0;
-  BackgroundColorCommand(f.program(), nullptr);
-  EXPECT_EQ(f.program().Options.BackColor, 0xFFFFFF);
+  f.program().options.backColor = 0;
+  backgroundColorCommand(f.program(), nullptr);
+  EXPECT_EQ(f.program().options.backColor, 0xFFFFFF);
   prompter.answer(font("DejaVu Sans", 8, false, false, 0));
-  DefaultFontCommand(f.program(), nullptr);
-  EXPECT_EQ(f.program().Options.FontName, "DejaVu Sans");
-  EXPECT_EQ(f.program().Options.FontSize, "8");
+  defaultFontCommand(f.program(), nullptr);
+  EXPECT_EQ(f.program().options.fontName, "DejaVu Sans");
+  EXPECT_EQ(f.program().options.fontSize, "8");
 }
 
 }  // namespace

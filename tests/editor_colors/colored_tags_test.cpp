@@ -36,13 +36,13 @@ const QString Page = QStringLiteral(
 class ColoredTags : public ::testing::Test {
  protected:
   EditorFixture f;
-  frmZideEditor* w = nullptr;
+  EditWindow* w = nullptr;
   EditControl* c = nullptr;
 
   void SetUp() override {
-    f.program().Options.InsertStartTemplate = false;
-    w = NewDocument(f.program(), &f.window());
-    c = w->text1();
+    f.program().options.insertStartTemplate = false;
+    w = newDocument(f.program(), &f.window());
+    c = w->editControl();
   }
 
   // A fresh text in a window with colours off.
@@ -61,7 +61,7 @@ class ColoredTags : public ::testing::Test {
   }
 
   void clickColorsButton(Qt::MouseButton button) {
-    QToolButton* b = w->button(QStringLiteral("cmdUseColoredTags"));
+    QToolButton* b = w->button(QStringLiteral("UseColoredTagsButton"));
     QTest::mouseClick(b, button);
     f.settle();
   }
@@ -69,20 +69,20 @@ class ColoredTags : public ::testing::Test {
   // The classes read back from the colours of [from, to), one digit each.
   QString colorClasses(int from, int to) {
     QString d;
-    for (const quint32 color : c->colorsAt(from, to)) d += QChar(u'0' + ClassOfColor(f.program().TagColorTable, color));
+    for (const quint32 color : c->colorsAt(from, to)) d += QChar(u'0' + classOfColor(f.program().tagColorTable, color));
     return d;
   }
 
   // The classes the whole text gets from its start, over [from, to).
   QString expectedClasses(int from, int to) {
-    const QByteArray classes = ClassifyTags(c->TextAll());
+    const QByteArray classes = classifyTags(c->textAll());
     QString d;
     for (int i = from; i < to; ++i) d += QChar(u'0' + classes[i]);
     return d;
   }
 
   bool allBlack() {
-    const QList<quint32> colors = c->colorsAt(0, c->TextLength());
+    const QList<quint32> colors = c->colorsAt(0, c->textLength());
     return std::all_of(colors.begin(), colors.end(), [](quint32 color) { return color == 0; });
   }
 
@@ -104,23 +104,23 @@ TEST_F(ColoredTags, SwitchingOnColoursEveryClassAndOffMakesAllBlackKeepingModifi
     c->setSelection(30, 12);
     switchColors(true);
     EXPECT_TRUE(w->coloredTags());
-    EXPECT_EQ(w->button(QStringLiteral("cmdUseColoredTags"))->toolTip(),
+    EXPECT_EQ(w->button(QStringLiteral("UseColoredTagsButton"))->toolTip(),
               "Turn colored tags off; Right button: refresh colors");
-    EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+    EXPECT_EQ(colorClasses(0, c->textLength()), expectedClasses(0, c->textLength()));
     // Every class of the table is present and reads back as itself.
     for (int cls = 0; cls <= 6; ++cls)
-      EXPECT_TRUE(colorClasses(0, c->TextLength()).contains(QChar(u'0' + cls))) << cls;
+      EXPECT_TRUE(colorClasses(0, c->textLength()).contains(QChar(u'0' + cls))) << cls;
     EXPECT_EQ(w->modified(), modified);
-    EXPECT_EQ(c->SelStartOffset(), 30);
-    EXPECT_EQ(c->SelEndOffset(), 12);
+    EXPECT_EQ(c->selStartOffset(), 30);
+    EXPECT_EQ(c->selEndOffset(), 12);
 
     switchColors(false);
     EXPECT_FALSE(w->coloredTags());
-    EXPECT_EQ(w->button(QStringLiteral("cmdUseColoredTags"))->toolTip(), "Turn colored tags on");
+    EXPECT_EQ(w->button(QStringLiteral("UseColoredTagsButton"))->toolTip(), "Turn colored tags on");
     EXPECT_TRUE(allBlack());
     EXPECT_EQ(w->modified(), modified);
-    EXPECT_EQ(c->SelStartOffset(), 30);
-    EXPECT_EQ(c->SelEndOffset(), 12);
+    EXPECT_EQ(c->selStartOffset(), 30);
+    EXPECT_EQ(c->selEndOffset(), 12);
   }
 }
 
@@ -130,28 +130,28 @@ TEST_F(ColoredTags, ColouringKeepsTheViewAndTheMenuSwitchFollowsTheDefault) {
   load(text);
   c->setCaretOffset(c->offsetOf(160, 3));
   c->setTopY(150);
-  const int top = c->TopY();
+  const int top = c->topY();
   ASSERT_GT(top, 1);
-  ASSERT_TRUE(f.run("mnuOptColoredDefault"));
-  EXPECT_TRUE(f.program().Options.UseColoredTags);
+  ASSERT_TRUE(f.run("OptionsColoredDefault"));
+  EXPECT_TRUE(f.program().options.useColoredTags);
   EXPECT_TRUE(w->coloredTags());
-  EXPECT_EQ(c->TopY(), top);
-  EXPECT_EQ(c->CaretOffset(), c->offsetOf(160, 3));
-  EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
-  ASSERT_TRUE(f.run("mnuOptColoredDefault"));
-  EXPECT_FALSE(f.program().Options.UseColoredTags);
+  EXPECT_EQ(c->topY(), top);
+  EXPECT_EQ(c->caretOffset(), c->offsetOf(160, 3));
+  EXPECT_EQ(colorClasses(0, c->textLength()), expectedClasses(0, c->textLength()));
+  ASSERT_TRUE(f.run("OptionsColoredDefault"));
+  EXPECT_FALSE(f.program().options.useColoredTags);
   EXPECT_TRUE(allBlack());
-  EXPECT_EQ(c->TopY(), top);
+  EXPECT_EQ(c->topY(), top);
   EXPECT_FALSE(w->modified());
 }
 
 TEST_F(ColoredTags, RefreshWithTheButtonUpRemovesAllColours) {
   load(Page);
-  ColorAllText(f.program().TagColorTable, c);
+  colorAllText(f.program().tagColorTable, c);
   ASSERT_FALSE(allBlack());
   // The button is up, yet colours are there (as after another default colour).
   w->setColoredTags(false, QString());
-  ASSERT_TRUE(f.run("mnuOptRefreshColors"));
+  ASSERT_TRUE(f.run("OptionsRefreshColors"));
   EXPECT_TRUE(allBlack());
   EXPECT_FALSE(w->modified());
 }
@@ -159,11 +159,11 @@ TEST_F(ColoredTags, RefreshWithTheButtonUpRemovesAllColours) {
 TEST_F(ColoredTags, RefreshWithTheButtonDownRecoloursTheVisibleLines) {
   load(Page);
   switchColors(true);
-  UncolorAllText(f.program().TagColorTable, c);
+  uncolorAllText(f.program().tagColorTable, c);
   w->setModified(true);
   clickColorsButton(Qt::RightButton);
   EXPECT_TRUE(w->coloredTags());
-  const int last = std::min(c->count(), c->TopY() + c->LinesPerWindow());
+  const int last = std::min(c->count(), c->topY() + c->linesPerWindow());
   EXPECT_EQ(colorClasses(0, lineEnd(last)), expectedClasses(0, lineEnd(last)));
   EXPECT_TRUE(w->modified());
 }
@@ -194,7 +194,7 @@ TEST_F(ColoredTags, TypingRecoloursTheCaretLineAsTheWholeTextWouldBe) {
     load(QString::fromUtf8(t.text));
     switchColors(true);
     typeAt(lineEnd(t.line), QString::fromUtf8(t.keys));
-    ASSERT_EQ(c->CaretY(), t.line);
+    ASSERT_EQ(c->caretY(), t.line);
     EXPECT_EQ(colorClasses(0, lineEnd(t.line)), expectedClasses(0, lineEnd(t.line)));
     EXPECT_TRUE(w->modified());
   }
@@ -270,7 +270,7 @@ TEST_F(ColoredTags, TypingInALongLineRecoloursOnlyWhatChangedAndAsTheWholeTextWo
     QTest::keyClicks(c->focusProxy(), QString::fromUtf8(e.keys));
     for (int k = 0; k < e.backspaces; ++k) QTest::keyClick(c->focusProxy(), Qt::Key_Backspace);
     f.settle();
-    const int length = c->TextLength();
+    const int length = c->textLength();
     EXPECT_EQ(firstDifference(colorClasses(0, length), expectedClasses(0, length)), "");
   }
   // Then edits of every kind at places picked by a fixed sequence, each checked.
@@ -289,17 +289,17 @@ TEST_F(ColoredTags, TypingInALongLineRecoloursOnlyWhatChangedAndAsTheWholeTextWo
     for (unsigned b = next(4) == 0 ? next(12) : 0; b > 0; --b)
       QTest::keyClick(c->focusProxy(), Qt::Key_Backspace);
     f.settle();
-    const int length = c->TextLength();
+    const int length = c->textLength();
     ASSERT_EQ(firstDifference(colorClasses(0, length), expectedClasses(0, length)), "")
         << "edit " << k << " typing " << typed;
   }
   // Undo (which recolours what is on screen), redo and typing after them.
   for (const EditCommandKind kind : {EditCommandKind::Undo, EditCommandKind::Redo, EditCommandKind::Undo}) {
-    EditCommand(f.program(), w, kind);
+    editCommand(f.program(), w, kind);
     f.settle();
     QTest::keyClicks(c->focusProxy(), QStringLiteral("<u"));
     f.settle();
-    const int length = c->TextLength();
+    const int length = c->textLength();
     ASSERT_EQ(firstDifference(colorClasses(0, length), expectedClasses(0, length)), "")
         << (kind == EditCommandKind::Undo ? "after undo" : "after redo");
   }
@@ -312,7 +312,7 @@ TEST_F(ColoredTags, TypingInALongLineRecoloursOnlyWhatChangedAndAsTheWholeTextWo
   QTest::keyClicks(c->focusProxy(), QStringLiteral("b"));
   f.settle();
   EXPECT_LT(longLine.lastPaintedBytes(), 8 * 1024);
-  const int length = c->TextLength();
+  const int length = c->textLength();
   EXPECT_EQ(firstDifference(colorClasses(0, length), expectedClasses(0, length)), "");
 }
 
@@ -326,7 +326,7 @@ TEST_F(ColoredTags, InsertedTextIsColouredToTheEndOfTheCaretLine) {
   load(QStringLiteral("first <b>\r\nsecond line\r\nthird"));
   switchColors(true);
   c->setCaretOffset(c->offsetOf(2, 7));
-  InsertTaggedText(InsertionOf(f.program()), c, QStringLiteral("<A HREF=\"x\r\ny\">&amp; "));
+  insertTaggedText(insertionOf(f.program()), c, QStringLiteral("<A HREF=\"x\r\ny\">&amp; "));
   EXPECT_EQ(c->lineText(3), "y\">&amp;  line");
   EXPECT_EQ(colorClasses(0, lineEnd(3)), expectedClasses(0, lineEnd(3)));
   EXPECT_FALSE(c->programChanging());
@@ -352,7 +352,7 @@ TEST_F(ColoredTags, BadInputGetsItsClassesWithoutHanging) {
     SCOPED_TRACE(t.name);
     load(t.text);
     switchColors(true);
-    EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+    EXPECT_EQ(colorClasses(0, c->textLength()), expectedClasses(0, c->textLength()));
     // Typing at the end of every line keeps the colours whole-text exact there.
     for (int line = 1; line <= std::min(c->count(), 6); ++line) {
       typeAt(lineEnd(line), QStringLiteral("<"));
@@ -383,12 +383,12 @@ TEST_F(ColoredTags, LargePagesAreColouredAndConvertedWithoutSeams) {
   while (page.size() < (6 << 20)) page += block;
   load(page);
   switchColors(true);
-  EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+  EXPECT_EQ(colorClasses(0, c->textLength()), expectedClasses(0, c->textLength()));
 
-  f.program().Options.LowerCaseFlag = true;
-  ConvertTagCase(f.program().tagStyle(), f.program().TagColorTable, c, true);
-  EXPECT_EQ(c->TextAll(), ConvertTagCaseText(page, true));
-  EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+  f.program().options.lowerCaseFlag = true;
+  convertTagCase(f.program().tagStyle(), f.program().tagColorTable, c, true);
+  EXPECT_EQ(c->textAll(), convertTagCaseText(page, true));
+  EXPECT_EQ(colorClasses(0, c->textLength()), expectedClasses(0, c->textLength()));
 }
 
 TEST_F(ColoredTags, ConvertTagCaseChangesOnlyTagAndAttributeNames) {
@@ -415,31 +415,31 @@ TEST_F(ColoredTags, ConvertTagCaseChangesOnlyTagAndAttributeNames) {
 
   for (const bool lowerCase : {true, false}) {
     SCOPED_TRACE(lowerCase ? "lower" : "upper");
-    f.program().Options.LowerCaseFlag = lowerCase;
+    f.program().options.lowerCaseFlag = lowerCase;
     load(Page);
     c->setSelection(40, 25);
-    ConvertTagCase(f.program().tagStyle(), f.program().TagColorTable, c, false);
-    EXPECT_EQ(c->TextAll(), lowerCase ? lower : upper);
-    EXPECT_EQ(c->SelStartOffset(), 40);
-    EXPECT_EQ(c->SelEndOffset(), 25);
+    convertTagCase(f.program().tagStyle(), f.program().tagColorTable, c, false);
+    EXPECT_EQ(c->textAll(), lowerCase ? lower : upper);
+    EXPECT_EQ(c->selStartOffset(), 40);
+    EXPECT_EQ(c->selEndOffset(), 25);
     EXPECT_TRUE(w->modified());
     EXPECT_TRUE(allBlack());
     // One undo step takes the whole conversion back.
-    EditCommand(f.program(), w, EditCommandKind::Undo);
-    EXPECT_EQ(c->TextAll(), Page);
+    editCommand(f.program(), w, EditCommandKind::Undo);
+    EXPECT_EQ(c->textAll(), Page);
   }
 }
 
 TEST_F(ColoredTags, ConvertTagCaseOfTheExampleAndOfAConvertedPage) {
-  f.program().Options.LowerCaseFlag = true;
+  f.program().options.lowerCaseFlag = true;
   load(QStringLiteral("<B>Text</B>"));
-  ConvertTagCase(f.program().tagStyle(), f.program().TagColorTable, c, false);
-  EXPECT_EQ(c->TextAll(), "<b>Text</b>");
+  convertTagCase(f.program().tagStyle(), f.program().tagColorTable, c, false);
+  EXPECT_EQ(c->textAll(), "<b>Text</b>");
   // Converting again changes nothing, so the document stays unmodified.
   w->setModified(false);
-  ConvertTagCase(f.program().tagStyle(), f.program().TagColorTable, c, false);
+  convertTagCase(f.program().tagStyle(), f.program().tagColorTable, c, false);
   EXPECT_FALSE(w->modified());
-  EXPECT_EQ(c->TextAll(), "<b>Text</b>");
+  EXPECT_EQ(c->textAll(), "<b>Text</b>");
 }
 
 TEST_F(ColoredTags, ConvertTagCaseKeepsTopAndRecoloursWhenColoured) {
@@ -449,29 +449,29 @@ TEST_F(ColoredTags, ConvertTagCaseKeepsTopAndRecoloursWhenColoured) {
   switchColors(true);
   c->setCaretOffset(c->offsetOf(1210, 5));
   c->setTopY(1200);
-  const int top = c->TopY();
-  f.program().Options.LowerCaseFlag = true;
-  ConvertTagCase(f.program().tagStyle(), f.program().TagColorTable, c, w->coloredTags());
+  const int top = c->topY();
+  f.program().options.lowerCaseFlag = true;
+  convertTagCase(f.program().tagStyle(), f.program().tagColorTable, c, w->coloredTags());
   EXPECT_EQ(c->lineText(1210), "<td class=x>Cell 1209 TEXT</td>");
-  EXPECT_EQ(c->TopY(), top);
-  EXPECT_EQ(c->CaretOffset(), c->offsetOf(1210, 5));
-  EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+  EXPECT_EQ(c->topY(), top);
+  EXPECT_EQ(c->caretOffset(), c->offsetOf(1210, 5));
+  EXPECT_EQ(colorClasses(0, c->textLength()), expectedClasses(0, c->textLength()));
 }
 
 TEST_F(ColoredTags, NewOpenedAndImportedDocumentsAreColouredWhenThatIsTheDefault) {
-  f.program().Options.UseColoredTags = true;
+  f.program().options.useColoredTags = true;
   const QString path = f.home().writeFile("page.htm", Page.toUtf8());
   const QString textPath = f.home().writeFile("notes.txt", QByteArray("<b>one</b>\r\ntwo\r\n"));
-  frmZideEditor* opened = OpenDocument(f.program(), &f.window(), path);
-  frmZideEditor* created = NewDocument(f.program(), &f.window());
-  frmZideEditor* imported = ImportTextFile(f.program(), &f.window(), textPath);
-  for (frmZideEditor* doc : {opened, created, imported}) {
+  EditWindow* opened = openDocument(f.program(), &f.window(), path);
+  EditWindow* created = newDocument(f.program(), &f.window());
+  EditWindow* imported = importTextFile(f.program(), &f.window(), textPath);
+  for (EditWindow* doc : {opened, created, imported}) {
     ASSERT_NE(doc, nullptr);
     SCOPED_TRACE(doc->caption().toStdString());
     w = doc;
-    c = doc->text1();
+    c = doc->editControl();
     EXPECT_TRUE(doc->coloredTags());
-    EXPECT_EQ(colorClasses(0, c->TextLength()), expectedClasses(0, c->TextLength()));
+    EXPECT_EQ(colorClasses(0, c->textLength()), expectedClasses(0, c->textLength()));
   }
   EXPECT_FALSE(opened->modified());
   EXPECT_FALSE(created->modified());

@@ -27,10 +27,10 @@ class AskReplaceAnswerer {
  public:
   AskReplaceAnswerer(vt::test::ScriptedPrompter& prompter, std::initializer_list<int> buttons) {
     for (const int button : buttons)
-      prompter.onModal<frmAskReplace>([this, button](frmAskReplace& ask) {
-        questions << ask.Label1->text();
+      prompter.onModal<ReplaceQuestionDialog>([this, button](ReplaceQuestionDialog& ask) {
+        questions << ask.questionLabel->text();
         lastTitle = ask.windowTitle();
-        QTest::mouseClick(ask.cmdResponse[size_t(button)], Qt::LeftButton);
+        QTest::mouseClick(ask.responseButtons[size_t(button)], Qt::LeftButton);
       });
   }
   QStringList questions;
@@ -40,123 +40,123 @@ class AskReplaceAnswerer {
 class FindReplace : public ::testing::Test {
  protected:
   EditorFixture f;
-  frmZideEditor* w = nullptr;
+  EditWindow* w = nullptr;
   EditControl* c = nullptr;
 
   void SetUp() override {
-    f.program().Options.InsertStartTemplate = false;
-    w = NewDocument(f.program(), &f.window());
-    c = w->text1();
+    f.program().options.insertStartTemplate = false;
+    w = newDocument(f.program(), &f.window());
+    c = w->editControl();
   }
   void load(const QString& text, int caret = 0) {
     c->setTextAll(text);
     c->setCaretOffset(caret);
     f.settle();
   }
-  QPointer<frmFind> findWindow;
-  QPointer<frmReplace> replaceWindow;
-  frmFind* openFind() {
-    frmFind* d = ShowFindDialog(f.program(), f.window(), findWindow);
+  QPointer<FindDialog> findWindow;
+  QPointer<ReplaceDialog> replaceWindow;
+  FindDialog* openFind() {
+    FindDialog* d = showFindDialog(f.program(), f.window(), findWindow);
     f.settle();
     return d;
   }
-  frmReplace* openReplace() {
-    frmReplace* d = ShowReplaceDialog(f.program(), f.window(), replaceWindow);
+  ReplaceDialog* openReplace() {
+    ReplaceDialog* d = showReplaceDialog(f.program(), f.window(), replaceWindow);
     f.settle();
     return d;
   }
 };
 
 TEST_F(FindReplace, TheWindowsCarryTheirCaptions) {
-  frmFind* find = openFind();
+  FindDialog* find = openFind();
   EXPECT_EQ(find->windowTitle(), "Find");
-  EXPECT_EQ(find->cmdFind->text(), "&Find");
-  EXPECT_TRUE(find->cmdFind->isDefault());
-  EXPECT_EQ(find->cmdCancel->text(), "Ca&ncel");
-  EXPECT_EQ(find->P3dchkCase->text(), "Match &Case");
-  EXPECT_EQ(find->chkWholeWord->text(), "&Whole word");
-  EXPECT_EQ(find->optDirection[1]->text(), "&Down");
-  EXPECT_TRUE(find->optDirection[1]->isChecked());
+  EXPECT_EQ(find->findButton->text(), "&Find");
+  EXPECT_TRUE(find->findButton->isDefault());
+  EXPECT_EQ(find->cancelButton->text(), "Ca&ncel");
+  EXPECT_EQ(find->p3dchkCase->text(), "Match &Case");
+  EXPECT_EQ(find->wholeWordCheckBox->text(), "&Whole word");
+  EXPECT_EQ(find->directionRadioButtons[1]->text(), "&Down");
+  EXPECT_TRUE(find->directionRadioButtons[1]->isChecked());
   EXPECT_EQ(find->findChild<QLabel*>()->text(), "Find &What:");
   EXPECT_EQ(find->parentWidget(), &f.window());
   EXPECT_FALSE(find->isModal());
 
-  frmReplace* replace = openReplace();
+  ReplaceDialog* replace = openReplace();
   EXPECT_EQ(replace->windowTitle(), "Replace");
-  EXPECT_EQ(replace->cmdFind->text(), "&Verify");
-  EXPECT_EQ(replace->cmdReplace->text(), "Replace &All");
-  EXPECT_EQ(replace->cmdCancel->text(), "C&lose");
+  EXPECT_EQ(replace->findButton->text(), "&Verify");
+  EXPECT_EQ(replace->replaceButton->text(), "Replace &All");
+  EXPECT_EQ(replace->cancelButton->text(), "C&lose");
   QStringList labels;
   for (QLabel* l : replace->findChildren<QLabel*>()) labels << l->text();
   EXPECT_TRUE(labels.contains("Re&place with:"));
 
-  frmAskReplace ask(QStringLiteral("<B>bold</B>"));
+  ReplaceQuestionDialog ask(QStringLiteral("<B>bold</B>"));
   EXPECT_EQ(ask.windowTitle(), "Veltrane Pro");
-  EXPECT_EQ(ask.Label1->text(), "Replace selected text with \"<B>bold</B>\"?");
-  EXPECT_EQ(ask.Label1->textFormat(), Qt::PlainText);
-  EXPECT_EQ(ask.cmdResponse[0]->text(), "&Yes");
-  EXPECT_TRUE(ask.cmdResponse[0]->isDefault());
-  EXPECT_EQ(ask.cmdResponse[1]->text(), "&No");
-  EXPECT_EQ(ask.cmdResponse[2]->text(), "&Cancel");
+  EXPECT_EQ(ask.questionLabel->text(), "Replace selected text with \"<B>bold</B>\"?");
+  EXPECT_EQ(ask.questionLabel->textFormat(), Qt::PlainText);
+  EXPECT_EQ(ask.responseButtons[0]->text(), "&Yes");
+  EXPECT_TRUE(ask.responseButtons[0]->isDefault());
+  EXPECT_EQ(ask.responseButtons[1]->text(), "&No");
+  EXPECT_EQ(ask.responseButtons[2]->text(), "&Cancel");
   EXPECT_FALSE(ask.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(FindReplace, OpeningTakesTheFirstLineOfTheSelectionTrimmed) {
   load(QStringLiteral("first  line here\r\nsecond line\r\n"));
   c->setSelection(5, 25);  // "  line here" + CR LF + "second"
-  frmFind* find = openFind();
-  EXPECT_EQ(find->txtFind->text(), "line here");
-  EXPECT_TRUE(find->cmdFind->isEnabled());
+  FindDialog* find = openFind();
+  EXPECT_EQ(find->findEdit->text(), "line here");
+  EXPECT_TRUE(find->findButton->isEnabled());
   find->close();
   // The same for Replace, and a reversed selection reads the same way.
   c->setSelection(25, 5);
-  frmReplace* replace = openReplace();
-  EXPECT_EQ(replace->text1->text(), "line here");
+  ReplaceDialog* replace = openReplace();
+  EXPECT_EQ(replace->findEdit->text(), "line here");
 }
 
 TEST_F(FindReplace, EmptyFindTextKeepsTheSearchButtonsDisabled) {
   load(QStringLiteral("abc"));
-  frmFind* find = openFind();
-  EXPECT_EQ(find->txtFind->text(), "");
-  EXPECT_FALSE(find->cmdFind->isEnabled());
-  QTest::keyClicks(find->txtFind, "b");
-  EXPECT_TRUE(find->cmdFind->isEnabled());
-  find->txtFind->clear();
-  EXPECT_FALSE(find->cmdFind->isEnabled());
+  FindDialog* find = openFind();
+  EXPECT_EQ(find->findEdit->text(), "");
+  EXPECT_FALSE(find->findButton->isEnabled());
+  QTest::keyClicks(find->findEdit, "b");
+  EXPECT_TRUE(find->findButton->isEnabled());
+  find->findEdit->clear();
+  EXPECT_FALSE(find->findButton->isEnabled());
   // A disabled button does nothing even when pressed with Enter.
   c->setCaretOffset(0);
-  QTest::keyClick(find->txtFind, Qt::Key_Return);
+  QTest::keyClick(find->findEdit, Qt::Key_Return);
   EXPECT_EQ(f.prompter().count(), 0);
-  EXPECT_EQ(c->CaretOffset(), 0);
+  EXPECT_EQ(c->caretOffset(), 0);
 
-  frmReplace* replace = openReplace();
-  EXPECT_FALSE(replace->cmdFind->isEnabled());
-  EXPECT_FALSE(replace->cmdReplace->isEnabled());
-  QTest::keyClicks(replace->text1, "a");
-  EXPECT_TRUE(replace->cmdFind->isEnabled());
-  EXPECT_TRUE(replace->cmdReplace->isEnabled());
+  ReplaceDialog* replace = openReplace();
+  EXPECT_FALSE(replace->findButton->isEnabled());
+  EXPECT_FALSE(replace->replaceButton->isEnabled());
+  QTest::keyClicks(replace->findEdit, "a");
+  EXPECT_TRUE(replace->findButton->isEnabled());
+  EXPECT_TRUE(replace->replaceButton->isEnabled());
 }
 
 TEST_F(FindReplace, FindSelectsTheNextMatchAndReportsTheEnd) {
   load(QStringLiteral("one two one two one"), 0);
-  frmFind* find = openFind();
-  find->txtFind->setText("two");
-  QTest::mouseClick(find->cmdFind, Qt::LeftButton);
-  EXPECT_EQ(c->SelStartOffset(), 4);
-  EXPECT_EQ(c->SelEndOffset(), 7);
-  QTest::mouseClick(find->cmdFind, Qt::LeftButton);
-  EXPECT_EQ(c->SelStartOffset(), 12);
-  EXPECT_EQ(c->SelEndOffset(), 15);
+  FindDialog* find = openFind();
+  find->findEdit->setText("two");
+  QTest::mouseClick(find->findButton, Qt::LeftButton);
+  EXPECT_EQ(c->selStartOffset(), 4);
+  EXPECT_EQ(c->selEndOffset(), 7);
+  QTest::mouseClick(find->findButton, Qt::LeftButton);
+  EXPECT_EQ(c->selStartOffset(), 12);
+  EXPECT_EQ(c->selEndOffset(), 15);
   EXPECT_EQ(f.prompter().count(), 0);
   EXPECT_TRUE(find->isVisible());
   // No further match: the message, and the selection stays on the last match.
-  QTest::mouseClick(find->cmdFind, Qt::LeftButton);
+  QTest::mouseClick(find->findButton, Qt::LeftButton);
   ASSERT_EQ(f.prompter().count(), 1);
   EXPECT_EQ(f.prompter().last().text, "Search complete.");
   EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
   EXPECT_EQ(f.prompter().last().icon, MsgIcon::Information);
-  EXPECT_EQ(c->SelStartOffset(), 12);
-  EXPECT_EQ(c->SelEndOffset(), 15);
+  EXPECT_EQ(c->selStartOffset(), 12);
+  EXPECT_EQ(c->selEndOffset(), 15);
 }
 
 TEST_F(FindReplace, FindHonoursCaseWholeWordsAndDirection) {
@@ -183,13 +183,13 @@ TEST_F(FindReplace, FindHonoursCaseWholeWordsAndDirection) {
     r.caseSensitive = t.matchCase;
     r.wholeWords = t.wholeWord;
     r.direction = t.direction;
-    const bool found = FindNext(c, r);
+    const bool found = findNext(c, r);
     EXPECT_EQ(found, t.start >= 0);
     if (found) {
-      EXPECT_EQ(std::min(c->SelStartOffset(), c->SelEndOffset()), t.start);
-      EXPECT_EQ(std::max(c->SelStartOffset(), c->SelEndOffset()), t.end);
+      EXPECT_EQ(std::min(c->selStartOffset(), c->selEndOffset()), t.start);
+      EXPECT_EQ(std::max(c->selStartOffset(), c->selEndOffset()), t.end);
     } else {
-      EXPECT_EQ(c->CaretOffset(), t.caret);
+      EXPECT_EQ(c->caretOffset(), t.caret);
     }
   }
 }
@@ -209,30 +209,30 @@ TEST_F(FindReplace, ReplaceAllCountsOnlyTheMatchesAfterTheCaret) {
     SCOPED_TRACE(t.text);
     f.prompter().clear();
     load(QString::fromLatin1(t.text), t.caret);
-    frmReplace* replace = openReplace();
-    replace->text1->setText("cat");
-    replace->txtReplace->setText("dog");
-    QTest::mouseClick(replace->cmdReplace, Qt::LeftButton);
-    EXPECT_EQ(c->TextAll(), t.result);
+    ReplaceDialog* replace = openReplace();
+    replace->findEdit->setText("cat");
+    replace->replaceEdit->setText("dog");
+    QTest::mouseClick(replace->replaceButton, Qt::LeftButton);
+    EXPECT_EQ(c->textAll(), t.result);
     EXPECT_FALSE(replace->isVisible());
     ASSERT_EQ(f.prompter().count(), 1);
-    EXPECT_EQ(f.prompter().last().text, ReplacementReport(t.count));
+    EXPECT_EQ(f.prompter().last().text, replacementReport(t.count));
     EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
     EXPECT_EQ(f.prompter().last().icon, MsgIcon::Information);
   }
-  EXPECT_EQ(ReplacementReport(0), "Search and replace is complete. No replacements made.");
-  EXPECT_EQ(ReplacementReport(1), "Search and replace is complete. One replacement made.");
-  EXPECT_EQ(ReplacementReport(3), "Search and replace is complete. 3 replacements made.");
+  EXPECT_EQ(replacementReport(0), "Search and replace is complete. No replacements made.");
+  EXPECT_EQ(replacementReport(1), "Search and replace is complete. One replacement made.");
+  EXPECT_EQ(replacementReport(3), "Search and replace is complete. 3 replacements made.");
 }
 
 TEST_F(FindReplace, VerifyAsksBeforeEachAndCountsTheYesAnswers) {
   load(QStringLiteral("a x b x c x d x"), 0);
-  frmReplace* replace = openReplace();
-  replace->text1->setText("x");
-  replace->txtReplace->setText("<y>");
+  ReplaceDialog* replace = openReplace();
+  replace->findEdit->setText("x");
+  replace->replaceEdit->setText("<y>");
   AskReplaceAnswerer answers(f.prompter(), {0, 1, 0, 1});  // Yes, No, Yes, No
-  QTest::mouseClick(replace->cmdFind, Qt::LeftButton);
-  EXPECT_EQ(c->TextAll(), "a <y> b x c <y> d x");
+  QTest::mouseClick(replace->findButton, Qt::LeftButton);
+  EXPECT_EQ(c->textAll(), "a <y> b x c <y> d x");
   ASSERT_EQ(answers.questions.size(), 4);
   EXPECT_EQ(answers.questions[0], "Replace selected text with \"<y>\"?");
   EXPECT_EQ(answers.lastTitle, "Veltrane Pro");
@@ -242,75 +242,75 @@ TEST_F(FindReplace, VerifyAsksBeforeEachAndCountsTheYesAnswers) {
 
 TEST_F(FindReplace, CancelStopsTheSeriesAtOnce) {
   load(QStringLiteral("x x x x"), 0);
-  frmReplace* replace = openReplace();
-  replace->text1->setText("x");
-  replace->txtReplace->setText("y");
+  ReplaceDialog* replace = openReplace();
+  replace->findEdit->setText("x");
+  replace->replaceEdit->setText("y");
   // Yes, Cancel; a further question would find no script and fail.
   AskReplaceAnswerer answers(f.prompter(), {0, 2});
-  QTest::mouseClick(replace->cmdFind, Qt::LeftButton);
-  EXPECT_EQ(c->TextAll(), "y x x x");
+  QTest::mouseClick(replace->findButton, Qt::LeftButton);
+  EXPECT_EQ(c->textAll(), "y x x x");
   EXPECT_EQ(answers.questions.size(), 2);
   EXPECT_EQ(f.prompter().last().text, "Search and replace is complete. One replacement made.");
 }
 
 TEST_F(FindReplace, ReplacingInAColouredWindowColoursTheNewText) {
-  f.program().Options.UseColoredTags = true;
-  frmZideEditor* colored = NewDocument(f.program(), &f.window());
-  EditControl* cc = colored->text1();
+  f.program().options.useColoredTags = true;
+  EditWindow* colored = newDocument(f.program(), &f.window());
+  EditControl* cc = colored->editControl();
   cc->setTextAll(QStringLiteral("<I>a</I>\r\n<I>b</I>\r\n<I>c</I>\r\n"));
   cc->setCaretOffset(0);
   f.settle();
   SearchRecord r;
   r.target = QStringLiteral("I>");
   r.replacement = QStringLiteral("EM>");
-  ReplaceAllInDocument(f.program(), cc, r);
-  EXPECT_EQ(cc->TextAll(), "<EM>a</EM>\r\n<EM>b</EM>\r\n<EM>c</EM>\r\n");
+  replaceAllInDocument(f.program(), cc, r);
+  EXPECT_EQ(cc->textAll(), "<EM>a</EM>\r\n<EM>b</EM>\r\n<EM>c</EM>\r\n");
   EXPECT_EQ(f.prompter().last().text, "Search and replace is complete. 6 replacements made.");
   // Tag names are in the tag colour on every line, not only on the caret line.
-  for (int line = 1; line <= 3; ++line) EXPECT_EQ(cc->colorAt(cc->offsetOf(line, 2)), f.program().TagColorTable[1]);
+  for (int line = 1; line <= 3; ++line) EXPECT_EQ(cc->colorAt(cc->offsetOf(line, 2)), f.program().tagColorTable[1]);
 }
 
 TEST_F(FindReplace, ClosingRemembersTheWindowAndTheCloseButtonTheRunsText) {
   load(QStringLiteral("abc"));
-  frmFind* find = openFind();
-  find->txtFind->setText("needle");
-  find->P3dchkCase->setChecked(true);
-  find->chkWholeWord->setChecked(true);
+  FindDialog* find = openFind();
+  find->findEdit->setText("needle");
+  find->p3dchkCase->setChecked(true);
+  find->wholeWordCheckBox->setChecked(true);
   find->move(find->pos() + QPoint(40, 30));
   const QPoint moved = find->pos();
-  QTest::mouseClick(find->cmdCancel, Qt::LeftButton);
+  QTest::mouseClick(find->cancelButton, Qt::LeftButton);
   EXPECT_FALSE(find->isVisible());
   EXPECT_EQ(findState(f.program()).lastFindText, "needle");
   EXPECT_TRUE(findState(f.program()).lastMatchCase);
 
   // Replace starts from the run's find text and case choice.
-  frmReplace* replace = openReplace();
-  EXPECT_EQ(replace->text1->text(), "needle");
-  EXPECT_TRUE(replace->P3dchkCase->isChecked());
-  EXPECT_FALSE(replace->chkWholeWord->isChecked());
-  replace->text1->setText("pin");
-  replace->txtReplace->setText("thread");
+  ReplaceDialog* replace = openReplace();
+  EXPECT_EQ(replace->findEdit->text(), "needle");
+  EXPECT_TRUE(replace->p3dchkCase->isChecked());
+  EXPECT_FALSE(replace->wholeWordCheckBox->isChecked());
+  replace->findEdit->setText("pin");
+  replace->replaceEdit->setText("thread");
   replace->close();  // not the close button: the run's text stays
   EXPECT_EQ(findState(f.program()).lastFindText, "needle");
 
   find = openFind();
-  EXPECT_EQ(find->txtFind->text(), "needle");
-  EXPECT_TRUE(find->chkWholeWord->isChecked());
+  EXPECT_EQ(find->findEdit->text(), "needle");
+  EXPECT_TRUE(find->wholeWordCheckBox->isChecked());
   EXPECT_EQ(find->pos(), moved);
   replace = openReplace();
-  EXPECT_EQ(replace->text1->text(), "pin");
-  EXPECT_EQ(replace->txtReplace->text(), "thread");
+  EXPECT_EQ(replace->findEdit->text(), "pin");
+  EXPECT_EQ(replace->replaceEdit->text(), "thread");
 }
 
 TEST_F(FindReplace, WithoutAnEditWindowTheButtonsDoNothing) {
   load(QStringLiteral("abc abc"));
-  frmFind* find = openFind();
-  find->txtFind->setText("abc");
+  FindDialog* find = openFind();
+  find->findEdit->setText("abc");
   w->setModified(false);
   w->parentWidget()->close();
   f.settle();
   ASSERT_EQ(f.window().activeEditWindow(), nullptr);
-  QTest::mouseClick(find->cmdFind, Qt::LeftButton);
+  QTest::mouseClick(find->findButton, Qt::LeftButton);
   EXPECT_EQ(f.prompter().count(), 0);
 }
 

@@ -21,7 +21,7 @@ struct Conversion {
 void expectConversions(const std::vector<Conversion>& table) {
   for (const Conversion& c : table) {
     QString html;
-    const int problems = RtfToHtml(c.rtf, c.lowerCase, &html);
+    const int problems = rtfToHtml(c.rtf, c.lowerCase, &html);
     EXPECT_EQ(html, c.html) << c.name;
     EXPECT_EQ(problems, c.problems) << c.name;
   }
@@ -132,8 +132,8 @@ TEST(RtfConverter, RandomBytesNeverStopTheConversion) {
                                     : alphabet[random.bounded(int(sizeof(alphabet) - 1))];
     }
     QString html;
-    EXPECT_GE(RtfToHtml(rtf, false, &html), 0);
-    EXPECT_EQ(RtfToHtml(rtf, false, nullptr), RtfToHtml(rtf, false, &html));
+    EXPECT_GE(rtfToHtml(rtf, false, &html), 0);
+    EXPECT_EQ(rtfToHtml(rtf, false, nullptr), rtfToHtml(rtf, false, &html));
   }
 }
 
@@ -141,10 +141,10 @@ TEST(RtfConverter, FileConversionWritesUtf8WithCrLf) {
   test::TestHome home;
   const QString in = home.writeFile("letter.rtf", R"({\rtf1\ansi caf\'e9\par\b x\b0\line y})");
   const QString out = home.path("out.html");
-  EXPECT_EQ(RtfHtm(in, out, 1, 0, 0, QString()), 0);
+  EXPECT_EQ(rtfHtm(in, out, 1, 0, 0, QString()), 0);
   EXPECT_EQ(home.readFile("out.html"), QByteArray("caf\xc3\xa9<p>\r\n<b>x</b><br>\r\ny"));
 
-  EXPECT_EQ(RtfHtm(in, out, 0, 0, 0, QString()), 0);
+  EXPECT_EQ(rtfHtm(in, out, 0, 0, 0, QString()), 0);
   EXPECT_EQ(home.readFile("out.html"), QByteArray("caf\xc3\xa9<P>\r\n<B>x</B><BR>\r\ny"));
 }
 
@@ -154,19 +154,19 @@ TEST(RtfConverter, FileProblems) {
 
   // A missing input is a problem; the output is still written, empty.
   home.writeFile("out.html", "old");
-  EXPECT_EQ(RtfHtm(home.path("missing.rtf"), out, 0, 0, 0, QString()), 1);
+  EXPECT_EQ(rtfHtm(home.path("missing.rtf"), out, 0, 0, 0, QString()), 1);
   EXPECT_TRUE(QFile::exists(out));
   EXPECT_EQ(home.readFile("out.html"), QByteArray());
-  EXPECT_EQ(RtfHtm(QString(), out, 0, 0, 0, QString()), 1);
+  EXPECT_EQ(rtfHtm(QString(), out, 0, 0, 0, QString()), 1);
 
   // An output that cannot be written.
   const QString in = home.writeFile("a.rtf", R"({\rtf1 a})");
-  EXPECT_EQ(RtfHtm(in, home.path("no/such/dir/out.html"), 0, 0, 0, QString()), 1);
+  EXPECT_EQ(rtfHtm(in, home.path("no/such/dir/out.html"), 0, 0, 0, QString()), 1);
 
   // Problems of the file and of its content add up.
   const QString broken = home.writeFile("b.rtf", R"({\rtf1 a\foo b)");
-  EXPECT_EQ(RtfHtm(broken, home.path("no/such/dir/out.html"), 0, 0, 0, QString()), 3);
-  EXPECT_EQ(RtfHtm(broken, out, 0, 0, 0, QString()), 2);
+  EXPECT_EQ(rtfHtm(broken, home.path("no/such/dir/out.html"), 0, 0, 0, QString()), 3);
+  EXPECT_EQ(rtfHtm(broken, out, 0, 0, 0, QString()), 2);
   EXPECT_EQ(home.readFile("out.html"), QByteArray("ab"));
 }
 

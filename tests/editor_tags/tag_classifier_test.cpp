@@ -103,15 +103,15 @@ TEST(TagClassifier, ClassesOfSmallTexts) {
   for (const Case& c : cases()) {
     QString text, expected;
     build(c, &text, &expected);
-    EXPECT_EQ(digits(ClassifyTags(text)), expected) << c.name << "\n" << text.toStdString();
+    EXPECT_EQ(digits(classifyTags(text)), expected) << c.name << "\n" << text.toStdString();
   }
 }
 
 TEST(TagClassifier, EmptyAndNullInputsAreHarmless) {
-  EXPECT_TRUE(ClassifyTags(QString()).isEmpty());
+  EXPECT_TRUE(classifyTags(QString()).isEmpty());
   quint8 untouched = 9;
-  ClassifyTags(nullptr, 5, &untouched, 0);
-  ClassifyTags(QString("<b>").constData(), 0, &untouched, 0);
+  classifyTags(nullptr, 5, &untouched, 0);
+  classifyTags(QString("<b>").constData(), 0, &untouched, 0);
   EXPECT_EQ(untouched, 9);
 }
 
@@ -128,10 +128,10 @@ TEST(TagClassifier, NothingPastTheGivenLengthIsRead) {
     const QString inside = text + QLatin1String(c.next);
     const QString outside = text + QStringLiteral("#>");
     QByteArray a(text.size(), '\xff'), b(text.size(), '\xff');
-    ClassifyTags(inside.constData(), text.size(), reinterpret_cast<quint8*>(a.data()), 0);
-    ClassifyTags(outside.constData(), text.size(), reinterpret_cast<quint8*>(b.data()), 0);
+    classifyTags(inside.constData(), text.size(), reinterpret_cast<quint8*>(a.data()), 0);
+    classifyTags(outside.constData(), text.size(), reinterpret_cast<quint8*>(b.data()), 0);
     EXPECT_EQ(a, b) << text.toStdString();
-    EXPECT_EQ(a, ClassifyTags(text, 0)) << text.toStdString();
+    EXPECT_EQ(a, classifyTags(text, 0)) << text.toStdString();
   }
 }
 
@@ -240,26 +240,26 @@ std::vector<qsizetype> lineStarts(const QString& text) {
   std::vector<qsizetype> starts;
   for (qsizetype k = 0; k < text.size(); ++k) {
     if (text[k] == u'\r' && k + 1 < text.size() && text[k + 1] == u'\n') continue;
-    if (IsTagLineEnd(text[k])) starts.push_back(k + 1);
+    if (isTagLineEnd(text[k])) starts.push_back(k + 1);
   }
   return starts;
 }
 
 qsizetype lineEndFrom(const QString& text, qsizetype start) {
   qsizetype end = start;
-  while (end < text.size() && !IsTagLineEnd(text[end])) ++end;
+  while (end < text.size() && !isTagLineEnd(text[end])) ++end;
   return end;
 }
 
 // Restarts before every line by the documented rule and compares.
 void expectRestartsMatch(const QString& page, const std::string& label) {
-  const QByteArray full = ClassifyTags(page);
+  const QByteArray full = classifyTags(page);
   int checked = 0;
   for (qsizetype start : lineStarts(page)) {
-    const TagRestart r = FindTagRestart(
+    const TagRestart r = findTagRestart(
         start, [&](qsizetype k) { return page[k]; }, [&](qsizetype k) { return int(full[k]); });
     const qsizetype end = lineEndFrom(page, start);
-    const QByteArray part = ClassifyTags(page.mid(r.start, end - r.start), r.entryClass);
+    const QByteArray part = classifyTags(page.mid(r.start, end - r.start), r.entryClass);
     ASSERT_EQ(digits(part), digits(full.mid(r.start, end - r.start)))
         << label << ": line starting at " << start << " restarted at " << r.start << " class "
         << r.entryClass << "\n"
@@ -290,14 +290,14 @@ TEST(TagClassifier, ScansResumeAtStepBoundariesAndReadNoFurtherThanTheirReach) {
   const QChar changes[] = {u'<', u'>', u';', u'-', u'"', u'\n', u'=', u'x'};
   for (const QString& page : pages) {
     SCOPED_TRACE(page.left(60).toStdString());
-    const QByteArray full = ClassifyTags(page);
+    const QByteArray full = classifyTags(page);
     struct Boundary {
       qsizetype at;
       TagScanState state;
     };
     std::vector<Boundary> boundaries;
     std::vector<quint8> out(size_t(page.size()));
-    ClassifyTags(page.constData(), page.size(), out.data(), 0,
+    classifyTags(page.constData(), page.size(), out.data(), 0,
                  [](void* ctx, qsizetype at, TagScanState state) {
                    static_cast<std::vector<Boundary>*>(ctx)->push_back({at, state});
                    return false;
@@ -307,7 +307,7 @@ TEST(TagClassifier, ScansResumeAtStepBoundariesAndReadNoFurtherThanTheirReach) {
     for (size_t k = 0; k < boundaries.size(); ++k) {
       const Boundary b = boundaries[k];
       std::vector<quint8> resumed(size_t(page.size()), 9);
-      ResumeTagScan(page.constData(), page.size(), b.at, b.state, resumed.data(), nullptr, nullptr);
+      resumeTagScan(page.constData(), page.size(), b.at, b.state, resumed.data(), nullptr, nullptr);
       ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(resumed.data()) + b.at, page.size() - b.at),
                 full.mid(b.at))
           << "resumed at " << b.at;
@@ -316,7 +316,7 @@ TEST(TagClassifier, ScansResumeAtStepBoundariesAndReadNoFurtherThanTheirReach) {
       for (const QChar ch : changes) {
         QString changed = page;
         changed[q] = ch;
-        ASSERT_EQ(ClassifyTags(changed).left(b.at), full.left(b.at)) << "boundary " << b.at << " changed to " << int(ch.unicode());
+        ASSERT_EQ(classifyTags(changed).left(b.at), full.left(b.at)) << "boundary " << b.at << " changed to " << int(ch.unicode());
       }
     }
   }
@@ -328,10 +328,10 @@ TEST(TagClassifier, LineEndsOutsideTagsCarryTheirState) {
   const QString page = QStringLiteral(
       "text\r\n\r\n<!-- c\r\n\r\nd -->\r\n<script>\r\n\r\nif(a<b)\r\n</script><style>\n\np{}\n"
       "</style><a title=\"x\r\n\r\ny\" alt='p\r\n\r\nq'>\r\n\r\n<? php\r\n\r\n?>\r\n&amp;\r\n\r\nend");
-  const QByteArray full = ClassifyTags(page);
+  const QByteArray full = classifyTags(page);
   for (qsizetype k = 1; k < page.size(); ++k) {
-    if (!IsTagLineEnd(page[k]) || full[k] == SpecialEndClass) continue;
-    const QByteArray part = ClassifyTags(page.mid(k), full[k]);
+    if (!isTagLineEnd(page[k]) || full[k] == SpecialEndClass) continue;
+    const QByteArray part = classifyTags(page.mid(k), full[k]);
     ASSERT_EQ(digits(part), digits(full.mid(k))) << "entered at " << k;
   }
 }
@@ -348,7 +348,7 @@ TEST(TagClassifier, ConvertTagCaseChangesOnlyTagAndAttributeNames) {
       "<Style>P { Color: Red }</STYLE>\r\n"
       "<?PHP Echo $Name; ?>\r\n"
       "<TD Width=\r\n\"50%\" NoWrap>X > Y < Z</TD>");
-  EXPECT_EQ(ConvertTagCaseText(page, true),
+  EXPECT_EQ(convertTagCaseText(page, true),
             QStringLiteral(
                 "<!doctype html public \"-//W3C//DTD HTML 4.0//EN\">\r\n"
                 "<body bgcolor=\"#FFffFF\" onload='Init(\"X\")'>\r\n"
@@ -358,7 +358,7 @@ TEST(TagClassifier, ConvertTagCaseChangesOnlyTagAndAttributeNames) {
                 "<style>P { Color: Red }</style>\r\n"
                 "<?PHP Echo $Name; ?>\r\n"
                 "<td width=\r\n\"50%\" nowrap>X > Y < Z</td>"));
-  EXPECT_EQ(ConvertTagCaseText(page, false),
+  EXPECT_EQ(convertTagCaseText(page, false),
             QStringLiteral(
                 "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\r\n"
                 "<BODY BGCOLOR=\"#FFffFF\" ONLOAD='Init(\"X\")'>\r\n"
@@ -371,9 +371,9 @@ TEST(TagClassifier, ConvertTagCaseChangesOnlyTagAndAttributeNames) {
 }
 
 TEST(TagClassifier, ConvertTagCaseBoldExample) {
-  EXPECT_EQ(ConvertTagCaseText(QStringLiteral("<B>Text</B>"), true), QStringLiteral("<b>Text</b>"));
-  EXPECT_EQ(ConvertTagCaseText(QStringLiteral("<b>Text</b>"), false), QStringLiteral("<B>Text</B>"));
-  EXPECT_EQ(ConvertTagCaseText(QString(), true), QString());
+  EXPECT_EQ(convertTagCaseText(QStringLiteral("<B>Text</B>"), true), QStringLiteral("<b>Text</b>"));
+  EXPECT_EQ(convertTagCaseText(QStringLiteral("<b>Text</b>"), false), QStringLiteral("<B>Text</B>"));
+  EXPECT_EQ(convertTagCaseText(QString(), true), QString());
 }
 
 // Reading attributes the way page publishing does: a run of class 2 up to "=",
@@ -382,7 +382,7 @@ TEST(TagClassifier, AttributeNamesAndValuesCanBeReadBack) {
   const QString page = QStringLiteral(
       "<IMG SRC=\"a.gif\" alt='x'><a href = 'b.html'>t</a><body\r\nbackground=c.jpg\r\n>"
       "<embed dynsrc= \"d.avi\"><td nowrap src=e.gif>");
-  const QByteArray cls = ClassifyTags(page);
+  const QByteArray cls = classifyTags(page);
   QStringList found;
   qsizetype k = 0;
   while (k < page.size()) {
@@ -426,7 +426,7 @@ TEST(TagClassifier, HostileInputs) {
       {"<" + QString(big, u'?'), QString(big + 1, u'5')},
   };
   for (const Big& b : inputs) {
-    const QString got = digits(ClassifyTags(b.text));
+    const QString got = digits(classifyTags(b.text));
     ASSERT_EQ(got.size(), b.expected.size());
     EXPECT_TRUE(got == b.expected) << b.text.left(12).toStdString() << " -> "
                                    << got.left(40).toStdString() << "..."

@@ -17,14 +17,14 @@ struct Outcome {
   QString err;
 };
 
-Outcome RunCommand(const QStringList& args, const QByteArray& input = QByteArray()) {
+Outcome runCommand(const QStringList& args, const QByteArray& input = QByteArray()) {
   QByteArray inBytes = input, outBytes, errBytes;
   QBuffer in(&inBytes), out(&outBytes), err(&errBytes);
   in.open(QIODevice::ReadOnly);
   out.open(QIODevice::WriteOnly);
   err.open(QIODevice::WriteOnly);
   Outcome o;
-  o.code = RunFilterCommandLine(args, in, out, err);
+  o.code = runFilterCommandLine(args, in, out, err);
   o.out = outBytes;
   o.err = QString::fromLocal8Bit(errBytes);
   return o;
@@ -33,13 +33,13 @@ Outcome RunCommand(const QStringList& args, const QByteArray& input = QByteArray
 TEST(FilterCommandLine, OtherArgumentsAreNotOurs) {
   for (const QStringList& args : {QStringList{}, QStringList{"--version"}, QStringList{"page.html"},
                                   QStringList{"--help", "--filter"}}) {
-    EXPECT_EQ(RunCommand(args).code, std::nullopt) << args.join(' ').toStdString();
+    EXPECT_EQ(runCommand(args).code, std::nullopt) << args.join(' ').toStdString();
   }
   char program[] = "veltrane";
   char version[] = "--version";
   char* argv[] = {program, version, nullptr};
-  EXPECT_EQ(RunFilterCommandLine(2, argv), std::nullopt);
-  EXPECT_EQ(RunFilterCommandLine(1, argv), std::nullopt);
+  EXPECT_EQ(runFilterCommandLine(2, argv), std::nullopt);
+  EXPECT_EQ(runFilterCommandLine(1, argv), std::nullopt);
 }
 
 // The result goes out in the encoding the input came in, nothing added.
@@ -65,7 +65,7 @@ TEST(FilterCommandLine, FiltersAFileOrStandardInput) {
     for (QString& arg : c.args)
       if (arg == "FILE") arg = file;
     const bool fromStdin = c.args.size() == 2;
-    const Outcome o = RunCommand(c.args, fromStdin ? c.input : QByteArray());
+    const Outcome o = runCommand(c.args, fromStdin ? c.input : QByteArray());
     EXPECT_EQ(o.code, 0) << c.args.join(' ').toStdString() << o.err.toStdString();
     EXPECT_EQ(o.out, c.output) << c.args.join(' ').toStdString();
     EXPECT_TRUE(o.err.isEmpty()) << o.err.toStdString();
@@ -105,7 +105,7 @@ TEST(FilterCommandLine, AFinalLineEndStaysAsItWas) {
       {"ExtractLinks", "no links\r\n", ""},
   };
   for (const auto& c : cases) {
-    const Outcome o = RunCommand({"--filter", c.filter}, c.input);
+    const Outcome o = runCommand({"--filter", c.filter}, c.input);
     EXPECT_EQ(o.code, 0) << c.filter << " " << o.err.toStdString();
     EXPECT_EQ(o.out, c.output) << c.filter << " on " << c.input.toHex(' ').constData();
   }
@@ -113,8 +113,8 @@ TEST(FilterCommandLine, AFinalLineEndStaysAsItWas) {
   // a final line end.
   for (const QByteArray& unixText :
        {QByteArray("a\nb"), QByteArray("a\nb\n"), QByteArray("\n\na\n\n")}) {
-    const QByteArray dos = RunCommand({"--filter", "UNIXToDOS"}, unixText).out;
-    EXPECT_EQ(RunCommand({"--filter", "DOSToUNIX"}, dos).out, unixText)
+    const QByteArray dos = runCommand({"--filter", "UNIXToDOS"}, unixText).out;
+    EXPECT_EQ(runCommand({"--filter", "DOSToUNIX"}, dos).out, unixText)
         << unixText.toHex(' ').constData();
   }
 }
@@ -123,11 +123,11 @@ TEST(FilterCommandLine, AFinalLineEndStaysAsItWas) {
 // boundary stays whole, in either encoding.
 TEST(FilterCommandLine, BigResultsComeOutWhole) {
   QByteArray utf8 = QByteArray(65535, 'x') + "\xf0\x9f\x98\x80" + QByteArray(70000, 'y') + "\xc3\xa9";
-  Outcome o = RunCommand({"--filter", "UNIXToDOS"}, utf8);
+  Outcome o = runCommand({"--filter", "UNIXToDOS"}, utf8);
   EXPECT_EQ(o.code, 0);
   EXPECT_TRUE(o.out == utf8);
   const QByteArray latin = QByteArray(65535, 'x') + "\xe9\x80" + QByteArray(70000, 'y');
-  o = RunCommand({"--filter", "UNIXToDOS"}, latin);
+  o = runCommand({"--filter", "UNIXToDOS"}, latin);
   EXPECT_EQ(o.code, 0);
   EXPECT_TRUE(o.out == latin);
 }
@@ -149,8 +149,8 @@ TEST(FilterCommandLine, AByteOrderMarkIsKept) {
   };
   for (const auto& c : cases) {
     const QString file = home.writeFile("bom.html", c.input);
-    for (const Outcome& o : {RunCommand({"--filter", c.filter}, c.input),
-                             RunCommand({"--filter", c.filter, file})}) {
+    for (const Outcome& o : {runCommand({"--filter", c.filter}, c.input),
+                             runCommand({"--filter", c.filter, file})}) {
       EXPECT_EQ(o.code, 0) << c.filter << " " << o.err.toStdString();
       EXPECT_TRUE(o.out == c.output) << c.filter << " " << c.input.size() << " bytes in, "
                                      << o.out.size() << " out: " << o.out.left(8).toHex().constData();
@@ -175,7 +175,7 @@ TEST(FilterCommandLine, WrongCommandLines) {
       {{"--extract-links", home.path("missing.html")}, 1, "missing.html: Error: "},
   };
   for (const Case& c : cases) {
-    const Outcome o = RunCommand(c.args, "<b>input</b>");
+    const Outcome o = runCommand(c.args, "<b>input</b>");
     EXPECT_EQ(o.code, c.code) << c.args.join(' ').toStdString();
     EXPECT_TRUE(o.err.contains(QString::fromUtf8(c.errorPart))) << o.err.toStdString();
     if (c.code == 2) {
@@ -189,7 +189,7 @@ TEST(FilterCommandLine, ExtractLinksPrintsOneALineAndTheTotal) {
   const QString file = home.writeFile(
       "links.html", "<a href=\"caf\xe9.html\">Caf\xe9\r\nbar</a> <A HREF=y.html></A>");
   const QStringList before = QDir(home.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-  const Outcome o = RunCommand({"--extract-links", file});
+  const Outcome o = runCommand({"--extract-links", file});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.out, "caf\xe9.html,Caf\xe9" "bar\ny.html\n");
   EXPECT_EQ(o.err, "Total Links extracted: 2\n");
@@ -198,7 +198,7 @@ TEST(FilterCommandLine, ExtractLinksPrintsOneALineAndTheTotal) {
 }
 
 TEST(FilterCommandLine, UsageNamesBothCommandsAndEveryFilter) {
-  const QString usage = FilterCommandLineUsage();
+  const QString usage = filterCommandLineUsage();
   EXPECT_TRUE(usage.contains("--filter NAME [FILE]"));
   EXPECT_TRUE(usage.contains("--extract-links FILE"));
   for (const char* name : {"DOSToUNIX", "UNIXToDOS", "stripHTML", "ReformatParagraphs",

@@ -9,7 +9,7 @@ using namespace vt;
 
 namespace {
 
-QByteArray Repeat(const QByteArray& piece, qsizetype atLeast) {
+QByteArray repeat(const QByteArray& piece, qsizetype atLeast) {
   QByteArray bytes;
   while (bytes.size() < atLeast) bytes += piece;
   return bytes;
@@ -19,8 +19,8 @@ QByteArray Repeat(const QByteArray& piece, qsizetype atLeast) {
 TEST(LargeText, DecodesAsTheProgramRuleSays) {
   const qsizetype big = LargeBufferBytes + 12345;
   const QByteArray inputs[] = {
-      Repeat("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 <b>x</b>\r\n", big),
-      Repeat("caf\xe9 \x80 \x81 <b>x</b>\r\n", big),
+      repeat("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 <b>x</b>\r\n", big),
+      repeat("caf\xe9 \x80 \x81 <b>x</b>\r\n", big),
       "caf\xc3\xa9",
       "caf\xe9",
       QByteArray(),
@@ -28,26 +28,26 @@ TEST(LargeText, DecodesAsTheProgramRuleSays) {
   for (const QByteArray& bytes : inputs) {
     TextEncoding expectedEncoding, encoding;
     const QString expected = decodeText(bytes, &expectedEncoding);
-    EXPECT_EQ(DecodeLargeText(bytes, &encoding), expected) << bytes.size();
+    EXPECT_EQ(decodeLargeText(bytes, &encoding), expected) << bytes.size();
     EXPECT_EQ(encoding, expectedEncoding) << bytes.size();
   }
 }
 
 TEST(LargeText, ReadsWholeFiles) {
   test::TestHome home;
-  const QByteArray big = Repeat("<a href=\"x\">\xe9</a>\n", LargeBufferBytes + 777);
+  const QByteArray big = repeat("<a href=\"x\">\xe9</a>\n", LargeBufferBytes + 777);
   for (const QByteArray& bytes : {big, QByteArray("small"), QByteArray()}) {
     QByteArray read("old");
     QString error;
-    EXPECT_TRUE(ReadLargeFile(home.writeFile("f.html", bytes), &read, &error));
+    EXPECT_TRUE(readLargeFile(home.writeFile("f.html", bytes), &read, &error));
     EXPECT_EQ(read, bytes);
     EXPECT_TRUE(error.isEmpty());
   }
   QByteArray read;
   QString error;
-  EXPECT_FALSE(ReadLargeFile(home.path("missing.html"), &read, &error));
+  EXPECT_FALSE(readLargeFile(home.path("missing.html"), &read, &error));
   EXPECT_FALSE(error.isEmpty());
-  EXPECT_FALSE(ReadLargeFile(home.dir(), &read, &error));
+  EXPECT_FALSE(readLargeFile(home.dir(), &read, &error));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 QStringList Links(Program& program, const QString& text) {
   NullFilterProgress progress;
-  return ExtractLinksFromText(program, text, progress);
+  return extractLinksFromText(program, text, progress);
 }
 
 TEST(ExtractLinksFromText, LinksOfATable) {
@@ -63,7 +63,7 @@ TEST(ExtractLinksFromText, LinkValue) {
       {"x.html\"", "x.html"},         {"", ""},
       {"=", ""},                     {"\"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(LinkValue(QString::fromUtf8(c.raw)), c.value) << c.raw;
+  for (const Case& c : cases) EXPECT_EQ(linkValue(QString::fromUtf8(c.raw)), c.value) << c.raw;
 }
 
 // Each search goes on four characters after the last link's "<", so a link in
@@ -95,7 +95,7 @@ TEST(ExtractLinksFromFile, NestedLinksPage) {
   test::TestProgram t;
   NullFilterProgress progress;
   QStringList links;
-  EXPECT_EQ(ExtractLinksFromFile(t.program(), VELTRANE_TESTS_DIR "/filters/fixtures/nested_links.html",
+  EXPECT_EQ(extractLinksFromFile(t.program(), VELTRANE_TESTS_DIR "/filters/fixtures/nested_links.html",
                                  links, progress),
             9);
   EXPECT_EQ(links,
@@ -140,7 +140,7 @@ TEST(ExtractLinksFromText, ProgressAndInterrupt) {
   for (int i = 0; i < 2000; ++i) text += QStringLiteral("<p><a href=\"p%1.html\">Page %1</a></p>\r\n").arg(i);
   test::TestProgram t;
   test::RecordingProgress progress;
-  QStringList all = ExtractLinksFromText(t.program(), text, progress);
+  QStringList all = extractLinksFromText(t.program(), text, progress);
   EXPECT_EQ(all.size(), 2000);
   EXPECT_EQ(progress.activities, QStringList{"Extracting links"});
   ASSERT_FALSE(progress.percents.isEmpty());
@@ -149,8 +149,8 @@ TEST(ExtractLinksFromText, ProgressAndInterrupt) {
   EXPECT_TRUE(std::is_sorted(progress.percents.begin(), progress.percents.end()));
 
   test::RecordingProgress stopping;
-  stopping.onEvents = [&](int) { t->InterruptFlag = true; };
-  const QStringList some = ExtractLinksFromText(t.program(), text, stopping);
+  stopping.onEvents = [&](int) { t->interruptFlag = true; };
+  const QStringList some = extractLinksFromText(t.program(), text, stopping);
   EXPECT_FALSE(some.isEmpty());
   EXPECT_LT(some.size(), all.size());
   EXPECT_EQ(some, all.mid(0, some.size()));
@@ -169,7 +169,7 @@ TEST(ExtractLinksFromFile, LinksWithoutLowControlCharactersAndTheStatus) {
   test::RecordingProgress progress;
   QStringList target{"kept.html,Kept"};
   LinkFileInfo info;
-  const int total = ExtractLinksFromFile(t.program(), path, target, progress, &info);
+  const int total = extractLinksFromFile(t.program(), path, target, progress, &info);
   EXPECT_EQ(total, 3);
   EXPECT_EQ(target, QStringList({"kept.html,Kept", "a.html,Homepage", "b.html,Tabbed", "c.html"}));
   EXPECT_EQ(progress.activities.value(0), "Extracting links");
@@ -187,11 +187,11 @@ TEST(ExtractLinksFromFile, EncodingsOfTheFile) {
   NullFilterProgress progress;
   QStringList links;
   LinkFileInfo info;
-  ExtractLinksFromFile(t.program(),
+  extractLinksFromFile(t.program(),
                        t.home().writeFile("latin.html", "<a href=\"caf\xe9.html\">Caf\xe9</a>"),
                        links, progress, &info);
   EXPECT_EQ(info.encoding, TextEncoding::Windows1252);
-  ExtractLinksFromFile(t.program(),
+  extractLinksFromFile(t.program(),
                        t.home().writeFile("utf8.html", "<a href=\"x.html\">cr\xc3\xa8me \xe2\x82\xac</a>"),
                        links, progress, &info);
   EXPECT_EQ(info.encoding, TextEncoding::Utf8);
@@ -207,7 +207,7 @@ TEST(ExtractLinksFromFile, PiecesOf30000Characters) {
   bytes += QByteArray(100, ' ') + link;
   NullFilterProgress progress;
   QStringList links;
-  EXPECT_EQ(ExtractLinksFromFile(t.program(), t.home().writeFile("p.html", bytes), links, progress),
+  EXPECT_EQ(extractLinksFromFile(t.program(), t.home().writeFile("p.html", bytes), links, progress),
             2);
   EXPECT_EQ(links, QStringList({"l.html,L", "l.html,L"}));
 }
@@ -217,7 +217,7 @@ TEST(ExtractLinksFromFile, ReadErrorsAreShownAndCountNothing) {
   test::RecordingProgress progress;
   QStringList links{"old"};
   LinkFileInfo info;
-  EXPECT_EQ(ExtractLinksFromFile(t.program(), t.home().path("missing.html"), links, progress, &info),
+  EXPECT_EQ(extractLinksFromFile(t.program(), t.home().path("missing.html"), links, progress, &info),
             0);
   EXPECT_TRUE(info.readFailed);
   EXPECT_EQ(links, QStringList{"old"});
@@ -227,7 +227,7 @@ TEST(ExtractLinksFromFile, ReadErrorsAreShownAndCountNothing) {
   EXPECT_EQ(progress.statuses.last(), "Total Links extracted: 0");
 
   t.prompter().clear();
-  EXPECT_EQ(ExtractLinksFromFile(t.program(), t.home().dir(), links, progress, &info), 0);
+  EXPECT_EQ(extractLinksFromFile(t.program(), t.home().dir(), links, progress, &info), 0);
   EXPECT_TRUE(info.readFailed);
   EXPECT_EQ(t.prompter().count(), 1);
 }
@@ -240,21 +240,21 @@ TEST(ExtractLinksFromFile, InterruptKeepsTheLinksFoundSoFar) {
   for (int i = 0; i < 5000; ++i) bytes += "<a href=\"p" + QByteArray::number(i) + ".html\">P</a>\r\n";
   const QString path = t.home().writeFile("big.html", bytes);
 
-  t->InterruptFlag = true;
+  t->interruptFlag = true;
   NullFilterProgress quiet;
   QStringList all;
   // A few links across piece boundaries are lost.
-  const int whole = ExtractLinksFromFile(t.program(), path, all, quiet);
+  const int whole = extractLinksFromFile(t.program(), path, all, quiet);
   EXPECT_EQ(whole, all.size());
   EXPECT_GT(whole, 4990);
 
   test::RecordingProgress progress;
   progress.onEvents = [&](int turn) {
-    if (turn == 10) t->InterruptFlag = true;
+    if (turn == 10) t->interruptFlag = true;
   };
   QStringList some;
   LinkFileInfo info;
-  const int total = ExtractLinksFromFile(t.program(), path, some, progress, &info);
+  const int total = extractLinksFromFile(t.program(), path, some, progress, &info);
   EXPECT_EQ(info.end, FilterEnd::Interrupted);
   EXPECT_EQ(total, some.size());
   EXPECT_GT(total, 0);

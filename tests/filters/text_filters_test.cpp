@@ -17,7 +17,7 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Shows control characters so a failing comparison can be read.
-std::string Visible(const QString& text) {
+std::string visible(const QString& text) {
   QString v;
   for (QChar c : text) {
     if (c == u'\r') v += QStringLiteral("<CR>");
@@ -29,7 +29,7 @@ std::string Visible(const QString& text) {
   return v.toStdString();
 }
 
-QStringList Lines(const QString& text) {
+QStringList lines(const QString& text) {
   QStringList lines;
   LineReader reader(text);
   QStringView line;
@@ -53,7 +53,7 @@ TEST(LineReader, LinesEndAtCrLfOrLoneCrAndTheTextIsFollowedByCrLf) {
       {"\n\n", {"\n\n"}},
       {"a\nb\r\nc", {"a\nb", "c"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Lines(U(c.text)), c.lines) << Visible(U(c.text));
+  for (const Case& c : cases) EXPECT_EQ(lines(U(c.text)), c.lines) << visible(U(c.text));
 }
 
 TEST(IsUnixText, SomeLfWithoutCrBeforeIt) {
@@ -65,7 +65,7 @@ TEST(IsUnixText, SomeLfWithoutCrBeforeIt) {
       {"\n", true},        {"a\nb", true},    {"a\r\nb\n", true},     {"\r\n\n", true},
       {"a\r\r\n", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsUnixText(U(c.text)), c.unix) << Visible(U(c.text));
+  for (const Case& c : cases) EXPECT_EQ(isUnixText(U(c.text)), c.unix) << visible(U(c.text));
 }
 
 // A long text is converted in slices: a CR LF pair or a lone LF at any place
@@ -77,13 +77,13 @@ TEST(ApplyFilter, UnixToDosAcrossItsSlices) {
       const QString text = QString(at, QLatin1Char('x')) + QLatin1String(end) + QStringLiteral("y\nz");
       QString expected = text;
       expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-      EXPECT_EQ(ApplyFilter(tp.program(), QStringLiteral("UNIXToDOS"), text), expected)
-          << at << " " << Visible(QString::fromLatin1(end));
+      EXPECT_EQ(applyFilter(tp.program(), QStringLiteral("UNIXToDOS"), text), expected)
+          << at << " " << visible(QString::fromLatin1(end));
     }
   }
 }
 
-// The filters through ApplyFilter, with the names as the menus pass them.
+// The filters through applyFilter, with the names as the menus pass them.
 TEST(ApplyFilter, ResultsOfEachFilter) {
   struct Case {
     const char* name;
@@ -169,8 +169,8 @@ TEST(ApplyFilter, ResultsOfEachFilter) {
     const QString input = U(c.input);
     FilterEnd end = FilterEnd::Failed;
     test::RecordingProgress progress;
-    const QString result = ApplyFilter(t.program(), U(c.name), input, progress, &end);
-    EXPECT_EQ(Visible(result), Visible(U(c.expected))) << c.name << " of " << Visible(input);
+    const QString result = applyFilter(t.program(), U(c.name), input, progress, &end);
+    EXPECT_EQ(visible(result), visible(U(c.expected))) << c.name << " of " << visible(input);
     EXPECT_EQ(end, FilterEnd::Done) << c.name;
   }
   EXPECT_EQ(t.prompter().count(), 0);
@@ -195,8 +195,8 @@ TEST(ApplyFilter, PieceBoundariesChangeNothing) {
   for (int pad : {1022, 1023, 1024}) {
     const QString padding(pad, QLatin1Char('x'));
     for (const Case& c : cases) {
-      EXPECT_EQ(Visible(ApplyFilter(t.program(), c.name, padding + U(c.snippet))),
-                Visible(padding + U(c.expected)))
+      EXPECT_EQ(visible(applyFilter(t.program(), c.name, padding + U(c.snippet))),
+                visible(padding + U(c.expected)))
           << c.name << " after " << pad;
     }
   }
@@ -205,16 +205,16 @@ TEST(ApplyFilter, PieceBoundariesChangeNothing) {
 TEST(ApplyFilter, NulCharactersAreControlCharacters) {
   test::TestProgram t;
   const QString input = QStringLiteral("a") + QChar(0) + QStringLiteral("b\r\n");
-  EXPECT_EQ(ApplyFilter(t.program(), "REMOVECONTROLCHARACTERS", input), "ab\r\n");
+  EXPECT_EQ(applyFilter(t.program(), "REMOVECONTROLCHARACTERS", input), "ab\r\n");
 }
 
 TEST(ApplyFilter, KnownNamesInAnyCase) {
-  EXPECT_TRUE(IsKnownFilter("stripHTML"));
-  EXPECT_TRUE(IsKnownFilter("removecontrolcharacters"));
-  EXPECT_FALSE(IsKnownFilter("strip HTML"));
-  EXPECT_FALSE(IsKnownFilter(""));
-  EXPECT_EQ(FilterNames().size(), 10);
-  for (const QString& name : FilterNames()) EXPECT_TRUE(IsKnownFilter(name.toLower())) << name.toStdString();
+  EXPECT_TRUE(isKnownFilter("stripHTML"));
+  EXPECT_TRUE(isKnownFilter("removecontrolcharacters"));
+  EXPECT_FALSE(isKnownFilter("strip HTML"));
+  EXPECT_FALSE(isKnownFilter(""));
+  EXPECT_EQ(filterNames().size(), 10);
+  for (const QString& name : filterNames()) EXPECT_TRUE(isKnownFilter(name.toLower())) << name.toStdString();
 }
 
 // Each filter sets its activity label, reports only changed whole percentages
@@ -239,7 +239,7 @@ TEST(ApplyFilter, ActivitiesAndPercentages) {
   test::TestProgram t;
   for (const Case& c : cases) {
     test::RecordingProgress progress;
-    ApplyFilter(t.program(), c.name, text, progress);
+    applyFilter(t.program(), c.name, text, progress);
     EXPECT_EQ(progress.activities, c.activities) << c.name;
     ASSERT_FALSE(progress.percents.isEmpty()) << c.name;
     EXPECT_EQ(progress.percents.last(), 100) << c.name;
@@ -262,22 +262,22 @@ TEST(ApplyFilter, InterruptEndsWithTheTextBuiltSoFar) {
   QString text;
   for (int i = 0; i < 4000; ++i)
     text += QStringLiteral("  <b>Row</b>   %1 &amp;  caf\u00e9\r\n\r\n\r\n\t<a href=\"x%1\">X</a>\n").arg(i);
-  for (const QString& name : FilterNames()) {
+  for (const QString& name : filterNames()) {
     test::TestProgram t;
-    const QString whole = ApplyFilter(t.program(), name, text);
+    const QString whole = applyFilter(t.program(), name, text);
     // STRIPHTML is stopped in its first step, so its text is the start of that step's.
     QString stepWhole = whole;
     if (name == "STRIPHTML") {
       NullFilterProgress silent;
       FilterRun run(t.program(), silent);
-      stepWhole = RemoveTags(run, text);
+      stepWhole = removeTags(run, text);
     }
 
     test::RecordingProgress progress;
-    progress.onEvents = [&](int) { t->InterruptFlag = true; };
-    t->InterruptFlag = true;  // a stale Esc is forgotten when the filter starts
+    progress.onEvents = [&](int) { t->interruptFlag = true; };
+    t->interruptFlag = true;  // a stale Esc is forgotten when the filter starts
     FilterEnd end = FilterEnd::Done;
-    const QString partial = ApplyFilter(t.program(), name, text, progress, &end);
+    const QString partial = applyFilter(t.program(), name, text, progress, &end);
     EXPECT_EQ(end, FilterEnd::Interrupted) << name.toStdString();
     EXPECT_EQ(progress.eventTurns, 1) << name.toStdString();
     EXPECT_EQ(progress.closed, 1) << name.toStdString();
@@ -315,13 +315,13 @@ TEST(ApplyFilter, ErrorsGiveWhatWasBuiltOrTheInput) {
     text += QStringLiteral("<a href=\"x%1\">X</a>  caf\u00e9 &lt;\t\n\r\n").arg(i);
   for (const Case& c : cases) {
     test::TestProgram t;
-    const QString whole = ApplyFilter(t.program(), c.name, text);
+    const QString whole = applyFilter(t.program(), c.name, text);
     test::RecordingProgress progress;
     progress.onEvents = [](int turn) {
       if (turn == 2) throw std::runtime_error("the disk is on fire");
     };
     FilterEnd end = FilterEnd::Done;
-    const QString result = ApplyFilter(t.program(), c.name, text, progress, &end);
+    const QString result = applyFilter(t.program(), c.name, text, progress, &end);
     EXPECT_EQ(end, FilterEnd::Failed) << c.name;
     ASSERT_EQ(t.prompter().count(), 1) << c.name;
     EXPECT_EQ(t.prompter().last().text, "Error: the disk is on fire");
@@ -358,26 +358,26 @@ TEST(ApplyFilter, BadInputsEndSoundly) {
       QString(QChar(0xD800)),
   };
   test::TestProgram t;
-  for (const QString& name : FilterNames()) {
+  for (const QString& name : filterNames()) {
     for (const QString& input : inputs) {
       FilterEnd end = FilterEnd::Failed;
       NullFilterProgress progress;
-      const QString result = ApplyFilter(t.program(), name, input, progress, &end);
+      const QString result = applyFilter(t.program(), name, input, progress, &end);
       EXPECT_EQ(end, FilterEnd::Done) << name.toStdString();
       EXPECT_LE(result.size(), 2 * input.size() + 8) << name.toStdString();
     }
   }
   EXPECT_EQ(t.prompter().count(), 0);
   // A few of them in detail.
-  EXPECT_EQ(ApplyFilter(t.program(), "DOSToUNIX", longLine), longLine + "\n");
-  EXPECT_EQ(ApplyFilter(t.program(), "stripHTML", longLine + "&"), longLine + "&\r\n");
-  EXPECT_EQ(ApplyFilter(t.program(), "UNIXToDOS", QString(4000, QLatin1Char('\n'))),
+  EXPECT_EQ(applyFilter(t.program(), "DOSToUNIX", longLine), longLine + "\n");
+  EXPECT_EQ(applyFilter(t.program(), "stripHTML", longLine + "&"), longLine + "&\r\n");
+  EXPECT_EQ(applyFilter(t.program(), "UNIXToDOS", QString(4000, QLatin1Char('\n'))),
             QString(4000, QLatin1Char('\n')).replace("\n", "\r\n"));
-  EXPECT_EQ(ApplyFilter(t.program(), "RemoveExtraNewlines", QString(4000, QLatin1Char('\r'))),
+  EXPECT_EQ(applyFilter(t.program(), "RemoveExtraNewlines", QString(4000, QLatin1Char('\r'))),
             "\r\n");
-  EXPECT_EQ(ApplyFilter(t.program(), "stripHTML", "&#999999;"), "");
-  EXPECT_EQ(ApplyFilter(t.program(), "stripHTML", "&;"), "&;\r\n");
-  EXPECT_EQ(ApplyFilter(t.program(), "ExtractLinks", "<a href=\"x.html\">never closed"), "");
+  EXPECT_EQ(applyFilter(t.program(), "stripHTML", "&#999999;"), "");
+  EXPECT_EQ(applyFilter(t.program(), "stripHTML", "&;"), "&;\r\n");
+  EXPECT_EQ(applyFilter(t.program(), "ExtractLinks", "<a href=\"x.html\">never closed"), "");
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ namespace {
 
 class IsoList : public ::testing::Test {
  protected:
-  void SetUp() override { f.program().Options.InsertStartTemplate = false; }
-  frmISOList* open() {
-    return ShowIsoList(f.program(), f.window(), f.window().upperToolBar());
+  void SetUp() override { f.program().options.insertStartTemplate = false; }
+  ISOListWindow* open() {
+    return showIsoList(f.program(), f.window(), f.window().upperToolBar());
   }
   // Opens the drop-down list and chooses the item with the keyboard.
-  static void choose(frmISOList* list, int index) {
-    QComboBox* box = list->lstISO;
+  static void choose(ISOListWindow* list, int index) {
+    QComboBox* box = list->isoCombo;
     box->showPopup();
     QAbstractItemView* view = box->view();
     view->setCurrentIndex(view->model()->index(index, 0));
@@ -39,52 +39,52 @@ class IsoList : public ::testing::Test {
 };
 
 TEST_F(IsoList, OpensWithTheCharacters162To255AndTheFirstShownWithoutInserting) {
-  frmZideEditor* w = NewDocument(f.program(), &f.window());
+  EditWindow* w = newDocument(f.program(), &f.window());
   ASSERT_NE(w, nullptr);
-  frmISOList* list = open();
+  ISOListWindow* list = open();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->windowTitle(), "ISO");
   EXPECT_EQ(list->windowType(), Qt::Tool);
   EXPECT_EQ(list->parentWidget(), &f.window());
   EXPECT_EQ(list->minimumSize(), list->maximumSize());
   EXPECT_TRUE(list->isVisible());
-  ASSERT_EQ(list->lstISO->count(), 94);
-  EXPECT_EQ(list->lstISO->objectName(), "lstISO");
-  EXPECT_FALSE(list->lstISO->isEditable());
-  EXPECT_EQ(list->lstISO->itemText(0), QString::fromUtf8("\xC2\xA2"));
-  EXPECT_EQ(list->lstISO->itemText(93), QString::fromUtf8("\xC3\xBF"));
-  EXPECT_EQ(list->lstISO->currentIndex(), 0);
-  EXPECT_EQ(w->text1()->TextAll(), "");
+  ASSERT_EQ(list->isoCombo->count(), 94);
+  EXPECT_EQ(list->isoCombo->objectName(), "isoCombo");
+  EXPECT_FALSE(list->isoCombo->isEditable());
+  EXPECT_EQ(list->isoCombo->itemText(0), QString::fromUtf8("\xC2\xA2"));
+  EXPECT_EQ(list->isoCombo->itemText(93), QString::fromUtf8("\xC3\xBF"));
+  EXPECT_EQ(list->isoCombo->currentIndex(), 0);
+  EXPECT_EQ(w->editControl()->textAll(), "");
   EXPECT_EQ(f.prompter().count(), 0);
   // Asked again while open: the same window.
   EXPECT_EQ(open(), list);
-  EXPECT_EQ(OpenIsoList(f.program()), list);
+  EXPECT_EQ(openIsoList(f.program()), list);
 }
 
 TEST_F(IsoList, ChoosingAnItemInsertsItsNumericReferenceAtTheCaret) {
-  frmZideEditor* w = NewDocument(f.program(), &f.window());
+  EditWindow* w = newDocument(f.program(), &f.window());
   ASSERT_NE(w, nullptr);
-  EditControl* c = w->text1();
+  EditControl* c = w->editControl();
   c->setTextAll("ab");
-  frmISOList* list = open();
+  ISOListWindow* list = open();
   // References have no letters, so the letter case option does not matter.
   for (bool lower : {false, true}) {
-    f.program().Options.LowerCaseFlag = lower;
+    f.program().options.lowerCaseFlag = lower;
     c->setTextAll("ab");
     c->setCaretOffset(1);
     choose(list, 0);
-    EXPECT_EQ(c->TextAll(), "a&#162;b");
+    EXPECT_EQ(c->textAll(), "a&#162;b");
     choose(list, 93);
-    EXPECT_EQ(c->TextAll(), "a&#162;&#255;b");
+    EXPECT_EQ(c->textAll(), "a&#162;&#255;b");
     // Choosing the item already shown inserts it again.
     choose(list, 93);
-    EXPECT_EQ(c->TextAll(), "a&#162;&#255;&#255;b");
+    EXPECT_EQ(c->textAll(), "a&#162;&#255;&#255;b");
   }
   EXPECT_EQ(f.prompter().count(), 0);
 }
 
 TEST_F(IsoList, WithoutAnEditWindowOneIsOfferedAndNothingInserted) {
-  frmISOList* list = open();
+  ISOListWindow* list = open();
   const QString offer =
       "To use this tool an edit window must be open. \r\n\r\nWould you like to open a new edit "
       "window?";
@@ -97,10 +97,10 @@ TEST_F(IsoList, WithoutAnEditWindowOneIsOfferedAndNothingInserted) {
   choose(list, 0);
   f.settle();
   ASSERT_NE(f.control(), nullptr);
-  EXPECT_EQ(f.control()->TextAll(), "");
+  EXPECT_EQ(f.control()->textAll(), "");
   // The next choice goes into the new window.
   choose(list, 1);
-  EXPECT_EQ(f.control()->TextAll(), "&#163;");
+  EXPECT_EQ(f.control()->textAll(), "&#163;");
 }
 
 TEST_F(IsoList, SitsAtTheMainWindowsRightEdgeBelowTheToolBar) {
@@ -109,7 +109,7 @@ TEST_F(IsoList, SitsAtTheMainWindowsRightEdgeBelowTheToolBar) {
   const QFrame* toolBar = f.window().upperToolBar();
   ASSERT_NE(toolBar, nullptr);
   const int toolBarTop = toolBar->mapTo(&f.window(), QPoint(0, 0)).y();
-  frmISOList* list = open();
+  ISOListWindow* list = open();
   const QRect main = f.window().frameGeometry();
   const QRect own = list->frameGeometry();
   // 144 twips from the right edge; 1440 twips plus twice the tool bar's top down.
@@ -119,18 +119,18 @@ TEST_F(IsoList, SitsAtTheMainWindowsRightEdgeBelowTheToolBar) {
 }
 
 TEST_F(IsoList, ClosingTellsTheMenuAndTheNextOpeningStartsAfresh) {
-  QPointer<frmISOList> list = open();
-  QSignalSpy closed(list.data(), &frmISOList::closed);
-  list->lstISO->setCurrentIndex(5);
+  QPointer<ISOListWindow> list = open();
+  QSignalSpy closed(list.data(), &ISOListWindow::closed);
+  list->isoCombo->setCurrentIndex(5);
   list->close();
   EXPECT_EQ(closed.count(), 1);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(list.isNull());
-  EXPECT_EQ(OpenIsoList(f.program()), nullptr);
+  EXPECT_EQ(openIsoList(f.program()), nullptr);
 
-  frmISOList* again = open();
+  ISOListWindow* again = open();
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->lstISO->currentIndex(), 0);
+  EXPECT_EQ(again->isoCombo->currentIndex(), 0);
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ const QString ReformatQuestion =
     "paragraphs?";
 
 // The progress window while it is up.
-frmFilterProgress* ProgressWindow() {
+FilterProgressWindow* progressWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* p = qobject_cast<frmFilterProgress*>(w); p && p->isVisible()) return p;
+    if (auto* p = qobject_cast<FilterProgressWindow*>(w); p && p->isVisible()) return p;
   return nullptr;
 }
 
@@ -70,7 +70,7 @@ class WatchingPrompter : public test::ScriptedPrompter {
   QStringList overProgress;
   MsgResult message(const QString& text, const QString& title, MsgIcon icon,
                     MsgButtons buttons) override {
-    if (ProgressWindow()) overProgress << text;
+    if (progressWindow()) overProgress << text;
     return ScriptedPrompter::message(text, title, icon, buttons);
   }
 };
@@ -79,10 +79,10 @@ class RunFilterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     f.program().setPrompter(&prompter);
-    f.program().Options.InsertStartTemplate = false;
-    window = NewDocument(f.program(), &f.window());
+    f.program().options.insertStartTemplate = false;
+    window = newDocument(f.program(), &f.window());
     ASSERT_NE(window, nullptr);
-    c = window->text1();
+    c = window->editControl();
     f.settle();
   }
   void setText(const QString& text) {
@@ -96,7 +96,7 @@ class RunFilterTest : public ::testing::Test {
     return {shown.begin(), shown.end()};
   }
   // A page long enough for the filter to let events run many times.
-  static QString LongPage() {
+  static QString longPage() {
     QString page;
     for (int i = 0; i < 20000; ++i)
       page += QStringLiteral("<TR><TD><A HREF=\"p%1.html\">Page %1</A> &amp; more</TD></TR>\r\n").arg(i);
@@ -109,25 +109,25 @@ class RunFilterTest : public ::testing::Test {
 
   EditorFixture f;
   WatchingPrompter prompter;
-  frmZideEditor* window = nullptr;
+  EditWindow* window = nullptr;
   EditControl* c = nullptr;
 };
 
 TEST_F(RunFilterTest, NothingSelectedFiltersTheWholeTextInOneUndoStep) {
   setText("\xC3\xA9t\xC3\xA9\r\nb");
   c->setCaretOffset(2);
-  EXPECT_TRUE(RunFilter(f.program(), "ConvertToIso", c, false));
+  EXPECT_TRUE(runFilter(f.program(), "ConvertToIso", c, false));
   // The document's end stays as it was: no line end is added there.
-  EXPECT_EQ(c->TextAll(), "&#233;t&#233;\r\nb");
+  EXPECT_EQ(c->textAll(), "&#233;t&#233;\r\nb");
   EXPECT_TRUE(window->modified());
   ASSERT_EQ(prompter.count(), 1);
   EXPECT_EQ(prompter.last().text, Complete);
   EXPECT_EQ(prompter.last().title, "Veltrane Pro");
   EXPECT_EQ(prompter.last().icon, MsgIcon::Exclamation);
-  EXPECT_TRUE(c->Redraw());
+  EXPECT_TRUE(c->redraw());
 
-  c->Action(EditAction::Undo);
-  EXPECT_EQ(c->TextAll(), QString::fromUtf8("\xC3\xA9t\xC3\xA9\r\nb"));
+  c->action(EditAction::Undo);
+  EXPECT_EQ(c->textAll(), QString::fromUtf8("\xC3\xA9t\xC3\xA9\r\nb"));
 }
 
 TEST_F(RunFilterTest, SelectionsAreWidenedToWholeLines) {
@@ -153,9 +153,9 @@ TEST_F(RunFilterTest, SelectionsAreWidenedToWholeLines) {
     setText(text);
     c->setSelection(k.anchor, k.caret);
     if (k.answer) prompter.answer(*k.answer);
-    const bool replaced = RunFilter(f.program(), "ConvertToIso", c, false);
+    const bool replaced = runFilter(f.program(), "ConvertToIso", c, false);
     EXPECT_EQ(replaced, k.result != nullptr);
-    EXPECT_EQ(c->TextAll(), k.result ? QString::fromUtf8(k.result) : text);
+    EXPECT_EQ(c->textAll(), k.result ? QString::fromUtf8(k.result) : text);
     EXPECT_EQ(window->modified(), k.result != nullptr);
     QStringList expected;
     if (k.answer) expected << OneLineQuestion;
@@ -170,7 +170,7 @@ TEST_F(RunFilterTest, SelectionsAreWidenedToWholeLines) {
     if (!k.result) {
       EXPECT_EQ(shown.back().icon, MsgIcon::Information);
     }
-    EXPECT_TRUE(c->Redraw());
+    EXPECT_TRUE(c->redraw());
   }
 }
 
@@ -178,18 +178,18 @@ TEST_F(RunFilterTest, TheReplacementIsReportedAndRecolouredWhenAsked) {
   setText("<B>\xC3\xA9</B>\r\nx");
   c->setSelection(0, 3);
   FilterReplacement where;
-  ASSERT_TRUE(RunFilter(f.program(), "ConvertToIso", c, true, &where));
-  EXPECT_EQ(c->TextAll(), "<B>&#233;</B>\r\nx");
+  ASSERT_TRUE(runFilter(f.program(), "ConvertToIso", c, true, &where));
+  EXPECT_EQ(c->textAll(), "<B>&#233;</B>\r\nx");
   EXPECT_EQ(where.startOffset, 0);
   EXPECT_EQ(where.length, QString("<B>&#233;</B>\r\n").size());
-  EXPECT_EQ(c->colorAt(0), f.program().TagColorTable[1]);
-  EXPECT_NE(c->colorAt(0), c->ForeColor());
+  EXPECT_EQ(c->colorAt(0), f.program().tagColorTable[1]);
+  EXPECT_NE(c->colorAt(0), c->foreColor());
 }
 
 TEST_F(RunFilterTest, AnEmptyTextIsNotFiltered) {
   NullFilterProgress progress;
   QString result = "old";
-  EXPECT_FALSE(FilterDocumentText(f.program(), "ConvertToIso", QString(), progress, &result));
+  EXPECT_FALSE(filterDocumentText(f.program(), "ConvertToIso", QString(), progress, &result));
   EXPECT_TRUE(result.isEmpty());
   EXPECT_EQ(prompter.messages(),
             (QStringList{"File is empty. Nothing to convert.", "Filter Error."}));
@@ -202,44 +202,44 @@ TEST_F(RunFilterTest, AnEmptyTextIsNotFiltered) {
 // Esc pressed in the edit control while the filter runs reaches the interrupt
 // flag through the events the progress window lets run.
 TEST_F(RunFilterTest, EscInTheEditControlStopsALongFilterAndKeepsTheText) {
-  const QString page = LongPage();
+  const QString page = longPage();
   setText(page);
   c->setCaretOffset(10);
-  c->SetFocus();
+  c->focusText();
   bool shown = false;
   int percent = -1;
   QString activity;
   QTimer::singleShot(0, [&] {
-    if (frmFilterProgress* p = ProgressWindow()) {
+    if (FilterProgressWindow* p = progressWindow()) {
       shown = true;
-      percent = p->ProgBar->value();
-      activity = p->lblFilter->text();
+      percent = p->progressBar->value();
+      activity = p->filterLabel->text();
     }
     QTest::keyClick(c->focusProxy(), Qt::Key_Escape);
   });
-  EXPECT_FALSE(RunFilter(f.program(), "DOSToUNIX", c, false));
+  EXPECT_FALSE(runFilter(f.program(), "DOSToUNIX", c, false));
   EXPECT_TRUE(shown);
   EXPECT_EQ(activity, "Converting DOS text to UNIX text");
   EXPECT_LT(percent, 100);
-  EXPECT_TRUE(f.program().InterruptFlag);
+  EXPECT_TRUE(f.program().interruptFlag);
   EXPECT_EQ(prompter.messages(), QStringList{Interrupted});
   EXPECT_EQ(prompter.last().title, "Veltrane Pro");
   // Only part of the text was converted: the document keeps all of it.
-  EXPECT_EQ(c->TextAll(), page);
+  EXPECT_EQ(c->textAll(), page);
   EXPECT_FALSE(window->modified());
   EXPECT_FALSE(c->hasSelection());
-  EXPECT_EQ(c->CaretOffset(), 10);
-  EXPECT_EQ(ProgressWindow(), nullptr);
-  EXPECT_TRUE(c->Redraw());
+  EXPECT_EQ(c->caretOffset(), 10);
+  EXPECT_EQ(progressWindow(), nullptr);
+  EXPECT_TRUE(c->redraw());
 }
 
 // While a filter runs, keys other than Esc and the window system's close
 // button would change or close the document under it; they are ignored.
 TEST_F(RunFilterTest, TypingAndClosingWaitForTheFilter) {
-  const QString page = LongPage();
+  const QString page = longPage();
   setText(page);
-  c->SetFocus();
-  QPointer<frmZideEditor> editor = window;
+  c->focusText();
+  QPointer<EditWindow> editor = window;
   QTimer::singleShot(0, [&] {
     QTest::keyClicks(c->focusProxy(), "xyz");
     QTest::keyClick(c->focusProxy(), Qt::Key_Delete);
@@ -250,16 +250,16 @@ TEST_F(RunFilterTest, TypingAndClosingWaitForTheFilter) {
       qApp->notify(w, &close);
     }
   });
-  EXPECT_TRUE(RunFilter(f.program(), "DOSToUNIX", c, false));
+  EXPECT_TRUE(runFilter(f.program(), "DOSToUNIX", c, false));
   ASSERT_TRUE(editor);
-  EXPECT_EQ(c->TextAll(), QString(page).replace("\r\n", "\n"));
+  EXPECT_EQ(c->textAll(), QString(page).replace("\r\n", "\n"));
   EXPECT_EQ(prompter.messages(), QStringList{Complete});
   EXPECT_TRUE(f.window().isVisible());
 
   // Afterwards the keys reach the document again.
   c->setCaretOffset(0);
   QTest::keyClicks(c->focusProxy(), "x");
-  EXPECT_TRUE(c->TextAll().startsWith("x<TR>"));
+  EXPECT_TRUE(c->textAll().startsWith("x<TR>"));
 }
 
 TEST_F(RunFilterTest, MenuCommandsAskThenFilter) {
@@ -296,8 +296,8 @@ TEST_F(RunFilterTest, MenuCommandsAskThenFilter) {
     const QString text = QString::fromUtf8(k.text);
     setText(text);
     for (MsgResult a : k.answers) prompter.answer(a);
-    FilterMenuCommand(f.program(), window, k.which);
-    EXPECT_EQ(c->TextAll(), k.result ? QString::fromUtf8(k.result) : text);
+    filterMenuCommand(f.program(), window, k.which);
+    EXPECT_EQ(c->textAll(), k.result ? QString::fromUtf8(k.result) : text);
     EXPECT_EQ(prompter.messages(), k.messages);
     const auto shown = boxes();
     for (size_t i = 0; i < k.answers.size(); ++i) {
@@ -313,10 +313,10 @@ TEST_F(RunFilterTest, SpuriousCharactersAreRemovedFromTheWholeText) {
   setText("a\tb\r\nc\x01");
   c->setSelection(5, 6);
   prompter.answer(MsgResult::OK);
-  FilterMenuCommand(f.program(), window, FilterMenu::SpuriousCharacters);
-  EXPECT_EQ(c->TextAll(), "ab\r\nc");
+  filterMenuCommand(f.program(), window, FilterMenu::SpuriousCharacters);
+  EXPECT_EQ(c->textAll(), "ab\r\nc");
   EXPECT_EQ(prompter.messages(), (QStringList{SpuriousQuestion, Complete}));
-  EXPECT_TRUE(c->Redraw());
+  EXPECT_TRUE(c->redraw());
 }
 
 // Full lines selected with the keys end at column 1 of the next line: that line
@@ -340,8 +340,8 @@ TEST_F(RunFilterTest, KeySelectedLinesAreTheLinesFiltered) {
     QWidget* keys = c->focusProxy();
     QTest::keyClick(keys, Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < k.shiftDowns; ++i) QTest::keyClick(keys, Qt::Key_Down, Qt::ShiftModifier);
-    FilterMenuCommand(f.program(), window, k.which);
-    EXPECT_EQ(c->TextAll(), QString::fromUtf8(k.result));
+    filterMenuCommand(f.program(), window, k.which);
+    EXPECT_EQ(c->textAll(), QString::fromUtf8(k.result));
     EXPECT_EQ(prompter.messages(), QStringList{Complete});
   }
   // One whole line selected with Home, then Shift+End.
@@ -349,8 +349,8 @@ TEST_F(RunFilterTest, KeySelectedLinesAreTheLinesFiltered) {
   c->setCaretOffset(0);
   QTest::keyClick(c->focusProxy(), Qt::Key_Home);
   QTest::keyClick(c->focusProxy(), Qt::Key_End, Qt::ShiftModifier);
-  FilterMenuCommand(f.program(), window, FilterMenu::ExtraNewlines);
-  EXPECT_EQ(c->TextAll(), "a\r\n\r\n\r\nb");
+  filterMenuCommand(f.program(), window, FilterMenu::ExtraNewlines);
+  EXPECT_EQ(c->textAll(), "a\r\n\r\n\r\nb");
 }
 
 // With nothing selected a filter takes the whole text; the empty line after the
@@ -364,11 +364,11 @@ TEST_F(RunFilterTest, FilteringTwiceDoesNotGrowTheText) {
       SCOPED_TRACE(QStringLiteral("%1 on %2").arg(int(which)).arg(text).toStdString());
       setText(text);
       // A conversion's question is answered with its first button, OK.
-      FilterMenuCommand(f.program(), window, which);
-      const QString once = c->TextAll();
+      filterMenuCommand(f.program(), window, which);
+      const QString once = c->textAll();
       c->setCaretOffset(0);
-      FilterMenuCommand(f.program(), window, which);
-      EXPECT_EQ(c->TextAll(), once);
+      filterMenuCommand(f.program(), window, which);
+      EXPECT_EQ(c->textAll(), once);
       // A final line end stays final, and none is added where there was none.
       EXPECT_EQ(once.endsWith('\n'), QString(text).endsWith('\n'));
       // No line end is lost either: with nothing else to convert, these give

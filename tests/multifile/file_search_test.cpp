@@ -67,7 +67,7 @@ TEST(FileSearchTest, FindsFilesInEverySubdirectoryWithTheirRealPaths) {
   t.write("Sub/c.txt", "x");
   t.mkdir("Empty");
   CollectingSink sink;
-  const SearchOutcome out = FindFilesInTree(t.dir(), FilePatterns(QStringLiteral("*.url")), sink);
+  const SearchOutcome out = findFilesInTree(t.dir(), FilePatterns(QStringLiteral("*.url")), sink);
   EXPECT_FALSE(out.interrupted);
   // Each directory's files before its subdirectories, subdirectories by name.
   EXPECT_EQ(sink.items, QStringList({t.path("top.url"), t.path("Sub/b.URL"), t.path("Sub/Deeper/A.url")}));
@@ -82,7 +82,7 @@ TEST(FileSearchTest, LinkLoopsEndAndALinkedFileIsListedOnce) {
   ASSERT_TRUE(QFile::link(t.path("a/page.htm"), t.path("alias.htm")));  // a second name
   ASSERT_TRUE(QFile::link(t.path("nowhere.htm"), t.path("dangling.htm")));
   CollectingSink sink;
-  FindFilesInTree(t.dir(), FilePatterns(QStringLiteral("*.htm")), sink);
+  findFilesInTree(t.dir(), FilePatterns(QStringLiteral("*.htm")), sink);
   QStringList sorted = sink.items;
   sorted.sort();
   EXPECT_EQ(sorted, QStringList({t.path("a/b/other.htm"), t.path("a/page.htm")}));
@@ -93,7 +93,7 @@ TEST(FileSearchTest, StartingThroughALinkGivesRealPaths) {
   t.write("real/x.txt", "x");
   ASSERT_TRUE(QFile::link(t.path("real"), t.path("via")));
   CollectingSink sink;
-  FindFilesInTree(t.path("via/"), FilePatterns(QStringLiteral("*.*")), sink);
+  findFilesInTree(t.path("via/"), FilePatterns(QStringLiteral("*.*")), sink);
   EXPECT_EQ(sink.items, QStringList({t.path("real/x.txt")}));
 }
 
@@ -101,10 +101,10 @@ TEST(FileSearchTest, UnreadableDirectoryIsReportedWithItsCount) {
   ScratchTree t;
   CollectingSink sink;
   const SearchOutcome out =
-      FindFilesInTree(t.path("missing"), FilePatterns(QStringLiteral("*.*")), sink);
+      findFilesInTree(t.path("missing"), FilePatterns(QStringLiteral("*.*")), sink);
   ASSERT_EQ(out.unreadable.size(), 1u);
   EXPECT_EQ(sink.items, QStringList({QStringLiteral("One file or directory could not be read")}));
-  EXPECT_EQ(UnreadableItem(3), QStringLiteral("3 files or directories could not be read"));
+  EXPECT_EQ(unreadableItem(3), QStringLiteral("3 files or directories could not be read"));
 }
 
 TEST(FileSearchTest, StopEndsTheWalkWithTheInterruptItem) {
@@ -112,7 +112,7 @@ TEST(FileSearchTest, StopEndsTheWalkWithTheInterruptItem) {
   for (int i = 0; i < 5; ++i) t.write(QStringLiteral("d%1/x.htm").arg(i), "x");
   CollectingSink sink;
   sink.stopAfterFiles = 2;  // two directories, then Stop
-  const SearchOutcome out = FindFilesInTree(t.dir(), FilePatterns(QStringLiteral("*.htm")), sink);
+  const SearchOutcome out = findFilesInTree(t.dir(), FilePatterns(QStringLiteral("*.htm")), sink);
   EXPECT_TRUE(out.interrupted);
   ASSERT_FALSE(sink.items.isEmpty());
   EXPECT_EQ(sink.items.last(), QStringLiteral("May be incomplete; user interrupt"));
@@ -169,7 +169,7 @@ TEST(TextSearchTest, ListsTheMatchingFilesOfOneDirectoryOnly) {
   t.write("sub/d.htm", "target");          // subdirectories are not searched
   t.write("E.HTM", QByteArray(100000, 'x') + "TARGET");
   CollectingSink sink;
-  const SearchOutcome out = FindTextInDirectory(t.dir() + QLatin1Char('/'), FilePatterns(QStringLiteral("*.htm")),
+  const SearchOutcome out = findTextInDirectory(t.dir() + QLatin1Char('/'), FilePatterns(QStringLiteral("*.htm")),
                                                 QStringLiteral("target"), false, sink);
   QStringList sorted = sink.items;
   sorted.sort();
@@ -177,7 +177,7 @@ TEST(TextSearchTest, ListsTheMatchingFilesOfOneDirectoryOnly) {
   EXPECT_EQ(out.matches, 2);
 
   CollectingSink none;
-  FindTextInDirectory(t.dir(), FilePatterns(QStringLiteral("*.htm")), QStringLiteral("absent"), false, none);
+  findTextInDirectory(t.dir(), FilePatterns(QStringLiteral("*.htm")), QStringLiteral("absent"), false, none);
   EXPECT_EQ(none.items, QStringList({QStringLiteral("No matches found")}));
 }
 
@@ -186,7 +186,7 @@ TEST(TextSearchTest, StopAddsTheInterruptItem) {
   for (int i = 0; i < 6; ++i) t.write(QStringLiteral("f%1.htm").arg(i), "target");
   CollectingSink sink;
   sink.stopAfterFiles = 1;
-  const SearchOutcome out = FindTextInDirectory(t.dir(), FilePatterns(QStringLiteral("*.htm")),
+  const SearchOutcome out = findTextInDirectory(t.dir(), FilePatterns(QStringLiteral("*.htm")),
                                                 QStringLiteral("target"), false, sink);
   EXPECT_TRUE(out.interrupted);
   EXPECT_EQ(sink.items.size(), 3);  // two files, then the item
@@ -198,7 +198,7 @@ TEST(TextSearchTest, ALinkedFileIsSearchedOnce) {
   t.write("a.htm", "target");
   ASSERT_TRUE(QFile::link(t.path("a.htm"), t.path("b.htm")));
   CollectingSink sink;
-  FindTextInDirectory(t.dir(), FilePatterns(QStringLiteral("*.*")), QStringLiteral("target"), false, sink);
+  findTextInDirectory(t.dir(), FilePatterns(QStringLiteral("*.*")), QStringLiteral("target"), false, sink);
   EXPECT_EQ(sink.items, QStringList({t.path("a.htm")}));
 }
 

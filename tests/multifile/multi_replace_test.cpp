@@ -66,7 +66,7 @@ TEST(ReplaceTextTest, MatchesLikeTheEditControl) {
   };
   for (const Case& c : cases) {
     QString out = QStringLiteral("<untouched>");
-    const int n = ReplaceAllInText(QString::fromUtf8(c.text), c.options, &out);
+    const int n = replaceAllInText(QString::fromUtf8(c.text), c.options, &out);
     EXPECT_EQ(n, c.count) << c.text;
     if (c.count > 0) EXPECT_EQ(out, QString::fromUtf8(c.result)) << c.text;
     else EXPECT_EQ(out, QStringLiteral("<untouched>"));
@@ -89,19 +89,19 @@ TEST(ReplaceTextTest, KeepsEveryByteOutsideTheReplacements) {
   };
   for (const Case& c : cases) {
     QByteArray out;
-    EXPECT_GT(ReplaceInFileBytes(c.in, c.options, &out), 0) << c.in.toHex().constData();
+    EXPECT_GT(replaceInFileBytes(c.in, c.options, &out), 0) << c.in.toHex().constData();
     EXPECT_EQ(out.toHex(), c.out.toHex());
   }
 }
 
 TEST(ReplaceTextsTest, QuestionsAndReportsWordForWord) {
-  EXPECT_EQ(ReplaceQuestionText(QStringLiteral("a"), QStringLiteral("b"), true),
+  EXPECT_EQ(replaceQuestionText(QStringLiteral("a"), QStringLiteral("b"), true),
             QStringLiteral("The text, \"a\", in all files in the search list will be replaced with \"b\".") +
                 CRLF + CRLF +
                 QStringLiteral("A backup copy, with the suffix, \".BAK\", will be created for each file, in its "
                                "current directory. Existing backups will be overwritten.") +
                 CRLF + CRLF + QStringLiteral("Would you like to continue?"));
-  EXPECT_EQ(ReplaceQuestionText(QStringLiteral("a"), QString(), false),
+  EXPECT_EQ(replaceQuestionText(QStringLiteral("a"), QString(), false),
             QStringLiteral("No replacement text has been selected.") + CRLF + CRLF +
                 QStringLiteral("The text, \"a\", will be replaced with nothing. That is, it will be deleted from "
                                "all files in the search list.") +
@@ -117,22 +117,22 @@ TEST(ReplaceTextsTest, QuestionsAndReportsWordForWord) {
       {2, 1, head + "2 files have been searched." + CRLF + CRLF + "One file has been modified."},
       {12, 10, head + "12 files have been searched." + CRLF + CRLF + "10 files have been modified."},
   };
-  for (const Summary& s : summaries) EXPECT_EQ(ReplaceSummaryText(s.searched, s.modified), s.text);
+  for (const Summary& s : summaries) EXPECT_EQ(replaceSummaryText(s.searched, s.modified), s.text);
 }
 
 TEST(BackupTest, NamesAndConflicts) {
-  EXPECT_EQ(BackupPathFor(QStringLiteral("/w/page.htm")), QStringLiteral("/w/page.BAK"));
-  EXPECT_EQ(BackupPathFor(QStringLiteral("/w.d/README")), QStringLiteral("/w.d/README.BAK"));
-  EXPECT_EQ(BackupPathFor(QStringLiteral("/w/a.b.html")), QStringLiteral("/w/a.b.BAK"));
-  EXPECT_TRUE(IsBackupFile(QStringLiteral("/w/x.bak")));
-  EXPECT_FALSE(IsBackupFile(QStringLiteral("/w.bak/x")));
+  EXPECT_EQ(backupPathFor(QStringLiteral("/w/page.htm")), QStringLiteral("/w/page.BAK"));
+  EXPECT_EQ(backupPathFor(QStringLiteral("/w.d/README")), QStringLiteral("/w.d/README.BAK"));
+  EXPECT_EQ(backupPathFor(QStringLiteral("/w/a.b.html")), QStringLiteral("/w/a.b.BAK"));
+  EXPECT_TRUE(isBackupFile(QStringLiteral("/w/x.bak")));
+  EXPECT_FALSE(isBackupFile(QStringLiteral("/w.bak/x")));
 
-  EXPECT_TRUE(BackupConflictText({QStringLiteral("/w/a.htm"), QStringLiteral("/w/b.htm")}).isEmpty());
-  EXPECT_EQ(BackupConflictText({QStringLiteral("/w/page.htm"), QStringLiteral("/w/page.html")}),
+  EXPECT_TRUE(backupConflictText({QStringLiteral("/w/a.htm"), QStringLiteral("/w/b.htm")}).isEmpty());
+  EXPECT_EQ(backupConflictText({QStringLiteral("/w/page.htm"), QStringLiteral("/w/page.html")}),
             QStringLiteral("Backup copies would overwrite one another or files in the list:") + CRLF + CRLF +
                 QStringLiteral("\"/w/page.htm\" and \"/w/page.html\" would all be backed up as \"/w/page.BAK\".") +
                 CRLF + CRLF + QStringLiteral("Remove these files from the list, or turn off \"Create backups\"."));
-  EXPECT_TRUE(BackupConflictText({QStringLiteral("/w/x.BAK"), QStringLiteral("/w/x.htm")})
+  EXPECT_TRUE(backupConflictText({QStringLiteral("/w/x.BAK"), QStringLiteral("/w/x.htm")})
                   .contains(QStringLiteral("The backup of \"/w/x.htm\" would overwrite \"/w/x.BAK\", which is in the list.")));
 }
 
@@ -144,7 +144,7 @@ class ReplaceRunTest : public ::testing::Test {
 
   ReplaceRunResult run(const QStringList& files, bool backups, const ReplaceOptions& o) {
     ReplaceRunResult r;
-    StartMultiFileReplace(p.program(), files, backups, o, progress, &r);
+    startMultiFileReplace(p.program(), files, backups, o, progress, &r);
     return r;
   }
 };
@@ -216,13 +216,13 @@ TEST_F(ReplaceRunTest, EmptyReplacementDeletesAfterTheNothingQuestion) {
 TEST_F(ReplaceRunTest, EscBetweenFilesStopsWithoutASummary) {
   const QString a = t.write("a.htm", "old");
   const QString b = t.write("b.htm", "old");
-  p->InterruptFlag = true;  // a stale Esc from before is forgotten by Replace
+  p->interruptFlag = true;  // a stale Esc from before is forgotten by Replace
   progress.onFile = [&](int index) {
-    if (index == 0) p->InterruptFlag = true;
+    if (index == 0) p->interruptFlag = true;
   };
   const ReplaceRunResult r = run({a, b}, false, opts("old", "new"));
   EXPECT_TRUE(r.interrupted);
-  EXPECT_FALSE(p->InterruptFlag);
+  EXPECT_FALSE(p->interruptFlag);
   const QStringList m = p.prompter().messages();
   ASSERT_EQ(m.size(), 2);
   EXPECT_EQ(m[1], QStringLiteral("Search interrupted by user."));
@@ -280,9 +280,9 @@ TEST_F(ReplaceRunTest, EmptyListAndEmptyFindTextStopWithTheirMessages) {
   run({}, true, opts("x", "y"));
   run({t.write("a.htm", "x")}, true, opts("", "y"));
   ASSERT_EQ(p.prompter().count(), 2);
-  EXPECT_EQ(p.prompter().shown()[0].text, EmptyListHelpText());
+  EXPECT_EQ(p.prompter().shown()[0].text, emptyListHelpText());
   EXPECT_EQ(p.prompter().shown()[0].title, QStringLiteral("Multiple file replace"));
-  EXPECT_TRUE(EmptyListHelpText().startsWith(QStringLiteral("There are no files in the search list.") + CRLF + CRLF +
+  EXPECT_TRUE(emptyListHelpText().startsWith(QStringLiteral("There are no files in the search list.") + CRLF + CRLF +
                                              QStringLiteral("To transfer files")));
   EXPECT_EQ(p.prompter().shown()[1].text,
             QStringLiteral("There is no text in the \"Find:\" box. There is nothing to replace."));
@@ -338,7 +338,7 @@ TEST(BatchWriterTest, RefusesWhatTheSingleFileWriterRefusesInTheSameWords) {
     if (c.path == locked && !readOnly.ok()) continue;
     SCOPED_TRACE(c.path.toStdString());
     QString single;
-    EXPECT_FALSE(WriteFileAtomically(c.path, "new", &single));
+    EXPECT_FALSE(writeFileAtomically(c.path, "new", &single));
     QString batch;
     bool written = true;
     {

@@ -30,16 +30,16 @@ TEST(SameAsEditorTest, ReplaceAllGivesTheEditControlsText) {
                                  (flags & 2) != 0};
           control.setTextAll(QString::fromUtf8(text));
           control.setCaretOffset(0);
-          control.SearchTarget = o.find;
-          control.SearchReplacement = o.replace;
-          control.SearchTo = 1;
-          control.SearchOrigin = 1;
-          control.SearchCaseSensitive = o.matchCase;
-          control.SearchWholeWordsOnly = o.wholeWord;
-          control.Action(EditAction::ReplaceAll);
+          control.searchTarget = o.find;
+          control.searchReplacement = o.replace;
+          control.searchTo = 1;
+          control.searchOrigin = 1;
+          control.searchCaseSensitive = o.matchCase;
+          control.searchWholeWordsOnly = o.wholeWord;
+          control.action(EditAction::ReplaceAll);
           QString ours = QString::fromUtf8(text);
-          ReplaceAllInText(QString::fromUtf8(text), o, &ours);
-          EXPECT_EQ(ours, control.TextAll())
+          replaceAllInText(QString::fromUtf8(text), o, &ours);
+          EXPECT_EQ(ours, control.textAll())
               << "text \"" << text << "\" find \"" << find << "\" replace \"" << replace << "\" case "
               << o.matchCase << " word " << o.wholeWord;
         }

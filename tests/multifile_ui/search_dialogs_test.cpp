@@ -28,29 +28,29 @@ QStringList items(QListWidget* list) {
 }
 
 // The dialogs as the feature opens them, one of each kind at a time.
-frmFindText* showFindText(EditorFixture& f) {
-  static QPointer<frmFindText> window;
-  return ShowFindTextDialog(f.program(), f.window(), window);
+TextSearchDialog* showFindText(EditorFixture& f) {
+  static QPointer<TextSearchDialog> window;
+  return showFindTextDialog(f.program(), f.window(), window);
 }
 
-frmFindFile* showFindFile(EditorFixture& f) {
-  static QPointer<frmFindFile> window;
-  return ShowFindFileDialog(f.program(), f.window(), window);
+FindFileDialog* showFindFile(EditorFixture& f) {
+  static QPointer<FindFileDialog> window;
+  return showFindFileDialog(f.program(), f.window(), window);
 }
 
 TEST(SearchDialogsTest, FindTextMessagesForNoTextAndNoFiles) {
   EditorFixture f;
   ScratchTree t;
   t.write("a.txt", "x");
-  frmFindText* d = showFindText(f);
+  TextSearchDialog* d = showFindText(f);
   d->browser->setPath(t.dir());
-  d->Command1[0]->click();
+  d->searchButton->click();
   EXPECT_EQ(f.prompter().last().text, QStringLiteral("No search text specified."));
   EXPECT_EQ(f.prompter().last().title, QStringLiteral("No search text"));
   EXPECT_EQ(f.prompter().last().icon, MsgIcon::Critical);
-  EXPECT_EQ(d->lstFiles->count(), 0);
-  d->txtFind->setPlainText(QStringLiteral("x"));
-  d->Command1[0]->click();  // the pattern starts as "*.htm"
+  EXPECT_EQ(d->filesList->count(), 0);
+  d->findEdit->setPlainText(QStringLiteral("x"));
+  d->searchButton->click();  // the pattern starts as "*.htm"
   EXPECT_EQ(f.prompter().last().text, QStringLiteral("No matching files."));
   EXPECT_EQ(f.prompter().last().title, QStringLiteral("File not found"));
   d->close();
@@ -61,30 +61,30 @@ TEST(SearchDialogsTest, FindTextListsMatchesAndOpensThemAtTheFirstOccurrence) {
   ScratchTree t;
   t.write("Page.htm", "<P>Zebra one</P>\r\n<P>zebra two</P>");
   t.write("other.htm", "nothing");
-  frmFindText* d = showFindText(f);
+  TextSearchDialog* d = showFindText(f);
   d->browser->setPath(t.dir());
-  d->txtFind->setPlainText(QStringLiteral("zebra"));
-  d->Command1[0]->click();
-  EXPECT_EQ(items(d->lstFiles), QStringList({t.path("Page.htm")}));  // the real spelling of the path
-  EXPECT_TRUE(d->Command1[0]->isEnabled());
-  EXPECT_FALSE(d->Command1[1]->isEnabled());
+  d->findEdit->setPlainText(QStringLiteral("zebra"));
+  d->searchButton->click();
+  EXPECT_EQ(items(d->filesList), QStringList({t.path("Page.htm")}));  // the real spelling of the path
+  EXPECT_TRUE(d->searchButton->isEnabled());
+  EXPECT_FALSE(d->stopButton->isEnabled());
 
-  d->chkCaseSensitive->setChecked(true);
-  d->txtFind->setPlainText(QStringLiteral("ZEBRA"));
-  d->Command1[0]->click();
-  EXPECT_EQ(items(d->lstFiles), QStringList({QStringLiteral("No matches found")}));
-  d->lstFiles->item(0)->setSelected(true);
-  d->OpenListedFiles();  // a message item opens nothing
+  d->caseSensitiveCheckBox->setChecked(true);
+  d->findEdit->setPlainText(QStringLiteral("ZEBRA"));
+  d->searchButton->click();
+  EXPECT_EQ(items(d->filesList), QStringList({QStringLiteral("No matches found")}));
+  d->filesList->item(0)->setSelected(true);
+  d->openListedFiles();  // a message item opens nothing
   EXPECT_EQ(f.control(), nullptr);
 
-  d->chkCaseSensitive->setChecked(false);
-  d->Command1[0]->click();
-  d->lstFiles->item(0)->setSelected(true);
-  d->cmdOpenFiles->click();
+  d->caseSensitiveCheckBox->setChecked(false);
+  d->searchButton->click();
+  d->filesList->item(0)->setSelected(true);
+  d->openFilesButton->click();
   f.settle();
   ASSERT_NE(f.control(), nullptr);
-  EXPECT_EQ(f.control()->SelTextAll(), QStringLiteral("Zebra"));
-  EXPECT_EQ(f.control()->SelStartOffset(), 3);  // the first one, not the second
+  EXPECT_EQ(f.control()->selTextAll(), QStringLiteral("Zebra"));
+  EXPECT_EQ(f.control()->selStartOffset(), 3);  // the first one, not the second
   EXPECT_FALSE(d->isVisible());
   d->close();
 }
@@ -94,15 +94,15 @@ TEST(SearchDialogsTest, FindFileListsMatchesOfEverySubdirectoryAndSharesTheDirec
   ScratchTree t;
   t.write("sub/a.url", "x");
   t.write("b.htm", "x");
-  frmFindFile* d = showFindFile(f);
+  FindFileDialog* d = showFindFile(f);
   d->browser->setPath(t.dir());
-  d->cmbPattern->setCurrentText(QStringLiteral("*.url"));
-  d->Command1[0]->click();
-  EXPECT_EQ(items(d->lstFiles), QStringList({t.path("sub/a.url")}));
+  d->patternCombo->setCurrentText(QStringLiteral("*.url"));
+  d->searchButton->click();
+  EXPECT_EQ(items(d->filesList), QStringList({t.path("sub/a.url")}));
   d->close();
   QCoreApplication::processEvents();
   // The directory is shared with Find Text.
-  frmFindText* text = showFindText(f);
+  TextSearchDialog* text = showFindText(f);
   EXPECT_EQ(text->browser->path(), t.dir());
   text->close();
 }

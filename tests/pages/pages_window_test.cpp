@@ -18,51 +18,51 @@ namespace {
 
 TEST(PagesInTheMainWindow, ImageAndAnchorButtonsWriteAndRepeat) {
   test::EditorFixture f;
-  f.program().Options.InsertStartTemplate = false;
-  ASSERT_NE(NewDocument(f.program(), &f.window()), nullptr);
+  f.program().options.insertStartTemplate = false;
+  ASSERT_NE(newDocument(f.program(), &f.window()), nullptr);
   f.control()->setTextAll(QStringLiteral("see here"));
   f.control()->setSelection(4, 8);
 
-  f.prompter().onModal<frmTextEntry>([](frmTextEntry& d) {
-    d.Text1->setText(QStringLiteral("top"));
-    d.Command1->click();
+  f.prompter().onModal<TextEntryDialog>([](TextEntryDialog& d) {
+    d.textEdit->setText(QStringLiteral("top"));
+    d.okButton->click();
   });
-  ASSERT_TRUE(f.run(QStringLiteral("cmdAnchor")));
-  EXPECT_EQ(f.control()->TextAll(), "see <A NAME=\"top\">here</A>");
-  EXPECT_EQ(editorState(f.program()).LastCommand.code, LastCommandAnchor);
+  ASSERT_TRUE(f.run(QStringLiteral("Anchor")));
+  EXPECT_EQ(f.control()->textAll(), "see <A NAME=\"top\">here</A>");
+  EXPECT_EQ(editorState(f.program()).lastCommand.code, LastCommandAnchor);
 
   f.control()->setCaretOffset(0);
-  f.prompter().onModal<frmImageEntry>([](frmImageEntry& d) {
-    d.txtURL->setText(QStringLiteral("pic.gif"));
-    d.cmdOK->click();
+  f.prompter().onModal<ImageDialog>([](ImageDialog& d) {
+    d.urlEdit->setText(QStringLiteral("pic.gif"));
+    d.okButton->click();
   });
-  ASSERT_TRUE(f.run(QStringLiteral("cmdImage")));
+  ASSERT_TRUE(f.run(QStringLiteral("Image")));
   const QString tag = QStringLiteral("<IMG SRC=\"pic.gif\">\r\n");
-  EXPECT_TRUE(f.control()->TextAll().startsWith(tag));
-  EXPECT_EQ(editorState(f.program()).LastCommand.code, LastCommandImage);
+  EXPECT_TRUE(f.control()->textAll().startsWith(tag));
+  EXPECT_EQ(editorState(f.program()).lastCommand.code, LastCommandImage);
 
   // Repeat writes the same tag again at the caret.
-  ASSERT_TRUE(f.run(QStringLiteral("mnuCmdRepeat")));
-  EXPECT_TRUE(f.control()->TextAll().startsWith(tag + tag));
+  ASSERT_TRUE(f.run(QStringLiteral("CommandRepeat")));
+  EXPECT_TRUE(f.control()->textAll().startsWith(tag + tag));
 }
 
 TEST(PagesInTheMainWindow, PageCreatorOpensAPageWithoutTheStartTemplate) {
   test::EditorFixture f;
-  ASSERT_TRUE(f.program().Options.InsertStartTemplate);
+  ASSERT_TRUE(f.program().options.insertStartTemplate);
   ASSERT_EQ(f.active(), nullptr);
-  f.prompter().onModal<frmAutoPageCreate>([](frmAutoPageCreate& d) {
-    d.txtHeading1->setText(QStringLiteral("Links"));
-    d.cmdCreatePage->click();
+  f.prompter().onModal<PageCreatorDialog>([](PageCreatorDialog& d) {
+    d.heading1Edit->setText(QStringLiteral("Links"));
+    d.createPageButton->click();
   });
-  ASSERT_TRUE(f.run(QStringLiteral("mnuUrlAutoCreateBrowserPage")));
+  ASSERT_TRUE(f.run(QStringLiteral("PageCreator")));
   ASSERT_NE(f.control(), nullptr);
-  EXPECT_TRUE(f.control()->TextAll().startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n")));
-  EXPECT_TRUE(f.control()->TextAll().endsWith(QStringLiteral("<H1>Links</H1>\r\n</BODY>\r\n</HTML>\r\n")));
-  EXPECT_TRUE(f.program().Options.InsertStartTemplate);
+  EXPECT_TRUE(f.control()->textAll().startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n")));
+  EXPECT_TRUE(f.control()->textAll().endsWith(QStringLiteral("<H1>Links</H1>\r\n</BODY>\r\n</HTML>\r\n")));
+  EXPECT_TRUE(f.program().options.insertStartTemplate);
 
   // The Image Mapper opens from the edit window's menu.
-  f.prompter().onModal<frmQMAP>([](frmQMAP& d) { EXPECT_EQ(d.windowTitle(), "Image Mapper"); });
-  EXPECT_TRUE(f.run(QStringLiteral("mnuImageMap")));
+  f.prompter().onModal<ImageMapDialog>([](ImageMapDialog& d) { EXPECT_EQ(d.windowTitle(), "Image Mapper"); });
+  EXPECT_TRUE(f.run(QStringLiteral("ImageMap")));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace vt {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
+QByteArray readAll(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -28,18 +28,18 @@ TEST(DisplayFile, NamedBesideTheDocumentAndReusedOnceDeleted) {
   QTemporaryDir docs;
   const QString dir = docs.path() + QStringLiteral("/");
   FileNameObject names;
-  const QString first = WriteDisplayFile(tp.program(), names, dir, QStringLiteral("<b>x</b>"), TextEncoding::Utf8);
+  const QString first = writeDisplayFile(tp.program(), names, dir, QStringLiteral("<b>x</b>"), TextEncoding::Utf8);
   EXPECT_EQ(first, dir + QStringLiteral("~ez0000.htm"));
   // Character for character: no line end added.
-  EXPECT_EQ(ReadAll(first), QByteArray("<b>x</b>"));
+  EXPECT_EQ(readAll(first), QByteArray("<b>x</b>"));
   // While the first copy exists a second window's name moves on...
   FileNameObject other;
-  EXPECT_EQ(WriteDisplayFile(tp.program(), other, dir, QStringLiteral("y"), TextEncoding::Utf8),
+  EXPECT_EQ(writeDisplayFile(tp.program(), other, dir, QStringLiteral("y"), TextEncoding::Utf8),
             dir + QStringLiteral("~ez0001.htm"));
   // ...and once it is removed the same name is used again.
-  ASSERT_TRUE(RemoveDisplayFile(first));
-  EXPECT_EQ(WriteDisplayFile(tp.program(), names, dir, QStringLiteral("z"), TextEncoding::Utf8), first);
-  EXPECT_EQ(ReadAll(first), QByteArray("z"));
+  ASSERT_TRUE(removeDisplayFile(first));
+  EXPECT_EQ(writeDisplayFile(tp.program(), names, dir, QStringLiteral("z"), TextEncoding::Utf8), first);
+  EXPECT_EQ(readAll(first), QByteArray("z"));
 }
 
 TEST(DisplayFile, ALinkOfTheNameIsNeverWrittenThrough) {
@@ -55,10 +55,10 @@ TEST(DisplayFile, ALinkOfTheNameIsNeverWrittenThrough) {
   existing.close();
   ASSERT_TRUE(QFile::link(existing.fileName(), dir + QStringLiteral("~ez0001.htm")));
   FileNameObject names;
-  const QString copy = WriteDisplayFile(tp.program(), names, dir, QStringLiteral("text"), TextEncoding::Utf8);
+  const QString copy = writeDisplayFile(tp.program(), names, dir, QStringLiteral("text"), TextEncoding::Utf8);
   EXPECT_EQ(copy, dir + QStringLiteral("~ez0002.htm"));
   EXPECT_FALSE(QFileInfo::exists(target));
-  EXPECT_EQ(ReadAll(existing.fileName()), QByteArray("kept"));
+  EXPECT_EQ(readAll(existing.fileName()), QByteArray("kept"));
   EXPECT_FALSE(QFileInfo(copy).isSymLink());
 }
 
@@ -67,10 +67,10 @@ TEST(DisplayFile, KeepsTheDocumentsEncoding) {
   QTemporaryDir docs;
   FileNameObject names;
   const QString text = QStringLiteral("caf\u00e9");
-  const QString latin = WriteDisplayFile(tp.program(), names, docs.path(), text, TextEncoding::Windows1252);
-  EXPECT_EQ(ReadAll(latin), QByteArray("caf\xe9"));
-  const QString utf8 = WriteDisplayFile(tp.program(), names, docs.path(), text, TextEncoding::Utf8);
-  EXPECT_EQ(ReadAll(utf8), QByteArray("caf\xc3\xa9"));
+  const QString latin = writeDisplayFile(tp.program(), names, docs.path(), text, TextEncoding::Windows1252);
+  EXPECT_EQ(readAll(latin), QByteArray("caf\xe9"));
+  const QString utf8 = writeDisplayFile(tp.program(), names, docs.path(), text, TextEncoding::Utf8);
+  EXPECT_EQ(readAll(utf8), QByteArray("caf\xc3\xa9"));
 }
 
 TEST(DisplayFile, DirectoryAndUrl) {
@@ -82,12 +82,12 @@ TEST(DisplayFile, DirectoryAndUrl) {
   QFile f(page);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
-  EXPECT_EQ(DisplayFileDirectory(tp.program(), page, false), site + QStringLiteral("/"));
-  EXPECT_EQ(DisplayFileDirectory(tp.program(), QStringLiteral("Untitled:1"), true), tp->ProgramDirectory);
+  EXPECT_EQ(displayFileDirectory(tp.program(), page, false), site + QStringLiteral("/"));
+  EXPECT_EQ(displayFileDirectory(tp.program(), QStringLiteral("Untitled:1"), true), tp->programDirectory);
   // A named document whose file is gone has no place for a copy.
-  EXPECT_EQ(DisplayFileDirectory(tp.program(), site + QStringLiteral("/gone.html"), false), QString());
+  EXPECT_EQ(displayFileDirectory(tp.program(), site + QStringLiteral("/gone.html"), false), QString());
 
-  const QString url = DisplayFileUrl(site + QStringLiteral("/~ez0000.htm"));
+  const QString url = displayFileUrl(site + QStringLiteral("/~ez0000.htm"));
   EXPECT_TRUE(url.startsWith(QStringLiteral("file:///")));
   EXPECT_TRUE(url.contains(QStringLiteral("My%20%231%20site")));
   EXPECT_EQ(QUrl(url).toLocalFile(), site + QStringLiteral("/~ez0000.htm"));
@@ -96,7 +96,7 @@ TEST(DisplayFile, DirectoryAndUrl) {
 TEST(TestBrowser, ChoiceIsStoredAtOnce) {
   test::TestProgram tp;
   Program& p = tp.program();
-  p.Browsers = {{QStringLiteral("Firefox"), QStringLiteral("/usr/bin/firefox-esr")},
+  p.browsers = {{QStringLiteral("Firefox"), QStringLiteral("/usr/bin/firefox-esr")},
                 {QStringLiteral("Chromium"), QStringLiteral("/usr/bin/chromium")}};
   struct Case {
     int index;
@@ -111,15 +111,15 @@ TEST(TestBrowser, ChoiceIsStoredAtOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    SelectTestBrowser(p, c.index);
-    EXPECT_EQ(p.SelectedBrowser.name, c.name);
-    EXPECT_EQ(p.SelectedBrowser.path, c.path);
-    EXPECT_EQ(p.SelectedBrowser.programName, c.programName);
-    EXPECT_EQ(p.SelectedBrowser.internal, c.internal);
-    EXPECT_EQ(ReadSetting(p.SettingsPath, QStringLiteral("Tester"), QStringLiteral("TestProgram")), c.stored);
-    EXPECT_EQ(TestButtonTip(p.SelectedBrowser),
+    selectTestBrowser(p, c.index);
+    EXPECT_EQ(p.selectedBrowser.name, c.name);
+    EXPECT_EQ(p.selectedBrowser.path, c.path);
+    EXPECT_EQ(p.selectedBrowser.programName, c.programName);
+    EXPECT_EQ(p.selectedBrowser.internal, c.internal);
+    EXPECT_EQ(readSetting(p.settingsPath, QStringLiteral("Tester"), QStringLiteral("TestProgram")), c.stored);
+    EXPECT_EQ(testButtonTip(p.selectedBrowser),
               QStringLiteral("Preview using ") + c.name + QStringLiteral("; Right button: Select alternate browser"));
-    EXPECT_EQ(TestButtonStatus(p.SelectedBrowser), QStringLiteral("Display the file using ") + c.name);
+    EXPECT_EQ(testButtonStatus(p.selectedBrowser), QStringLiteral("Display the file using ") + c.name);
   }
 }
 
@@ -138,13 +138,13 @@ TEST(TestBrowser, StartedWithTheFileAsOneArgument) {
   s.close();
   s.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const QString file = dir.path() + QStringLiteral("/a b; touch \"$HOME\"/x `id`.htm");
-  ASSERT_TRUE(StartBrowser(script, file));
+  ASSERT_TRUE(startBrowser(script, file));
   QElapsedTimer t;
   t.start();
   while (!QFileInfo::exists(log) && t.elapsed() < 30000) QTest::qWait(20);
-  EXPECT_EQ(ReadAll(log), QByteArray("1\n") + file.toUtf8() + "\n");
-  EXPECT_FALSE(StartBrowser(QStringLiteral("  "), file));
-  EXPECT_FALSE(StartBrowser(dir.path() + QStringLiteral("/missing"), file));
+  EXPECT_EQ(readAll(log), QByteArray("1\n") + file.toUtf8() + "\n");
+  EXPECT_FALSE(startBrowser(QStringLiteral("  "), file));
+  EXPECT_FALSE(startBrowser(dir.path() + QStringLiteral("/missing"), file));
 }
 
 }  // namespace

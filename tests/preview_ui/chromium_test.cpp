@@ -23,10 +23,10 @@ TEST(RealBrowser, ChromiumShowsTheUnsavedText) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("<html><body><p>saved</p></body></html>");
   file.close();
-  frmZideEditor* w = OpenDocument(f.program(), &f.window(), page);
-  w->text1()->setTextAll(QStringLiteral("<html><body><p id=\"t\">unsaved \u00e9dition</p></body></html>"));
+  EditWindow* w = openDocument(f.program(), &f.window(), page);
+  w->editControl()->setTextAll(QStringLiteral("<html><body><p id=\"t\">unsaved \u00e9dition</p></body></html>"));
   f.prompter().answer(MsgResult::No);
-  const std::optional<QString> copy = PrepareTestFile(f.program(), w);
+  const std::optional<QString> copy = prepareTestFile(f.program(), w);
   ASSERT_TRUE(copy);
   EXPECT_EQ(*copy, docs.path() + QStringLiteral("/~ez0000.htm"));
 

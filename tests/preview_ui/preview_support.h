@@ -59,12 +59,12 @@ class FakeBrowser {
 };
 
 // The ~ez copies in a directory.
-inline QStringList DisplayCopies(const QString& dir) {
+inline QStringList displayCopies(const QString& dir) {
   return QDir(dir).entryList({QStringLiteral("~ez*")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // True when a library whose file name contains the text is mapped into this process.
-inline bool Mapped(const QString& part) {
+inline bool mapped(const QString& part) {
   QFile maps(QStringLiteral("/proc/self/maps"));
   if (!maps.open(QIODevice::ReadOnly)) return false;
   return QString::fromLatin1(maps.readAll()).contains(part);

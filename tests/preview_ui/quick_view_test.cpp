@@ -20,46 +20,46 @@ namespace {
 
 // Before the test program's QApplication exists, as in the program's main().
 const bool Prepared = [] {
-  PrepareEmbeddedBrowserStart();
+  prepareEmbeddedBrowserStart();
   return true;
 }();
 
-using test::DisplayCopies;
+using test::displayCopies;
 using test::EditorFixture;
 
 struct Fixture {
   EditorFixture f;
   QTemporaryDir docs;
 
-  bool press(frmZideEditor* w) {
-    return f.window().commands().run(QStringLiteral("cmdQuickView"), Qt::LeftButton, Trigger::Button, w);
+  bool press(EditWindow* w) {
+    return f.window().commands().run(QStringLiteral("QuickView"), Qt::LeftButton, Trigger::Button, w);
   }
   // Switches to the view and waits for the page.
-  bool view(frmZideEditor* w) {
-    QuickViewPage* page = QuickViewOf(w);
-    if (page) return loaded(w, [&] { w->button("cmdQuickView")->click(); });
+  bool view(EditWindow* w) {
+    QuickViewPage* page = quickViewOf(w);
+    if (page) return loaded(w, [&] { w->button("QuickView")->click(); });
     return loaded(w, [&] { press(w); });
   }
   template <class F>
-  bool loaded(frmZideEditor* w, F start) {
+  bool loaded(EditWindow* w, F start) {
     QWidget* view = nullptr;
     std::unique_ptr<QSignalSpy> spy;
-    if (QuickViewPage* page = QuickViewOf(w)) {
+    if (QuickViewPage* page = quickViewOf(w)) {
       view = page->widget();
       spy = std::make_unique<QSignalSpy>(view, SIGNAL(loadFinished(bool)));
     }
     start();
     if (!spy) {
-      QuickViewPage* page = QuickViewOf(w);
+      QuickViewPage* page = quickViewOf(w);
       if (!page) return false;
       spy = std::make_unique<QSignalSpy>(page->widget(), SIGNAL(loadFinished(bool)));
     }
     return spy->count() > 0 || spy->wait(60000);
   }
-  QVariant evaluate(frmZideEditor* w, const QString& script) {
+  QVariant evaluate(EditWindow* w, const QString& script) {
     QVariant result;
     bool done = false;
-    QuickViewOf(w)->evaluate(script, [&](const QVariant& v) {
+    quickViewOf(w)->evaluate(script, [&](const QVariant& v) {
       result = v;
       done = true;
     });
@@ -79,19 +79,19 @@ struct Fixture {
 
 TEST(QuickView, UnsavedTextRendersAndEditingComesBack) {
   Fixture x;
-  frmZideEditor* w = NewDocument(x.f.program(), &x.f.window());
-  w->text1()->setTextAll(QStringLiteral("<b>x</b>"));
+  EditWindow* w = newDocument(x.f.program(), &x.f.window());
+  w->editControl()->setTextAll(QStringLiteral("<b>x</b>"));
   ASSERT_TRUE(x.view(w));
   EXPECT_EQ(w->mode(), WindowMode::Display);
-  EXPECT_EQ(w->button("cmdQuickView")->text(), QStringLiteral("&Edit"));
-  EXPECT_FALSE(w->text1()->isVisibleTo(w));
-  EXPECT_TRUE(QuickViewOf(w)->widget()->isVisibleTo(w));
+  EXPECT_EQ(w->button("QuickView")->text(), QStringLiteral("&Edit"));
+  EXPECT_FALSE(w->editControl()->isVisibleTo(w));
+  EXPECT_TRUE(quickViewOf(w)->widget()->isVisibleTo(w));
   EXPECT_EQ(x.evaluate(w, "document.querySelector('b').textContent").toString(), QStringLiteral("x"));
-  EXPECT_EQ(DisplayCopies(x.f.program().ProgramDirectory), QStringList{QStringLiteral("~ez0000.htm")});
+  EXPECT_EQ(displayCopies(x.f.program().programDirectory), QStringList{QStringLiteral("~ez0000.htm")});
   // The view covers the edit control's place below the button bar.
-  QToolButton* button = w->button("cmdQuickView");
-  EXPECT_GE(QuickViewOf(w)->widget()->y(), button->mapTo(w, QPoint(0, button->height())).y());
-  EXPECT_EQ(QuickViewOf(w)->widget()->width(), w->width());
+  QToolButton* button = w->button("QuickView");
+  EXPECT_GE(quickViewOf(w)->widget()->y(), button->mapTo(w, QPoint(0, button->height())).y());
+  EXPECT_EQ(quickViewOf(w)->widget()->width(), w->width());
 
   // The menus that edit wait while the page shows.
   QStringList disabled;
@@ -99,25 +99,25 @@ TEST(QuickView, UnsavedTextRendersAndEditingComesBack) {
     if (!a->isEnabled()) disabled << a->text();
   EXPECT_EQ(disabled, QStringList({"&Edit", "&Options", "F&ilters", "&ISO", "&Command", "&Special", "&URL",
                                    "O&bjects", "&Publish"}));
-  EXPECT_FALSE(x.f.run(QStringLiteral("mnuFSave")));
+  EXPECT_FALSE(x.f.run(QStringLiteral("Save")));
 
   // The button, now "&Edit", goes back and deletes the copy; the view is kept.
-  QuickViewPage* page = QuickViewOf(w);
-  w->button("cmdQuickView")->click();
+  QuickViewPage* page = quickViewOf(w);
+  w->button("QuickView")->click();
   EXPECT_EQ(w->mode(), WindowMode::Edit);
-  EXPECT_EQ(w->button("cmdQuickView")->text(), QStringLiteral("&Quick View"));
-  EXPECT_TRUE(w->text1()->isVisibleTo(w));
-  EXPECT_TRUE(DisplayCopies(x.f.program().ProgramDirectory).isEmpty());
+  EXPECT_EQ(w->button("QuickView")->text(), QStringLiteral("&Quick View"));
+  EXPECT_TRUE(w->editControl()->isVisibleTo(w));
+  EXPECT_TRUE(displayCopies(x.f.program().programDirectory).isEmpty());
   for (QAction* a : x.f.window().editMenuBar()->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-  EXPECT_EQ(QuickViewOf(w), page);
+  EXPECT_EQ(quickViewOf(w), page);
   EXPECT_TRUE(w->modified());
 
   // Again: the same first free name, the new text.
-  w->text1()->setTextAll(QStringLiteral("<i>y</i>"));
+  w->editControl()->setTextAll(QStringLiteral("<i>y</i>"));
   ASSERT_TRUE(x.view(w));
   EXPECT_EQ(x.evaluate(w, "document.querySelector('i').textContent").toString(), QStringLiteral("y"));
-  EXPECT_EQ(DisplayCopies(x.f.program().ProgramDirectory), QStringList{QStringLiteral("~ez0000.htm")});
-  EXPECT_EQ(QuickViewOf(w), page);
+  EXPECT_EQ(displayCopies(x.f.program().programDirectory), QStringList{QStringLiteral("~ez0000.htm")});
+  EXPECT_EQ(quickViewOf(w), page);
 }
 
 TEST(QuickView, RelativePicturesResolveInADirectoryWithAHash) {
@@ -128,8 +128,8 @@ TEST(QuickView, RelativePicturesResolveInADirectoryWithAHash) {
   QDir().mkpath(site + QStringLiteral("/img"));
   ASSERT_TRUE(picture.save(site + QStringLiteral("/img/dot.png")));
   const QString page = x.write(site, "index.html", "<p>old</p>");
-  frmZideEditor* w = OpenDocument(x.f.program(), &x.f.window(), page);
-  w->text1()->setTextAll(QStringLiteral("<p id=t>new</p><img src=\"img/dot.png\">"));
+  EditWindow* w = openDocument(x.f.program(), &x.f.window(), page);
+  w->editControl()->setTextAll(QStringLiteral("<p id=t>new</p><img src=\"img/dot.png\">"));
   ASSERT_TRUE(x.view(w));
   EXPECT_EQ(x.evaluate(w, "document.getElementById('t').textContent").toString(), QStringLiteral("new"));
   // The picture loads once the page has; wait for it a little.
@@ -142,7 +142,7 @@ TEST(QuickView, RelativePicturesResolveInADirectoryWithAHash) {
     QTest::qWait(50);
   }
   EXPECT_EQ(width.toInt(), 7);
-  EXPECT_EQ(DisplayCopies(site), QStringList{QStringLiteral("~ez0000.htm")});
+  EXPECT_EQ(displayCopies(site), QStringList{QStringLiteral("~ez0000.htm")});
   // Unsaved: the document's file is as it was.
   QFile f(page);
   f.open(QIODevice::ReadOnly);
@@ -152,15 +152,15 @@ TEST(QuickView, RelativePicturesResolveInADirectoryWithAHash) {
   // Closing in view mode leaves no copy behind.
   w->closeWithoutAsking();
   x.f.settle();
-  EXPECT_TRUE(DisplayCopies(site).isEmpty());
+  EXPECT_TRUE(displayCopies(site).isEmpty());
 }
 
 TEST(QuickView, AutosaveSavesANamedDocumentFirst) {
   Fixture x;
-  x.f.program().Options.AutoSaveFlag = true;
+  x.f.program().options.autoSaveFlag = true;
   const QString page = x.write(x.docs.path(), "a.html", "<p>old</p>");
-  frmZideEditor* w = OpenDocument(x.f.program(), &x.f.window(), page);
-  w->text1()->setTextAll(QStringLiteral("<p>saved by the view</p>"));
+  EditWindow* w = openDocument(x.f.program(), &x.f.window(), page);
+  w->editControl()->setTextAll(QStringLiteral("<p>saved by the view</p>"));
   ASSERT_TRUE(x.view(w));
   QFile f(page);
   f.open(QIODevice::ReadOnly);
@@ -168,9 +168,9 @@ TEST(QuickView, AutosaveSavesANamedDocumentFirst) {
   EXPECT_FALSE(w->modified());
 
   // A named document whose file has gone cannot have a copy beside it.
-  w->button("cmdQuickView")->click();
+  w->button("QuickView")->click();
   QFile::remove(page);
-  x.f.program().Options.AutoSaveFlag = false;
+  x.f.program().options.autoSaveFlag = false;
   x.f.prompter().clear();
   x.press(w);
   EXPECT_EQ(x.f.prompter().messages(),
@@ -189,11 +189,11 @@ namespace {
 // With the internal viewer as the test browser, the test button shows the page in place.
 TEST(QuickView, TheTestButtonUsesItForTheInternalViewer) {
   Fixture x;
-  ASSERT_TRUE(x.f.program().SelectedBrowser.internal);
-  frmZideEditor* w = NewDocument(x.f.program(), &x.f.window());
-  w->text1()->setTextAll(QStringLiteral("<u>z</u>"));
+  ASSERT_TRUE(x.f.program().selectedBrowser.internal);
+  EditWindow* w = newDocument(x.f.program(), &x.f.window());
+  w->editControl()->setTextAll(QStringLiteral("<u>z</u>"));
   ASSERT_TRUE(x.loaded(w, [&] {
-    x.f.window().commands().run(QStringLiteral("cmdTest"), Qt::LeftButton, Trigger::Button, w);
+    x.f.window().commands().run(QStringLiteral("TestButton"), Qt::LeftButton, Trigger::Button, w);
   }));
   EXPECT_EQ(w->mode(), WindowMode::Display);
   EXPECT_EQ(x.evaluate(w, "document.querySelector('u').textContent").toString(), QStringLiteral("z"));

@@ -19,7 +19,7 @@
 namespace vt {
 namespace {
 
-using test::DisplayCopies;
+using test::displayCopies;
 using test::EditorFixture;
 using test::FakeBrowser;
 
@@ -32,11 +32,11 @@ struct Fixture {
 
   // The fake browser as the settings file names it, read back as at start.
   void registerInSettings() {
-    const QString ini = f.program().SettingsPath;
-    WriteSetting(ini, "Browsers", "Number", "1");
-    WriteSetting(ini, "Browsers", "Browser1", "Fake," + browser.program());
-    WriteSetting(ini, "Tester", "TestProgram", "Fake," + browser.program());
-    LoadAllSettings(f.program());
+    const QString ini = f.program().settingsPath;
+    writeSetting(ini, "Browsers", "Number", "1");
+    writeSetting(ini, "Browsers", "Browser1", "Fake," + browser.program());
+    writeSetting(ini, "Tester", "TestProgram", "Fake," + browser.program());
+    loadAllSettings(f.program());
   }
   QString writeDocument(const QString& name, const QByteArray& bytes) {
     const QString path = docs.path() + QLatin1Char('/') + name;
@@ -45,13 +45,13 @@ struct Fixture {
     file.write(bytes);
     return path;
   }
-  bool press(frmZideEditor* w, Qt::MouseButton button = Qt::LeftButton) {
-    return f.window().commands().run(QStringLiteral("cmdTest"), button, Trigger::Button, w);
+  bool press(EditWindow* w, Qt::MouseButton button = Qt::LeftButton) {
+    return f.window().commands().run(QStringLiteral("TestButton"), button, Trigger::Button, w);
   }
   // A named document with unsaved changes.
-  frmZideEditor* modifiedDocument() {
-    frmZideEditor* w = OpenDocument(f.program(), &f.window(), writeDocument("page.html", "<p>saved</p>"));
-    w->text1()->setTextAll(QStringLiteral("<p>unsaved</p>"));
+  EditWindow* modifiedDocument() {
+    EditWindow* w = openDocument(f.program(), &f.window(), writeDocument("page.html", "<p>saved</p>"));
+    w->editControl()->setTextAll(QStringLiteral("<p>unsaved</p>"));
     EXPECT_TRUE(w->modified());
     return w;
   }
@@ -59,18 +59,18 @@ struct Fixture {
 
 TEST(TestButton, StartUpLoadsNeitherWebEngineNorMultimedia) {
   Fixture x;
-  NewDocument(x.f.program(), &x.f.window());
+  newDocument(x.f.program(), &x.f.window());
   x.f.settle();
-  EXPECT_FALSE(test::Mapped(QStringLiteral("libQt6WebEngine")));
-  EXPECT_FALSE(test::Mapped(QStringLiteral("libQt6Multimedia")));
+  EXPECT_FALSE(test::mapped(QStringLiteral("libQt6WebEngine")));
+  EXPECT_FALSE(test::mapped(QStringLiteral("libQt6Multimedia")));
 }
 
 TEST(TestButton, AnsweringNoShowsTheUnsavedTextBesideTheDocument) {
   Fixture x;
   x.registerInSettings();
-  EXPECT_EQ(x.f.program().SelectedBrowser.programName, QStringLiteral("FAKE BROWSER"));
-  frmZideEditor* w = x.modifiedDocument();
-  EXPECT_EQ(w->button("cmdTest")->toolTip(),
+  EXPECT_EQ(x.f.program().selectedBrowser.programName, QStringLiteral("FAKE BROWSER"));
+  EditWindow* w = x.modifiedDocument();
+  EXPECT_EQ(w->button("TestButton")->toolTip(),
             QStringLiteral("Preview using Fake; Right button: Select alternate browser"));
   x.f.prompter().answer(MsgResult::No);
   ASSERT_TRUE(x.press(w));
@@ -87,12 +87,12 @@ TEST(TestButton, AnsweringNoShowsTheUnsavedTextBesideTheDocument) {
 
   // A second test replaces the copy under the same name.
   QFile::remove(x.browser.logPath());
-  w->text1()->setTextAll(QStringLiteral("<p>again</p>"));
+  w->editControl()->setTextAll(QStringLiteral("<p>again</p>"));
   x.f.prompter().answer(MsgResult::No);
   x.press(w);
   EXPECT_EQ(x.browser.waitForArguments(), QStringList({"1", copy}));
   EXPECT_EQ(x.browser.shown(), QByteArray("<p>again</p>"));
-  EXPECT_EQ(DisplayCopies(x.docs.path()), QStringList{QStringLiteral("~ez0000.htm")});
+  EXPECT_EQ(displayCopies(x.docs.path()), QStringList{QStringLiteral("~ez0000.htm")});
 
   // Yes saves and shows the document itself; the copy goes when the window closes.
   QFile::remove(x.browser.logPath());
@@ -102,34 +102,34 @@ TEST(TestButton, AnsweringNoShowsTheUnsavedTextBesideTheDocument) {
   EXPECT_FALSE(w->modified());
   w->closeWithoutAsking();
   x.f.settle();
-  EXPECT_TRUE(DisplayCopies(x.docs.path()).isEmpty());
+  EXPECT_TRUE(displayCopies(x.docs.path()).isEmpty());
 }
 
 TEST(TestButton, CancelAndEmptyDocumentsStartNothing) {
   Fixture x;
   x.registerInSettings();
-  frmZideEditor* w = x.modifiedDocument();
+  EditWindow* w = x.modifiedDocument();
   x.f.prompter().answer(MsgResult::Cancel);
   x.press(w);
-  EXPECT_TRUE(DisplayCopies(x.docs.path()).isEmpty());
+  EXPECT_TRUE(displayCopies(x.docs.path()).isEmpty());
 
   // Blanks, tabs and line breaks only.
-  frmZideEditor* empty = NewDocument(x.f.program(), &x.f.window());
-  empty->text1()->setTextAll(QStringLiteral(" \t\r\n  \r\n"));
+  EditWindow* empty = newDocument(x.f.program(), &x.f.window());
+  empty->editControl()->setTextAll(QStringLiteral(" \t\r\n  \r\n"));
   x.f.prompter().clear();
   x.press(empty);
   EXPECT_EQ(x.f.prompter().messages(), QStringList{QStringLiteral("Edit window is empty. There is nothing to test.")});
   EXPECT_EQ(x.f.prompter().last().title, QStringLiteral("Veltrane Pro"));
-  EXPECT_TRUE(DisplayCopies(x.f.program().ProgramDirectory).isEmpty());
+  EXPECT_TRUE(displayCopies(x.f.program().programDirectory).isEmpty());
 
   // Autosave on: an untitled document asks for a name; cancelling leaves no copy.
-  x.f.program().Options.AutoSaveFlag = true;
-  empty->text1()->setTextAll(QStringLiteral("<p>new</p>"));
+  x.f.program().options.autoSaveFlag = true;
+  empty->editControl()->setTextAll(QStringLiteral("<p>new</p>"));
   x.f.prompter().clear();
   x.press(empty);
   ASSERT_EQ(x.f.prompter().count(), 1);
   EXPECT_EQ(x.f.prompter().last().kind, test::Shown::SaveFile);
-  EXPECT_TRUE(DisplayCopies(x.f.program().ProgramDirectory).isEmpty());
+  EXPECT_TRUE(displayCopies(x.f.program().programDirectory).isEmpty());
 
   QTest::qWait(300);
   EXPECT_FALSE(QFileInfo::exists(x.browser.logPath()));
@@ -138,11 +138,11 @@ TEST(TestButton, CancelAndEmptyDocumentsStartNothing) {
 TEST(TestButton, AnUntitledDocumentIsCopiedToTheProgramDirectory) {
   Fixture x;
   x.registerInSettings();
-  frmZideEditor* w = NewDocument(x.f.program(), &x.f.window());
-  w->text1()->setTextAll(QStringLiteral("<b>draft</b>"));
+  EditWindow* w = newDocument(x.f.program(), &x.f.window());
+  w->editControl()->setTextAll(QStringLiteral("<b>draft</b>"));
   x.f.prompter().answer(MsgResult::No);
   x.press(w);
-  const QString copy = x.f.program().ProgramDirectory + QStringLiteral("~ez0000.htm");
+  const QString copy = x.f.program().programDirectory + QStringLiteral("~ez0000.htm");
   EXPECT_EQ(x.browser.waitForArguments(), QStringList({"1", copy}));
   EXPECT_EQ(x.browser.shown(), QByteArray("<b>draft</b>"));
 }
@@ -166,36 +166,36 @@ TEST(TestButton, DefaultBrowserFromTheDesktopAndThePopUp) {
   mime.write("[Default Applications]\ntext/html=fake-browser.desktop\n");
   mime.close();
   x.f.program().setRegistry(std::make_unique<XdgRegistry>());
-  LoadAllSettings(x.f.program());
+  loadAllSettings(x.f.program());
   qputenv("XDG_DATA_HOME", oldData);
   qputenv("XDG_CONFIG_HOME", oldConfig);
-  ASSERT_EQ(x.f.program().Browsers.size(), 1);
-  EXPECT_EQ(x.f.program().SelectedBrowser.path, x.browser.program());
+  ASSERT_EQ(x.f.program().browsers.size(), 1);
+  EXPECT_EQ(x.f.program().selectedBrowser.path, x.browser.program());
 
   QStringList offered;
   x.f.program().state<PreviewState>().chooseBrowser = [&offered](const QStringList& entries) {
     offered = entries;
     return std::optional<int>(0);
   };
-  frmZideEditor* w = OpenDocument(x.f.program(), &x.f.window(), x.writeDocument("index.html", "<p>kept</p>"));
+  EditWindow* w = openDocument(x.f.program(), &x.f.window(), x.writeDocument("index.html", "<p>kept</p>"));
   x.press(w, Qt::RightButton);
   EXPECT_EQ(offered, QStringList{QStringLiteral("Fake browser")});
   // Not modified: the document's own file, no question.
   EXPECT_EQ(x.browser.waitForArguments(), QStringList({"1", x.docs.path() + QStringLiteral("/index.html")}));
   EXPECT_EQ(x.f.prompter().count(), 0);
-  EXPECT_EQ(ReadSetting(x.f.program().SettingsPath, "Tester", "TestProgram"),
+  EXPECT_EQ(readSetting(x.f.program().settingsPath, "Tester", "TestProgram"),
             QStringLiteral("Fake browser,") + x.browser.program());
 }
 
 TEST(TestButton, NoBrowsersOffersThePlaceholderAndAsksForOne) {
   Fixture x;
-  ASSERT_TRUE(x.f.program().Browsers.isEmpty());
+  ASSERT_TRUE(x.f.program().browsers.isEmpty());
   int dialogs = 0;
   x.f.program().state<PreviewState>().browsersDialog = [&dialogs] { ++dialogs; };
-  frmZideEditor* w = OpenDocument(x.f.program(), &x.f.window(), x.writeDocument("a.html", "<p>a</p>"));
+  EditWindow* w = openDocument(x.f.program(), &x.f.window(), x.writeDocument("a.html", "<p>a</p>"));
   // No browser known at all: the internal viewer is selected; leave it off here
   // so the questions of the external test show.
-  x.f.program().SelectedBrowser = {};
+  x.f.program().selectedBrowser = {};
   QStringList offered;
   x.f.program().state<PreviewState>().chooseBrowser = [&offered](const QStringList& entries) {
     offered = entries;
@@ -220,16 +220,16 @@ TEST(TestButton, NoBrowsersOffersThePlaceholderAndAsksForOne) {
 TEST(BrowsersDialog, AddRenameRemoveClose) {
   Fixture x;
   Program& p = x.f.program();
-  frmBrowsers d(p, &x.f.window());
+  BrowsersDialog d(p, &x.f.window());
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Browser list"));
-  EXPECT_EQ(d.lblInstructions->text(),
+  EXPECT_EQ(d.instructionsLabel->text(),
             QStringLiteral("Use the \"Add browser...\" button to select one or more browsers which you want to use for "
                            "previewing (testing) your files while you are working on them. To rename a browser which "
                            "has already been added, double-click on its name. Note: The browsers marked with an "
                            "asterisk \"*\" have been added automatically by the system."));
   x.f.prompter().answer(x.browser.program());
   x.f.prompter().answer(QStringLiteral("  Fake  "));
-  d.cmdAddBrowser->click();
+  d.addBrowserButton->click();
   EXPECT_EQ(x.f.prompter().shown()[0].title, QStringLiteral("Select a browser to use as an HTML test program"));
   EXPECT_EQ(x.f.prompter().shown()[0].file.filter, QStringLiteral("Programs (*)|*|All Files (*.*)|*.*"));
   EXPECT_EQ(x.f.prompter().shown()[1].text, QStringLiteral("Enter an identifying name for this browser"));
@@ -237,39 +237,39 @@ TEST(BrowsersDialog, AddRenameRemoveClose) {
   // An empty name adds nothing.
   x.f.prompter().answer(QStringLiteral("/usr/bin/chromium"));
   x.f.prompter().answer(QStringLiteral("   "));
-  d.cmdAddBrowser->click();
+  d.addBrowserButton->click();
   x.f.prompter().answer(QStringLiteral("/usr/bin/chromium"));
   x.f.prompter().answer(QStringLiteral("Chromium"));
-  d.cmdAddBrowser->click();
-  ASSERT_EQ(d.lstBrowserNames->count(), 2);
+  d.addBrowserButton->click();
+  ASSERT_EQ(d.browserNamesList->count(), 2);
   // The lists move together.
-  d.lstBrowserPaths->setCurrentRow(1);
-  EXPECT_EQ(d.lstBrowserNames->currentRow(), 1);
+  d.browserPathsList->setCurrentRow(1);
+  EXPECT_EQ(d.browserNamesList->currentRow(), 1);
   x.f.prompter().answer(QStringLiteral("Chrome"));
   d.renameBrowser(1);
   EXPECT_EQ(x.f.prompter().last().text, QStringLiteral("Enter a new name for this browser"));
-  EXPECT_EQ(d.lstBrowserNames->item(1)->text(), QStringLiteral("Chrome"));
-  d.lstBrowserNames->setCurrentRow(0);
-  d.cmdClose->click();
-  ASSERT_EQ(p.Browsers.size(), 2);
-  EXPECT_EQ(p.Browsers[1].name, QStringLiteral("Chrome"));
-  EXPECT_EQ(p.Browsers[1].path, QStringLiteral("/usr/bin/chromium"));
-  EXPECT_EQ(p.SelectedBrowser.name, QStringLiteral("Fake"));
-  EXPECT_EQ(p.SelectedBrowser.path, x.browser.program());
+  EXPECT_EQ(d.browserNamesList->item(1)->text(), QStringLiteral("Chrome"));
+  d.browserNamesList->setCurrentRow(0);
+  d.closeButton->click();
+  ASSERT_EQ(p.browsers.size(), 2);
+  EXPECT_EQ(p.browsers[1].name, QStringLiteral("Chrome"));
+  EXPECT_EQ(p.browsers[1].path, QStringLiteral("/usr/bin/chromium"));
+  EXPECT_EQ(p.selectedBrowser.name, QStringLiteral("Fake"));
+  EXPECT_EQ(p.selectedBrowser.path, x.browser.program());
 
   // Emptied: the message, the list empty.
-  frmBrowsers again(p, &x.f.window());
-  again.lstBrowserNames->setCurrentRow(0);
-  again.cmdRemove->click();
-  again.lstBrowserNames->setCurrentRow(0);
-  again.cmdRemove->click();
-  EXPECT_EQ(again.lstBrowserPaths->count(), 0);
+  BrowsersDialog again(p, &x.f.window());
+  again.browserNamesList->setCurrentRow(0);
+  again.removeButton->click();
+  again.browserNamesList->setCurrentRow(0);
+  again.removeButton->click();
+  EXPECT_EQ(again.browserPathsList->count(), 0);
   x.f.prompter().clear();
-  again.cmdClose->click();
+  again.closeButton->click();
   EXPECT_EQ(x.f.prompter().messages(),
             QStringList{QStringLiteral("No browsers have been selected. You will need to select at least one browser "
                                        "before you can test your work.")});
-  EXPECT_TRUE(p.Browsers.isEmpty());
+  EXPECT_TRUE(p.browsers.isEmpty());
 }
 
 // The program itself, started as users start it: no web engine, no multimedia.

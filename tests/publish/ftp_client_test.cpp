@@ -184,9 +184,9 @@ TEST_P(OnEveryServer, HiddenFilesAreSeenWhetherTheServerListsThemOrNot) {
   do text += client.readListing(512, &count);
   while (count > 0);
   client.closeListing();
-  EXPECT_EQ(ParseSiteListing(text, false).entries,
+  EXPECT_EQ(parseSiteListing(text, false).entries,
             (QVector<SiteEntry>{{".htaccess", SiteEntryKind::File}, {"index.html", SiteEntryKind::File}}));
-  EXPECT_EQ(ParseSiteListing(text, true).entries, (QVector<SiteEntry>{{"index.html", SiteEntryKind::File}}));
+  EXPECT_EQ(parseSiteListing(text, true).entries, (QVector<SiteEntry>{{"index.html", SiteEntryKind::File}}));
 }
 
 TEST_P(OnEveryServer, NamesArriveAsWrittenAndLineBreaksAreRefused) {
@@ -340,7 +340,7 @@ TEST_F(FtpClientTest, ListingsWithEitherLineEndReadAlike) {
     // Every line ends in CR LF whatever the server sent.
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));
     EXPECT_EQ(text.count("\r\n"), 4) << text.constData();
-    seen[lf] = ParseSiteListing(text, true).entries;
+    seen[lf] = parseSiteListing(text, true).entries;
   }
   const QVector<SiteEntry> expected{{"images", SiteEntryKind::Directory}, {"index.html", SiteEntryKind::File}};
   EXPECT_EQ(seen[0], expected);
@@ -499,8 +499,8 @@ TEST(LineEnds, EachBecomesCrLfOnceAcrossPieces) {
     // and its LF at the start of the next are still one line end.
     for (qsizetype cut = 0; cut <= c.text.size(); ++cut) {
       bool cr = false;
-      QByteArray out = WithCrLfLineEnds(QByteArrayView(c.text).first(cut), &cr);
-      out += WithCrLfLineEnds(QByteArrayView(c.text).sliced(cut), &cr);
+      QByteArray out = withCrLfLineEnds(QByteArrayView(c.text).first(cut), &cr);
+      out += withCrLfLineEnds(QByteArrayView(c.text).sliced(cut), &cr);
       EXPECT_EQ(out, c.crlf) << c.text.toStdString() << " cut at " << cut;
     }
   }

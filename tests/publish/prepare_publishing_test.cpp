@@ -51,7 +51,7 @@ void defineOneSite(TestProgram& t) {
   SiteDefinition s;
   s.name = "Mine";
   t->state<PublishState>().sites = {s};
-  ASSERT_TRUE(WriteSites(t.program()));
+  ASSERT_TRUE(writeSites(t.program()));
 }
 
 TEST(PreparePublishing, FirstTimeWebRootQuestion) {
@@ -64,22 +64,22 @@ TEST(PreparePublishing, FirstTimeWebRootQuestion) {
                {MsgResult::Yes, true, "chooseWebRoot"}};
   for (const Case& c : cases) {
     TestProgram t;
-    t->Options.WebRoot = DefaultWebRoot();
-    t->Options.WebRootQuery.clear();
+    t->options.webRoot = defaultWebRoot();
+    t->options.webRootQuery.clear();
     defineOneSite(t);
     Record r;
     r.chosenRoot = t.home().dir() + "Pages";
     t.prompter().answer(c.answer);
-    EXPECT_EQ(PreparePublishing(t.program(), r.steps()), c.result);
+    EXPECT_EQ(preparePublishing(t.program(), r.steps()), c.result);
     ASSERT_GE(t.prompter().count(), 1);
     EXPECT_EQ(t.prompter().shown()[0].text, WebRootQuestion + QDir::homePath() + "/WebRoot.");
     EXPECT_EQ(t.prompter().shown()[0].title, "Veltrane Pro");
     EXPECT_EQ(t.prompter().shown()[0].buttons, MsgButtons::YesNoCancel);
-    const QString stored = ReadSetting(t->SettingsPath, "Publish Options", "WebRootQuery");
+    const QString stored = readSetting(t->settingsPath, "Publish Options", "WebRootQuery");
     EXPECT_EQ(stored, c.answer == MsgResult::Cancel ? "" : "Done");
     if (c.call) {
-      EXPECT_EQ(r.calls, QStringList{"chooseWebRoot " + DefaultWebRoot()});
-      EXPECT_EQ(t->Options.WebRoot, t.home().dir() + "Pages/");
+      EXPECT_EQ(r.calls, QStringList{"chooseWebRoot " + defaultWebRoot()});
+      EXPECT_EQ(t->options.webRoot, t.home().dir() + "Pages/");
     } else {
       EXPECT_TRUE(r.calls.isEmpty());
     }
@@ -87,13 +87,13 @@ TEST(PreparePublishing, FirstTimeWebRootQuestion) {
 
   // A web root of one's own: no question, the query is simply answered.
   TestProgram t;
-  t->Options.WebRoot = t.home().dir();
-  t->Options.WebRootQuery.clear();
+  t->options.webRoot = t.home().dir();
+  t->options.webRootQuery.clear();
   defineOneSite(t);
   Record r;
-  EXPECT_TRUE(PreparePublishing(t.program(), r.steps()));
+  EXPECT_TRUE(preparePublishing(t.program(), r.steps()));
   EXPECT_EQ(t.prompter().count(), 0);
-  EXPECT_EQ(t->Options.WebRootQuery, "Done");
+  EXPECT_EQ(t->options.webRootQuery, "Done");
 }
 
 TEST(PreparePublishing, UnsavedDocument) {
@@ -115,15 +115,15 @@ TEST(PreparePublishing, UnsavedDocument) {
   };
   for (const Case& c : cases) {
     TestProgram t;
-    t->Options.WebRootQuery = "Done";
-    t->Options.AutoSaveFlag = c.autosave;
+    t->options.webRootQuery = "Done";
+    t->options.autoSaveFlag = c.autosave;
     defineOneSite(t);
     Record r;
     r.hasDocument = r.needsSaving = true;
     r.untitled = c.untitled;
     r.saveWorks = c.saveWorks;
     if (c.answer) t.prompter().answer(*c.answer);
-    EXPECT_EQ(PreparePublishing(t.program(), r.steps()), c.result);
+    EXPECT_EQ(preparePublishing(t.program(), r.steps()), c.result);
     EXPECT_EQ(r.calls, c.calls);
     EXPECT_EQ(t.prompter().messages(), c.answer ? QStringList{SavedQuestion} : QStringList{});
   }
@@ -137,10 +137,10 @@ TEST(PreparePublishing, OfferToDefineSites) {
   } cases[] = {{MsgResult::Cancel, false, {}}, {MsgResult::No, true, {}}, {MsgResult::Yes, true, {"defineSites"}}};
   for (const Case& c : cases) {
     TestProgram t;
-    t->Options.WebRootQuery = "Done";
+    t->options.webRootQuery = "Done";
     Record r;
     t.prompter().answer(c.answer);
-    EXPECT_EQ(PreparePublishing(t.program(), r.steps()), c.result);
+    EXPECT_EQ(preparePublishing(t.program(), r.steps()), c.result);
     EXPECT_EQ(t.prompter().messages(), QStringList{SitesQuestion});
     EXPECT_EQ(r.calls, c.calls);
     EXPECT_EQ(t.home().readFile("sites.def").size(), SiteRecordSize);

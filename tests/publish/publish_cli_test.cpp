@@ -33,7 +33,7 @@ class PublishCliTest : public ::testing::Test {
     server->makeDirectory("www");
     webRoot = t.home().dir() + "Web Root/";
     QDir().mkpath(webRoot + "Docs/img");
-    ASSERT_TRUE(WriteSetting(t->SettingsPath, "Publish Options", "WebRoot", webRoot));
+    ASSERT_TRUE(writeSetting(t->settingsPath, "Publish Options", "WebRoot", webRoot));
   }
   void defineSite(const QString& password, bool save) {
     SiteDefinition site;
@@ -44,7 +44,7 @@ class PublishCliTest : public ::testing::Test {
     site.savePassword = save;
     site.webRoot = "www";
     t->state<PublishState>().sites = {site};
-    ASSERT_TRUE(WriteSites(t.program()));
+    ASSERT_TRUE(writeSites(t.program()));
   }
   QString write(const QString& relative, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(webRoot + relative).absolutePath());
@@ -60,7 +60,7 @@ class PublishCliTest : public ::testing::Test {
     QBuffer err(&errors);
     errors.clear();
     err.open(QIODevice::WriteOnly);
-    return RunPublishCommandLine(QStringList{"--publish"} + args, t.home().dir(), in, err).value_or(-1);
+    return runPublishCommandLine(QStringList{"--publish"} + args, t.home().dir(), in, err).value_or(-1);
   }
 
   std::unique_ptr<FtpTestServer> server;
@@ -82,7 +82,7 @@ QStringList deadLinks(const FtpTestServer& server, const QString& pageRemote) {
   QStringList dead;
   const QString text = QString::fromUtf8(server.read(pageRemote));
   const QString pageDir = QFileInfo(pageRemote).path() + "/";
-  for (QString link : FindAttributeReferences(text)) {
+  for (QString link : findAttributeReferences(text)) {
     link = link.section('#', 0, 0).section('?', 0, 0);
     if (link.contains(':') || link.isEmpty()) continue;
     const QString target = link.startsWith('/') ? "www" + link : QDir::cleanPath(pageDir + link);
@@ -116,7 +116,7 @@ TEST_F(PublishCliTest, AMixedCaseSiteArrivesByteForByteWithEveryLinkWorking) {
   EXPECT_TRUE(errors.endsWith("3 file(s) published to Local test\n")) << errors.constData();
 
   // Lower case names, and the references in the published pages with them.
-  ASSERT_TRUE(WriteSetting(t->SettingsPath, "Publish Options", "ForceLowerCase", "True"));
+  ASSERT_TRUE(writeSetting(t->settingsPath, "Publish Options", "ForceLowerCase", "True"));
   EXPECT_EQ(run({"Local test", page, "--with-references"}), 0) << errors.constData();
   const QByteArray lowered = "<HTML><BODY>\r\n<IMG SRC=\"img/logo.png\">\r\n"
                              "<A HREF=\"/docs/sub/page2.html#Top\">two</A>\r\n"
@@ -219,7 +219,7 @@ TEST_F(PublishCliTest, FailuresGiveTheirExitCodesAndReasons) {
   SiteDefinition site = t->state<PublishState>().sites.first();
   site.webRoot = "no/such/root";
   t->state<PublishState>().sites = {site};
-  ASSERT_TRUE(WriteSites(t.program()));
+  ASSERT_TRUE(writeSites(t.program()));
   EXPECT_EQ(run({"Local test", page}), 1);
   EXPECT_TRUE(errors.contains("Error during transfer\np.htm: Cannot make directory no/such/root/Docs: 550 "))
       << errors.constData();
@@ -259,13 +259,13 @@ TEST_F(PublishCliTest, ASelfSignedServerIsUsedOnlyOnceItsKeyIsTrusted) {
   EXPECT_EQ(run({"Local test", page, "--trust-fingerprint", server->certificatePin()}), 0) << errors.constData();
   EXPECT_EQ(server->read("www/Docs/p.htm"), QByteArray("over TLS\r\n"));
   // Kept for the site, in a file only its owner reads.
-  EXPECT_EQ(TrustedKeyFor(t.program(), "Local test", server->address()), server->certificatePin());
-  EXPECT_EQ(QFileInfo(SiteSettingsPath(t.program())).permissions(),
+  EXPECT_EQ(trustedKeyFor(t.program(), "Local test", server->address()), server->certificatePin());
+  EXPECT_EQ(QFileInfo(siteSettingsPath(t.program())).permissions(),
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
   EXPECT_EQ(run({"Local test", page}), 0) << errors.constData();
 
   // Another key at that address is refused with a warning, never taken.
-  ASSERT_TRUE(SetTrustedKey(t.program(), "Local test", server->address(),
+  ASSERT_TRUE(setTrustedKey(t.program(), "Local test", server->address(),
                             "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="));
   EXPECT_EQ(run({"Local test", page}), 1);
   EXPECT_TRUE(errors.contains("not the key trusted for this site")) << errors.constData();

@@ -37,7 +37,7 @@ TEST(RemotePathFor, FollowsTheWebRootAndTheOptions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.local);
-    EXPECT_EQ(RemotePathFor(c.local, Root, c.prefix, c.lower, c.full), QString(c.remote));
+    EXPECT_EQ(remotePathFor(c.local, Root, c.prefix, c.lower, c.full), QString(c.remote));
   }
 }
 
@@ -66,14 +66,14 @@ TEST(ResolveReference, LocalFilesOnly) {
       {"C:/Pics/y.jpg", nullptr},
       {"file:///C:/Pics/y.jpg", nullptr},
       {"", nullptr},
-      // Paths out of the web root resolve; ReferenceRefusal keeps them home.
+      // Paths out of the web root resolve; referenceRefusal keeps them home.
       {"../../../etc/passwd", "/home/etc/passwd"},
       {"img/../../../x.gif", "/home/ann/x.gif"},
       {"file:///etc/hostname", "/etc/hostname"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reference);
-    const std::optional<QString> got = ResolveReference(c.reference, page, Root);
+    const std::optional<QString> got = resolveReference(c.reference, page, Root);
     if (c.resolved)
       EXPECT_EQ(got.value_or("<none>"), QString(c.resolved));
     else
@@ -91,7 +91,7 @@ TEST(FindReferencedFiles, AttributesOfInterestInDiscoveryOrderOnce) {
       "<!-- <img src=\"commented.gif\"> -->\r\n"
       "<p>src=\"text.gif\" is text</p><a name=\"x\" title='href=\"no.gif\"'>\r\n"
       "</BODY></HTML>\r\n");
-  const ReferencedFiles found = FindReferencedFiles(page, Root + "a/p.htm", Root);
+  const ReferencedFiles found = findReferencedFiles(page, Root + "a/p.htm", Root);
   const QStringList expected{Root + "a/back.gif",   Root + "a/img/x.gif", Root + "a/single.gif",
                              Root + "a/page2.htm", Root + "media/s.wav",  Root + "a/clip.avi"};
   EXPECT_EQ(found.files, expected);
@@ -113,7 +113,7 @@ TEST(FindReferencedFiles, FilesOutsideTheWebRootAreRefusedWithTheReason) {
                                       "<img src=\"../private/key\"><img src=\"pictures/a.png\">"
                                       "<a href=\"file:///etc/hostname\">")
                            .arg(secret.fileName());
-  const ReferencedFiles found = FindReferencedFiles(page, root + "p.htm", root);
+  const ReferencedFiles found = findReferencedFiles(page, root + "p.htm", root);
   EXPECT_EQ(found.files, QStringList{root + "pictures/a.png"});
   const QVector<RefusedReference> refused{
       {secret.fileName(), "outside the local web root"},
@@ -140,18 +140,18 @@ TEST(LowerCaseReferences, PathsOfLocalReferencesOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(LowerCaseReferences(QString::fromUtf8(c.text), Root + "a/p.htm", Root), QString::fromUtf8(c.lowered));
+    EXPECT_EQ(lowerCaseReferences(QString::fromUtf8(c.text), Root + "a/p.htm", Root), QString::fromUtf8(c.lowered));
   }
 }
 
 TEST(FindRemoteCollision, TwoFilesUnderOneRemoteNameAreNamed) {
-  EXPECT_EQ(FindRemoteCollision({Root + "Index.html", Root + "img/a.png", Root + "index.html"}, Root, "www/", true,
+  EXPECT_EQ(findRemoteCollision({Root + "Index.html", Root + "img/a.png", Root + "index.html"}, Root, "www/", true,
                                 true),
             "\"" + Root + "Index.html\" and \"" + Root + "index.html\" would both be published as "
             "\"www/index.html\". Nothing has been sent.");
-  EXPECT_EQ(FindRemoteCollision({Root + "Index.html", Root + "index.html"}, Root, "www/", false, true), "");
-  EXPECT_EQ(FindRemoteCollision({Root + "a/x.gif", Root + "b/x.gif"}, Root, "", false, false).isEmpty(), false);
-  EXPECT_EQ(FindRemoteCollision({Root + "a/x.gif", Root + "a/x.gif"}, Root, "", true, true), "");
+  EXPECT_EQ(findRemoteCollision({Root + "Index.html", Root + "index.html"}, Root, "www/", false, true), "");
+  EXPECT_EQ(findRemoteCollision({Root + "a/x.gif", Root + "b/x.gif"}, Root, "", false, false).isEmpty(), false);
+  EXPECT_EQ(findRemoteCollision({Root + "a/x.gif", Root + "a/x.gif"}, Root, "", true, true), "");
 }
 
 TEST(TransferType, ModeAndExtension) {
@@ -175,10 +175,10 @@ TEST(TransferType, ModeAndExtension) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(TransferTypeFor(c.mode, c.path, c.siteAssistant), c.type);
+    EXPECT_EQ(transferTypeFor(c.mode, c.path, c.siteAssistant), c.type);
   }
-  EXPECT_TRUE(IsScannedExtension("/x/p.SHTML"));
-  EXPECT_FALSE(IsScannedExtension("/x/p.txt"));
+  EXPECT_TRUE(isScannedExtension("/x/p.SHTML"));
+  EXPECT_FALSE(isScannedExtension("/x/p.txt"));
 }
 
 TEST(StripWebRootText, EveryFormOfTheLocalRootBecomesSlash) {
@@ -195,11 +195,11 @@ TEST(StripWebRootText, EveryFormOfTheLocalRootBecomesSlash) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(StripWebRootText(c.text, Root), QString(c.stripped));
+    EXPECT_EQ(stripWebRootText(c.text, Root), QString(c.stripped));
   }
-  EXPECT_EQ(StripWebRootText("C:\\WebRoot\\a.htm file:///C:/WebRoot/b.htm", "C:\\WebRoot\\"),
+  EXPECT_EQ(stripWebRootText("C:\\WebRoot\\a.htm file:///C:/WebRoot/b.htm", "C:\\WebRoot\\"),
             "/a.htm /b.htm");
-  EXPECT_EQ(StripWebRootText("unchanged", ""), "unchanged");
+  EXPECT_EQ(stripWebRootText("unchanged", ""), "unchanged");
 }
 
 TEST(DirectoriesToMake, OneRequestPerLevelBelowTheSiteRoot) {
@@ -218,7 +218,7 @@ TEST(DirectoriesToMake, OneRequestPerLevelBelowTheSiteRoot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.remote);
-    EXPECT_EQ(DirectoriesToMake(c.remote, c.prefix), c.dirs);
+    EXPECT_EQ(directoriesToMake(c.remote, c.prefix), c.dirs);
   }
 }
 

@@ -41,7 +41,7 @@ class PublisherTest : public ::testing::Test {
     server->makeDirectory("www");  // the site's web root is never made by an upload
     webRoot = t.home().dir() + "WebRoot/";
     QDir().mkpath(webRoot + "Sub/img");
-    t->Options.WebRoot = webRoot;
+    t->options.webRoot = webRoot;
     return true;
   }
   QString write(const QString& relative, const QByteArray& bytes) {
@@ -65,7 +65,7 @@ class PublisherTest : public ::testing::Test {
 #define START(...)                                                                           \
   do {                                                                                       \
     if (!start(__VA_ARGS__)) {                                                               \
-      if (test::MaySkipMissingServer()) GTEST_SKIP() << server->error().toStdString();       \
+      if (test::maySkipMissingServer()) GTEST_SKIP() << server->error().toStdString();       \
       FAIL() << server->error().toStdString();                                               \
     }                                                                                        \
   } while (0)
@@ -88,7 +88,7 @@ TEST_F(PublisherTest, PageAndReferencesArriveBelowTheSiteRoot) {
   const QByteArray gif = QByteArray("GIF89a\r\n\x00\x01\xff", 11) + webRoot.toUtf8();
   write("Sub/img/X.gif", gif);
   write("Sub/two.htm", "<p>two</p>");
-  const QStringList refs = FindReferencedFilesOfPage(page, webRoot).files;
+  const QStringList refs = findReferencedFilesOfPage(page, webRoot).files;
   ASSERT_EQ(refs, (QStringList{webRoot + "Sub/img/X.gif", webRoot + "Sub/two.htm", webRoot + "Sub/gone.gif"}));
 
   Publisher publisher(t.program(), client, view);
@@ -97,7 +97,7 @@ TEST_F(PublisherTest, PageAndReferencesArriveBelowTheSiteRoot) {
   ASSERT_TRUE(publisher.connect()) << client.lastError().toStdString();
   QFile::remove(webRoot + "Sub/gone.gif");
   QList<int> done;
-  const bool all = publisher.PublishFiles(page, RemotePathFor(page, webRoot, "www/", true, true), refs,
+  const bool all = publisher.publishFiles(page, remotePathFor(page, webRoot, "www/", true, true), refs,
                                           [&](int i) { done << i; });
   EXPECT_FALSE(all);  // gone.gif is missing
   EXPECT_EQ(done, (QList<int>{0, 1}));
@@ -127,13 +127,13 @@ TEST_F(PublisherTest, FailuresAreReportedOnceWithTheirReasons) {
   Publisher publisher(t.program(), client, view);
   publisher.setConnection(site());
   const QString page = write("p.htm", "x");
-  EXPECT_FALSE(publisher.UploadFile(page, "www/p.htm"));
+  EXPECT_FALSE(publisher.uploadFile(page, "www/p.htm"));
   EXPECT_EQ(t.prompter().messages(), QStringList{"Error connecting to remote site"});
   EXPECT_EQ(t.prompter().last().title, "Veltrane Pro");
 
   ASSERT_TRUE(publisher.connect());
   t.prompter().clear();
-  EXPECT_FALSE(publisher.UploadFile(webRoot + "missing.gif", "www/missing.gif"));
+  EXPECT_FALSE(publisher.uploadFile(webRoot + "missing.gif", "www/missing.gif"));
   EXPECT_EQ(t.prompter().messages(), QStringList{"Error during transfer\r\nmissing.gif: No such file or directory"});
 }
 
@@ -144,13 +144,13 @@ TEST_F(PublisherTest, ARefusedDirectoryIsAskedForAgainAndNamedAsTheReason) {
   Publisher publisher(t.program(), client, view);
   publisher.setConnection(site());
   ASSERT_TRUE(publisher.connect()) << client.lastError().toStdString();
-  EXPECT_FALSE(publisher.UploadFile(page, "www/Sub/p.htm"));
+  EXPECT_FALSE(publisher.uploadFile(page, "www/Sub/p.htm"));
   EXPECT_EQ(t.prompter().messages(),
             QStringList{"Error during transfer\r\np.htm: Cannot make directory www/Sub: 550 Create directory "
                         "operation failed."});
   // Once the directory may be made, the next upload of the run makes it.
   ::chmod(QFile::encodeName(server->root() + "www").constData(), 0755);
-  EXPECT_TRUE(publisher.UploadFile(page, "www/Sub/p.htm"));
+  EXPECT_TRUE(publisher.uploadFile(page, "www/Sub/p.htm"));
   EXPECT_EQ(server->read("www/Sub/p.htm"), QByteArray("p\r\n"));
 }
 
@@ -177,7 +177,7 @@ TEST_F(PublisherTest, ServerKilledMidUploadLeavesNoSuccess) {
       server->kill();
     }
   };
-  EXPECT_FALSE(publisher.UploadFile(big, "big.gif"));
+  EXPECT_FALSE(publisher.uploadFile(big, "big.gif"));
   EXPECT_TRUE(killed);
   ASSERT_EQ(t.prompter().messages().size(), 1);
   EXPECT_TRUE(t.prompter().messages().first().startsWith("Error during transfer\r\nbig.gif: "));
@@ -199,7 +199,7 @@ TEST_F(PublisherTest, CancelDuringTransferIsReportedAsCancelled) {
   publisher.setConnection(site());
   ASSERT_TRUE(publisher.connect());
   cancelling.publisher = &publisher;
-  EXPECT_FALSE(publisher.PublishFiles(big, "www/big.gif", {big}));
+  EXPECT_FALSE(publisher.publishFiles(big, "www/big.gif", {big}));
   EXPECT_EQ(t.prompter().messages(), QStringList{"Transfer cancelled"});
   EXPECT_FALSE(server->exists("www/big.gif"));
 }

@@ -44,7 +44,7 @@ TEST(RemoteListing, LinesAreReadByFields) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    const std::optional<ListingEntry> entry = ParseListingLine(QString::fromUtf8(c.line));
+    const std::optional<ListingEntry> entry = parseListingLine(QString::fromUtf8(c.line));
     ASSERT_EQ(entry.has_value(), c.named);
     if (!c.named) continue;
     EXPECT_EQ(entry->name, QString::fromUtf8(c.name));
@@ -55,11 +55,11 @@ TEST(RemoteListing, LinesAreReadByFields) {
 }
 
 TEST(RemoteListing, ModeColumns) {
-  EXPECT_EQ(ParseModeColumn(u"-rw-r--r--"), 0644);
-  EXPECT_EQ(ParseModeColumn(u"drwxrwxrwt"), 01777);
-  EXPECT_EQ(ParseModeColumn(u"-rwS------"), 04600);
-  EXPECT_EQ(ParseModeColumn(u"-rw-r--r-"), -1);
-  EXPECT_EQ(ParseModeColumn(u"-rw-q--r--"), -1);
+  EXPECT_EQ(parseModeColumn(u"-rw-r--r--"), 0644);
+  EXPECT_EQ(parseModeColumn(u"drwxrwxrwt"), 01777);
+  EXPECT_EQ(parseModeColumn(u"-rwS------"), 04600);
+  EXPECT_EQ(parseModeColumn(u"-rw-r--r-"), -1);
+  EXPECT_EQ(parseModeColumn(u"-rw-q--r--"), -1);
 }
 
 TEST(RemoteListing, WholeListingsLeaveOutDotAndDotDot) {
@@ -69,7 +69,7 @@ TEST(RemoteListing, WholeListingsLeaveOutDotAndDotDot) {
       "drwxr-xr-x    3 0        0            4096 Dec 14 00:48 ..\r\n"
       "-rw-r--r--    1 999      0               0 Dec 14 00:48 .htaccess\n"
       "-rw-------    1 999      995            23 Dec 14 00:48 p.html";
-  const QVector<ListingEntry> entries = ParseListing(listing);
+  const QVector<ListingEntry> entries = parseListing(listing);
   ASSERT_EQ(entries.size(), 2);
   EXPECT_EQ(entries.at(0), (ListingEntry{".htaccess", false, false, 0, 0644}));
   EXPECT_EQ(entries.at(1), (ListingEntry{"p.html", false, false, 23, 0600}));

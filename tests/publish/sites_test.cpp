@@ -19,7 +19,7 @@ TEST(Sites, MissingOrShortFileGivesOneUnnamedSiteWrittenAtOnce) {
   for (const QByteArray& content : {QByteArray(), QByteArray(151, 'x')}) {
     TestProgram t;
     if (!content.isEmpty()) t.home().writeFile("sites.def", content);
-    ReadSites(t.program());
+    readSites(t.program());
     ASSERT_EQ(state(t).sites.size(), 1);
     EXPECT_EQ(state(t).sites[0], SiteDefinition{});
     EXPECT_EQ(state(t).sites[0].name, "<Unnamed>");
@@ -47,7 +47,7 @@ TEST(Sites, RecordsRoundTripCutToTheirFieldsWithMode0600) {
   b.password = "~!\"#$%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}";
   b.savePassword = true;
   state(t).sites = {a, b};
-  ASSERT_TRUE(WriteSites(t.program()));
+  ASSERT_TRUE(writeSites(t.program()));
 
   const QString path = t.home().path("sites.def");
   EXPECT_EQ(QFileInfo(path).permissions() & 0x7077,
@@ -61,7 +61,7 @@ TEST(Sites, RecordsRoundTripCutToTheirFieldsWithMode0600) {
   EXPECT_FALSE(QString::fromUtf8(bytes.mid(SiteRecordSize, 30)).contains(QChar::ReplacementCharacter));
 
   state(t).sites.clear();
-  ReadSites(t.program());
+  readSites(t.program());
   ASSERT_EQ(state(t).sites.size(), 2);
   EXPECT_EQ(state(t).sites[0].name, QString(30, 'N'));
   EXPECT_EQ(state(t).sites[0].password, "p@ss:w rd ");
@@ -71,7 +71,7 @@ TEST(Sites, RecordsRoundTripCutToTheirFieldsWithMode0600) {
 
   // A torn last record is not read.
   t.home().writeFile("sites.def", bytes + QByteArray(100, ' '));
-  ReadSites(t.program());
+  readSites(t.program());
   EXPECT_EQ(state(t).sites.size(), 2);
 }
 
@@ -84,29 +84,29 @@ TEST(Sites, UnsavedPasswordsStayOutOfTheFileButLastTheRun) {
   s.password = "hidden";
   s.savePassword = false;
   state(t).sites = {s};
-  ASSERT_TRUE(WriteSites(t.program()));
+  ASSERT_TRUE(writeSites(t.program()));
   const QByteArray bytes = t.home().readFile("sites.def");
   EXPECT_EQ(bytes.mid(90, 20), QByteArray(20, ' '));
   EXPECT_EQ(bytes.mid(110, 2), QByteArray("\0\0", 2));
-  ReadSites(t.program());
+  readSites(t.program());
   EXPECT_EQ(state(t).sites[0].password, "hidden");
   EXPECT_FALSE(state(t).sites[0].savePassword);
 
   TestProgram nextRun;
   nextRun.home().writeFile("sites.def", bytes);
-  ReadSites(nextRun.program());
+  readSites(nextRun.program());
   EXPECT_EQ(nextRun->state<PublishState>().sites[0].password, "");
 }
 
 TEST(Sites, ScramblingIsItsOwnInverseAndNeverMakesABlank) {
   for (ushort u = 0x20; u <= 0x7E; ++u) {
     const QString c(QChar{u});
-    const QString s = ScramblePassword(c);
-    EXPECT_EQ(ScramblePassword(s), c);
+    const QString s = scramblePassword(c);
+    EXPECT_EQ(scramblePassword(s), c);
     EXPECT_NE(s, " ");
     EXPECT_NE(s, c) << u;
   }
-  EXPECT_EQ(ScramblePassword(QString::fromUtf8("é")), QString::fromUtf8("é"));
+  EXPECT_EQ(scramblePassword(QString::fromUtf8("é")), QString::fromUtf8("é"));
 }
 
 TEST(IsNumericAddress, FourPartsOfZeroTo255WithoutLeadingZeros) {
@@ -123,7 +123,7 @@ TEST(IsNumericAddress, FourPartsOfZeroTo255WithoutLeadingZeros) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(IsNumericAddress(c.text), c.numeric);
+    EXPECT_EQ(isNumericAddress(c.text), c.numeric);
   }
 }
 

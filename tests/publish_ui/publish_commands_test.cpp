@@ -16,18 +16,18 @@
 namespace vt {
 namespace {
 
-frmQuickPublish* openWindow() {
+QuickPublishDialog* openWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* q = qobject_cast<frmQuickPublish*>(w); q && q->isVisible()) return q;
+    if (auto* q = qobject_cast<QuickPublishDialog*>(w); q && q->isVisible()) return q;
   return nullptr;
 }
 
 TEST(PublishCommands, QuickPublishAsksFirstThenOpensOnTheActiveDocument) {
   test::EditorFixture f;
-  f.program().Options.WebRootQuery = "Done";
+  f.program().options.webRootQuery = "Done";
   // No sites yet: the offer to define them; Cancel opens nothing.
   f.prompter().answer(MsgResult::Cancel);
-  EXPECT_TRUE(f.run("mnuQuickPublish"));
+  EXPECT_TRUE(f.run("QuickPublish"));
   EXPECT_EQ(f.prompter().messages(),
             QStringList{"You have not yet defined any remote sites on which to\r\n"
                         "publish your documents. Do you want to do this now?"});
@@ -39,17 +39,17 @@ TEST(PublishCommands, QuickPublishAsksFirstThenOpensOnTheActiveDocument) {
   site.userName = "u";
   site.password = "p";
   f.program().state<PublishState>().sites = {site};
-  ASSERT_TRUE(WriteSites(f.program()));
+  ASSERT_TRUE(writeSites(f.program()));
   const QString page = f.home().writeFile("page.htm", "<p>x</p>");
-  ASSERT_NE(OpenDocument(f.program(), &f.window(), page), nullptr);
+  ASSERT_NE(openDocument(f.program(), &f.window(), page), nullptr);
   f.settle();
   f.prompter().clear();
-  EXPECT_TRUE(f.run("mnuQuickPublishEdit"));
-  frmQuickPublish* window = openWindow();
+  EXPECT_TRUE(f.run("QuickPublishFromEditMenu"));
+  QuickPublishDialog* window = openWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(f.prompter().messages().isEmpty()) << f.prompter().messages().join("|").toStdString();
-  EXPECT_EQ(window->txtSourceFile->text(), f.active()->caption());
-  EXPECT_EQ(window->txtDestFile->text(), "page.htm");
+  EXPECT_EQ(window->sourceFileEdit->text(), f.active()->caption());
+  EXPECT_EQ(window->destFileEdit->text(), "page.htm");
   window->close();
 }
 

@@ -39,8 +39,8 @@ class QuickPublishTest : public ::testing::Test {
     server->makeDirectory("www");
     webRoot = t.home().dir() + "WebRoot/";
     QDir().mkpath(webRoot + "Sub/img");
-    t->Options.WebRoot = webRoot;
-    t->Options.ShowAllFiles = true;
+    t->options.webRoot = webRoot;
+    t->options.showAllFiles = true;
   }
   void defineSites(const QString& password) {
     SiteDefinition other;
@@ -57,7 +57,7 @@ class QuickPublishTest : public ::testing::Test {
     local.webRoot = "www";
     t->state<PublishState>().sites = {other, local};
     t->state<PublishState>().currentSite = 1;
-    ASSERT_TRUE(WriteSites(t.program()));
+    ASSERT_TRUE(writeSites(t.program()));
   }
   QString write(const QString& relative, const QByteArray& bytes) {
     QFile f(webRoot + relative);
@@ -73,29 +73,29 @@ class QuickPublishTest : public ::testing::Test {
 
 TEST_F(QuickPublishTest, PublishesThePageAndTheSelectedFilesThenCloses) {
   defineSites(server->password());
-  ASSERT_TRUE(WriteSetting(t->SettingsPath, "Publish Options", "ForceLowerCase", "True"));
+  ASSERT_TRUE(writeSetting(t->settingsPath, "Publish Options", "ForceLowerCase", "True"));
   const QString page = write("Sub/Page.HTM", "<img src=\"img/A.gif\"><img src='img/B.gif'>");
   write("Sub/img/A.gif", "GIF-A");
   write("Sub/img/B.gif", "GIF-B");
-  QPointer<frmQuickPublish> window = ShowQuickPublish(t.program(), page, {}, nullptr);
+  QPointer<QuickPublishDialog> window = showQuickPublish(t.program(), page, {}, nullptr);
   EXPECT_EQ(window->windowTitle(), "Quick Publish");
-  EXPECT_EQ(window->lstSites->currentText(), "Local");
-  EXPECT_EQ(window->txtDestFile->text(), "www/sub/page.htm");
-  ASSERT_EQ(window->lstRfiles->count(), 2);
-  EXPECT_EQ(window->lstRfiles->item(0)->text(), webRoot + "Sub/img/A.gif");
-  EXPECT_FALSE(window->lstRfiles->item(0)->isSelected());
+  EXPECT_EQ(window->sitesCombo->currentText(), "Local");
+  EXPECT_EQ(window->destFileEdit->text(), "www/sub/page.htm");
+  ASSERT_EQ(window->rfilesList->count(), 2);
+  EXPECT_EQ(window->rfilesList->item(0)->text(), webRoot + "Sub/img/A.gif");
+  EXPECT_FALSE(window->rfilesList->item(0)->isSelected());
 
   // The destination follows the options and the site.
-  window->chkConvertToLower->setChecked(false);
-  EXPECT_EQ(window->txtDestFile->text(), "www/Sub/Page.HTM");
-  window->chkUseFullPath->setChecked(false);
-  EXPECT_EQ(window->txtDestFile->text(), "www/Page.HTM");
-  window->chkUseFullPath->setChecked(true);
-  EXPECT_EQ(ReadSetting(t->SettingsPath, "Publish Options", "ForceLowerCase"), "False");  // written back
-  window->chkConvertToLower->setChecked(true);
+  window->convertToLowerCheckBox->setChecked(false);
+  EXPECT_EQ(window->destFileEdit->text(), "www/Sub/Page.HTM");
+  window->useFullPathCheckBox->setChecked(false);
+  EXPECT_EQ(window->destFileEdit->text(), "www/Page.HTM");
+  window->useFullPathCheckBox->setChecked(true);
+  EXPECT_EQ(readSetting(t->settingsPath, "Publish Options", "ForceLowerCase"), "False");  // written back
+  window->convertToLowerCheckBox->setChecked(true);
 
-  window->lstRfiles->item(1)->setSelected(true);
-  QTest::mouseClick(window->cmdPublish, Qt::LeftButton);
+  window->rfilesList->item(1)->setSelected(true);
+  QTest::mouseClick(window->publishButton, Qt::LeftButton);
   EXPECT_TRUE(t.prompter().messages().isEmpty()) << t.prompter().messages().join("|").toStdString();
   // The references follow the lower-case names of the files.
   EXPECT_EQ(server->read("www/sub/page.htm"), QByteArray("<img src=\"img/a.gif\"><img src='img/b.gif'>"));
@@ -109,32 +109,32 @@ TEST_F(QuickPublishTest, PublishesThePageAndTheSelectedFilesThenCloses) {
 TEST_F(QuickPublishTest, ConnectionAndInputFailuresKeepTheWindowOpen) {
   defineSites("wrong");
   const QString page = write("p.htm", "x");
-  frmQuickPublish window(t.program(), page, {});
-  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+  QuickPublishDialog window(t.program(), page, {});
+  QTest::mouseClick(window.publishButton, Qt::LeftButton);
   EXPECT_EQ(t.prompter().messages(), QStringList{"Cannot connect to remote site\r\n530 Authentication failed."});
-  EXPECT_EQ(window.cmdPublish->text(), "&Publish");
-  EXPECT_TRUE(window.cmdClose->isEnabled());
-  EXPECT_TRUE(window.fraSource->isVisibleTo(&window));
+  EXPECT_EQ(window.publishButton->text(), "&Publish");
+  EXPECT_TRUE(window.closeButton->isEnabled());
+  EXPECT_TRUE(window.sourceGroup->isVisibleTo(&window));
 
   t.prompter().clear();
-  window.txtSourceFile->setText(webRoot + "missing.htm");
-  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
-  window.txtSourceFile->setText("");
-  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
-  window.txtSourceFile->setText(page);
-  window.txtDestFile->setText(" ");
-  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+  window.sourceFileEdit->setText(webRoot + "missing.htm");
+  QTest::mouseClick(window.publishButton, Qt::LeftButton);
+  window.sourceFileEdit->setText("");
+  QTest::mouseClick(window.publishButton, Qt::LeftButton);
+  window.sourceFileEdit->setText(page);
+  window.destFileEdit->setText(" ");
+  QTest::mouseClick(window.publishButton, Qt::LeftButton);
   EXPECT_EQ(t.prompter().messages(), (QStringList{"Cannot open source file", "You must supply a source file",
                                                   "You must supply a destination file"}));
 
   // An incomplete site, and no site at all.
   t.prompter().clear();
-  window.lstSites->setCurrentIndex(0);
+  window.sitesCombo->setCurrentIndex(0);
   t->state<PublishState>().sites[0].userName.clear();
-  window.txtDestFile->setText("p.htm");
-  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+  window.destFileEdit->setText("p.htm");
+  QTest::mouseClick(window.publishButton, Qt::LeftButton);
   t->state<PublishState>().sites = {SiteDefinition{}};
-  QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+  QTest::mouseClick(window.publishButton, Qt::LeftButton);
   EXPECT_EQ(t.prompter().messages(),
             (QStringList{"The site you have selected is incomplete. Each site must have\r\n"
                          "a site address, username, and password defined for it. Use the\r\n"
@@ -148,12 +148,12 @@ TEST_F(QuickPublishTest, ConnectionAndInputFailuresKeepTheWindowOpen) {
 TEST_F(QuickPublishTest, UnsavedPasswordIsAskedAndKeptForTheRun) {
   defineSites("");
   t->state<PublishState>().sites[1].savePassword = false;
-  ASSERT_TRUE(WriteSites(t.program()));
+  ASSERT_TRUE(writeSites(t.program()));
   const QString page = write("p.htm", "x");
   {
-    frmQuickPublish window(t.program(), page, {});
+    QuickPublishDialog window(t.program(), page, {});
     t.prompter().answer(server->password());
-    QTest::mouseClick(window.cmdPublish, Qt::LeftButton);
+    QTest::mouseClick(window.publishButton, Qt::LeftButton);
     EXPECT_EQ(t.prompter().shown().value(0).kind, test::Shown::Input);
     EXPECT_EQ(t.prompter().shown().value(0).text, "Password for " + server->user() + " on " + server->address() + ":");
     EXPECT_TRUE(server->exists("www/p.htm"));
@@ -162,8 +162,8 @@ TEST_F(QuickPublishTest, UnsavedPasswordIsAskedAndKeptForTheRun) {
   // The next window of the run does not ask again.
   t.prompter().clear();
   QFile::remove(server->root() + "www/p.htm");
-  frmQuickPublish again(t.program(), page, {});
-  QTest::mouseClick(again.cmdPublish, Qt::LeftButton);
+  QuickPublishDialog again(t.program(), page, {});
+  QTest::mouseClick(again.publishButton, Qt::LeftButton);
   EXPECT_EQ(t.prompter().count(), 0);
   EXPECT_TRUE(server->exists("www/p.htm"));
 }
@@ -173,8 +173,8 @@ TEST_F(QuickPublishTest, DuringATransferOnlyCancelAndCloseTakeInput) {
   defineSites(server->password());
   const QString page = write("Sub/Page.htm", "<img src=\"img/Big.gif\">");
   write("Sub/img/Big.gif", QByteArray(4 * 1024 * 1024, 'g'));
-  QPointer<frmQuickPublish> window = ShowQuickPublish(t.program(), page, {}, nullptr);
-  window->lstRfiles->item(0)->setSelected(true);
+  QPointer<QuickPublishDialog> window = showQuickPublish(t.program(), page, {}, nullptr);
+  window->rfilesList->item(0)->setSelected(true);
   QStringList live;
   bool closeEnabled = false;
   QTimer::singleShot(400, window, [&] {
@@ -183,10 +183,10 @@ TEST_F(QuickPublishTest, DuringATransferOnlyCancelAndCloseTakeInput) {
            qobject_cast<QListWidget*>(w)) &&
           w->isVisible() && w->isEnabled())
         live << w->objectName();
-    closeEnabled = window->cmdClose->isEnabled();
+    closeEnabled = window->closeButton->isEnabled();
     window->close();  // cancels first, then closes
   });
-  QTest::mouseClick(window->cmdPublish, Qt::LeftButton);  // returns when the transfer has stopped
+  QTest::mouseClick(window->publishButton, Qt::LeftButton);  // returns when the transfer has stopped
   live.sort();
   EXPECT_EQ(live, (QStringList{"cmdCancelXfer", "cmdClose"}));
   EXPECT_TRUE(closeEnabled);
@@ -200,14 +200,14 @@ TEST_F(QuickPublishTest, ReferencesOutsideTheWebRootAreListedButNeverSelectable)
   const QString secret = t.home().writeFile("private/notes.txt", "secret");
   const QString page = write("p.htm", "<a href=\"file://" + secret.toUtf8() + "\">x</a><img src=\"in.gif\">");
   write("in.gif", "in");
-  frmQuickPublish window(t.program(), page, {});
-  ASSERT_EQ(window.lstRfiles->count(), 2);
-  QListWidgetItem* refused = window.lstRfiles->item(1);
+  QuickPublishDialog window(t.program(), page, {});
+  ASSERT_EQ(window.rfilesList->count(), 2);
+  QListWidgetItem* refused = window.rfilesList->item(1);
   EXPECT_EQ(refused->text(), secret);
   EXPECT_FALSE(refused->flags() & Qt::ItemIsSelectable);
   EXPECT_EQ(refused->toolTip(), "Not published: outside the local web root");
-  window.cmdSelectAll->click();
-  EXPECT_TRUE(window.lstRfiles->item(0)->isSelected());
+  window.selectAllButton->click();
+  EXPECT_TRUE(window.rfilesList->item(0)->isSelected());
   EXPECT_FALSE(refused->isSelected());
 }
 

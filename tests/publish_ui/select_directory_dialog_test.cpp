@@ -20,7 +20,7 @@ TEST(SelectDirectoryDialog, ShowsMovesAndMakesDirectories) {
   const QString root = t.home().dir() + "Web";
   QDir().mkpath(root + "/b");
   QDir().mkpath(root + "/a");
-  frmSelectWebRoot dialog(t->prompter(), "Select Web Root Directory", root);
+  WebRootDialog dialog(t->prompter(), "Select Web Root Directory", root);
   EXPECT_EQ(dialog.windowTitle(), "Select Web Root Directory");
   EXPECT_EQ(dialog.pathLabel()->text(), root + "/");
   EXPECT_EQ(dialog.driveList()->itemText(0), "/");

@@ -26,37 +26,37 @@ QStringList names(QListWidget* list) {
 
 TEST(SiteDefDialog, EditNewDeleteAndSave) {
   TestProgram t;
-  frmSiteDef dialog(t.program());
+  SiteDefinitionsDialog dialog(t.program());
   EXPECT_EQ(dialog.windowTitle(), "Site Definition");
-  EXPECT_EQ(names(dialog.lstSites), QStringList{"<Unnamed>"});
-  EXPECT_EQ(dialog.txtSiteName->text(), "<Unnamed>");
-  EXPECT_TRUE(dialog.chkSavePswd->isChecked());
-  EXPECT_EQ(dialog.txtPassword->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(names(dialog.sitesList), QStringList{"<Unnamed>"});
+  EXPECT_EQ(dialog.siteNameEdit->text(), "<Unnamed>");
+  EXPECT_TRUE(dialog.savePswdCheckBox->isChecked());
+  EXPECT_EQ(dialog.passwordEdit->echoMode(), QLineEdit::Password);
 
   // Typing renames the entry at once.
-  dialog.txtSiteName->selectAll();
-  QTest::keyClicks(dialog.txtSiteName, "Home");
-  EXPECT_EQ(names(dialog.lstSites), QStringList{"Home"});
-  dialog.txtAddress->setText("  ftp.example.org ");
-  dialog.txtUserName->setText("ann");
-  dialog.txtPassword->setText("pw");
-  dialog.txtWebRoot->setText("www");
+  dialog.siteNameEdit->selectAll();
+  QTest::keyClicks(dialog.siteNameEdit, "Home");
+  EXPECT_EQ(names(dialog.sitesList), QStringList{"Home"});
+  dialog.addressEdit->setText("  ftp.example.org ");
+  dialog.userNameEdit->setText("ann");
+  dialog.passwordEdit->setText("pw");
+  dialog.webRootEdit->setText("www");
 
-  QTest::mouseClick(dialog.cmdNew, Qt::LeftButton);
-  EXPECT_EQ(names(dialog.lstSites), (QStringList{"Home", "<Unnamed>"}));
-  EXPECT_EQ(dialog.lstSites->currentRow(), 1);
-  EXPECT_EQ(dialog.txtAddress->text(), "");
-  dialog.txtSiteName->setText("Work");
-  dialog.chkSavePswd->setChecked(false);
+  QTest::mouseClick(dialog.newButton, Qt::LeftButton);
+  EXPECT_EQ(names(dialog.sitesList), (QStringList{"Home", "<Unnamed>"}));
+  EXPECT_EQ(dialog.sitesList->currentRow(), 1);
+  EXPECT_EQ(dialog.addressEdit->text(), "");
+  dialog.siteNameEdit->setText("Work");
+  dialog.savePswdCheckBox->setChecked(false);
 
   // Back to the first: its fields were kept (trimmed when shown).
-  dialog.lstSites->setCurrentRow(0);
-  EXPECT_EQ(dialog.txtAddress->text(), "ftp.example.org");
-  EXPECT_EQ(dialog.txtSiteName->cursorPosition(), 4);
+  dialog.sitesList->setCurrentRow(0);
+  EXPECT_EQ(dialog.addressEdit->text(), "ftp.example.org");
+  EXPECT_EQ(dialog.siteNameEdit->cursorPosition(), 4);
 
-  QTest::mouseClick(dialog.cmdExitSave, Qt::LeftButton);
+  QTest::mouseClick(dialog.exitSaveButton, Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  ReadSites(t.program());
+  readSites(t.program());
   const QVector<SiteDefinition>& sites = t->state<PublishState>().sites;
   ASSERT_EQ(sites.size(), 2);
   EXPECT_EQ(sites[0].name, "Home");
@@ -72,45 +72,45 @@ TEST(SiteDefDialog, DeletingTheLastSiteLeavesAnUnnamedOne) {
   a.name = "A";
   b.name = "B";
   t->state<PublishState>().sites = {a, b};
-  ASSERT_TRUE(WriteSites(t.program()));
-  frmSiteDef dialog(t.program());
-  dialog.lstSites->setCurrentRow(1);
-  QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
-  EXPECT_EQ(names(dialog.lstSites), QStringList{"A"});
-  EXPECT_EQ(dialog.lstSites->currentRow(), 0);
-  EXPECT_EQ(dialog.txtSiteName->text(), "A");
-  QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
-  EXPECT_EQ(names(dialog.lstSites), QStringList{"<Unnamed>"});
-  EXPECT_EQ(dialog.txtSiteName->text(), "<Unnamed>");
+  ASSERT_TRUE(writeSites(t.program()));
+  SiteDefinitionsDialog dialog(t.program());
+  dialog.sitesList->setCurrentRow(1);
+  QTest::mouseClick(dialog.deleteButton, Qt::LeftButton);
+  EXPECT_EQ(names(dialog.sitesList), QStringList{"A"});
+  EXPECT_EQ(dialog.sitesList->currentRow(), 0);
+  EXPECT_EQ(dialog.siteNameEdit->text(), "A");
+  QTest::mouseClick(dialog.deleteButton, Qt::LeftButton);
+  EXPECT_EQ(names(dialog.sitesList), QStringList{"<Unnamed>"});
+  EXPECT_EQ(dialog.siteNameEdit->text(), "<Unnamed>");
 
   // Cancel writes nothing.
-  QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
-  ReadSites(t.program());
+  QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+  readSites(t.program());
   EXPECT_EQ(t->state<PublishState>().sites.size(), 2);
 }
 
 TEST(SiteDefDialog, APasswordTooLongToSaveIsSaidAndKeptForTheRunOnly) {
   TestProgram t;
-  frmSiteDef dialog(t.program());
+  SiteDefinitionsDialog dialog(t.program());
   const QString longPassword = QStringLiteral("correct horse battery staple");  // 28 bytes
-  dialog.txtAddress->setText("ftp.example.org");
-  dialog.txtUserName->setText("ann");
-  QTest::keyClicks(dialog.txtPassword, longPassword);
-  EXPECT_EQ(dialog.txtPassword->text(), longPassword);  // never cut while typing
-  EXPECT_TRUE(dialog.lblPasswordTooLong->isVisibleTo(&dialog));
-  dialog.chkSavePswd->setChecked(false);
-  EXPECT_FALSE(dialog.lblPasswordTooLong->isVisibleTo(&dialog));
-  dialog.chkSavePswd->setChecked(true);
+  dialog.addressEdit->setText("ftp.example.org");
+  dialog.userNameEdit->setText("ann");
+  QTest::keyClicks(dialog.passwordEdit, longPassword);
+  EXPECT_EQ(dialog.passwordEdit->text(), longPassword);  // never cut while typing
+  EXPECT_TRUE(dialog.passwordTooLongLabel->isVisibleTo(&dialog));
+  dialog.savePswdCheckBox->setChecked(false);
+  EXPECT_FALSE(dialog.passwordTooLongLabel->isVisibleTo(&dialog));
+  dialog.savePswdCheckBox->setChecked(true);
   // Twenty bytes fit; twenty characters of two bytes each do not.
-  dialog.txtPassword->setText(QString(20, QChar('x')));
-  EXPECT_FALSE(dialog.lblPasswordTooLong->isVisibleTo(&dialog));
-  dialog.txtPassword->setText(QString(20, QChar(0xE9)));
-  EXPECT_TRUE(dialog.lblPasswordTooLong->isVisibleTo(&dialog));
-  dialog.txtPassword->setText(longPassword);
+  dialog.passwordEdit->setText(QString(20, QChar('x')));
+  EXPECT_FALSE(dialog.passwordTooLongLabel->isVisibleTo(&dialog));
+  dialog.passwordEdit->setText(QString(20, QChar(0xE9)));
+  EXPECT_TRUE(dialog.passwordTooLongLabel->isVisibleTo(&dialog));
+  dialog.passwordEdit->setText(longPassword);
 
-  QTest::mouseClick(dialog.cmdExitSave, Qt::LeftButton);
+  QTest::mouseClick(dialog.exitSaveButton, Qt::LeftButton);
   EXPECT_EQ(t.home().readFile("sites.def").mid(90, 20), QByteArray(20, ' '));
-  ReadSites(t.program());
+  readSites(t.program());
   const SiteDefinition& site = t->state<PublishState>().sites.first();
   EXPECT_FALSE(site.savePassword);
   EXPECT_EQ(site.password, longPassword);  // for the rest of the run

@@ -43,18 +43,18 @@ TEST(FullDisk, SettingsFileKeepsEverySettingWhenTheExitWriteFails) {
   if (!disk.ok()) GTEST_SKIP() << qPrintable(disk.why());
   test::ScriptedPrompter prompter;
   Program program(disk.dir(), &prompter);
-  ASSERT_TRUE(SaveAllSettings(program));
-  const QByteArray before = readBytes(program.SettingsPath);
+  ASSERT_TRUE(saveAllSettings(program));
+  const QByteArray before = readBytes(program.settingsPath);
   ASSERT_GT(before.size(), 1000);
   ASSERT_TRUE(disk.fill());
 
   // Settings changed, as at exit after a session of work.
-  program.Options.FontName = QStringLiteral("A much longer font name than before");
-  program.Options.FontSize = QStringLiteral("31");
-  program.Options.LowerCaseFlag = !program.Options.LowerCaseFlag;
-  EXPECT_FALSE(SaveAllSettings(program));
-  EXPECT_FALSE(WriteSetting(program.SettingsPath, "Default Font", "FontName", "x"));
-  EXPECT_EQ(readBytes(program.SettingsPath), before);
+  program.options.fontName = QStringLiteral("A much longer font name than before");
+  program.options.fontSize = QStringLiteral("31");
+  program.options.lowerCaseFlag = !program.options.lowerCaseFlag;
+  EXPECT_FALSE(saveAllSettings(program));
+  EXPECT_FALSE(writeSetting(program.settingsPath, "Default Font", "FontName", "x"));
+  EXPECT_EQ(readBytes(program.settingsPath), before);
   EXPECT_EQ(QDir(disk.dir()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
             (QStringList{"Orbent.ini", "fill"}));
 }
@@ -63,26 +63,26 @@ TEST(FullDisk, SavingADocumentFailsLoudlyAndKeepsTheOldFile) {
   test::TmpfsMount disk(64);
   if (!disk.ok()) GTEST_SKIP() << qPrintable(disk.why());
   test::EditorFixture f;
-  f.program().Options.AutoBackup = false;
+  f.program().options.autoBackup = false;
   // Small enough to sit whole in a write buffer, where a late failure went unseen.
   const QString path = disk.dir() + "page.html";
   const QByteArray old = page(12900);
   writeBytes(path, old);
-  frmZideEditor* w = OpenDocument(f.program(), &f.window(), path, false);
+  EditWindow* w = openDocument(f.program(), &f.window(), path, false);
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(disk.fill());
 
-  w->text1()->setCaretOffset(w->text1()->TextLength());
-  w->text1()->setSelTextAll(QStringLiteral("<P>One more line.</P>\r\n"));
+  w->editControl()->setCaretOffset(w->editControl()->textLength());
+  w->editControl()->setSelTextAll(QStringLiteral("<P>One more line.</P>\r\n"));
   w->setModified(true);
-  EXPECT_FALSE(SaveDocument(f.program(), w));
+  EXPECT_FALSE(saveDocument(f.program(), w));
   EXPECT_EQ(f.prompter().last().text, "Error: Problem saving file " + path);
   EXPECT_TRUE(w->modified());
   EXPECT_EQ(readBytes(path), old);
 
   // With room again the same save goes through.
   ASSERT_TRUE(QFile::remove(disk.dir() + "fill"));
-  EXPECT_TRUE(SaveDocument(f.program(), w));
+  EXPECT_TRUE(saveDocument(f.program(), w));
   EXPECT_FALSE(w->modified());
   EXPECT_EQ(readBytes(path), old + "<P>One more line.</P>\r\n");
 }

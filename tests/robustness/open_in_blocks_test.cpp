@@ -45,10 +45,10 @@ TEST(OpenInBlocks, LargePagesKeepTheirEncodingAndSaveByteForByte) {
   EditControl c;
   for (const Case& k : cases) {
     ASSERT_EQ(detectEncoding(k.bytes), k.encoding) << k.name;
-    ASSERT_TRUE(c.FileOpen(home.writeFile("page.htm", k.bytes))) << k.name;
+    ASSERT_TRUE(c.fileOpen(home.writeFile("page.htm", k.bytes))) << k.name;
     EXPECT_EQ(c.encoding(), k.encoding) << k.name;
-    EXPECT_TRUE(c.TextAll() == decodeText(k.bytes, k.encoding)) << k.name;
-    ASSERT_TRUE(c.FileSave(home.path("copy.htm"))) << k.name;
+    EXPECT_TRUE(c.textAll() == decodeText(k.bytes, k.encoding)) << k.name;
+    ASSERT_TRUE(c.fileSave(home.path("copy.htm"))) << k.name;
     EXPECT_TRUE(home.readFile("copy.htm") == k.bytes) << k.name;
   }
 }
@@ -66,10 +66,10 @@ TEST(OpenInBlocks, TypedLineEndsFollowTheFilesFirstLineEnd) {
   test::TestHome home;
   EditControl c;
   for (const Case& k : cases) {
-    ASSERT_TRUE(c.FileOpen(home.writeFile("page.htm", k.file))) << k.file.constData();
+    ASSERT_TRUE(c.fileOpen(home.writeFile("page.htm", k.file))) << k.file.constData();
     c.setCaretOffset(0);
     QTest::keyClick(c.focusProxy(), Qt::Key_Return);
-    EXPECT_EQ(c.TextAll(), k.typed + QString::fromUtf8(k.file))
+    EXPECT_EQ(c.textAll(), k.typed + QString::fromUtf8(k.file))
         << k.file.toPercentEncoding().constData();
   }
 }

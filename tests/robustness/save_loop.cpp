@@ -19,10 +19,10 @@ int main(int argc, char** argv) {
   vt::EditControl control;
   control.setWrapAutomatically(false);  // as the editor does for large pages
   for (unsigned i = 0;; ++i) {
-    if (!control.FileOpen(sources[i % 2])) return 3;
+    if (!control.fileOpen(sources[i % 2])) return 3;
     std::printf("saving %u\n", i);
     std::fflush(stdout);
-    if (!control.FileSave(target)) {
+    if (!control.fileSave(target)) {
       std::fprintf(stderr, "save failed: %s\n", qPrintable(control.error()));
       return 4;
     }

@@ -18,7 +18,7 @@ namespace {
 
 TEST(FileChangingWhileOpening, TruncatedDuringTheOpenGivesTheTextReadSoFar) {
   test::EditorFixture f;
-  f.program().Options.AutoBackup = false;
+  f.program().options.autoBackup = false;
   QByteArray line = "<P>A line of a large generated page, all of it plain ASCII.</P>\r\n";
   QByteArray content;
   content.reserve(32 << 20);
@@ -37,7 +37,7 @@ TEST(FileChangingWhileOpening, TruncatedDuringTheOpenGivesTheTextReadSoFar) {
       std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
       ASSERT_EQ(::truncate(name.constData(), 0), 0);
     });
-    frmZideEditor* w = OpenDocument(f.program(), &f.window(), path, false);
+    EditWindow* w = openDocument(f.program(), &f.window(), path, false);
     truncator.join();
     if (!w) {
       // A reported error is fine, as long as it was reported.
@@ -46,7 +46,7 @@ TEST(FileChangingWhileOpening, TruncatedDuringTheOpenGivesTheTextReadSoFar) {
       f.prompter().clear();
       continue;
     }
-    const QByteArray text = w->text1()->TextAll().toUtf8();
+    const QByteArray text = w->editControl()->textAll().toUtf8();
     EXPECT_TRUE(content.startsWith(text)) << delayMs << " ms: " << text.size() << " bytes";
     w->setModified(false);
     w->parentWidget()->close();

@@ -14,14 +14,14 @@ namespace {
 
 TEST(Helpers, TagCaseLowersOnlyWithTheOption) {
   test::TestProgram t;
-  EXPECT_EQ(TagCase(t.program(), "<TABLE BORDER=1>"), "<TABLE BORDER=1>");
-  t->Options.LowerCaseFlag = true;
-  EXPECT_EQ(TagCase(t.program(), "<TABLE BORDER=1>"), "<table border=1>");
+  EXPECT_EQ(tagCase(t.program(), "<TABLE BORDER=1>"), "<TABLE BORDER=1>");
+  t->options.lowerCaseFlag = true;
+  EXPECT_EQ(tagCase(t.program(), "<TABLE BORDER=1>"), "<table border=1>");
 }
 
 TEST(Helpers, ErrorBoxes) {
   test::TestProgram t;
-  ShowErrorText(t.program(), "Something failed");
+  showErrorText(t.program(), "Something failed");
   ASSERT_EQ(t.prompter().count(), 1);
   const auto& box = t.prompter().last();
   EXPECT_EQ(box.text, "Error: Something failed");
@@ -45,39 +45,39 @@ TEST(Helpers, SplitPath) {
       {"/web/archive.tar.gz", "/web/", "archive.tar", ".gz"},
   };
   for (const Case& c : cases) {
-    SplitPathResult r = SplitPath(c.path);
+    SplitPathResult r = splitPath(c.path);
     EXPECT_EQ(r.directory, c.directory) << c.path;
     EXPECT_EQ(r.name, c.name) << c.path;
     EXPECT_EQ(r.extension, c.extension) << c.path;
   }
-  SplitPathResult back = SplitPath("D:/web/index.html", QLatin1Char('\\'));
+  SplitPathResult back = splitPath("D:/web/index.html", QLatin1Char('\\'));
   EXPECT_EQ(back.directory, "D:\\web\\");
-  EXPECT_EQ(BackSlashesOnly("a/b/c"), "a\\b\\c");
-  EXPECT_EQ(ForwardSlashesOnly("a\\b\\c"), "a/b/c");
+  EXPECT_EQ(backSlashesOnly("a/b/c"), "a\\b\\c");
+  EXPECT_EQ(forwardSlashesOnly("a\\b\\c"), "a/b/c");
 }
 
 TEST(Helpers, TempNamesAreNewEachTimeAndSkipExistingFiles) {
   test::TestProgram t;
-  const QString first = MakeTempName(t.program());
+  const QString first = makeTempName(t.program());
   EXPECT_EQ(first, t.home().dir() + "~html1.tmp");
-  EXPECT_EQ(MakeTempName(t.program()), t.home().dir() + "~html2.tmp");
+  EXPECT_EQ(makeTempName(t.program()), t.home().dir() + "~html2.tmp");
   t.home().writeFile("~html3.tmp", "taken");
-  EXPECT_EQ(MakeTempName(t.program()), t.home().dir() + "~html4.tmp");
-  EXPECT_EQ(MakeTempName(t.program(), t.home().dir() + "sub"), QString());
+  EXPECT_EQ(makeTempName(t.program()), t.home().dir() + "~html4.tmp");
+  EXPECT_EQ(makeTempName(t.program(), t.home().dir() + "sub"), QString());
   EXPECT_EQ(t.prompter().count(), 1);
 }
 
 TEST(Helpers, UniqueFileNames) {
   test::TestProgram t;
   FileNameObject names;
-  EXPECT_EQ(names.GetUniqueFileName(t.program(), "preview", 0, "", ""),
+  EXPECT_EQ(names.getUniqueFileName(t.program(), "preview", 0, "", ""),
             t.home().dir() + "prev0000.tmp");
   t.home().writeFile("~ez0000.tmp", "");
   t.home().writeFile("~ez0001.tmp", "");
-  EXPECT_EQ(names.GetUniqueFileName(t.program(), "  ", 0, "htm", t.home().dir()),
+  EXPECT_EQ(names.getUniqueFileName(t.program(), "  ", 0, "htm", t.home().dir()),
             t.home().dir() + "~ez0000.htm");
-  EXPECT_EQ(names.GetUniqueFileName(t.program(), "", 0, "", ""), t.home().dir() + "~ez0002.tmp");
-  EXPECT_EQ(names.GetUniqueFileName(t.program(), "", 7, ".x", "/tmp"), "/tmp/~ez0007.x");
+  EXPECT_EQ(names.getUniqueFileName(t.program(), "", 0, "", ""), t.home().dir() + "~ez0002.tmp");
+  EXPECT_EQ(names.getUniqueFileName(t.program(), "", 7, ".x", "/tmp"), "/tmp/~ez0007.x");
 }
 
 TEST(Helpers, Supertrim) {
@@ -87,38 +87,38 @@ TEST(Helpers, Supertrim) {
 
 TEST(Helpers, MakeDirectoryPathCreatesEveryLevel) {
   test::TestHome home;
-  EXPECT_TRUE(MakeDirectoryPath("  " + home.dir() + "a/b/c  "));
+  EXPECT_TRUE(makeDirectoryPath("  " + home.dir() + "a/b/c  "));
   EXPECT_TRUE(QFileInfo(home.dir() + "a/b/c").isDir());
-  EXPECT_TRUE(MakeDirectoryPath(home.dir() + "a"));
+  EXPECT_TRUE(makeDirectoryPath(home.dir() + "a"));
   home.writeFile("file", "x");
-  EXPECT_FALSE(MakeDirectoryPath(home.dir() + "file/below"));
+  EXPECT_FALSE(makeDirectoryPath(home.dir() + "file/below"));
 }
 
 TEST(Helpers, PickersRememberTheirOwnDirectoryAndMoveTheDialogDirectory) {
   test::TestProgram t;
-  t->DialogDirectory = "/start/";
-  t->Options.ImageDirectory = "/images";
+  t->dialogDirectory = "/start/";
+  t->options.imageDirectory = "/images";
   t.prompter().answer(QString("/pages/site/index.html"));
-  EXPECT_EQ(PickHtmlFile(t.program()), "/pages/site/index.html");
+  EXPECT_EQ(pickHtmlFile(t.program()), "/pages/site/index.html");
   EXPECT_EQ(t.prompter().last().title, "Select an HTML file");
   EXPECT_EQ(t.prompter().last().file.directory, "/images");
   EXPECT_EQ(t.prompter().last().file.filter,
             "HTML Files (*.html;*.htm)|*.html;*.htm|All Files (*.*)|*.*");
-  EXPECT_EQ(t->DialogDirectory, "/pages/site");
+  EXPECT_EQ(t->dialogDirectory, "/pages/site");
 
   t.prompter().answer(QString("/other/file.bin"));
-  PickAnyFile(t.program());
+  pickAnyFile(t.program());
   EXPECT_EQ(t.prompter().last().file.directory, "/pages/site");
   EXPECT_EQ(t.prompter().last().title, "Select a file");
 
-  PickHtmlFile(t.program());  // cancelled
+  pickHtmlFile(t.program());  // cancelled
   EXPECT_EQ(t.prompter().last().file.directory, "/pages/site");
-  EXPECT_EQ(t->DialogDirectory, "/other");
+  EXPECT_EQ(t->dialogDirectory, "/other");
 
-  PickVideoFile(t.program());
+  pickVideoFile(t.program());
   EXPECT_EQ(t.prompter().last().title, "Select a video file");
   EXPECT_EQ(t.prompter().last().file.directory, "/images");
-  PickAppletFile(t.program());
+  pickAppletFile(t.program());
   EXPECT_EQ(t.prompter().last().file.directory, "/other");
   EXPECT_EQ(t.prompter().last().file.filter, "Applet Files (*.class)|*.class|All Files (*.*)|*.*");
 }
@@ -127,55 +127,55 @@ TEST(Helpers, ConfirmDeleteFile) {
   test::TestProgram t;
   const QString path = t.home().writeFile("old.htm", "x");
   t.prompter().answer(MsgResult::Cancel);
-  ConfirmDeleteFile(t.program(), path);
+  confirmDeleteFile(t.program(), path);
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(t.prompter().last().text, "Are you sure you want to delete file " + path + "?");
   EXPECT_EQ(t.prompter().last().buttons, MsgButtons::OKCancel);
   EXPECT_EQ(t.prompter().last().icon, MsgIcon::Critical);
 
   t.prompter().answer(MsgResult::OK);
-  ConfirmDeleteFile(t.program(), path);
+  confirmDeleteFile(t.program(), path);
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_EQ(t.prompter().last().text, "File deleted");
   EXPECT_EQ(t.prompter().last().icon, MsgIcon::Information);
 
   t.prompter().answer(MsgResult::OK);
-  ConfirmDeleteFile(t.program(), path);
+  confirmDeleteFile(t.program(), path);
   EXPECT_TRUE(t.prompter().last().text.startsWith("Error: "));
 }
 
 TEST(Helpers, ListFiles) {
   test::TestProgram t;
   QStringList list{"kept"};
-  EXPECT_EQ(LoadListFromFile(t.program(), t.home().path("missing"), list), 0);
+  EXPECT_EQ(loadListFromFile(t.program(), t.home().path("missing"), list), 0);
   t.home().writeFile("list.txt", "one\r\ntwo\nthree\r\n");
-  EXPECT_EQ(LoadListFromFile(t.program(), t.home().path("list.txt"), list), 3);
+  EXPECT_EQ(loadListFromFile(t.program(), t.home().path("list.txt"), list), 3);
   EXPECT_EQ(list, QStringList({"kept", "one", "two", "three"}));
 
-  EXPECT_EQ(SaveListToFile(t.program(), t.home().path("out.txt"), list), 4);
+  EXPECT_EQ(saveListToFile(t.program(), t.home().path("out.txt"), list), 4);
   EXPECT_EQ(t.home().readFile("out.txt"), "kept\r\none\r\ntwo\r\nthree\r\n");
-  EXPECT_EQ(SaveListToFile(t.program(), t.home().path("out.txt"), {}), 0);
+  EXPECT_EQ(saveListToFile(t.program(), t.home().path("out.txt"), {}), 0);
   EXPECT_EQ(t.home().readFile("out.txt"), "kept\r\none\r\ntwo\r\nthree\r\n");
 
   QStringList items;
-  EXPECT_EQ(InsertListItem(items, -1, "a"), 1);
-  EXPECT_EQ(InsertListItem(items, 0, "b"), 2);
+  EXPECT_EQ(insertListItem(items, -1, "a"), 1);
+  EXPECT_EQ(insertListItem(items, 0, "b"), 2);
   EXPECT_EQ(items, QStringList({"b", "a"}));
   QStringList sorted{"a", "a", "b", "c", "c", "c", "a"};
-  RemoveAdjacentDuplicates(sorted);
+  removeAdjacentDuplicates(sorted);
   EXPECT_EQ(sorted, QStringList({"a", "b", "c", "a"}));
 
-  EXPECT_TRUE(WriteTextFile(t.program(), t.home().path("w.txt"), "text"));
+  EXPECT_TRUE(writeTextFile(t.program(), t.home().path("w.txt"), "text"));
   EXPECT_EQ(t.home().readFile("w.txt"), "text\r\n");
-  EXPECT_FALSE(WriteTextFile(t.program(), t.home().path("no/dir/w.txt"), "text"));
+  EXPECT_FALSE(writeTextFile(t.program(), t.home().path("no/dir/w.txt"), "text"));
   EXPECT_TRUE(t.prompter().last().text.startsWith("Error: "));
 }
 
 TEST(Helpers, FiltersBecomeQtNameFilters) {
-  EXPECT_EQ(QtFilterFromPairs("HTML Files (*.html;*.htm) | *.html;*.htm |All Files (*.*) | *.*"),
+  EXPECT_EQ(qtFilterFromPairs("HTML Files (*.html;*.htm) | *.html;*.htm |All Files (*.*) | *.*"),
             "HTML Files (*.html *.htm);;All Files (*)");
-  EXPECT_EQ(QtFilterFromPairs("(*.html;*.css)|*.html;*.css"), "(*.html *.css)");
-  EXPECT_EQ(QtFilterFromPairs("url files|*.url"), "url files (*.url)");
+  EXPECT_EQ(qtFilterFromPairs("(*.html;*.css)|*.html;*.css"), "(*.html *.css)");
+  EXPECT_EQ(qtFilterFromPairs("url files|*.url"), "url files (*.url)");
 }
 
 }  // namespace

@@ -14,19 +14,19 @@ using namespace vt;
 namespace {
 
 QString iniValue(Program& p, const char* section, const char* key) {
-  return ini::readValue(p.SettingsPath, section, key, 4095).value_or("<missing>");
+  return ini::readValue(p.settingsPath, section, key, 4095).value_or("<missing>");
 }
 
 TEST(ProgramSettings, FirstRunWithoutSettingsFileWritesTheFullDefaultSet) {
   test::TestProgram t;
   Program& p = t.program();
-  LoadAllSettings(p);
-  EXPECT_TRUE(p.Options.ToolTips);
-  EXPECT_TRUE(p.Options.AutoBackup);
-  EXPECT_EQ(p.Options.WindowWidth, 640);
-  EXPECT_EQ(p.Options.WindowHeight, 460);
-  EXPECT_EQ(p.Options.WebRoot, QDir::homePath() + "/WebRoot/");
-  ASSERT_TRUE(SaveAllSettings(p));
+  loadAllSettings(p);
+  EXPECT_TRUE(p.options.toolTips);
+  EXPECT_TRUE(p.options.autoBackup);
+  EXPECT_EQ(p.options.windowWidth, 640);
+  EXPECT_EQ(p.options.windowHeight, 460);
+  EXPECT_EQ(p.options.webRoot, QDir::homePath() + "/WebRoot/");
+  ASSERT_TRUE(saveAllSettings(p));
 
   EXPECT_EQ(iniValue(p, "Display", "ToolTips"), "True");
   EXPECT_EQ(iniValue(p, "Auto File Save", "AutoBackup"), "True");
@@ -35,7 +35,7 @@ TEST(ProgramSettings, FirstRunWithoutSettingsFileWritesTheFullDefaultSet) {
   EXPECT_EQ(iniValue(p, "Publish Options", "WebRoot"), QDir::homePath() + "/WebRoot/");
   EXPECT_EQ(iniValue(p, "Default Font", "FontName"), "FixedSys");
   EXPECT_EQ(iniValue(p, "Tester", "TestProgram"), "Internal Viewer");
-  EXPECT_TRUE(IniFilesObject(p.SettingsPath).GetKeyNames("Browsers").isEmpty());
+  EXPECT_TRUE(IniFilesObject(p.settingsPath).getKeyNames("Browsers").isEmpty());
   EXPECT_TRUE(t.prompter().shown().isEmpty());
 
   // Sections appear in the order of the full save.
@@ -58,15 +58,15 @@ TEST(ProgramSettings, StoredValuesLoadAndValuesThatDoNotConvertGiveDefaults) {
                      "[Display]\r\nWindowWidth=wide\r\nWindowTop=300\r\nToolTips=0\r\n"
                      "BasicToolsTop=1234.5\r\n[Default Font]\r\nBackColor=red\r\n");
   Program& p = t.program();
-  p.SystemWindowColor = 0xEEEEEE;
-  LoadAllSettings(p);
-  EXPECT_TRUE(p.Options.LowerCaseFlag);
-  EXPECT_EQ(p.Options.BracketParagraphsStyle, 0);
-  EXPECT_EQ(p.Options.WindowWidth, 640);
-  EXPECT_EQ(p.Options.WindowTop, 20);
-  EXPECT_FALSE(p.Options.ToolTips);
-  EXPECT_DOUBLE_EQ(p.Options.BasicToolsTop, 82.3);
-  EXPECT_EQ(p.Options.BackColor, 0xEEEEEE);
+  p.systemWindowColor = 0xEEEEEE;
+  loadAllSettings(p);
+  EXPECT_TRUE(p.options.lowerCaseFlag);
+  EXPECT_EQ(p.options.bracketParagraphsStyle, 0);
+  EXPECT_EQ(p.options.windowWidth, 640);
+  EXPECT_EQ(p.options.windowTop, 20);
+  EXPECT_FALSE(p.options.toolTips);
+  EXPECT_DOUBLE_EQ(p.options.basicToolsTop, 82.3);
+  EXPECT_EQ(p.options.backColor, 0xEEEEEE);
 }
 
 // Positions and sizes are pixels in the program and twips in the file. A file
@@ -81,10 +81,10 @@ TEST(ProgramSettings, FullSaveWritesBackTheFileItLoadedByteForByte) {
   QDir().mkpath(t.home().dir() + "ProBack");
   t.home().writeFile("Orbent.ini", bytes);
   Program& p = t.program();
-  LoadAllSettings(p);
-  LoadLineBreaks(p);
+  loadAllSettings(p);
+  loadLineBreaks(p);
 
-  const ProgramOptions& o = p.Options;
+  const ProgramOptions& o = p.options;
   const struct {
     const char* key;
     double pixels;
@@ -94,13 +94,13 @@ TEST(ProgramSettings, FullSaveWritesBackTheFileItLoadedByteForByte) {
                    {"UserToolsTop", -3},               {"UserToolsLeft", 100.25 / 15},
                    {"FormToolsTop", 241},              {"FormToolsLeft", 0.1 / 15},
                    {"TableAssistantTop", 123456.789 / 15}, {"TableAssistantLeft", 1}};
-  const double loaded[] = {o.WindowTop,     o.WindowLeft,   o.WindowWidth,  o.WindowHeight,
-                           o.BasicToolsTop, o.BasicToolsLeft, o.UserToolsTop, o.UserToolsLeft,
-                           o.FormToolsTop,  o.FormToolsLeft,  o.TableAssistantTop, o.TableAssistantLeft};
+  const double loaded[] = {o.windowTop,     o.windowLeft,   o.windowWidth,  o.windowHeight,
+                           o.basicToolsTop, o.basicToolsLeft, o.userToolsTop, o.userToolsLeft,
+                           o.formToolsTop,  o.formToolsLeft,  o.tableAssistantTop, o.tableAssistantLeft};
   for (size_t i = 0; i < std::size(positions); ++i)
     EXPECT_DOUBLE_EQ(loaded[i], positions[i].pixels) << positions[i].key;
 
-  ASSERT_TRUE(SaveAllSettings(p));
+  ASSERT_TRUE(saveAllSettings(p));
   EXPECT_EQ(t.home().readFile("Orbent.ini"), bytes);
   EXPECT_TRUE(t.prompter().shown().isEmpty());
 }
@@ -110,17 +110,17 @@ TEST(ProgramSettings, FullSaveWritesBackTheFileItLoadedByteForByte) {
 TEST(ProgramSettings, WindowPositionsAreSavedInTwips) {
   test::TestProgram t;
   Program& p = t.program();
-  LoadAllSettings(p);
-  ProgramOptions& o = p.Options;
-  o.WindowLeft = -7;
-  o.WindowTop = 3000;
-  o.WindowWidth = 800;
-  o.WindowHeight = 600;
-  o.BasicToolsTop = 40;
-  o.UserToolsLeft = -2;
-  o.FormToolsLeft = 2500;
-  o.TableAssistantTop = 61;
-  ASSERT_TRUE(SaveAllSettings(p));
+  loadAllSettings(p);
+  ProgramOptions& o = p.options;
+  o.windowLeft = -7;
+  o.windowTop = 3000;
+  o.windowWidth = 800;
+  o.windowHeight = 600;
+  o.basicToolsTop = 40;
+  o.userToolsLeft = -2;
+  o.formToolsLeft = 2500;
+  o.tableAssistantTop = 61;
+  ASSERT_TRUE(saveAllSettings(p));
   const struct {
     const char* key;
     const char* text;
@@ -133,19 +133,19 @@ TEST(ProgramSettings, WindowPositionsAreSavedInTwips) {
 TEST(ProgramSettings, MissingBackupDirectoryFallsBackToProBackAndIsCreated) {
   test::TestProgram t;
   t.home().writeFile("Orbent.ini", "[Directories]\r\nBackupDirectory=/no/such/place/\r\n");
-  LoadAllSettings(t.program());
-  EXPECT_EQ(t->Options.BackupDirectory, t.home().dir() + "ProBack/");
+  loadAllSettings(t.program());
+  EXPECT_EQ(t->options.backupDirectory, t.home().dir() + "ProBack/");
   EXPECT_TRUE(QFileInfo(t.home().dir() + "ProBack").isDir());
 }
 
 TEST(ProgramSettings, UnwritableSettingsFileIsReportedOnce) {
   test::TestProgram t;
   // A directory where the settings file should be: nothing can be written.
-  QDir().mkpath(t->SettingsPath);
-  LoadAllSettings(t.program());
-  EXPECT_FALSE(SaveAllSettings(t.program()));
+  QDir().mkpath(t->settingsPath);
+  loadAllSettings(t.program());
+  EXPECT_FALSE(saveAllSettings(t.program()));
   ASSERT_EQ(t.prompter().count(), 1);
-  EXPECT_EQ(t.prompter().last().text, "Error: Unable to save the settings in " + t->SettingsPath);
+  EXPECT_EQ(t.prompter().last().text, "Error: Unable to save the settings in " + t->settingsPath);
   EXPECT_EQ(t.prompter().last().title, "Veltrane Pro");
   EXPECT_EQ(t.prompter().last().icon, MsgIcon::Critical);
 }
@@ -160,19 +160,19 @@ TEST(BrowsersList, EntriesAreParsedAndTheDefaultBrowserIsAppended) {
   registry->htmlType = "firefox-esr.desktop";
   registry->command = "\"/usr/lib/firefox-esr/firefox-esr\" \"%1\"";
   t->setRegistry(std::move(registry));
-  LoadAllSettings(t.program());
-  ASSERT_EQ(t->Browsers.size(), 3);
-  EXPECT_EQ(t->Browsers[0].name, "Viewer");
-  EXPECT_EQ(t->Browsers[0].path, "/opt/tools/Viewer.exe");
-  EXPECT_EQ(t->Browsers[1].name, "Lynx");
-  EXPECT_EQ(t->Browsers[1].path, "/usr/bin/lynx");
-  EXPECT_EQ(t->Browsers[2].name, "Firefox-esr");
-  EXPECT_EQ(t->Browsers[2].path, "/usr/lib/firefox-esr/firefox-esr");
+  loadAllSettings(t.program());
+  ASSERT_EQ(t->browsers.size(), 3);
+  EXPECT_EQ(t->browsers[0].name, "Viewer");
+  EXPECT_EQ(t->browsers[0].path, "/opt/tools/Viewer.exe");
+  EXPECT_EQ(t->browsers[1].name, "Lynx");
+  EXPECT_EQ(t->browsers[1].path, "/usr/bin/lynx");
+  EXPECT_EQ(t->browsers[2].name, "Firefox-esr");
+  EXPECT_EQ(t->browsers[2].path, "/usr/lib/firefox-esr/firefox-esr");
   // No test browser was stored: the default browser is selected.
-  EXPECT_EQ(t->SelectedBrowser.path, "/usr/lib/firefox-esr/firefox-esr");
-  EXPECT_EQ(t->SelectedBrowser.programName, "FIREFOX-ESR");
+  EXPECT_EQ(t->selectedBrowser.path, "/usr/lib/firefox-esr/firefox-esr");
+  EXPECT_EQ(t->selectedBrowser.programName, "FIREFOX-ESR");
 
-  ASSERT_TRUE(SaveAllSettings(t.program()));
+  ASSERT_TRUE(saveAllSettings(t.program()));
   EXPECT_EQ(iniValue(t.program(), "Browsers", "Number"), "3");
   EXPECT_EQ(iniValue(t.program(), "Browsers", "Browser3"),
             "Firefox-esr,/usr/lib/firefox-esr/firefox-esr");
@@ -190,60 +190,60 @@ TEST(BrowsersList, DefaultBrowserAlreadyListedIsNotAddedTwice) {
   registry->htmlType = "chromium.desktop";
   registry->command = "/usr/bin/chromium %U";
   t->setRegistry(std::move(registry));
-  LoadAllSettings(t.program());
-  EXPECT_EQ(t->Browsers.size(), 1);
-  EXPECT_TRUE(t->SelectedBrowser.internal);
-  EXPECT_EQ(TestProgramText(t->SelectedBrowser), "Internal Viewer");
+  loadAllSettings(t.program());
+  EXPECT_EQ(t->browsers.size(), 1);
+  EXPECT_TRUE(t->selectedBrowser.internal);
+  EXPECT_EQ(testProgramText(t->selectedBrowser), "Internal Viewer");
 }
 
 TEST(RecentFiles, NewNamesShiftTheListAndKnownNamesLeaveIt) {
   test::TestProgram t;
   Program& p = t.program();
-  RebuildRecentFiles(p);
-  EXPECT_FALSE(p.RecentFiles[0].visible);
+  rebuildRecentFiles(p);
+  EXPECT_FALSE(p.recentFiles[0].visible);
   for (const char* name : {"/w/a.htm", "/w/b.htm", "/w/c.htm", "/w/d.htm", "/w/e.htm"})
-    AddRecentFile(p, name);
+    addRecentFile(p, name);
   EXPECT_EQ(iniValue(p, "Recent Files", "RecentFile1"), "/w/e.htm");
   EXPECT_EQ(iniValue(p, "Recent Files", "RecentFile4"), "/w/b.htm");
   const QByteArray before = t.home().readFile("Orbent.ini");
-  AddRecentFile(p, "/W/C.HTM");
+  addRecentFile(p, "/W/C.HTM");
   EXPECT_EQ(t.home().readFile("Orbent.ini"), before);
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(p.RecentFiles[size_t(i)].visible);
-  EXPECT_EQ(p.RecentFiles[0].caption, "/w/e.htm");
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(p.recentFiles[size_t(i)].visible);
+  EXPECT_EQ(p.recentFiles[0].caption, "/w/e.htm");
 }
 
 TEST(RecentFiles, NotUsedEntriesStayHidden) {
   test::TestProgram t;
   t.home().writeFile("Orbent.ini",
                      "[Recent Files]\r\nRecentFile1= /w/x.htm \r\nRecentFile2=not used\r\n");
-  RebuildRecentFiles(t.program());
-  EXPECT_TRUE(t->RecentFiles[0].visible);
-  EXPECT_EQ(t->RecentFiles[0].caption, "/w/x.htm");
-  EXPECT_FALSE(t->RecentFiles[1].visible);
-  EXPECT_FALSE(t->RecentFiles[2].visible);
+  rebuildRecentFiles(t.program());
+  EXPECT_TRUE(t->recentFiles[0].visible);
+  EXPECT_EQ(t->recentFiles[0].caption, "/w/x.htm");
+  EXPECT_FALSE(t->recentFiles[1].visible);
+  EXPECT_FALSE(t->recentFiles[2].visible);
 }
 
 TEST(StartTemplate, BuiltInTemplateFollowsLowerCaseButKeepsProductName) {
   test::TestProgram t;
   t.home().writeFile("Orbent.ini", "[HTML Style]\r\nLowerCaseFlag=True\r\n");
-  LoadAllSettings(t.program());
-  EXPECT_EQ(t->StartTemplateHead,
+  loadAllSettings(t.program());
+  EXPECT_EQ(t->startTemplateHead,
             "<html>\r\n<head>\r\n<title>~~</title>\r\n"
             "<meta name=\"editor\" content=\"Veltrane Pro - http://www.orbent.example/\">\r\n"
             "</head>\r\n<body>\r\n");
-  EXPECT_EQ(t->StartTemplateTail, "\r\n</body>\r\n</html>\r\n");
+  EXPECT_EQ(t->startTemplateTail, "\r\n</body>\r\n</html>\r\n");
 }
 
 TEST(StartTemplate, TemplateFileSplitsAtTheFirstMarker) {
   test::TestProgram t;
   t.home().writeFile("Startup.templ", "<P>head ~~ here~*middle~*tail");
-  LoadAllSettings(t.program());
-  EXPECT_EQ(t->StartTemplateHead, "<P>head ~~ here");
-  EXPECT_EQ(t->StartTemplateTail, "middle~*tail");
+  loadAllSettings(t.program());
+  EXPECT_EQ(t->startTemplateHead, "<P>head ~~ here");
+  EXPECT_EQ(t->startTemplateTail, "middle~*tail");
   t.home().writeFile("Startup.templ", "no marker");
-  LoadStartTemplate(t.program());
-  EXPECT_EQ(t->StartTemplateHead, "no marker");
-  EXPECT_EQ(t->StartTemplateTail, "");
+  loadStartTemplate(t.program());
+  EXPECT_EQ(t->startTemplateHead, "no marker");
+  EXPECT_EQ(t->startTemplateTail, "");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class SafeWrite : public ::testing::Test {
 TEST_F(SafeWrite, CreatesAndReplacesFilesWithExactBytesAndNoTemporaryLeft) {
   const QString path = home.path("page.html");
   QString error = "stale";
-  ASSERT_TRUE(WriteFileAtomically(path, QByteArray("first\r\n"), &error));
+  ASSERT_TRUE(writeFileAtomically(path, QByteArray("first\r\n"), &error));
   EXPECT_TRUE(error.isEmpty());
   EXPECT_EQ(home.readFile("page.html"), "first\r\n");
   const mode_t mask = ::umask(0);
@@ -41,9 +41,9 @@ TEST_F(SafeWrite, CreatesAndReplacesFilesWithExactBytesAndNoTemporaryLeft) {
   // Large enough to take several blocks, with every byte value in it.
   QByteArray big;
   for (int i = 0; i < 3 * (1 << 20) + 7; ++i) big += char(i * 7);
-  ASSERT_TRUE(WriteFileAtomically(path, big, &error)) << qPrintable(error);
+  ASSERT_TRUE(writeFileAtomically(path, big, &error)) << qPrintable(error);
   EXPECT_EQ(home.readFile("page.html"), big);
-  ASSERT_TRUE(WriteFileAtomically(path, QByteArray(), &error));
+  ASSERT_TRUE(writeFileAtomically(path, QByteArray(), &error));
   EXPECT_EQ(QFileInfo(path).size(), 0);
   EXPECT_EQ(entries(), QStringList{"page.html"});
 }
@@ -52,15 +52,15 @@ TEST_F(SafeWrite, PermissionsAreKeptOrSetAsAsked) {
   const QString path = home.writeFile("shared.html", "old");
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
   QString error;
-  ASSERT_TRUE(WriteFileAtomically(path, "new", &error));
+  ASSERT_TRUE(writeFileAtomically(path, "new", &error));
   EXPECT_EQ(modeOf(path), mode_t(0640));
 
   // A file holding passwords is owner-only whether it existed or not.
   const QString sites = home.writeFile("sites.def", "old");
   ASSERT_EQ(::chmod(QFile::encodeName(sites).constData(), 0644), 0);
-  ASSERT_TRUE(WriteFileAtomically(sites, "secret", PrivateFileMode, &error));
+  ASSERT_TRUE(writeFileAtomically(sites, "secret", PrivateFileMode, &error));
   EXPECT_EQ(modeOf(sites), mode_t(0600));
-  ASSERT_TRUE(WriteFileAtomically(home.path("new.def"), "secret", PrivateFileMode, &error));
+  ASSERT_TRUE(writeFileAtomically(home.path("new.def"), "secret", PrivateFileMode, &error));
   EXPECT_EQ(modeOf(home.path("new.def")), mode_t(0600));
 }
 
@@ -69,7 +69,7 @@ TEST_F(SafeWrite, ALinkIsWrittenThroughAndStaysALink) {
   const QString link = home.path("link.html");
   ASSERT_TRUE(QFile::link(target, link));
   QString error;
-  ASSERT_TRUE(WriteFileAtomically(link, "new", &error)) << qPrintable(error);
+  ASSERT_TRUE(writeFileAtomically(link, "new", &error)) << qPrintable(error);
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(home.readFile("real.html"), "new");
 }
@@ -79,18 +79,18 @@ TEST_F(SafeWrite, FailuresKeepTheOldFileAndSayWhy) {
   QDir(home.dir()).mkdir("folder");
   QString error;
 
-  EXPECT_FALSE(WriteFileAtomically(home.path("folder"), "x", &error));
+  EXPECT_FALSE(writeFileAtomically(home.path("folder"), "x", &error));
   EXPECT_EQ(error, "Cannot write " + home.path("folder") + ": it is a directory");
-  EXPECT_FALSE(WriteFileAtomically(home.path("missing/dir/x.html"), "x", &error));
+  EXPECT_FALSE(writeFileAtomically(home.path("missing/dir/x.html"), "x", &error));
   EXPECT_EQ(error, "Cannot write " + home.path("missing/dir/x.html") +
                        ": No such file or directory");
-  EXPECT_FALSE(WriteFileAtomically(QString(), "x", &error));
+  EXPECT_FALSE(writeFileAtomically(QString(), "x", &error));
   EXPECT_FALSE(error.isEmpty());
 
   {
     test::ReadOnlyDirectory readOnly(home.dir());
     if (readOnly.ok()) {
-      EXPECT_FALSE(WriteFileAtomically(kept, "new content", &error));
+      EXPECT_FALSE(writeFileAtomically(kept, "new content", &error));
       EXPECT_TRUE(error.startsWith("Cannot write " + kept + ": ")) << qPrintable(error);
     }
   }
@@ -110,15 +110,15 @@ TEST_F(SafeWrite, ReadingGivesTheBytesOrAReason) {
     const QString path = home.writeFile(c.name, c.bytes);
     QByteArray read = "stale";
     QString error = "stale";
-    ASSERT_TRUE(ReadFileBytes(path, &read, &error)) << c.name;
+    ASSERT_TRUE(readFileBytes(path, &read, &error)) << c.name;
     EXPECT_EQ(read, c.bytes) << c.name;
     EXPECT_TRUE(error.isEmpty()) << c.name;
   }
   QByteArray read;
   QString error;
-  EXPECT_FALSE(ReadFileBytes(home.path("missing"), &read, &error));
+  EXPECT_FALSE(readFileBytes(home.path("missing"), &read, &error));
   EXPECT_EQ(error, "No such file or directory");
-  EXPECT_FALSE(ReadFileBytes(home.dir(), &read, &error));
+  EXPECT_FALSE(readFileBytes(home.dir(), &read, &error));
   EXPECT_EQ(error, "Is a directory");
 }
 

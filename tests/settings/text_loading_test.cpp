@@ -70,7 +70,7 @@ TEST(LoadTextFile, BlocksGiveTheWholeFilesTextAndEncoding) {
     RecordingSink sink;
     TextEncoding encoding = TextEncoding::Windows1252;
     QString error = "stale";
-    ASSERT_TRUE(LoadTextFile(path, sink, &encoding, &error, Block)) << c.name;
+    ASSERT_TRUE(loadTextFile(path, sink, &encoding, &error, Block)) << c.name;
     EXPECT_TRUE(error.isEmpty()) << c.name;
     const TextEncoding whole = detectEncoding(c.bytes);
     ASSERT_EQ(whole, c.encoding) << c.name;  // the case tests what it says
@@ -90,7 +90,7 @@ TEST(LoadTextFile, AFileThatCannotBeReadLeavesTheSinkAlone) {
     RecordingSink sink;
     TextEncoding encoding;
     QString error;
-    EXPECT_FALSE(LoadTextFile(path, sink, &encoding, &error)) << qPrintable(path);
+    EXPECT_FALSE(loadTextFile(path, sink, &encoding, &error)) << qPrintable(path);
     EXPECT_FALSE(error.isEmpty()) << qPrintable(path);
     EXPECT_EQ(sink.restarts, 0) << qPrintable(path);
   }

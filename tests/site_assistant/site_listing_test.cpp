@@ -32,14 +32,14 @@ const char kListing[] =
 
 TEST(SiteListing, DirectoriesFirstDotsLeftOutLastLineKept) {
   using K = SiteEntryKind;
-  const RemoteListing shown = ParseSiteListing(kListing, false);
+  const RemoteListing shown = parseSiteListing(kListing, false);
   const QVector<SiteEntry> all{{"images", K::Directory}, {".git", K::Directory}, {"cgi", K::Directory},
                                {"index.html", K::File},  {".htaccess", K::File}, {"my page.html", K::File},
                                {"last.txt", K::File}};
   EXPECT_EQ(shown.entries, all);
   EXPECT_TRUE(shown.refused.isEmpty());
 
-  const RemoteListing hidden = ParseSiteListing(kListing, true);
+  const RemoteListing hidden = parseSiteListing(kListing, true);
   const QVector<SiteEntry> visible{{"images", K::Directory}, {"cgi", K::Directory}, {"index.html", K::File},
                                    {"my page.html", K::File}, {"last.txt", K::File}};
   EXPECT_EQ(hidden.entries, visible);
@@ -47,7 +47,7 @@ TEST(SiteListing, DirectoriesFirstDotsLeftOutLastLineKept) {
   // A server that ends lines with LF alone gives the same entries.
   QByteArray lf(kListing);
   lf.replace("\r\n", "\n");
-  EXPECT_EQ(ParseSiteListing(lf, false).entries, all);
+  EXPECT_EQ(parseSiteListing(lf, false).entries, all);
 }
 
 TEST(SiteListing, NamesThatReachOutsideAreRefused) {
@@ -57,15 +57,15 @@ TEST(SiteListing, NamesThatReachOutsideAreRefused) {
       "drwxr-xr-x   2 u  g  5 Jan 01 12:00 sub/dir\r\n"
       "01-01-02  12:00PM       <DIR>          ..\\up\r\n"
       "-rw-r--r--   1 u  g  5 Jan 01 12:00 fine..name\r\n";
-  const RemoteListing r = ParseSiteListing(listing, false);
+  const RemoteListing r = parseSiteListing(listing, false);
   EXPECT_EQ(r.refused, (QStringList{"../../evil", "/etc/x", "sub/dir"}));
   // A backslash is an ordinary character in a local name here.
   EXPECT_EQ(r.entries, (QVector<SiteEntry>{{"..\\up", SiteEntryKind::Directory},
                                            {"fine..name", SiteEntryKind::File}}));
   for (const char* bad : {"", ".", "..", "a/b", "/abs", "x\ny", "x\ry"})
-    EXPECT_FALSE(IsSafeEntryName(QString::fromUtf8(bad))) << bad;
-  EXPECT_FALSE(IsSafeEntryName(QString(QChar(0))));
-  EXPECT_TRUE(IsSafeEntryName(QStringLiteral(".htaccess")));
+    EXPECT_FALSE(isSafeEntryName(QString::fromUtf8(bad))) << bad;
+  EXPECT_FALSE(isSafeEntryName(QString(QChar(0))));
+  EXPECT_TRUE(isSafeEntryName(QStringLiteral(".htaccess")));
 }
 
 TEST(SiteListing, LocalDirectoryGroupsSortedByCodeThenDrives) {
@@ -81,7 +81,7 @@ TEST(SiteListing, LocalDirectoryGroupsSortedByCodeThenDrives) {
   ASSERT_TRUE(QFile::link(d.filePath("nowhere"), d.filePath("broken_link")));
 
   bool ok = false;
-  const QVector<SiteEntry> entries = ListLocalDirectory(dir.path(), true, &ok);
+  const QVector<SiteEntry> entries = listLocalDirectory(dir.path(), true, &ok);
   ASSERT_TRUE(ok);
   using K = SiteEntryKind;
   const QVector<SiteEntry> expected{
@@ -93,7 +93,7 @@ TEST(SiteListing, LocalDirectoryGroupsSortedByCodeThenDrives) {
   EXPECT_EQ(entries.at(expected.size()), (SiteEntry{"/", K::Drive}));
   for (qsizetype i = expected.size(); i < entries.size(); ++i) EXPECT_EQ(entries.at(i).kind, K::Drive);
 
-  ListLocalDirectory(dir.path() + "/missing", false, &ok);
+  listLocalDirectory(dir.path() + "/missing", false, &ok);
   EXPECT_FALSE(ok);
 }
 

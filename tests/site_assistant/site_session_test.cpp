@@ -104,7 +104,7 @@ class SiteSessionTest : public ::testing::Test {
 #define START(...)                                                                             \
   do {                                                                                         \
     if (!start(__VA_ARGS__)) {                                                                 \
-      if (server && !server->started() && test::MaySkipMissingServer())                        \
+      if (server && !server->started() && test::maySkipMissingServer())                        \
         GTEST_SKIP() << server->error().toStdString();                                         \
       FAIL() << (server ? server->error().toStdString() : std::string());                       \
     }                                                                                          \
@@ -149,7 +149,7 @@ TEST_F(SiteSessionTest, UploadTreeLowerCasedThenDownloadedBackIdentical) {
 
 TEST_F(SiteSessionTest, StripAndTextModeRewriteOnlyTheSentCopy) {
   START({}, FtpServerKind::Vsftpd);
-  program->Options.WebRoot = local.path() + "/";
+  program->options.webRoot = local.path() + "/";
   session.webRoot = local.path() + "/";
   const QByteArray page = "<img src=\"file://" + local.path().toUtf8() + "/a.gif\">\r\n";
   writeFile(local.path() + "/Page.htm", page);
@@ -206,8 +206,8 @@ TEST_F(SiteSessionTest, ListedNamesNeverReachOutsideTheLocalDirectory) {
   ASSERT_TRUE(session.listRemote());
   EXPECT_EQ(session.remoteEntries(), (QVector<SiteEntry>{{"ok.txt", SiteEntryKind::File}}));
   ASSERT_TRUE(session.changeRemoteDirectory(".."));
-  EXPECT_FALSE(session.DownloadEntry("../../evil"));
-  EXPECT_FALSE(session.DownloadTree("../up"));
+  EXPECT_FALSE(session.downloadEntry("../../evil"));
+  EXPECT_FALSE(session.downloadTree("../up"));
   EXPECT_TRUE(session.downloadEntries({{"dir", SiteEntryKind::Directory}}));
 
   EXPECT_EQ(treeOf(local.path()), (QMap<QString, QByteArray>{{"a/b/target/dir/ok.txt", "fine"}}));
@@ -333,7 +333,7 @@ TEST_F(LocalTreeTest, TreesDeeperThanTheLimitAreLeftWhole) {
   for (int i = 0; i < MaxTreeDepth + 2; ++i) deep += "/d";
   writeFile(deep + "/bottom.txt", "b");
   ASSERT_TRUE(session.changeLocalDirectory(local.path()));
-  EXPECT_FALSE(session.EmptyLocalTree("deep"));
+  EXPECT_FALSE(session.emptyLocalTree("deep"));
   EXPECT_TRUE(view.has("Remove dir failed on d; check if read-only or hidden"));
   EXPECT_EQ(readFile(deep + "/bottom.txt"), "b");
 }

@@ -17,18 +17,18 @@ namespace {
 int openWindows() {
   int n = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<frmSiteAssistant*>(w) && w->isVisible()) ++n;
+    if (qobject_cast<SiteAssistantWindow*>(w) && w->isVisible()) ++n;
   return n;
 }
 
 TEST(SiteAssistantCommand, PublishMenusAndRightButtonOpenOneWindowAfterTheChecks) {
   test::EditorFixture f;
   QTemporaryDir web;
-  f.program().Options.WebRoot = web.path() + "/";
+  f.program().options.webRoot = web.path() + "/";
 
   // No sites yet: the offer to define them; Cancel opens nothing.
   f.prompter().answer(MsgResult::Cancel);
-  f.run("mnuSiteAssistant");
+  f.run("SiteAssistant");
   ASSERT_GE(f.prompter().count(), 1);
   EXPECT_EQ(f.prompter().last().text,
             "You have not yet defined any remote sites on which to\r\n"
@@ -36,16 +36,16 @@ TEST(SiteAssistantCommand, PublishMenusAndRightButtonOpenOneWindowAfterTheChecks
   EXPECT_EQ(openWindows(), 0);
 
   f.prompter().answer(MsgResult::No);
-  f.run("mnuSiteAssistantEdit");
+  f.run("SiteAssistantFromEditMenu");
   EXPECT_EQ(openWindows(), 1);
 
   f.prompter().answer(MsgResult::No);
-  const Command* publish = f.window().commands().find("cmdTB2(0)");
+  const Command* publish = f.window().commands().find("LowerToolBarButton(0)");
   ASSERT_NE(publish, nullptr);
   ASSERT_TRUE(bool(publish->runRight));
   publish->runRight();
   EXPECT_EQ(openWindows(), 1);  // the open window comes to the front
-  EXPECT_EQ(f.window().commands().find("mnuSiteAssistantEdit")->shortcut, QKeySequence(Qt::CTRL | Qt::Key_F4));
+  EXPECT_EQ(f.window().commands().find("SiteAssistantFromEditMenu")->shortcut, QKeySequence(Qt::CTRL | Qt::Key_F4));
 }
 
 }  // namespace

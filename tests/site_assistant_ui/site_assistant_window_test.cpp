@@ -62,7 +62,7 @@ class SiteWindowTest : public ::testing::Test {
   void SetUp() override {
     VT_START_SERVER(server, FtpServerKind::Scripted);
     webRoot = QDir::cleanPath(local.path()) + "/";
-    program->Options.WebRoot = webRoot;
+    program->options.webRoot = webRoot;
     PublishState& state = program->state<PublishState>();
     SiteDefinition site;
     site.name = "Test site";
@@ -71,7 +71,7 @@ class SiteWindowTest : public ::testing::Test {
     site.password = server->password();
     site.webRoot = "www";
     state.sites = {site};
-    ASSERT_TRUE(WriteSites(program.program()));
+    ASSERT_TRUE(writeSites(program.program()));
     writeFile(server->root() + "www/index.html", "<p>home</p>");
     writeFile(server->root() + "www/.htaccess", "x");
     writeFile(server->root() + "www/img/a.gif", "GIF");
@@ -80,107 +80,107 @@ class SiteWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     if (window) {
-      EXPECT_FALSE(window->txtStatus->toPlainText().contains(server->password())) << "password in the log";
+      EXPECT_FALSE(window->statusEdit->toPlainText().contains(server->password())) << "password in the log";
       window->close();
     }
   }
-  QStringList log() const { return window->txtStatus->toPlainText().split('\n'); }
+  QStringList log() const { return window->statusEdit->toPlainText().split('\n'); }
   void open() {
-    window = new frmSiteAssistant(program.program(), PublishingSteps{});
+    window = new SiteAssistantWindow(program.program(), PublishingSteps{});
     window->show();
   }
   void connectNow() {
-    QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
-    ASSERT_EQ(window->cmdConnect->text(), "D&isconnect") << log().join('\n').toStdString();
+    QTest::mouseClick(window->connectButton, Qt::LeftButton);
+    ASSERT_EQ(window->connectButton->text(), "D&isconnect") << log().join('\n').toStdString();
   }
 
   std::unique_ptr<FtpTestServer> server;
   test::TestProgram program;
   QTemporaryDir local;
   QString webRoot;
-  QPointer<frmSiteAssistant> window;
+  QPointer<SiteAssistantWindow> window;
 };
 
 TEST_F(SiteWindowTest, OpensAtTheWebRootAndConnectsToTheSitesDirectory) {
   open();
   EXPECT_EQ(window->windowTitle(), "Site Assistant");
-  EXPECT_EQ(window->lstSites->itemText(0), "Test site");
-  EXPECT_EQ(window->lstSites->itemText(1), "<-- temp -->");
-  EXPECT_EQ(window->txtAddress->text(), server->address());
-  EXPECT_EQ(window->txtPassword->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(window->txtLocalPath->text(), QDir::cleanPath(webRoot));
-  EXPECT_EQ(names(window->lstLocalFiles).mid(0, 2), (QStringList{"pics", "Page.html"}));
-  for (QPushButton* b : {window->cmdRemote[frmSiteAssistant::UpDir], window->cmdRemote[frmSiteAssistant::Refresh],
-                         window->cmdRemote[frmSiteAssistant::MkDir], window->cmdGetFile, window->cmdPutFile})
+  EXPECT_EQ(window->sitesCombo->itemText(0), "Test site");
+  EXPECT_EQ(window->sitesCombo->itemText(1), "<-- temp -->");
+  EXPECT_EQ(window->addressEdit->text(), server->address());
+  EXPECT_EQ(window->passwordEdit->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(window->localPathEdit->text(), QDir::cleanPath(webRoot));
+  EXPECT_EQ(names(window->localFilesList).mid(0, 2), (QStringList{"pics", "Page.html"}));
+  for (QPushButton* b : {window->remoteButtons[SiteAssistantWindow::UpDir], window->remoteButtons[SiteAssistantWindow::Refresh],
+                         window->remoteButtons[SiteAssistantWindow::MkDir], window->getFileButton, window->putFileButton})
     EXPECT_FALSE(b->isEnabled());
 
   connectNow();
-  EXPECT_EQ(window->txtRemotePath->text(), "/www");
-  EXPECT_EQ(names(window->lstRemoteFiles), (QStringList{"img", "index.html"}));  // dot files hidden
+  EXPECT_EQ(window->remotePathEdit->text(), "/www");
+  EXPECT_EQ(names(window->remoteFilesList), (QStringList{"img", "index.html"}));  // dot files hidden
   const QStringList lines = log();
   const int at = int(lines.indexOf("Connecting to " + server->address() + ", please wait..."));
   ASSERT_GE(at, 0);
   EXPECT_EQ(lines.mid(at), (QStringList{"Connecting to " + server->address() + ", please wait...",
                                         "Log in successful", "Listing directory for /www",
                                         "Ready to accept commands"}));
-  EXPECT_TRUE(window->cmdRemote[frmSiteAssistant::UpDir]->isEnabled());
-  EXPECT_TRUE(window->cmdClose->isEnabled());
+  EXPECT_TRUE(window->remoteButtons[SiteAssistantWindow::UpDir]->isEnabled());
+  EXPECT_TRUE(window->closeButton->isEnabled());
 
   // Hiding dot files off shows them at once.
-  window->chkHideDotFiles->setChecked(false);
-  EXPECT_EQ(names(window->lstRemoteFiles), (QStringList{"img", ".htaccess", "index.html"}));
+  window->hideDotFilesCheckBox->setChecked(false);
+  EXPECT_EQ(names(window->remoteFilesList), (QStringList{"img", ".htaccess", "index.html"}));
   EXPECT_FALSE(program->state<SiteAssistantState>().options.hideDotFiles);
 
-  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
-  EXPECT_EQ(window->cmdConnect->text(), "&Connect");
+  QTest::mouseClick(window->connectButton, Qt::LeftButton);
+  EXPECT_EQ(window->connectButton->text(), "&Connect");
   EXPECT_EQ(log().last(), "Log out successful");
-  EXPECT_TRUE(names(window->lstRemoteFiles).isEmpty());
-  EXPECT_FALSE(window->cmdRemote[frmSiteAssistant::Refresh]->isEnabled());
+  EXPECT_TRUE(names(window->remoteFilesList).isEmpty());
+  EXPECT_FALSE(window->remoteButtons[SiteAssistantWindow::Refresh]->isEnabled());
 }
 
 TEST_F(SiteWindowTest, ArrowsCopyTheSelectionBothWays) {
   // Lower-case names are a stored setting the window starts from.
-  ASSERT_TRUE(WriteSetting(program->SettingsPath, "Publish Options", "ForceLowerCase", "True"));
+  ASSERT_TRUE(writeSetting(program->settingsPath, "Publish Options", "ForceLowerCase", "True"));
   open();
-  EXPECT_TRUE(window->chkConvertToLower->isChecked());
+  EXPECT_TRUE(window->convertToLowerCheckBox->isChecked());
   connectNow();
-  select(window->lstLocalFiles, {"pics", "Page.html"});
-  ASSERT_TRUE(window->cmdPutFile->isEnabled());
-  QTest::mouseClick(window->cmdPutFile, Qt::LeftButton);
+  select(window->localFilesList, {"pics", "Page.html"});
+  ASSERT_TRUE(window->putFileButton->isEnabled());
+  QTest::mouseClick(window->putFileButton, Qt::LeftButton);
   EXPECT_TRUE(QFileInfo::exists(server->root() + "www/pics/b.gif"));
   EXPECT_TRUE(QFileInfo::exists(server->root() + "www/page.html"));  // lower case on
-  EXPECT_EQ(names(window->lstRemoteFiles), (QStringList{"img", "pics", "index.html", "page.html"}));
+  EXPECT_EQ(names(window->remoteFilesList), (QStringList{"img", "pics", "index.html", "page.html"}));
   EXPECT_TRUE(log().contains("Transfer of Page.html complete"));
 
-  select(window->lstRemoteFiles, {"img", "index.html"});
-  QTest::mouseClick(window->cmdGetFile, Qt::LeftButton);
+  select(window->remoteFilesList, {"img", "index.html"});
+  QTest::mouseClick(window->getFileButton, Qt::LeftButton);
   QFile fetched(webRoot + "img/a.gif");
   ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
   EXPECT_EQ(fetched.readAll(), "GIF");
-  EXPECT_TRUE(names(window->lstLocalFiles).contains("index.html"));
-  EXPECT_EQ(window->pnlStatus->currentWidget(), window->txtStatus);  // the log is back
+  EXPECT_TRUE(names(window->localFilesList).contains("index.html"));
+  EXPECT_EQ(window->pnlStatus->currentWidget(), window->statusEdit);  // the log is back
 }
 
 TEST_F(SiteWindowTest, DeletingADirectoryAsksOnceFilesAskNothing) {
   open();
   connectNow();
-  select(window->lstRemoteFiles, {"img", "index.html"});
+  select(window->remoteFilesList, {"img", "index.html"});
   program.prompter().answer(MsgResult::No);
-  QTest::mouseClick(window->cmdRemote[frmSiteAssistant::Delete], Qt::LeftButton);
+  QTest::mouseClick(window->remoteButtons[SiteAssistantWindow::Delete], Qt::LeftButton);
   ASSERT_EQ(program.prompter().count(), 1);
   EXPECT_EQ(program.prompter().last().text, "Are you sure you want to delete the selected item(s) ?");
   EXPECT_EQ(program.prompter().last().buttons, MsgButtons::YesNo);
   EXPECT_TRUE(QFileInfo::exists(server->root() + "www/img/a.gif"));
 
   program.prompter().answer(MsgResult::Yes);
-  QTest::mouseClick(window->cmdRemote[frmSiteAssistant::Delete], Qt::LeftButton);
+  QTest::mouseClick(window->remoteButtons[SiteAssistantWindow::Delete], Qt::LeftButton);
   EXPECT_EQ(program.prompter().count(), 2);
   EXPECT_FALSE(QFileInfo::exists(server->root() + "www/img"));
   EXPECT_FALSE(QFileInfo::exists(server->root() + "www/index.html"));
   EXPECT_TRUE(QFileInfo::exists(server->root() + "www/.htaccess"));
 
-  select(window->lstLocalFiles, {"Page.html"});
-  QTest::mouseClick(window->cmdLocal[frmSiteAssistant::Delete], Qt::LeftButton);
+  select(window->localFilesList, {"Page.html"});
+  QTest::mouseClick(window->localButtons[SiteAssistantWindow::Delete], Qt::LeftButton);
   EXPECT_EQ(program.prompter().count(), 2);
   EXPECT_FALSE(QFileInfo::exists(webRoot + "Page.html"));
   EXPECT_TRUE(log().contains("Delete Page.html succeeded"));
@@ -188,10 +188,10 @@ TEST_F(SiteWindowTest, DeletingADirectoryAsksOnceFilesAskNothing) {
 
 TEST_F(SiteWindowTest, MissingAddressWarnsAndMakeDirectoryAsks) {
   open();
-  window->lstSites->setCurrentIndex(1);
+  window->sitesCombo->setCurrentIndex(1);
   window->chooseSite(1);
-  EXPECT_TRUE(window->txtAddress->text().isEmpty());
-  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  EXPECT_TRUE(window->addressEdit->text().isEmpty());
+  QTest::mouseClick(window->connectButton, Qt::LeftButton);
   ASSERT_EQ(program.prompter().count(), 1);
   EXPECT_EQ(program.prompter().last().text,
             "You must provide a site address before you can issue this\r\n"
@@ -200,12 +200,12 @@ TEST_F(SiteWindowTest, MissingAddressWarnsAndMakeDirectoryAsks) {
   EXPECT_EQ(program.prompter().last().title, "Veltrane Pro");
 
   program.prompter().answer(QString("NewDir"));
-  QTest::mouseClick(window->cmdLocal[frmSiteAssistant::MkDir], Qt::LeftButton);
+  QTest::mouseClick(window->localButtons[SiteAssistantWindow::MkDir], Qt::LeftButton);
   EXPECT_EQ(program.prompter().last().text, "Enter name of local directory to make");
   EXPECT_EQ(program.prompter().last().title, "Make Directory");
   EXPECT_TRUE(QFileInfo(webRoot + "NewDir").isDir());
   EXPECT_TRUE(log().contains("MkDir successful"));
-  EXPECT_TRUE(names(window->lstLocalFiles).contains("NewDir"));
+  EXPECT_TRUE(names(window->localFilesList).contains("NewDir"));
 }
 
 TEST(SiteWindowClose, ClosingDuringATransferCancelsItThenCloses) {
@@ -213,29 +213,29 @@ TEST(SiteWindowClose, ClosingDuringATransferCancelsItThenCloses) {
   VT_START_SERVER(server, FtpServerKind::Scripted, FtpServerOptions{.throttle = 64 * 1024});
   test::TestProgram program;
   QTemporaryDir local;
-  program->Options.WebRoot = local.path() + "/";
+  program->options.webRoot = local.path() + "/";
   SiteDefinition site;
   site.address = server->address();
   site.userName = server->user();
   site.password = server->password();
   program->state<PublishState>().sites = {site};
-  ASSERT_TRUE(WriteSites(program.program()));
+  ASSERT_TRUE(writeSites(program.program()));
   QByteArray big(4 * 1024 * 1024, 'x');
   writeFile(local.path() + "/big.bin", big);
 
-  QPointer<frmSiteAssistant> window = new frmSiteAssistant(program.program(), PublishingSteps{});
+  QPointer<SiteAssistantWindow> window = new SiteAssistantWindow(program.program(), PublishingSteps{});
   window->show();
-  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
-  ASSERT_EQ(window->cmdConnect->text(), "D&isconnect");
-  select(window->lstLocalFiles, {"big.bin"});
+  QTest::mouseClick(window->connectButton, Qt::LeftButton);
+  ASSERT_EQ(window->connectButton->text(), "D&isconnect");
+  select(window->localFilesList, {"big.bin"});
   bool sawProgress = false;
   QTimer::singleShot(300, window, [&] {
     sawProgress = window->pnlStatus->currentWidget() == window->pnlProgress;
     window->close();
   });
-  QTest::mouseClick(window->cmdPutFile, Qt::LeftButton);  // returns when the transfer has stopped
+  QTest::mouseClick(window->putFileButton, Qt::LeftButton);  // returns when the transfer has stopped
   EXPECT_TRUE(sawProgress);
-  EXPECT_TRUE(window->txtStatus->toPlainText().contains("Transfer of big.bin cancelled"));
+  EXPECT_TRUE(window->statusEdit->toPlainText().contains("Transfer of big.bin cancelled"));
   QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
   EXPECT_FALSE(QFileInfo::exists(server->root() + "big.bin"));
 }
@@ -245,42 +245,42 @@ TEST_F(SiteWindowTest, AWrongUnsavedPasswordIsAskedForAgain) {
   site.savePassword = false;
   site.password.clear();
   program->state<PublishState>().sites = {site};
-  ASSERT_TRUE(WriteSites(program.program()));
+  ASSERT_TRUE(writeSites(program.program()));
   open();
   program.prompter().answer(QString("mistyped"));
-  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
-  EXPECT_EQ(window->cmdConnect->text(), "&Connect");
+  QTest::mouseClick(window->connectButton, Qt::LeftButton);
+  EXPECT_EQ(window->connectButton->text(), "&Connect");
   EXPECT_TRUE(log().contains("Log in failed"));
   EXPECT_TRUE(log().contains("    530 Authentication failed.")) << log().join('\n').toStdString();
-  EXPECT_TRUE(window->txtPassword->text().isEmpty());
+  EXPECT_TRUE(window->passwordEdit->text().isEmpty());
   program.prompter().answer(server->password());
-  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  QTest::mouseClick(window->connectButton, Qt::LeftButton);
   EXPECT_EQ(program.prompter().count(), 2);  // asked again
-  EXPECT_EQ(window->cmdConnect->text(), "D&isconnect");
+  EXPECT_EQ(window->connectButton->text(), "D&isconnect");
 }
 
 TEST_F(SiteWindowTest, DisconnectStopsAConnectThatHangs) {
   QTcpServer silent;  // accepts and never answers
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
   open();
-  window->txtAddress->setText(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+  window->addressEdit->setText(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
   QElapsedTimer clock;
   qint64 clickedAt = -1;
   bool closeWasDisabled = false;
   QTimer::singleShot(300, window, [&] {
-    closeWasDisabled = !window->cmdClose->isEnabled() && !window->cmdPutFile->isEnabled();
+    closeWasDisabled = !window->closeButton->isEnabled() && !window->putFileButton->isEnabled();
     clickedAt = clock.elapsed();
-    QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+    QTest::mouseClick(window->connectButton, Qt::LeftButton);
   });
   clock.start();
-  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);  // returns when the attempt has ended
+  QTest::mouseClick(window->connectButton, Qt::LeftButton);  // returns when the attempt has ended
   const qint64 answered = clock.elapsed() - clickedAt;
   ASSERT_GE(clickedAt, 0);
   RecordProperty("DisconnectToConnectButtonMs", int(answered));
   EXPECT_LT(answered, 3000) << "the attempt ended " << answered << " ms after Disconnect";
   EXPECT_TRUE(closeWasDisabled);
-  EXPECT_EQ(window->cmdConnect->text(), "&Connect");
-  EXPECT_TRUE(window->cmdClose->isEnabled());
+  EXPECT_EQ(window->connectButton->text(), "&Connect");
+  EXPECT_TRUE(window->closeButton->isEnabled());
   EXPECT_TRUE(log().contains("Log in failed"));
   // One attempt, not a second one after the click.
   EXPECT_EQ(log().filter("Connecting to").size(), 1);
@@ -290,10 +290,10 @@ TEST_F(SiteWindowTest, ALostConnectionShowsAsClosed) {
   open();
   connectNow();
   server->kill();
-  QTest::mouseClick(window->cmdRemote[frmSiteAssistant::Refresh], Qt::LeftButton);
-  EXPECT_EQ(window->cmdConnect->text(), "&Connect");
+  QTest::mouseClick(window->remoteButtons[SiteAssistantWindow::Refresh], Qt::LeftButton);
+  EXPECT_EQ(window->connectButton->text(), "&Connect");
   EXPECT_TRUE(log().contains("Connection lost")) << log().join('\n').toStdString();
-  EXPECT_FALSE(window->cmdRemote[frmSiteAssistant::Refresh]->isEnabled());
+  EXPECT_FALSE(window->remoteButtons[SiteAssistantWindow::Refresh]->isEnabled());
 }
 
 TEST_F(SiteWindowTest, ALongFileNameNeverWidensTheWindow) {
@@ -302,23 +302,23 @@ TEST_F(SiteWindowTest, ALongFileNameNeverWidensTheWindow) {
   open();
   connectNow();
   const int width = window->width();
-  select(window->lstLocalFiles, {name});
+  select(window->localFilesList, {name});
   QString shown;
   bool sawFull = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, window, [&] {
     if (window->pnlStatus->currentWidget() != window->pnlProgress) return;
-    shown = window->lblBytes->text();
-    sawFull = window->lblBytes->fullText().contains(name);
+    shown = window->bytesLabel->text();
+    sawFull = window->bytesLabel->fullText().contains(name);
   });
   watch.start(1);
-  QTest::mouseClick(window->cmdPutFile, Qt::LeftButton);
+  QTest::mouseClick(window->putFileButton, Qt::LeftButton);
   EXPECT_TRUE(log().contains("Transfer of " + name + " complete"));
   EXPECT_EQ(window->width(), width);
   EXPECT_LE(window->width(), window->screen()->availableGeometry().width());
   EXPECT_LE(window->minimumSizeHint().width(), window->screen()->availableGeometry().width());
-  window->lblBytes->setFullText("Transferring " + name);
-  EXPECT_TRUE(window->lblBytes->text().contains("…") || window->lblBytes->text().contains("..."));
+  window->bytesLabel->setFullText("Transferring " + name);
+  EXPECT_TRUE(window->bytesLabel->text().contains("…") || window->bytesLabel->text().contains("..."));
 }
 
 TEST(SiteWindowTls, AServerKeyIsTrustedOnlyWhenTheUserSaysSo) {
@@ -326,32 +326,32 @@ TEST(SiteWindowTls, AServerKeyIsTrustedOnlyWhenTheUserSaysSo) {
   VT_START_SERVER(server, FtpServerKind::Vsftpd, FtpServerOptions{.tls = true});
   test::TestProgram program;
   QTemporaryDir local;
-  program->Options.WebRoot = local.path() + "/";
+  program->options.webRoot = local.path() + "/";
   SiteDefinition site;
   site.name = "Shared host";
   site.address = server->address();
   site.userName = server->user();
   site.password = server->password();
   program->state<PublishState>().sites = {site};
-  ASSERT_TRUE(WriteSites(program.program()));
-  QPointer<frmSiteAssistant> window = new frmSiteAssistant(program.program(), PublishingSteps{});
+  ASSERT_TRUE(writeSites(program.program()));
+  QPointer<SiteAssistantWindow> window = new SiteAssistantWindow(program.program(), PublishingSteps{});
   window->show();
 
   program.prompter().answer(MsgResult::No);
-  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
+  QTest::mouseClick(window->connectButton, Qt::LeftButton);
   ASSERT_EQ(program.prompter().count(), 1);
   const QString question = program.prompter().last().text;
   EXPECT_TRUE(question.startsWith("The certificate of the server at " + server->address() + " could not be verified."))
       << question.toStdString();
   EXPECT_TRUE(question.contains("Key: " + server->certificatePin()));
   EXPECT_TRUE(question.contains("No user name or password has been sent."));
-  EXPECT_EQ(window->cmdConnect->text(), "&Connect");
-  EXPECT_TRUE(TrustedKeyFor(program.program(), "Shared host", server->address()).isEmpty());
+  EXPECT_EQ(window->connectButton->text(), "&Connect");
+  EXPECT_TRUE(trustedKeyFor(program.program(), "Shared host", server->address()).isEmpty());
 
   program.prompter().answer(MsgResult::Yes);
-  QTest::mouseClick(window->cmdConnect, Qt::LeftButton);
-  EXPECT_EQ(window->cmdConnect->text(), "D&isconnect") << window->txtStatus->toPlainText().toStdString();
-  EXPECT_EQ(TrustedKeyFor(program.program(), "Shared host", server->address()), server->certificatePin());
+  QTest::mouseClick(window->connectButton, Qt::LeftButton);
+  EXPECT_EQ(window->connectButton->text(), "D&isconnect") << window->statusEdit->toPlainText().toStdString();
+  EXPECT_EQ(trustedKeyFor(program.program(), "Shared host", server->address()), server->certificatePin());
   window->close();
 }
 

@@ -19,7 +19,7 @@ namespace {
 // The words as checked: their references decoded.
 QStringList wordsOf(const QString& text) {
   QStringList out;
-  for (const TextRange& r : CheckableWords(text)) out << WordSpelling(text, r);
+  for (const TextRange& r : checkableWords(text)) out << wordSpelling(text, r);
   return out;
 }
 
@@ -28,13 +28,13 @@ struct WordsCase {
   QStringList words;
 };
 
-void ExpectWords(std::initializer_list<WordsCase> cases) {
+void expectWords(std::initializer_list<WordsCase> cases) {
   for (const WordsCase& c : cases)
     EXPECT_EQ(wordsOf(QString::fromUtf8(c.text)), c.words) << c.text;
 }
 
 TEST(SpellWords, OnlyTextOutsideMarkup) {
-  ExpectWords({
+  expectWords({
       {"<a href=\"teh\">teh</a>", {"teh"}},
       {"<P ALIGN=center>Hello wrld</P>", {"Hello", "wrld"}},
       {"don't stop", {"don't", "stop"}},
@@ -50,7 +50,7 @@ TEST(SpellWords, OnlyTextOutsideMarkup) {
 // A reference is the character it names: a blank or punctuation separates
 // words, a letter or an apostrophe belongs to its word.
 TEST(SpellWords, ReferencesReadAsTheirCharacters) {
-  ExpectWords({
+  expectWords({
       {"Line&nbsp;1:&nbsp;preceeded&nbsp;by", {"Line", "preceeded", "by"}},
       {"&lt;teh&gt; &quot;wrod&quot; a&amp;b", {"teh", "wrod", "a", "b"}},
       {"x&mdash;teh&hellip; &copy;Ann", {"x", "teh", "Ann"}},
@@ -65,7 +65,7 @@ TEST(SpellWords, ReferencesReadAsTheirCharacters) {
 // Tokens that are not prose are skipped whole; words with digits are names or
 // numbers.
 TEST(SpellWords, AddressesPathsNamesAndNumbersAreSkipped) {
-  ExpectWords({
+  expectWords({
       {"see http://java.sun.com/products/jdk/1.1/docs/api/java.text.DecimalFormat.html now",
        {"see", "now"}},
       {"(www.example.com) &lt;https://example.com/a?b=1&amp;c=2&gt;", {}},
@@ -81,12 +81,12 @@ TEST(SpellWords, AddressesPathsNamesAndNumbersAreSkipped) {
 TEST(SpellWords, BlocksAreWholeLinesClosedPastTheLimit) {
   const QString line = QString(9999, u'a') + "\r\n";  // 10001 characters
   const QString text = line + line + line;
-  const QVector<TextRange> blocks = SpellBlocks(text);
+  const QVector<TextRange> blocks = spellBlocks(text);
   ASSERT_EQ(blocks.size(), 2);
   EXPECT_EQ(blocks[0], (TextRange{0, 20002}));  // grows past 16383 by one line
   EXPECT_EQ(blocks[1], (TextRange{20002, 10001}));
-  EXPECT_TRUE(SpellBlocks("").isEmpty());
-  EXPECT_EQ(SpellBlocks("x"), (QVector<TextRange>{{0, 1}}));
+  EXPECT_TRUE(spellBlocks("").isEmpty());
+  EXPECT_EQ(spellBlocks("x"), (QVector<TextRange>{{0, 1}}));
 }
 
 // An engine that knows a fixed word list and counts its calls.
@@ -129,7 +129,7 @@ TEST(SpellRun, ReplaceIgnoreAddAndCache) {
   prompt.answers = {{SpellAction::Replace, "the"}, {SpellAction::Ignore, {}},
                     {SpellAction::IgnoreAll, {}}, {SpellAction::Add, {}}};
   const SpellRunResult r =
-      CheckSpelling("teh cat sat\r\non teh mat zorp zorp\r\nblub blub\r\n", engine, prompt);
+      checkSpelling("teh cat sat\r\non teh mat zorp zorp\r\nblub blub\r\n", engine, prompt);
   // "teh" is asked about twice (replaced, then ignored once), "zorp" once (then
   // ignored for the run), "blub" once (then added).
   EXPECT_EQ(prompt.shown, (QStringList{"teh", "teh", "zorp", "blub"}));
@@ -146,7 +146,7 @@ TEST(SpellRun, NoCorrectionLeavesTheTextAsItWas) {
   ListEngine engine;
   QueuePrompt prompt;  // ignores everything
   const QString text = "the <B>cta</B> sat";  // no final line end
-  const SpellRunResult r = CheckSpelling(text, engine, prompt);
+  const SpellRunResult r = checkSpelling(text, engine, prompt);
   EXPECT_EQ(r.text, text);
   EXPECT_FALSE(r.changed);
   EXPECT_EQ(prompt.shown, QStringList{"cta"});
@@ -160,7 +160,7 @@ TEST(SpellRun, AWordWithAReferenceIsReplacedWhole) {
   prompt.answers = {{SpellAction::Replace, QString::fromUtf8("caf\xc3\xa9")},
                     {SpellAction::Replace, QString::fromUtf8("na\xc3\xafve")}};
   const SpellRunResult r =
-      CheckSpelling("the caf&eacute; sat on a caf&eacute;e&nbsp;mat na&#239;ev", engine, prompt);
+      checkSpelling("the caf&eacute; sat on a caf&eacute;e&nbsp;mat na&#239;ev", engine, prompt);
   EXPECT_EQ(prompt.shown, (QStringList{"caf&eacute;e", "na&#239;ev"}));
   EXPECT_EQ(prompt.spellings, (QStringList{QString::fromUtf8("caf\xc3\xa9" "e"),
                                            QString::fromUtf8("na\xc3\xaf" "ev")}));
@@ -174,7 +174,7 @@ TEST(SpellRun, CancelInTheSecondBlockKeepsTheFirstCorrection) {
   prompt.answers = {{SpellAction::Replace, "cat"}, {SpellAction::Cancel, {}}};
   const QString line = QString("a ").repeated(5000) + "\r\n";  // 10002 characters
   const QString text = "cta " + line + line + "teh\r\n" + line + "zorp\r\n";
-  const SpellRunResult r = CheckSpelling(text, engine, prompt);
+  const SpellRunResult r = checkSpelling(text, engine, prompt);
   EXPECT_TRUE(r.cancelled);
   EXPECT_TRUE(r.changed);
   EXPECT_EQ(r.text, "cat " + line + line + "teh\r\n" + line + "zorp\r\n");
@@ -187,7 +187,7 @@ TEST(SpellEngineEnchant, ChecksSuggestsAndAdds) {
   QTemporaryDir config;
   qputenv("ENCHANT_CONFIG_DIR", config.path().toUtf8());
   QString error;
-  auto engine = OpenEnchantEngine("en_US", &error);
+  auto engine = openEnchantEngine("en_US", &error);
   ASSERT_TRUE(engine) << error.toStdString() << " (is hunspell-en-us installed?)";
   EXPECT_TRUE(engine->check("hello"));
   EXPECT_FALSE(engine->check("teh"));
@@ -206,10 +206,10 @@ TEST(SpellEngineEnchant, ChecksSuggestsAndAdds) {
     }
   EXPECT_TRUE(found);
 
-  EXPECT_FALSE(OpenEnchantEngine("xx_NOPE", &error));
-  EXPECT_EQ(DictionaryTagForLocale("de_DE.UTF-8"), "de_DE");
-  EXPECT_EQ(DictionaryTagForLocale("sr_RS@latin"), "sr_RS");
-  EXPECT_EQ(DictionaryTagForLocale("C.UTF-8"), "");
+  EXPECT_FALSE(openEnchantEngine("xx_NOPE", &error));
+  EXPECT_EQ(dictionaryTagForLocale("de_DE.UTF-8"), "de_DE");
+  EXPECT_EQ(dictionaryTagForLocale("sr_RS@latin"), "sr_RS");
+  EXPECT_EQ(dictionaryTagForLocale("C.UTF-8"), "");
 }
 
 TEST(SpellCommandLine, ListsMisspeltWordsOutsideMarkup) {
@@ -227,11 +227,11 @@ TEST(SpellCommandLine, ListsMisspeltWordsOutsideMarkup) {
   QBuffer out, err;
   out.open(QIODevice::WriteOnly);
   err.open(QIODevice::WriteOnly);
-  EXPECT_EQ(RunSpellCommandLine({"--spell-list", page}, out, err), 0) << err.data().toStdString();
+  EXPECT_EQ(runSpellCommandLine({"--spell-list", page}, out, err), 0) << err.data().toStdString();
   EXPECT_EQ(out.data(), "teh\nwrld\nteh\npreceeded\n");
-  EXPECT_EQ(RunSpellCommandLine({"--spell-list"}, out, err), 2);
-  EXPECT_EQ(RunSpellCommandLine({"--spell-list", dir.filePath("missing.html")}, out, err), 1);
-  EXPECT_FALSE(RunSpellCommandLine({"--filter", "x"}, out, err).has_value());
+  EXPECT_EQ(runSpellCommandLine({"--spell-list"}, out, err), 2);
+  EXPECT_EQ(runSpellCommandLine({"--spell-list", dir.filePath("missing.html")}, out, err), 1);
+  EXPECT_FALSE(runSpellCommandLine({"--filter", "x"}, out, err).has_value());
 }
 
 }  // namespace

@@ -41,13 +41,13 @@ class SpellRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qputenv("ENCHANT_CONFIG_DIR", config.path().toUtf8());
-    f.program().Options.InsertStartTemplate = false;
-    window = NewDocument(f.program(), &f.window());
+    f.program().options.insertStartTemplate = false;
+    window = newDocument(f.program(), &f.window());
     ASSERT_NE(window, nullptr);
-    c = window->text1();
+    c = window->editControl();
     f.settle();
     SpellCheckState& s = f.program().state<SpellCheckState>();
-    s.openEngine = [](QString* error) { return OpenEnchantEngine("en_US", error); };
+    s.openEngine = [](QString* error) { return openEnchantEngine("en_US", error); };
     s.prompt = &prompt;
   }
   void setText(const QString& text) {
@@ -57,12 +57,12 @@ class SpellRunTest : public ::testing::Test {
     window->setModified(false);
     f.prompter().clear();
   }
-  bool run() { return SpellCheckWindow(f.program(), window, &f.window()); }
+  bool run() { return spellCheckWindow(f.program(), window, &f.window()); }
 
   QTemporaryDir config;
   EditorFixture f;
   QueuePrompt prompt;
-  frmZideEditor* window = nullptr;
+  EditWindow* window = nullptr;
   EditControl* c = nullptr;
 };
 
@@ -71,13 +71,13 @@ TEST_F(SpellRunTest, OneCorrectionIsOneUndoStep) {
   prompt.answers = {{SpellAction::Replace, "the"}};
   EXPECT_TRUE(run());
   EXPECT_EQ(prompt.words, QStringList{"teh"});
-  EXPECT_EQ(c->TextAll(), "<P>The cat sat on the mat.</P>");  // no line end added
+  EXPECT_EQ(c->textAll(), "<P>The cat sat on the mat.</P>");  // no line end added
   EXPECT_TRUE(window->modified());
   EXPECT_EQ(f.prompter().messages(), QStringList{"Spell check complete."});
   EXPECT_EQ(f.prompter().last().icon, MsgIcon::Exclamation);
   EXPECT_EQ(f.prompter().last().title, "Veltrane Pro");
-  c->Action(EditAction::Undo);  // undo
-  EXPECT_EQ(c->TextAll(), "<P>The cat sat on teh mat.</P>");
+  c->action(EditAction::Undo);  // undo
+  EXPECT_EQ(c->textAll(), "<P>The cat sat on teh mat.</P>");
 }
 
 TEST_F(SpellRunTest, NoCorrectionLeavesTextAndModifiedAlone) {
@@ -85,7 +85,7 @@ TEST_F(SpellRunTest, NoCorrectionLeavesTextAndModifiedAlone) {
   EXPECT_TRUE(run());
   // Only text outside markup is offered; the value "teh" is not.
   EXPECT_EQ(prompt.words, (QStringList{"teh", "wrds"}));
-  EXPECT_EQ(c->TextAll(), "<a href=\"teh\">teh</a>\r\nplain wrds\r\n");
+  EXPECT_EQ(c->textAll(), "<a href=\"teh\">teh</a>\r\nplain wrds\r\n");
   EXPECT_FALSE(window->modified());
   EXPECT_FALSE(c->canUndo());
 }
@@ -96,7 +96,7 @@ TEST_F(SpellRunTest, SelectedLinesOnlyAndCancelOfThePartLineQuestion) {
   c->setSelection(c->offsetOf(2, 1), c->offsetOf(3, 10));
   prompt.answers = {{SpellAction::Replace, "the"}, {SpellAction::Replace, "the"}};
   EXPECT_TRUE(run());
-  EXPECT_EQ(c->TextAll(), "teh one\r\nthe two\r\nthe three\r\n");
+  EXPECT_EQ(c->textAll(), "teh one\r\nthe two\r\nthe three\r\n");
 
   // A few characters inside one line: the whole-line question; Cancel ends the
   // run with nothing changed and no completion box.
@@ -106,7 +106,7 @@ TEST_F(SpellRunTest, SelectedLinesOnlyAndCancelOfThePartLineQuestion) {
   prompt.words.clear();
   EXPECT_FALSE(run());
   EXPECT_TRUE(prompt.words.isEmpty());
-  EXPECT_EQ(c->TextAll(), "teh one\r\n");
+  EXPECT_EQ(c->textAll(), "teh one\r\n");
   EXPECT_FALSE(f.prompter().messages().contains("Spell check complete."));
 }
 
@@ -116,19 +116,19 @@ TEST_F(SpellRunTest, CancelKeepsTheCorrectionsMadeSoFar) {
   prompt.answers = {{SpellAction::Replace, "the"}, {SpellAction::Cancel, {}}};
   EXPECT_TRUE(run());
   EXPECT_EQ(prompt.words, (QStringList{"teh", "wrds"}));
-  EXPECT_EQ(c->TextAll(), "the\r\n" + filler + "wrds\r\n" + "mroe\r\n");
+  EXPECT_EQ(c->textAll(), "the\r\n" + filler + "wrds\r\n" + "mroe\r\n");
   EXPECT_EQ(f.prompter().messages(), QStringList{"Spell check complete."});
 }
 
 TEST_F(SpellRunTest, NoDictionaryGivesAClearMessageAndNoChange) {
   setText("teh\r\n");
   f.program().state<SpellCheckState>().openEngine = [](QString* error) {
-    return OpenEnchantEngine("xx_NONE", error);
+    return openEnchantEngine("xx_NONE", error);
   };
   EXPECT_FALSE(run());
   ASSERT_EQ(f.prompter().count(), 1);
   EXPECT_TRUE(f.prompter().last().text.startsWith("No spelling dictionary"));
-  EXPECT_EQ(c->TextAll(), "teh\r\n");
+  EXPECT_EQ(c->textAll(), "teh\r\n");
 }
 
 // The real dialog, driven through its buttons: Add writes to the personal
@@ -161,9 +161,9 @@ TEST_F(SpellRunTest, TheDialogReplacesAndAdds) {
   QTimer::singleShot(0, drive);
   EXPECT_TRUE(run());
   EXPECT_EQ(step, 2);
-  EXPECT_EQ(c->TextAll(), "the veltranic\r\n");
+  EXPECT_EQ(c->textAll(), "the veltranic\r\n");
   QString error;
-  auto engine = OpenEnchantEngine("en_US", &error);
+  auto engine = openEnchantEngine("en_US", &error);
   ASSERT_TRUE(engine);
   EXPECT_TRUE(engine->check("veltranic"));
 }

@@ -29,7 +29,7 @@ class FakeHost : public AssistantHost {
   QStringList calls;
   QString lastBlock;
   bool lastKeepCase = false;
-  // The case rule of InsertTextBlock: off, the text goes in as given (most
+  // The case rule of insertTextBlock: off, the text goes in as given (most
   // dialog tests assert the generator's own text); on, like the edit windows
   // with "Use lower case tags" set to lowerCase.
   bool applyCaseRule = false;
@@ -44,7 +44,7 @@ class FakeHost : public AssistantHost {
     caret = end;
   }
 
-  bool RequireEditWindow() override {
+  bool requireEditWindow() override {
     ++requireCalls;
     calls << QStringLiteral("RequireEditWindow");
     if (windowActive) return true;
@@ -56,7 +56,7 @@ class FakeHost : public AssistantHost {
   bool hasActiveEditWindow() const override { return windowActive; }
   QString selectedText() const override { return text.mid(selStart, selEnd - selStart); }
 
-  void InsertTextBlock(const QString& t, bool keepCase) override {
+  void insertTextBlock(const QString& t, bool keepCase) override {
     calls << QStringLiteral("InsertTextBlock");
     lastBlock = t;
     lastKeepCase = keepCase;
@@ -65,7 +65,7 @@ class FakeHost : public AssistantHost {
     else
       replaceSelection(t);
   }
-  void WrapSelection(const QString& start, const QString& end) override {
+  void wrapSelection(const QString& start, const QString& end) override {
     calls << QStringLiteral("WrapSelection");
     const QString selected = selectedText();
     replaceSelection(start + selected + end);
@@ -73,7 +73,7 @@ class FakeHost : public AssistantHost {
     if (selected.isEmpty()) caret -= int(end.size());
     selStart = selEnd = caret;
   }
-  void InsertTaggedText(const QString& t) override {
+  void insertTaggedText(const QString& t) override {
     calls << QStringLiteral("InsertTaggedText");
     replaceSelection(t);
   }

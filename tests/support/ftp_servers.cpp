@@ -90,7 +90,7 @@ bool waitForBanner(int port, int milliseconds) {
 
 }  // namespace
 
-bool MaySkipMissingServer() { return qEnvironmentVariable("CI") != QLatin1String("true"); }
+bool maySkipMissingServer() { return qEnvironmentVariable("CI") != QLatin1String("true"); }
 
 FtpTestServer::FtpTestServer(FtpServerKind kind, const FtpServerOptions& options) : m_kind(kind) {
   if (!m_root.isValid() || !m_work.isValid()) {

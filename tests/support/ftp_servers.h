@@ -92,12 +92,12 @@ class FtpTestServer {
 
 // Starts a server into `var` (a std::unique_ptr<FtpTestServer>), or skips the
 // test (fails it under CI) when it cannot start.
-bool MaySkipMissingServer();
+bool maySkipMissingServer();
 #define VT_START_SERVER(var, ...)                                                              \
   do {                                                                                         \
     var = std::make_unique<::vt::test::FtpTestServer>(__VA_ARGS__);                            \
     if (!var->started()) {                                                                     \
-      if (::vt::test::MaySkipMissingServer()) GTEST_SKIP() << var->error().toStdString();      \
+      if (::vt::test::maySkipMissingServer()) GTEST_SKIP() << var->error().toStdString();      \
       FAIL() << "FTP server did not start: " << var->error().toStdString();                    \
     }                                                                                          \
   } while (0)

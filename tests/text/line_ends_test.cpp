@@ -8,7 +8,7 @@ using namespace vt;
 
 namespace {
 
-std::string Visible(const QString& text) {
+std::string visible(const QString& text) {
   QString v = text;
   v.replace(QLatin1Char('\r'), QStringLiteral("<CR>")).replace(QLatin1Char('\n'), QStringLiteral("<LF>"));
   return v.toStdString();
@@ -36,9 +36,9 @@ TEST(DosLineEnds, EveryLfGetsOneCrAndNothingElseChanges) {
   for (const Case& c : cases) {
     const QString text = QString::fromUtf8(c.text);
     QString out = QStringLiteral("kept:");
-    EXPECT_EQ(AppendDosLineEnds(out, text, c.afterCr), c.inserted) << Visible(text);
-    EXPECT_EQ(out, QStringLiteral("kept:") + QString::fromUtf8(c.expected)) << Visible(text);
-    EXPECT_EQ(ToDosLineEnds(text, c.afterCr), QString::fromUtf8(c.expected)) << Visible(text);
+    EXPECT_EQ(appendDosLineEnds(out, text, c.afterCr), c.inserted) << visible(text);
+    EXPECT_EQ(out, QStringLiteral("kept:") + QString::fromUtf8(c.expected)) << visible(text);
+    EXPECT_EQ(toDosLineEnds(text, c.afterCr), QString::fromUtf8(c.expected)) << visible(text);
   }
 }
 
@@ -46,13 +46,13 @@ TEST(DosLineEnds, EveryLfGetsOneCrAndNothingElseChanges) {
 // and LF, the pieces give what the whole gives.
 TEST(DosLineEnds, PiecesGiveWhatTheWholeGives) {
   const QString text = QStringLiteral("\na\r\nb\n\r\r\nc\rd\n\n");
-  const QString whole = ToDosLineEnds(text);
+  const QString whole = toDosLineEnds(text);
   ASSERT_EQ(whole, QStringLiteral("\r\na\r\nb\r\n\r\r\nc\rd\r\n\r\n"));
   for (qsizetype cut = 0; cut <= text.size(); ++cut) {
     const QStringView first = QStringView(text).first(cut);
     QString out;
-    AppendDosLineEnds(out, first);
-    AppendDosLineEnds(out, QStringView(text).sliced(cut), first.endsWith(QLatin1Char('\r')));
+    appendDosLineEnds(out, first);
+    appendDosLineEnds(out, QStringView(text).sliced(cut), first.endsWith(QLatin1Char('\r')));
     EXPECT_EQ(out, whole) << "cut at " << cut;
   }
 }

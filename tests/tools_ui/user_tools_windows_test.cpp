@@ -20,11 +20,11 @@ namespace {
 class UserToolsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    f.program().Options.InsertStartTemplate = false;
+    f.program().options.insertStartTemplate = false;
     f.program().state<UserToolsState>().defaultFile = f.home().path("default.ut");
-    window = NewDocument(f.program(), &f.window());
+    window = newDocument(f.program(), &f.window());
     ASSERT_NE(window, nullptr);
-    c = window->text1();
+    c = window->editControl();
     f.settle();
   }
   void setText(const QString& text) {
@@ -40,7 +40,7 @@ class UserToolsTest : public ::testing::Test {
   void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
   EditorFixture f;
-  frmZideEditor* window = nullptr;
+  EditWindow* window = nullptr;
   EditControl* c = nullptr;
 };
 
@@ -59,14 +59,14 @@ TEST_F(UserToolsTest, ApplyingTheBoxes) {
       {"xy", 1, 1, "<P>\\n", "", "x<P>\\ny"},                        // typed \n stays as typed
       {"xy", 0, 0, "<TABLE>", "</TABLE>", "<TABLE></TABLE>xy"},
   };
-  f.program().Options.LowerCaseFlag = true;  // capitals stay capitals
+  f.program().options.lowerCaseFlag = true;  // capitals stay capitals
   for (const Case& k : cases) {
     setText(k.text);
     c->setSelection(k.selFrom, k.selTo);
     p->startBox()->setText(k.start);
     p->endBox()->setText(k.end);
     click(p->applyButton());
-    EXPECT_EQ(c->TextAll(), k.result) << k.start;
+    EXPECT_EQ(c->textAll(), k.result) << k.start;
   }
 
   // Blank boxes: the explanation, nothing inserted.
@@ -74,7 +74,7 @@ TEST_F(UserToolsTest, ApplyingTheBoxes) {
   p->startBox()->setText("  ");
   p->endBox()->clear();
   click(p->applyButton());
-  EXPECT_EQ(c->TextAll(), "xy");
+  EXPECT_EQ(c->textAll(), "xy");
   ASSERT_EQ(f.prompter().count(), 1);
   EXPECT_TRUE(f.prompter().last().text.startsWith("There is no User Tool text to apply.\r\n\r\n"));
 }
@@ -85,7 +85,7 @@ TEST_F(UserToolsTest, ListItemsExpandLineBreaksAndKeepAnEmptyEnd) {
   setText("ab");
   c->setSelection(1, 1);
   p->applyItem(p->list()->item(0)->text());
-  EXPECT_EQ(c->TextAll(), "a<UL>\r\n<LI>\r\n</UL>b");
+  EXPECT_EQ(c->textAll(), "a<UL>\r\n<LI>\r\n</UL>b");
   EXPECT_EQ(p->startBox()->text(), "<UL>\r\n<LI>");
 
   // A click on the item (press and release on it) fills the boxes and applies
@@ -96,14 +96,14 @@ TEST_F(UserToolsTest, ListItemsExpandLineBreaksAndKeepAnEmptyEnd) {
   QTest::mouseClick(p->list()->viewport(), Qt::LeftButton, {}, r.center());
   EXPECT_EQ(p->startBox()->text(), "<I>");
   EXPECT_EQ(p->endBox()->text(), "");
-  EXPECT_EQ(c->TextAll(), "one<I> two");
+  EXPECT_EQ(c->textAll(), "one<I> two");
 
   // A stored entry with the separator and an empty end (a user-defined
   // button's text) brackets the selection with an empty end.
   setText("one two");
   c->setSelection(0, 3);
-  ApplyUserToolEntry(f.program(), f.window().assistantHost(), "<I>", "", true);
-  EXPECT_EQ(c->TextAll(), "<I>one two");
+  applyUserToolEntry(f.program(), f.window().assistantHost(), "<I>", "", true);
+  EXPECT_EQ(c->textAll(), "<I>one two");
 }
 
 TEST_F(UserToolsTest, CapturingTagsFromTheSelection) {
@@ -192,15 +192,15 @@ TEST_F(UserToolsTest, TheButtonDialogStoresADefinition) {
 }
 
 TEST_F(UserToolsTest, TheDirectoryCommandStoresAChosenDirectory) {
-  f.program().Options.UserToolsPath = "/before/";
+  f.program().options.userToolsPath = "/before/";
   f.prompter().answer(test::Cancel{});
-  EXPECT_TRUE(f.run("mnuDefToolsDirectory"));
+  EXPECT_TRUE(f.run("SelectUserToolsDirectory"));
   EXPECT_EQ(f.prompter().last().kind, test::Shown::Directory);
   EXPECT_EQ(f.prompter().last().title, "Select User Tools Directory");
-  EXPECT_EQ(f.program().Options.UserToolsPath, "/before/");
+  EXPECT_EQ(f.program().options.userToolsPath, "/before/");
   f.prompter().answer(QString(f.home().dir()));
-  EXPECT_TRUE(f.run("mnuDefToolsDirectory"));
-  EXPECT_EQ(f.program().Options.UserToolsPath, f.home().dir());
+  EXPECT_TRUE(f.run("SelectUserToolsDirectory"));
+  EXPECT_EQ(f.program().options.userToolsPath, f.home().dir());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct FormatCase {
 
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
-URLAssistantOptions With(URLTransferPart part, bool convert, URLNewline newline) {
+URLAssistantOptions with(URLTransferPart part, bool convert, URLNewline newline) {
   URLAssistantOptions o;
   o.part = part;
   o.convertToHtml = convert;
@@ -41,7 +41,7 @@ class TransferFormat : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(TransferFormat, GivesTheExactText) {
   const FormatCase& c = GetParam();
-  EXPECT_EQ(FormatForTransfer(QString::fromUtf8(c.item), c.options, QString::fromUtf8(c.selected))
+  EXPECT_EQ(formatForTransfer(QString::fromUtf8(c.item), c.options, QString::fromUtf8(c.selected))
                 .toStdString(),
             std::string(c.expected));
 }
@@ -50,13 +50,13 @@ const FormatCase FormatCases[] = {
     {"defaults", "x.html,Home", URLAssistantOptions{}, "", "<a href=\"x.html\">Home</a><BR>\r\n"},
     {"item_trimmed", "  x.html,Home  ", URLAssistantOptions{}, "", "<a href=\"x.html\">Home</a><BR>\r\n"},
     {"bare_url", "x.html", URLAssistantOptions{}, "", "<a href=\"x.html\">x.html</a><BR>\r\n"},
-    {"url_only_link", "x.html,Home", With(P::UrlOnly, true, N::DoNotAdd), "", "<a href=\"x.html\"></a>"},
-    {"comment_only_link", "x.html,Home", With(P::CommentOnly, true, N::DoNotAdd), "", "<a href=\"\">Home</a>"},
-    {"url_only_text", "x.html,Home", With(P::UrlOnly, false, N::NewlineOnly), "", "x.html\r\n"},
-    {"comment_only_text", "x.html,Home, more", With(P::CommentOnly, false, N::Paragraph), "", "Home, more<P>\r\n"},
-    {"whole_line_text", " x.html,Home ", With(P::Both, false, N::Break), "", "x.html,Home<BR>\r\n"},
-    {"no_choice_checked", "x.html,Home", With(P::Both, true, N::NotChecked), "", "<a href=\"x.html\">Home</a>"},
-    {"selected_text_as_comment", "x.html,Home", With(P::SelectedTextAsComment, false, N::Break), "Click",
+    {"url_only_link", "x.html,Home", with(P::UrlOnly, true, N::DoNotAdd), "", "<a href=\"x.html\"></a>"},
+    {"comment_only_link", "x.html,Home", with(P::CommentOnly, true, N::DoNotAdd), "", "<a href=\"\">Home</a>"},
+    {"url_only_text", "x.html,Home", with(P::UrlOnly, false, N::NewlineOnly), "", "x.html\r\n"},
+    {"comment_only_text", "x.html,Home, more", with(P::CommentOnly, false, N::Paragraph), "", "Home, more<P>\r\n"},
+    {"whole_line_text", " x.html,Home ", with(P::Both, false, N::Break), "", "x.html,Home<BR>\r\n"},
+    {"no_choice_checked", "x.html,Home", with(P::Both, true, N::NotChecked), "", "<a href=\"x.html\">Home</a>"},
+    {"selected_text_as_comment", "x.html,Home", with(P::SelectedTextAsComment, false, N::Break), "Click",
      "<a href=\"x.html\">Click</a>"},
 };
 
@@ -103,7 +103,7 @@ TEST(URLAssistantLists, RemovingSelectedRowsRemovesExactlyThoseAndRestoreBringsT
       if (pick) selection.select(lists.index(i), QItemSelectionModel::Select);
       else expected << lines[i];
     }
-    lists.removeMarkedRows(SelectionMask(selection.selection(), lists.rowCount()));
+    lists.removeMarkedRows(selectionMaskOf(selection.selection(), lists.rowCount()));
     EXPECT_EQ(lists.holdList(), expected) << "stride " << stride;
     EXPECT_EQ(lists.rowCount(), expected.size());
     EXPECT_EQ(lists.backupList(), lines);
@@ -121,7 +121,7 @@ TEST(URLAssistantLists, TransferTextFollowsListOrderAndCanBeInterrupted) {
   // Selected bottom first; the text still follows list order.
   selection.select(lists.index(2), QItemSelectionModel::Select);
   selection.select(lists.index(0), QItemSelectionModel::Select);
-  const auto mask = SelectionMask(selection.selection(), lists.rowCount());
+  const auto mask = selectionMaskOf(selection.selection(), lists.rowCount());
   URLAssistantOptions o;
   o.newline = URLNewline::Paragraph;
   EXPECT_EQ(lists.transferText(mask, o, QString()),
@@ -157,7 +157,7 @@ class URLSearchCases : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(URLSearchCases, KeepTheMatchingLinesInOrder) {
   const SearchCase& c = GetParam();
-  const URLSearchResult r = URLSearch(Start, c.options);
+  const URLSearchResult r = urlSearch(Start, c.options);
   EXPECT_EQ(r.outcome, c.outcome);
   EXPECT_EQ(r.lines, c.expected);
 }
@@ -190,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(URLSearch, URLSearchCases, ::testing::ValuesIn(SearchCa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(URLSearchMessage, CountsTheResult) {
-  EXPECT_EQ(URLSearchMessage({URLSearchOutcome::Found, {}}), QStringLiteral("No matching items found."));
-  EXPECT_EQ(URLSearchMessage({URLSearchOutcome::Found, L({"a", "b"})}), QStringLiteral("Found 2 items."));
+  EXPECT_EQ(urlSearchMessage({URLSearchOutcome::Found, {}}), QStringLiteral("No matching items found."));
+  EXPECT_EQ(urlSearchMessage({URLSearchOutcome::Found, L({"a", "b"})}), QStringLiteral("Found 2 items."));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_P(URLFileReading, GivesTheEntriesInFileOrder) {
   test::TestHome home;
   const QString path = home.writeFile(QStringLiteral("list.url"), c.bytes);
   QString error;
-  EXPECT_EQ(ReadURLFile(path, &error), c.expected);
+  EXPECT_EQ(readURLFile(path, &error), c.expected);
   EXPECT_TRUE(error.isEmpty());
 }
 
@@ -65,63 +65,63 @@ INSTANTIATE_TEST_SUITE_P(Format, URLFileReading, ::testing::ValuesIn(ReadCases),
 TEST(URLFile, ThatCannotBeReadYieldsNothingAndSaysWhy) {
   test::TestHome home;
   QString error;
-  EXPECT_TRUE(ReadURLFile(home.path(QStringLiteral("missing.url")), &error).isEmpty());
+  EXPECT_TRUE(readURLFile(home.path(QStringLiteral("missing.url")), &error).isEmpty());
   EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(URLLinks, MakeURLLink) {
-  EXPECT_EQ(MakeURLLink(QStringLiteral("x.html"), QStringLiteral("Text\r\n")),
+  EXPECT_EQ(makeURLLink(QStringLiteral("x.html"), QStringLiteral("Text\r\n")),
             QStringLiteral("<a href=\"x.html\">Text</a>"));
-  EXPECT_EQ(MakeURLLink(QStringLiteral("x.html"), QStringLiteral("Text \n\r\n\r")),
+  EXPECT_EQ(makeURLLink(QStringLiteral("x.html"), QStringLiteral("Text \n\r\n\r")),
             QStringLiteral("<a href=\"x.html\">Text</a>"));
   // Only trailing line ends go; inner ones and the url stay as given.
-  EXPECT_EQ(MakeURLLink(QStringLiteral("A.HTML"), QStringLiteral("One\r\nTwo")),
+  EXPECT_EQ(makeURLLink(QStringLiteral("A.HTML"), QStringLiteral("One\r\nTwo")),
             QStringLiteral("<a href=\"A.HTML\">One\r\nTwo</a>"));
-  EXPECT_EQ(MakeURLLink(QString(), QString()), QStringLiteral("<a href=\"\"></a>"));
+  EXPECT_EQ(makeURLLink(QString(), QString()), QStringLiteral("<a href=\"\"></a>"));
 }
 
 TEST(URLLinks, EntriesToLinks) {
   const Entries entries = {E(" a.html ", " A "), E("b.html", ""), E("", "no url"),
                            E("  ", "blank url"), E("c,d.html", "C"), E("e.html", "x,y")};
-  EXPECT_EQ(URLEntriesToLinks(entries),
+  EXPECT_EQ(urlEntriesToLinks(entries),
             (QStringList{QStringLiteral("<a href=\"a.html\">A</a>"),
                          QStringLiteral("<a href=\"b.html\">b.html</a>"),
                          QStringLiteral("<a href=\"c\">d.html,C</a>"),
                          QStringLiteral("<a href=\"e.html\">x,y</a>")}));
-  EXPECT_TRUE(URLEntriesToLinks(ParseURLText(u"\r\n\r\n")).isEmpty());
+  EXPECT_TRUE(urlEntriesToLinks(parseURLText(u"\r\n\r\n")).isEmpty());
 }
 
 TEST(URLLinks, PageTextPutsAParagraphTagAfterEachLink) {
-  EXPECT_EQ(URLLinksPageText({QStringLiteral("<a href=\"a\">A</a>"), QStringLiteral("<a href=\"b\">B</a>")}),
+  EXPECT_EQ(urlLinksPageText({QStringLiteral("<a href=\"a\">A</a>"), QStringLiteral("<a href=\"b\">B</a>")}),
             QStringLiteral("<a href=\"a\">A</a><P>\r\n<a href=\"b\">B</a><P>\r\n"));
-  EXPECT_EQ(URLLinksPageText({}), QString());
+  EXPECT_EQ(urlLinksPageText({}), QString());
 }
 
 TEST(URLLinks, LinkStartTagFollowsTheCaseOption) {
   test::TestProgram tp;
-  tp->Options.LowerCaseFlag = false;
-  EXPECT_EQ(LinkStartTag(tp.program(), QStringLiteral("X.html"), QString()),
+  tp->options.lowerCaseFlag = false;
+  EXPECT_EQ(linkStartTag(tp.program(), QStringLiteral("X.html"), QString()),
             QStringLiteral("<A HREF=\"X.html\">"));
-  EXPECT_EQ(LinkStartTag(tp.program(), QStringLiteral("X.html"), QStringLiteral("_Top")),
+  EXPECT_EQ(linkStartTag(tp.program(), QStringLiteral("X.html"), QStringLiteral("_Top")),
             QStringLiteral("<A HREF=\"X.html\" TARGET=\"_Top\">"));
-  tp->Options.LowerCaseFlag = true;
-  EXPECT_EQ(LinkStartTag(tp.program(), QStringLiteral("X.html"), QStringLiteral("_Top")),
+  tp->options.lowerCaseFlag = true;
+  EXPECT_EQ(linkStartTag(tp.program(), QStringLiteral("X.html"), QStringLiteral("_Top")),
             QStringLiteral("<a href=\"X.html\" target=\"_Top\">"));
-  EXPECT_EQ(LinkStartTag(tp.program(), QString(), QString()), QStringLiteral("<a href=\"\">"));
+  EXPECT_EQ(linkStartTag(tp.program(), QString(), QString()), QStringLiteral("<a href=\"\">"));
 }
 
 TEST(URLFileWriting, ManagerLayout) {
-  EXPECT_EQ(URLFileBytes({E("u1", "d1"), E("u2", "d2")}), QByteArray("u1,d1\r\nu2,d2\r\n\r\n"));
-  EXPECT_EQ(URLFileBytes({}), QByteArray("\r\n"));
-  EXPECT_EQ(URLFileBytes({E("u", "")}), QByteArray("u,\r\n\r\n"));
-  EXPECT_EQ(URLFileBytes({E("caf\xc3\xa9", " d ")}), QByteArray("caf\xc3\xa9, d \r\n\r\n"));
+  EXPECT_EQ(urlFileBytes({E("u1", "d1"), E("u2", "d2")}), QByteArray("u1,d1\r\nu2,d2\r\n\r\n"));
+  EXPECT_EQ(urlFileBytes({}), QByteArray("\r\n"));
+  EXPECT_EQ(urlFileBytes({E("u", "")}), QByteArray("u,\r\n\r\n"));
+  EXPECT_EQ(urlFileBytes({E("caf\xc3\xa9", " d ")}), QByteArray("caf\xc3\xa9, d \r\n\r\n"));
 }
 
 TEST(URLFileWriting, BareUrlAndEmptyDescriptionComeBackWithTheUrlAsDescription) {
   // What the URL Manager keeps of a file read back and saves again.
-  const Entries kept = URLManagerEntries(ParseURLText(u"page.html\r\nu,\r\n\r\n  ,x\r\n"));
+  const Entries kept = urlManagerEntries(parseURLText(u"page.html\r\nu,\r\n\r\n  ,x\r\n"));
   EXPECT_EQ(kept, (Entries{E("page.html", "page.html"), E("u", "u")}));
-  EXPECT_EQ(URLFileBytes(kept), QByteArray("page.html,page.html\r\nu,u\r\n\r\n"));
+  EXPECT_EQ(urlFileBytes(kept), QByteArray("page.html,page.html\r\nu,u\r\n\r\n"));
 }
 
 TEST(URLFileWriting, SaveReplacesTheFileAndAFailedSaveKeepsTheOldOne) {
@@ -130,8 +130,8 @@ TEST(URLFileWriting, SaveReplacesTheFileAndAFailedSaveKeepsTheOldOne) {
   ASSERT_TRUE(QDir().mkpath(dir));
   const QString path = dir + QStringLiteral("list.url");
   QString error;
-  ASSERT_TRUE(SaveURLFile(path, {E("a", "b")}, &error)) << error.toStdString();
-  ASSERT_TRUE(SaveURLFile(path, {E("u1", "d1"), E("u2", "d2")}, &error));
+  ASSERT_TRUE(saveURLFile(path, {E("a", "b")}, &error)) << error.toStdString();
+  ASSERT_TRUE(saveURLFile(path, {E("u1", "d1"), E("u2", "d2")}, &error));
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("u1,d1\r\nu2,d2\r\n\r\n"));
@@ -139,7 +139,7 @@ TEST(URLFileWriting, SaveReplacesTheFileAndAFailedSaveKeepsTheOldOne) {
 
   test::ReadOnlyDirectory locked(dir);
   if (!locked.ok()) GTEST_SKIP() << "cannot make a directory read-only here";
-  EXPECT_FALSE(SaveURLFile(path, {E("new", "data")}, &error));
+  EXPECT_FALSE(saveURLFile(path, {E("new", "data")}, &error));
   EXPECT_FALSE(error.isEmpty());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("u1,d1\r\nu2,d2\r\n\r\n"));
@@ -151,7 +151,7 @@ TEST(SharedURLList, ReadKeepsTheTrimmedTextBeforeTheFirstComma) {
   list = {QStringLiteral("old")};
   const QString path = tp.home().writeFile(
       QStringLiteral("img.url"), " a.gif , A picture\r\n\r\nb.gif\n , empty url\r\n  c.gif  \r\n");
-  EXPECT_TRUE(ReadSharedURLFile(tp.program(), path));
+  EXPECT_TRUE(readSharedURLFile(tp.program(), path));
   EXPECT_EQ(list, (QStringList{QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif")}));
   EXPECT_EQ(tp.prompter().count(), 0);
 }
@@ -160,11 +160,11 @@ TEST(SharedURLList, AnEmptyOrUnreadableFileLeavesTheList) {
   test::TestProgram tp;
   QStringList& list = tp->state<SharedURLList>().urls;
   list = {QStringLiteral("kept")};
-  EXPECT_TRUE(ReadSharedURLFile(tp.program(), tp.home().writeFile(QStringLiteral("empty.url"), "")));
+  EXPECT_TRUE(readSharedURLFile(tp.program(), tp.home().writeFile(QStringLiteral("empty.url"), "")));
   EXPECT_EQ(list, QStringList{QStringLiteral("kept")});
   EXPECT_EQ(tp.prompter().count(), 0);
 
-  EXPECT_FALSE(ReadSharedURLFile(tp.program(), tp.home().path(QStringLiteral("missing.url"))));
+  EXPECT_FALSE(readSharedURLFile(tp.program(), tp.home().path(QStringLiteral("missing.url"))));
   EXPECT_EQ(list, QStringList{QStringLiteral("kept")});
   ASSERT_EQ(tp.prompter().count(), 1);
   EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Veltrane Pro 2000"));
@@ -175,11 +175,11 @@ TEST(SharedURLList, AnEmptyOrUnreadableFileLeavesTheList) {
 TEST(SharedURLList, SaveWritesOneUrlPerLineAndNothingForAnEmptyList) {
   test::TestProgram tp;
   const QString path = tp.home().path(QStringLiteral("out.url"));
-  EXPECT_TRUE(SaveSharedURLFile(tp.program(), path));
+  EXPECT_TRUE(saveSharedURLFile(tp.program(), path));
   EXPECT_FALSE(QFile::exists(path));
 
   tp->state<SharedURLList>().urls = {QStringLiteral("a.html"), QString(), QStringLiteral("a.html")};
-  EXPECT_TRUE(SaveSharedURLFile(tp.program(), path));
+  EXPECT_TRUE(saveSharedURLFile(tp.program(), path));
   EXPECT_EQ(tp.home().readFile(QStringLiteral("out.url")), QByteArray("a.html\r\n\r\na.html\r\n"));
   EXPECT_EQ(tp.prompter().count(), 0);
 }
@@ -190,11 +190,11 @@ TEST(SharedURLList, AFailedSaveIsReportedAndKeepsTheOldFile) {
   ASSERT_TRUE(QDir().mkpath(dir));
   const QString path = dir + QStringLiteral("out.url");
   tp->state<SharedURLList>().urls = {QStringLiteral("old.html")};
-  ASSERT_TRUE(SaveSharedURLFile(tp.program(), path));
+  ASSERT_TRUE(saveSharedURLFile(tp.program(), path));
   test::ReadOnlyDirectory locked(dir);
   if (!locked.ok()) GTEST_SKIP() << "cannot make a directory read-only here";
   tp->state<SharedURLList>().urls = {QStringLiteral("new.html")};
-  EXPECT_FALSE(SaveSharedURLFile(tp.program(), path));
+  EXPECT_FALSE(saveSharedURLFile(tp.program(), path));
   ASSERT_EQ(tp.prompter().count(), 1);
   EXPECT_TRUE(tp.prompter().last().text.startsWith(QStringLiteral("Error: ")));
   QFile f(path);

@@ -36,7 +36,7 @@ QStringList L(std::initializer_list<const char*> items) {
 struct Fixture {
   test::TestProgram tp;
   test::UrlFakeHost host;
-  frmListBox window{tp.program(), host};
+  LinkListWindow window{tp.program(), host};
   Fixture() { host.setDocument(QStringLiteral("[]"), 1, 1); }
   void load(const QStringList& lines) { window.lists().load(lines, true); }
   void choose(const char* caption) { window.action(QString::fromUtf8(caption))->trigger(); }
@@ -72,7 +72,7 @@ TEST(URLAssistant, TransferFollowsTheNewlineChoice) {
     else if (!f.window.action(QString::fromUtf8(c.menu))->isChecked())
       f.choose(c.menu);
     f.selectRows({2, 0});
-    QTest::mouseClick(f.window.cmdTransfer, Qt::LeftButton);
+    QTest::mouseClick(f.window.transferButton, Qt::LeftButton);
     EXPECT_EQ(f.inserted().toStdString(), std::string(c.expected)) << (c.menu ? c.menu : "none");
     EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("InsertTaggedText painting off")});
     EXPECT_EQ(f.window.lists().rowCount(), 3);
@@ -99,12 +99,12 @@ TEST(URLAssistant, TransferWithRemoveTakesOutExactlyTheSelectedItems) {
   f.choose("Do not add newline");
   f.choose("Convert to HTML");  // off: plain text
   f.selectRows({0, 2, 4});
-  f.window.Transfer();
+  f.window.transfer();
   EXPECT_EQ(f.inserted(), QStringLiteral("ace"));
   EXPECT_EQ(f.window.lists().holdList(), L({"b", "d"}));
-  EXPECT_EQ(f.window.lblCount->text(), QStringLiteral(" 2  "));
+  EXPECT_EQ(f.window.countLabel->text(), QStringLiteral(" 2  "));
   // Restore brings back everything loaded.
-  QTest::mouseClick(f.window.cmdRestore, Qt::LeftButton);
+  QTest::mouseClick(f.window.restoreButton, Qt::LeftButton);
   EXPECT_EQ(f.window.lists().holdList(), L({"a", "b", "c", "d", "e"}));
 }
 
@@ -113,8 +113,8 @@ TEST(URLAssistant, UserSelectedTextBecomesTheDescriptionOfEveryItem) {
   f.load(L({"x.html,Home", "y.html"}));
   f.host.select(QStringLiteral("see Click"), QStringLiteral("Click"));
   f.choose("User selected text as comment");
-  f.window.SelectAll();
-  f.window.Transfer();
+  f.window.selectAll();
+  f.window.transfer();
   EXPECT_EQ(f.host.text, QStringLiteral("see <a href=\"x.html\">Click</a><a href=\"y.html\">Click</a>"));
 }
 
@@ -124,12 +124,12 @@ TEST(URLAssistant, StatusTextsOfTheButtons) {
     QWidget* widget;
     const char* text;
   } cases[] = {
-      {f.window.chkPreview, "If checked, then before transfer, preview text to be transferred"},
-      {f.window.cmdhide, "Close URL Assistant"},
-      {f.window.cmdRestore, "Restore all links to list box, including deleted links"},
-      {f.window.cmdSelectAll, "Select all items in list"},
-      {f.window.cmdTransfer, "Transfer selected link(s) to edit window"},
-      {f.window.cmdDelete, "Delete selected items from list"},
+      {f.window.previewCheckBox, "If checked, then before transfer, preview text to be transferred"},
+      {f.window.hideButton, "Close URL Assistant"},
+      {f.window.restoreButton, "Restore all links to list box, including deleted links"},
+      {f.window.selectAllButton, "Select all items in list"},
+      {f.window.transferButton, "Transfer selected link(s) to edit window"},
+      {f.window.deleteButton, "Delete selected items from list"},
   };
   for (const auto& c : cases) {
     QEvent enter(QEvent::Enter);
@@ -148,31 +148,31 @@ TEST(URLAssistant, EscDuringATransferInsertsNothing) {
   QStringList many;
   for (int i = 0; i < 2000; ++i) many << QStringLiteral("u%1.html").arg(i);
   f.load(many);
-  f.window.SelectAll();
+  f.window.selectAll();
   QTimer::singleShot(0, &f.window, [&f] { QTest::keyClick(&f.window, Qt::Key_Escape); });
-  f.window.Transfer();
+  f.window.transfer();
   EXPECT_EQ(f.host.text, QStringLiteral("[]"));
   EXPECT_EQ(f.tp.prompter().count(), 0);
-  EXPECT_FALSE(f.tp->InterruptFlag);
+  EXPECT_FALSE(f.tp->interruptFlag);
   // Esc outside a transfer leaves no flag behind.
   QTest::keyClick(&f.window, Qt::Key_Escape);
-  EXPECT_FALSE(f.tp->InterruptFlag);
-  f.window.Transfer();
+  EXPECT_FALSE(f.tp->interruptFlag);
+  f.window.transfer();
   EXPECT_TRUE(f.inserted().startsWith(QStringLiteral("<a href=\"u0.html\">u0.html</a><BR>")));
 }
 
 TEST(URLAssistant, NothingToTransfer) {
   Fixture f;
-  f.window.Transfer();  // empty list
+  f.window.transfer();  // empty list
   ASSERT_EQ(f.tp.prompter().count(), 1);
   EXPECT_EQ(f.tp.prompter().last().text, QStringLiteral("Nothing selected for transfer"));
   f.load(L({"a"}));
-  f.window.Transfer();  // nothing selected
+  f.window.transfer();  // nothing selected
   EXPECT_EQ(f.tp.prompter().count(), 2);
   EXPECT_EQ(f.host.text, QStringLiteral("[]"));
   f.host.windowActive = false;  // without an edit window nothing happens
-  f.window.SelectAll();
-  f.window.Transfer();
+  f.window.selectAll();
+  f.window.transfer();
   EXPECT_EQ(f.tp.prompter().count(), 2);
   EXPECT_EQ(f.host.text, QStringLiteral("[]"));
 }
@@ -180,72 +180,72 @@ TEST(URLAssistant, NothingToTransfer) {
 TEST(URLAssistant, PreviewShowsTheTextAndTransfersItAsEdited) {
   Fixture f;
   f.load(L({"x.html,Home", "y.html,Why"}));
-  f.window.chkPreview->setChecked(true);
+  f.window.previewCheckBox->setChecked(true);
   f.choose("Remove from list");
   f.selectRows({1});
   QString shown;
-  f.tp.prompter().onModal<frmShowText>([&shown](frmShowText& d) {
-    shown = d.txtShow->toPlainText();
+  f.tp.prompter().onModal<ShowTextDialog>([&shown](ShowTextDialog& d) {
+    shown = d.showEdit->toPlainText();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Text to be copied"));
-    d.txtShow->setPlainText(QStringLiteral("edited\nline"));
-    QTest::mouseClick(d.cmdTransfer, Qt::LeftButton);
+    d.showEdit->setPlainText(QStringLiteral("edited\nline"));
+    QTest::mouseClick(d.transferButton, Qt::LeftButton);
   });
-  f.window.Transfer();
+  f.window.transfer();
   EXPECT_EQ(shown, QStringLiteral("<a href=\"y.html\">Why</a><BR>\n"));
   EXPECT_EQ(f.inserted(), QStringLiteral("edited\r\nline"));
   EXPECT_EQ(f.window.lists().holdList(), L({"x.html,Home"}));
 
   // Enter in the text transfers it; Ctrl+Enter starts a new line.
   f.selectRows({0});
-  f.tp.prompter().onModal<frmShowText>([](frmShowText& d) {
-    d.txtShow->setPlainText(QStringLiteral("A"));
-    d.txtShow->moveCursor(QTextCursor::End);
-    QTest::keyClick(d.txtShow, Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyClicks(d.txtShow, QStringLiteral("B"));
-    QTest::keyClick(d.txtShow, Qt::Key_Return);
+  f.tp.prompter().onModal<ShowTextDialog>([](ShowTextDialog& d) {
+    d.showEdit->setPlainText(QStringLiteral("A"));
+    d.showEdit->moveCursor(QTextCursor::End);
+    QTest::keyClick(d.showEdit, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(d.showEdit, QStringLiteral("B"));
+    QTest::keyClick(d.showEdit, Qt::Key_Return);
   });
-  f.window.Transfer();
+  f.window.transfer();
   EXPECT_EQ(f.inserted(), QStringLiteral("edited\r\nlineA\r\nB"));
   EXPECT_EQ(f.window.lists().rowCount(), 0);
-  f.window.Restore();
+  f.window.restore();
 
   // Cancel inserts nothing and keeps the items.
   f.selectRows({0});
-  f.tp.prompter().onModal<frmShowText>([](frmShowText& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); });
-  f.window.Transfer();
+  f.tp.prompter().onModal<ShowTextDialog>([](ShowTextDialog& d) { QTest::mouseClick(d.cancelButton, Qt::LeftButton); });
+  f.window.transfer();
   EXPECT_EQ(f.inserted(), QStringLiteral("edited\r\nlineA\r\nB"));
   EXPECT_EQ(f.window.lists().rowCount(), 2);
 }
 
 TEST(URLAssistant, DeleteClearAndRestoreWithTheirStates) {
   Fixture f;
-  EXPECT_FALSE(f.window.cmdDelete->isEnabled());
-  EXPECT_FALSE(f.window.cmdRestore->isEnabled());
+  EXPECT_FALSE(f.window.deleteButton->isEnabled());
+  EXPECT_FALSE(f.window.restoreButton->isEnabled());
   EXPECT_FALSE(f.window.action(QStringLiteral("Search..."))->isEnabled());
-  f.window.ClearListNow();
+  f.window.clearListNow();
   EXPECT_EQ(f.tp.prompter().last().text, QStringLiteral("List is empty. Nothing to clear."));
   EXPECT_EQ(f.tp.prompter().last().title, QStringLiteral("URL Assistant"));
 
   f.load(L({"a", "b", "c", "d"}));
-  EXPECT_EQ(f.window.lblCount->text(), QStringLiteral(" 4  "));
-  EXPECT_TRUE(f.window.cmdDelete->isEnabled());
-  EXPECT_TRUE(f.window.cmdRestore->isEnabled());
+  EXPECT_EQ(f.window.countLabel->text(), QStringLiteral(" 4  "));
+  EXPECT_TRUE(f.window.deleteButton->isEnabled());
+  EXPECT_TRUE(f.window.restoreButton->isEnabled());
   f.selectRows({1, 3});
-  QTest::mouseClick(f.window.cmdDelete, Qt::LeftButton);
+  QTest::mouseClick(f.window.deleteButton, Qt::LeftButton);
   EXPECT_EQ(f.window.lists().holdList(), L({"a", "c"}));
 
   f.tp.prompter().answer(MsgResult::Cancel);
-  f.window.ClearListNow();
+  f.window.clearListNow();
   EXPECT_EQ(f.tp.prompter().last().text, QStringLiteral("Clear all links from the list box?"));
   EXPECT_EQ(f.tp.prompter().last().buttons, MsgButtons::OKCancel);
   EXPECT_EQ(f.window.lists().rowCount(), 2);
   f.tp.prompter().answer(MsgResult::OK);
-  f.window.ClearListNow();
+  f.window.clearListNow();
   EXPECT_EQ(f.window.lists().rowCount(), 0);
-  EXPECT_EQ(f.window.lblCount->text(), QStringLiteral(" 0  "));
-  EXPECT_FALSE(f.window.cmdTransfer->isEnabled());
-  EXPECT_TRUE(f.window.cmdRestore->isEnabled());
-  f.window.Restore();
+  EXPECT_EQ(f.window.countLabel->text(), QStringLiteral(" 0  "));
+  EXPECT_FALSE(f.window.transferButton->isEnabled());
+  EXPECT_TRUE(f.window.restoreButton->isEnabled());
+  f.window.restore();
   EXPECT_EQ(f.window.lists().holdList(), L({"a", "b", "c", "d"}));
 }
 
@@ -265,7 +265,7 @@ TEST(URLAssistant, OpenExtractAndSaveFiles) {
   EXPECT_EQ(f.tp.prompter().last().file.title, QStringLiteral("Select HTML File"));
   EXPECT_EQ(f.window.lists().holdList(), L({"u1,d1", "u2", "x.html,X"}));
   EXPECT_EQ(f.window.windowTitle(), html + QStringLiteral(": Extract URLS"));
-  EXPECT_EQ(f.tp->DialogDirectory, f.tp.home().dir());
+  EXPECT_EQ(f.tp->dialogDirectory, f.tp.home().dir());
   EXPECT_EQ(f.host.status, QStringLiteral("Total Links extracted: 1"));
 
   // A file that cannot be read is reported and the lists stay.
@@ -275,18 +275,18 @@ TEST(URLAssistant, OpenExtractAndSaveFiles) {
   EXPECT_TRUE(f.tp.prompter().last().text.startsWith(QStringLiteral("Error: ")));
   EXPECT_EQ(f.window.lists().rowCount(), 3);
   f.tp.prompter().clear();
-  f.window.ExtractFrom(f.tp.home().path(QStringLiteral("missing.html")));
+  f.window.extractFrom(f.tp.home().path(QStringLiteral("missing.html")));
   ASSERT_EQ(f.tp.prompter().count(), 1);
   EXPECT_TRUE(f.tp.prompter().last().text.startsWith(QStringLiteral("Error: ")));
   EXPECT_EQ(f.window.lists().rowCount(), 3);
 
   f.tp.prompter().answer(f.tp.home().path(QStringLiteral("out.url")));
-  f.window.SaveURLFile();
+  f.window.saveURLFile();
   EXPECT_EQ(f.tp.prompter().last().file.title, QStringLiteral("Save URL List"));
   EXPECT_EQ(f.tp.home().readFile(QStringLiteral("out.url")), QByteArray("u1,d1\r\nu2\r\nx.html,X\r\n\r\n"));
 
   f.window.lists().clearHold();
-  f.window.SaveURLFile();
+  f.window.saveURLFile();
   EXPECT_EQ(f.tp.prompter().last().text, QStringLiteral("List is empty. There is nothing to save."));
 }
 
@@ -315,41 +315,41 @@ TEST(URLSearchDialog, AndOrWithContainingAndNotContaining) {
   };
   for (const DialogSearch& c : cases) {
     test::TestProgram tp;
-    frmURLSearch d(tp.program(), Lines);
+    URLSearchDialog d(tp.program(), Lines);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("URL Search"));
-    EXPECT_TRUE(d.optSearch[2]->isChecked());
-    EXPECT_TRUE(d.optIgnore->isChecked());
-    d.txtSearch[0]->setText(QString::fromUtf8(c.text1));
-    (c.and_ ? d.optAnd : d.optOr)->setChecked(true);
-    d.txtSearch[1]->setText(QStringLiteral("b"));
-    (c.notContaining2 ? d.optNotContaining[1] : d.optContaining[1])->setChecked(true);
-    QTest::mouseClick(d.cmdSearch, Qt::LeftButton);
+    EXPECT_TRUE(d.searchRadioButtons[2]->isChecked());
+    EXPECT_TRUE(d.ignoreRadioButton->isChecked());
+    d.searchEdits[0]->setText(QString::fromUtf8(c.text1));
+    (c.and_ ? d.andRadioButton : d.orRadioButton)->setChecked(true);
+    d.searchEdits[1]->setText(QStringLiteral("b"));
+    (c.notContaining2 ? d.notContainingRadioButtons[1] : d.containingRadioButtons[1])->setChecked(true);
+    QTest::mouseClick(d.searchButton, Qt::LeftButton);
     EXPECT_EQ(tp.prompter().last().text, QString::fromUtf8(c.message)) << c.name;
     EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Veltrane Pro"));
     EXPECT_EQ(d.displayed(), c.displayed) << c.name;
     // The view shows urls only; Restore brings the starting list back.
-    d.optView[0]->setChecked(true);
-    EXPECT_EQ(d.displayed().first(), SplitURLLine(c.displayed.first()).url);
-    QTest::mouseClick(d.cmdRestore, Qt::LeftButton);
+    d.viewRadioButtons[0]->setChecked(true);
+    EXPECT_EQ(d.displayed().first(), splitURLLine(c.displayed.first()).url);
+    QTest::mouseClick(d.restoreButton, Qt::LeftButton);
     EXPECT_EQ(d.displayed().size(), Lines.size());
   }
 }
 
 TEST(URLSearchDialog, MissingTextsAreReportedAndTheDisplayRebuilt) {
   test::TestProgram tp;
-  frmURLSearch d(tp.program(), Lines);
-  d.optSearch[0]->setChecked(true);
-  d.txtSearch[0]->setText(QStringLiteral("gif"));
-  d.Search();
+  URLSearchDialog d(tp.program(), Lines);
+  d.searchRadioButtons[0]->setChecked(true);
+  d.searchEdits[0]->setText(QStringLiteral("gif"));
+  d.search();
   EXPECT_EQ(d.displayed(), L({"a.gif,Picture of b"}));
-  d.txtSearch[0]->setText(QStringLiteral("  "));
-  d.Search();
+  d.searchEdits[0]->setText(QStringLiteral("  "));
+  d.search();
   EXPECT_EQ(tp.prompter().last().text, QStringLiteral("No text in \"SEARCH TEXT 1\""));
   EXPECT_EQ(tp.prompter().last().icon, MsgIcon::Question);
   EXPECT_EQ(d.displayed(), Lines);
-  d.txtSearch[0]->setText(QStringLiteral("htm"));
-  d.optOr->setChecked(true);
-  d.Search();
+  d.searchEdits[0]->setText(QStringLiteral("htm"));
+  d.orRadioButton->setChecked(true);
+  d.search();
   EXPECT_EQ(tp.prompter().last().text, QStringLiteral("No text in \"SEARCH TEXT 2\""));
   EXPECT_EQ(d.displayed(), L({"index.html,Home page", "b.htm,About", "news.html,A and B"}));
 }
@@ -358,46 +358,46 @@ TEST(URLSearchDialog, AcceptReplacesTheAssistantsListAndCancelKeepsIt) {
   Fixture f;
   f.load(Lines);
   f.window.show();
-  f.tp.prompter().onModal<frmURLSearch>([](frmURLSearch& d) {
-    d.txtSearch[0]->setText(QStringLiteral("zzz"));
-    d.Search();
-    QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+  f.tp.prompter().onModal<URLSearchDialog>([](URLSearchDialog& d) {
+    d.searchEdits[0]->setText(QStringLiteral("zzz"));
+    d.search();
+    QTest::mouseClick(d.cancelButton, Qt::LeftButton);
   });
-  f.window.Search();
+  f.window.search();
   EXPECT_EQ(f.window.lists().holdList(), Lines);
   EXPECT_TRUE(f.window.isVisible());
-  f.tp.prompter().onModal<frmURLSearch>([](frmURLSearch& d) {
-    d.txtSearch[0]->setText(QStringLiteral("zzz"));
-    d.Search();
-    QTest::mouseClick(d.cmdAccept, Qt::LeftButton);
+  f.tp.prompter().onModal<URLSearchDialog>([](URLSearchDialog& d) {
+    d.searchEdits[0]->setText(QStringLiteral("zzz"));
+    d.search();
+    QTest::mouseClick(d.acceptButton, Qt::LeftButton);
   });
-  f.window.Search();
+  f.window.search();
   EXPECT_EQ(f.tp.prompter().last().text, QStringLiteral("No matching items found."));
   EXPECT_EQ(f.window.lists().rowCount(), 0);
-  EXPECT_EQ(f.window.lblCount->text(), QStringLiteral(" 0  "));
+  EXPECT_EQ(f.window.countLabel->text(), QStringLiteral(" 0  "));
   EXPECT_TRUE(f.window.isVisible());
 }
 
 TEST(URLAssistantWindow, ToggledAndKeptForTheRun) {
   test::TestProgram tp;
   test::UrlFakeHost host;
-  ToggleURLAssistant(tp.program(), host);
-  frmListBox* w = URLAssistant(tp.program(), host);
+  toggleURLAssistant(tp.program(), host);
+  LinkListWindow* w = urlAssistant(tp.program(), host);
   EXPECT_TRUE(w->isVisible());
   w->lists().load(L({"kept"}), true);
   w->close();
   EXPECT_FALSE(w->isVisible());
-  ToggleURLAssistant(tp.program(), host);
-  EXPECT_EQ(URLAssistant(tp.program(), host), w);
+  toggleURLAssistant(tp.program(), host);
+  EXPECT_EQ(urlAssistant(tp.program(), host), w);
   EXPECT_EQ(w->lists().holdList(), L({"kept"}));
-  ToggleURLAssistant(tp.program(), host);
+  toggleURLAssistant(tp.program(), host);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(host.toolWindows.size(), 1);
 
   // The hidden extraction entry fills and shows the window.
   const QString html = tp.home().writeFile(QStringLiteral("p.html"), "<a href=\"x.html\">X</a>");
   tp.prompter().answer(html);
-  ExtractLinksFromFileCommand(tp.program(), host);
+  extractLinksFromFileCommand(tp.program(), host);
   EXPECT_EQ(tp.prompter().last().file.title, QStringLiteral("Extract links from file"));
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->lists().holdList(), L({"x.html,X"}));
@@ -410,18 +410,18 @@ TEST(ConvertURLFile, OpensALinkPageOrWarns) {
   auto open = [&opened](const QString& text) { opened = text; };
   const QString good = tp.home().writeFile(QStringLiteral("g.url"), "a.html,A\r\nb.html\r\n\r\n");
   tp.prompter().answer(good);
-  EXPECT_TRUE(ConvertURLFileToHTML(tp.program(), open));
+  EXPECT_TRUE(convertURLFileToHTML(tp.program(), open));
   EXPECT_EQ(tp.prompter().last().file.title, QStringLiteral("Select Veltrane URL File"));
   EXPECT_EQ(opened, QStringLiteral("<a href=\"a.html\">A</a><P>\r\n<a href=\"b.html\">b.html</a><P>\r\n"));
 
   opened.clear();
   const QString blank = tp.home().writeFile(QStringLiteral("e.url"), "\r\n\r\n");
   tp.prompter().answer(blank);
-  EXPECT_FALSE(ConvertURLFileToHTML(tp.program(), open));
+  EXPECT_FALSE(convertURLFileToHTML(tp.program(), open));
   EXPECT_EQ(tp.prompter().last().text, blank + QStringLiteral(" could not be converted to HTML."));
   EXPECT_EQ(tp.prompter().last().title, QStringLiteral("VELTRANE"));
   EXPECT_TRUE(opened.isEmpty());
-  EXPECT_FALSE(ConvertURLFileToHTML(tp.program(), open));  // cancelled
+  EXPECT_FALSE(convertURLFileToHTML(tp.program(), open));  // cancelled
 }
 
 }  // namespace

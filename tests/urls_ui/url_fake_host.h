@@ -32,21 +32,21 @@ class UrlFakeHost : public AssistantHost {
     setDocument(t, at, at + int(selected.size()));
   }
 
-  bool RequireEditWindow() override {
+  bool requireEditWindow() override {
     ++requireCalls;
     return windowActive;
   }
   bool hasActiveEditWindow() const override { return windowActive; }
   QString selectedText() const override { return text.mid(selStart, selEnd - selStart); }
-  void InsertTextBlock(const QString& t, bool) override {
+  void insertTextBlock(const QString& t, bool) override {
     calls << QStringLiteral("InsertTextBlock");
     replace(t);
   }
-  void WrapSelection(const QString& start, const QString& end) override {
+  void wrapSelection(const QString& start, const QString& end) override {
     calls << QStringLiteral("WrapSelection");
     replace(start + selectedText() + end);
   }
-  void InsertTaggedText(const QString& t) override {
+  void insertTaggedText(const QString& t) override {
     calls << QStringLiteral("InsertTaggedText") + (paintingOff > 0 ? QStringLiteral(" painting off") : QString());
     replace(t);
   }

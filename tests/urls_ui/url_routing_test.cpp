@@ -17,61 +17,61 @@ namespace vt {
 namespace {
 
 using test::EditorFixture;
-frmZideEditor* Page(EditorFixture& f, const QString& text, int selStart, int selEnd) {
-  f.program().Options.InsertStartTemplate = false;
-  frmZideEditor* w = NewDocument(f.program(), &f.window());
-  w->text1()->setTextAll(text);
-  w->text1()->setSelection(selStart, selEnd);
+EditWindow* page(EditorFixture& f, const QString& text, int selStart, int selEnd) {
+  f.program().options.insertStartTemplate = false;
+  EditWindow* w = newDocument(f.program(), &f.window());
+  w->editControl()->setTextAll(text);
+  w->editControl()->setSelection(selStart, selEnd);
   return w;
 }
 
 TEST(URLRouting, FormattedLinkAndCreateURLLinkWorkOnTheActiveWindow) {
   EditorFixture f;
-  frmZideEditor* w = Page(f, QStringLiteral("go x.html,Home now"), 3, 14);
-  ASSERT_TRUE(f.run(QStringLiteral("mnuFormattedLink")));
-  EXPECT_EQ(w->text1()->TextAll(), QStringLiteral("go <a href=\"x.html\">Home</a> now"));
+  EditWindow* w = page(f, QStringLiteral("go x.html,Home now"), 3, 14);
+  ASSERT_TRUE(f.run(QStringLiteral("FormattedLink")));
+  EXPECT_EQ(w->editControl()->textAll(), QStringLiteral("go <a href=\"x.html\">Home</a> now"));
 
-  w->text1()->setSelection(0, 2);
-  f.prompter().onModal<frmURLEntry>([](frmURLEntry& d) {
-    d.txtURL->setText(QStringLiteral("there.html"));
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+  w->editControl()->setSelection(0, 2);
+  f.prompter().onModal<URLLinkDialog>([](URLLinkDialog& d) {
+    d.urlEdit->setText(QStringLiteral("there.html"));
+    QTest::mouseClick(d.okButton, Qt::LeftButton);
   });
-  ASSERT_TRUE(f.run(QStringLiteral("mnuCreateURLLink")));
-  EXPECT_TRUE(w->text1()->TextAll().startsWith(QStringLiteral("<A HREF=\"there.html\">go</A> ")));
+  ASSERT_TRUE(f.run(QStringLiteral("CreateURLLink")));
+  EXPECT_TRUE(w->editControl()->textAll().startsWith(QStringLiteral("<A HREF=\"there.html\">go</A> ")));
 }
 
 TEST(URLRouting, TheLinkButtonWrapsTheSelectionAndCanBeRepeated) {
   EditorFixture f;
-  frmZideEditor* w = Page(f, QStringLiteral("one two"), 0, 3);
-  CommandButton* button = f.window().toolButton(QStringLiteral("cmdLink"));
+  EditWindow* w = page(f, QStringLiteral("one two"), 0, 3);
+  CommandButton* button = f.window().toolButton(QStringLiteral("Link"));
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isEnabled());
-  f.prompter().onModal<frmURLEntry>([](frmURLEntry& d) {
-    d.txtURL->setText(QStringLiteral("a.html"));
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+  f.prompter().onModal<URLLinkDialog>([](URLLinkDialog& d) {
+    d.urlEdit->setText(QStringLiteral("a.html"));
+    QTest::mouseClick(d.okButton, Qt::LeftButton);
   });
   QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(w->text1()->TextAll(), QStringLiteral("<A HREF=\"a.html\">one</A> two"));
-  EXPECT_EQ(editorState(f.program()).LastCommand.code, 2);
+  EXPECT_EQ(w->editControl()->textAll(), QStringLiteral("<A HREF=\"a.html\">one</A> two"));
+  EXPECT_EQ(editorState(f.program()).lastCommand.code, 2);
 }
 
 TEST(URLRouting, AutoconvertOpensANewWindowWithTheLinks) {
   EditorFixture f;
   const QString path = f.home().writeFile(QStringLiteral("list.url"), "a.html,A\r\n");
   f.prompter().answer(path);
-  ASSERT_TRUE(f.run(QStringLiteral("mnucmdConverttHTML")));
+  ASSERT_TRUE(f.run(QStringLiteral("ConvertURLFileToHTML")));
   ASSERT_NE(f.active(), nullptr);
-  EXPECT_EQ(f.control()->TextAll(), QStringLiteral("<a href=\"a.html\">A</a><P>\r\n"));
+  EXPECT_EQ(f.control()->textAll(), QStringLiteral("<a href=\"a.html\">A</a><P>\r\n"));
 }
 
 TEST(URLRouting, F2ShowsAndHidesTheURLAssistant) {
   EditorFixture f;
-  Page(f, QString(), 0, 0);
-  ASSERT_TRUE(f.run(QStringLiteral("mnuURLAssistant")));
-  frmListBox* box = f.program().state<URLAssistantState>().window;
+  page(f, QString(), 0, 0);
+  ASSERT_TRUE(f.run(QStringLiteral("URLAssistant")));
+  LinkListWindow* box = f.program().state<URLAssistantState>().window;
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
-  ASSERT_TRUE(f.run(QStringLiteral("mnuURLAssistant")));
+  ASSERT_TRUE(f.run(QStringLiteral("URLAssistant")));
   EXPECT_FALSE(box->isVisible());
 }
 

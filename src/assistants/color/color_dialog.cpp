@@ -28,7 +28,7 @@ ColorSelectState::~ColorSelectState() { delete dialog.data(); }
 namespace {
 const QString Title = QStringLiteral("BACKGROUND ASSISTANT");
 
-QColor ToColor(const ColorItem& item) { return QColor(item.red, item.green, item.blue); }
+QColor toColor(const ColorItem& item) { return QColor(item.red, item.green, item.blue); }
 }  // namespace
 
 // ---- Preview ----
@@ -57,48 +57,48 @@ void ColorPreviewArea::paintEvent(QPaintEvent*) {
 
 // ---- Dialog ----
 
-frmColorSelect::frmColorSelect(Program& program, AssistantHost& host)
+ColorAssistantDialog::ColorAssistantDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmColorSelect"), QStringLiteral("Background Assistant")) {
-  picPreview = new ColorPreviewArea(this);
-  auto* samples = new QVBoxLayout(picPreview);
+  previewArea = new ColorPreviewArea(this);
+  auto* samples = new QVBoxLayout(previewArea);
   samples->setContentsMargins(16, 12, 16, 12);
   for (int i = 0; i < 4; ++i) {
-    lblSample[size_t(i)] = new QLabel(ColorItemSample(i), picPreview);
-    QFont f = lblSample[size_t(i)]->font();
+    sampleLabels[size_t(i)] = new QLabel(colorItemSample(i), previewArea);
+    QFont f = sampleLabels[size_t(i)]->font();
     if (i == TextItem) {
       f.setPointSizeF(f.pointSizeF() * 1.6);
       f.setBold(true);
     } else {
       f.setUnderline(true);
     }
-    lblSample[size_t(i)]->setFont(f);
-    lblSample[size_t(i)]->setAttribute(Qt::WA_TranslucentBackground);
-    lblSample[size_t(i)]->installEventFilter(this);
-    samples->addWidget(lblSample[size_t(i)], 0, Qt::AlignLeft);
+    sampleLabels[size_t(i)]->setFont(f);
+    sampleLabels[size_t(i)]->setAttribute(Qt::WA_TranslucentBackground);
+    sampleLabels[size_t(i)]->installEventFilter(this);
+    samples->addWidget(sampleLabels[size_t(i)], 0, Qt::AlignLeft);
   }
   samples->addStretch(1);
-  picPreview->installEventFilter(this);
-  picImage = new PictureView(false, QSize(96, 96), this);
-  picImage->setFixedSize(96, 96);
+  previewArea->installEventFilter(this);
+  imageView = new TiledPictureView(false, QSize(96, 96), this);
+  imageView->setFixedSize(96, 96);
   // The preview keeps its place while the image view is hidden in Color mode.
-  QSizePolicy keep = picImage->sizePolicy();
+  QSizePolicy keep = imageView->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
-  picImage->setSizePolicy(keep);
-  picImage->installEventFilter(this);
+  imageView->setSizePolicy(keep);
+  imageView->installEventFilter(this);
 
   auto* bgFrame = new QGroupBox(QStringLiteral("Background"), this);
-  optMode[0] = new QRadioButton(QStringLiteral("Color"), bgFrame);
-  optMode[1] = new QRadioButton(QStringLiteral("Image"), bgFrame);
-  cmdLoadImage = new QPushButton(QStringLiteral("&Load Image..."), bgFrame);
-  chkFullPath = new QCheckBox(QStringLiteral("Use full path"), bgFrame);
+  modeRadioButtons[0] = new QRadioButton(QStringLiteral("Color"), bgFrame);
+  modeRadioButtons[1] = new QRadioButton(QStringLiteral("Image"), bgFrame);
+  loadImageButton = new QPushButton(QStringLiteral("&Load Image..."), bgFrame);
+  fullPathCheckBox = new QCheckBox(QStringLiteral("Use full path"), bgFrame);
   auto* bgLayout = new QVBoxLayout(bgFrame);
   auto* modes = new QHBoxLayout;
-  modes->addWidget(optMode[0]);
-  modes->addWidget(optMode[1]);
+  modes->addWidget(modeRadioButtons[0]);
+  modes->addWidget(modeRadioButtons[1]);
   modes->addStretch(1);
   bgLayout->addLayout(modes);
-  bgLayout->addWidget(cmdLoadImage);
-  bgLayout->addWidget(chkFullPath);
+  bgLayout->addWidget(loadImageButton);
+  bgLayout->addWidget(fullPathCheckBox);
   bgLayout->addStretch(1);
 
   auto* colorsFrame = new QGroupBox(QStringLiteral("Colors"), this);
@@ -106,27 +106,27 @@ frmColorSelect::frmColorSelect(Program& program, AssistantHost& host)
   const int order[ColorItemCount] = {BackgroundItem, TextItem, LinkItem, VisitedLinkItem, ActiveLinkItem};
   for (int row = 0; row < ColorItemCount; ++row) {
     const int i = order[row];
-    optItem[size_t(i)] = new QRadioButton(ColorItemCaption(i), colorsFrame);
-    lblItemColor[size_t(i)] = new QLabel(colorsFrame);
-    lblItemColor[size_t(i)]->setMinimumWidth(
-        lblItemColor[size_t(i)]->fontMetrics().horizontalAdvance(QStringLiteral("[000,000,000]")) + 6);
-    colorsLayout->addWidget(optItem[size_t(i)], row, 0);
-    colorsLayout->addWidget(lblItemColor[size_t(i)], row, 1);
-    connect(optItem[size_t(i)], &QRadioButton::clicked, this, [this, i] { selectItem(i); });
+    itemRadioButtons[size_t(i)] = new QRadioButton(colorItemCaption(i), colorsFrame);
+    itemColorLabels[size_t(i)] = new QLabel(colorsFrame);
+    itemColorLabels[size_t(i)]->setMinimumWidth(
+        itemColorLabels[size_t(i)]->fontMetrics().horizontalAdvance(QStringLiteral("[000,000,000]")) + 6);
+    colorsLayout->addWidget(itemRadioButtons[size_t(i)], row, 0);
+    colorsLayout->addWidget(itemColorLabels[size_t(i)], row, 1);
+    connect(itemRadioButtons[size_t(i)], &QRadioButton::clicked, this, [this, i] { selectItem(i); });
   }
-  cmdPicker = new QPushButton(QStringLiteral("Color &picker..."), colorsFrame);
-  optBase[0] = new QRadioButton(QStringLiteral("Hex"), colorsFrame);
-  optBase[1] = new QRadioButton(QStringLiteral("Decimal"), colorsFrame);
+  pickerButton = new QPushButton(QStringLiteral("Color &picker..."), colorsFrame);
+  baseRadioButtons[0] = new QRadioButton(QStringLiteral("Hex"), colorsFrame);
+  baseRadioButtons[1] = new QRadioButton(QStringLiteral("Decimal"), colorsFrame);
   // The item and base options share one frame but are two separate choices.
   auto* items = new QButtonGroup(colorsFrame);
-  for (QRadioButton* o : optItem) items->addButton(o);
+  for (QRadioButton* o : itemRadioButtons) items->addButton(o);
   auto* bases = new QButtonGroup(colorsFrame);
-  for (QRadioButton* o : optBase) bases->addButton(o);
+  for (QRadioButton* o : baseRadioButtons) bases->addButton(o);
   auto* baseRow = new QHBoxLayout;
-  baseRow->addWidget(optBase[0]);
-  baseRow->addWidget(optBase[1]);
+  baseRow->addWidget(baseRadioButtons[0]);
+  baseRow->addWidget(baseRadioButtons[1]);
   baseRow->addStretch(1);
-  colorsLayout->addWidget(cmdPicker, 0, 2, 1, 3);
+  colorsLayout->addWidget(pickerButton, 0, 2, 1, 3);
   colorsLayout->addLayout(baseRow, 1, 2, 1, 3);
   const char* names[3] = {"Red (R)", "Green (G)", "Blue (B)"};
   for (int c = 0; c < 3; ++c) {
@@ -134,50 +134,50 @@ frmColorSelect::frmColorSelect(Program& program, AssistantHost& host)
     scrColor[size_t(c)]->setRange(0, 255);
     scrColor[size_t(c)]->setPageStep(16);
     scrColor[size_t(c)]->setMinimumWidth(160);
-    txtColor[size_t(c)] = new QLineEdit(colorsFrame);
-    txtColor[size_t(c)]->setFixedWidth(44);
-    txtColor[size_t(c)]->setAlignment(Qt::AlignCenter);
-    txtColor[size_t(c)]->installEventFilter(this);
+    colorEdits[size_t(c)] = new QLineEdit(colorsFrame);
+    colorEdits[size_t(c)]->setFixedWidth(44);
+    colorEdits[size_t(c)]->setAlignment(Qt::AlignCenter);
+    colorEdits[size_t(c)]->installEventFilter(this);
     colorsLayout->addWidget(new QLabel(QString::fromLatin1(names[c]), colorsFrame), 2 + c, 2);
     colorsLayout->addWidget(scrColor[size_t(c)], 2 + c, 3);
-    colorsLayout->addWidget(txtColor[size_t(c)], 2 + c, 4);
+    colorsLayout->addWidget(colorEdits[size_t(c)], 2 + c, 4);
     connect(scrColor[size_t(c)], &QSlider::valueChanged, this, [this, c](int v) { sliderMoved(c, v); });
-    connect(txtColor[size_t(c)], &QLineEdit::editingFinished, this, [this, c] { componentLeft(c); });
+    connect(colorEdits[size_t(c)], &QLineEdit::editingFinished, this, [this, c] { componentLeft(c); });
   }
   colorsLayout->setColumnStretch(3, 1);
 
-  txtBody = new QLineEdit(this);
-  txtBody->setMinimumWidth(640);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
-  cmdApply->setDefault(true);
+  bodyEdit = new QLineEdit(this);
+  bodyEdit->setMinimumWidth(640);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  applyButton = new QPushButton(QStringLiteral("&Apply"), this);
+  applyButton->setDefault(true);
 
   auto* previewRow = new QHBoxLayout;
-  previewRow->addWidget(picPreview, 1);
+  previewRow->addWidget(previewArea, 1);
   auto* side = new QVBoxLayout;
-  side->addWidget(picImage);
+  side->addWidget(imageView);
   side->addWidget(bgFrame);
   previewRow->addLayout(side);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdClose);
+  buttons->addWidget(closeButton);
   buttons->addStretch(1);
-  buttons->addWidget(cmdApply);
+  buttons->addWidget(applyButton);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(previewRow);
   layout->addWidget(colorsFrame);
-  layout->addWidget(txtBody);
+  layout->addWidget(bodyEdit);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(optMode[0], &QRadioButton::clicked, this, [this] { setMode(BackgroundMode::Color); });
-  connect(optMode[1], &QRadioButton::clicked, this, [this] { setMode(BackgroundMode::Image); });
-  connect(optBase[0], &QRadioButton::clicked, this, [this] { setBase(ColorBase::Hex); });
-  connect(optBase[1], &QRadioButton::clicked, this, [this] { setBase(ColorBase::Decimal); });
-  connect(chkFullPath, &QCheckBox::toggled, this, [this] { BodyTagText(); });
-  connect(cmdLoadImage, &QPushButton::clicked, this, &frmColorSelect::loadImage);
-  connect(cmdPicker, &QPushButton::clicked, this, &frmColorSelect::colorPicker);
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdApply, &QPushButton::clicked, this, &frmColorSelect::apply);
+  connect(modeRadioButtons[0], &QRadioButton::clicked, this, [this] { setMode(BackgroundMode::Color); });
+  connect(modeRadioButtons[1], &QRadioButton::clicked, this, [this] { setMode(BackgroundMode::Image); });
+  connect(baseRadioButtons[0], &QRadioButton::clicked, this, [this] { setBase(ColorBase::Hex); });
+  connect(baseRadioButtons[1], &QRadioButton::clicked, this, [this] { setBase(ColorBase::Decimal); });
+  connect(fullPathCheckBox, &QCheckBox::toggled, this, [this] { bodyTagText(); });
+  connect(loadImageButton, &QPushButton::clicked, this, &ColorAssistantDialog::loadImage);
+  connect(pickerButton, &QPushButton::clicked, this, &ColorAssistantDialog::colorPicker);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(applyButton, &QPushButton::clicked, this, &ColorAssistantDialog::apply);
 
   ColorSelectRecord& r = record();
   if (!r.openedBefore) {
@@ -185,37 +185,37 @@ frmColorSelect::frmColorSelect(Program& program, AssistantHost& host)
     r.items[BackgroundItem] = {192, 192, 192};
     r.current = BackgroundItem;
   }
-  SetDisplayFromVariables();
+  setDisplayFromVariables();
 }
 
-ColorSelectRecord& frmColorSelect::record() const { return m_program.state<ColorSelectState>().record; }
+ColorSelectRecord& ColorAssistantDialog::record() const { return m_program.state<ColorSelectState>().record; }
 
-void frmColorSelect::SetDisplayFromVariables() {
+void ColorAssistantDialog::setDisplayFromVariables() {
   ColorSelectRecord& r = record();
-  optMode[r.mode == BackgroundMode::Image ? 1 : 0]->setChecked(true);
+  modeRadioButtons[r.mode == BackgroundMode::Image ? 1 : 0]->setChecked(true);
   setMode(r.mode);
-  optBase[r.base == ColorBase::Decimal ? 1 : 0]->setChecked(true);
+  baseRadioButtons[r.base == ColorBase::Decimal ? 1 : 0]->setChecked(true);
   setBase(r.base);
   // Every item in turn, so labels and samples are current; the mode decides
   // which one ends selected.
   for (int i : {BackgroundItem, TextItem, LinkItem, VisitedLinkItem, ActiveLinkItem}) selectItem(i);
   selectItem(r.mode == BackgroundMode::Image ? TextItem : BackgroundItem);
-  BodyTagText();
+  bodyTagText();
 }
 
-void frmColorSelect::RememberSettings() {
+void ColorAssistantDialog::rememberSettings() {
   // The record follows every change; what stays is the chosen item.
   record().current = currentItem();
 }
 
-int frmColorSelect::currentItem() const {
+int ColorAssistantDialog::currentItem() const {
   for (int i = 0; i < ColorItemCount; ++i)
-    if (optItem[size_t(i)]->isChecked()) return i;
+    if (itemRadioButtons[size_t(i)]->isChecked()) return i;
   return BackgroundItem;
 }
 
-void frmColorSelect::selectItem(int index) {
-  optItem[size_t(index)]->setChecked(true);
+void ColorAssistantDialog::selectItem(int index) {
+  itemRadioButtons[size_t(index)]->setChecked(true);
   record().current = index;
   const ColorItem item = record().items[size_t(index)];
   {
@@ -225,76 +225,76 @@ void frmColorSelect::selectItem(int index) {
     scrColor[1]->setValue(item.green);
     scrColor[2]->setValue(item.blue);
   }
-  for (int c = 0; c < 3; ++c) txtColor[size_t(c)]->setText(ComponentText(scrColor[size_t(c)]->value(), record().base));
+  for (int c = 0; c < 3; ++c) colorEdits[size_t(c)]->setText(componentText(scrColor[size_t(c)]->value(), record().base));
   showItem(index);
 }
 
-void frmColorSelect::showItem(int index) {
+void ColorAssistantDialog::showItem(int index) {
   const ColorSelectRecord& r = record();
   const ColorItem& item = r.items[size_t(index)];
-  lblItemColor[size_t(index)]->setText(ColorLabel(item, r.base));
+  itemColorLabels[size_t(index)]->setText(colorLabelText(item, r.base));
   if (index == BackgroundItem) {
-    if (r.mode == BackgroundMode::Color) picPreview->setBackground(ToColor(item));
+    if (r.mode == BackgroundMode::Color) previewArea->setBackground(toColor(item));
   } else {
-    QPalette p = lblSample[size_t(index)]->palette();
-    p.setColor(QPalette::WindowText, ToColor(item));
-    lblSample[size_t(index)]->setPalette(p);
+    QPalette p = sampleLabels[size_t(index)]->palette();
+    p.setColor(QPalette::WindowText, toColor(item));
+    sampleLabels[size_t(index)]->setPalette(p);
   }
 }
 
-void frmColorSelect::sliderMoved(int component, int value) {
+void ColorAssistantDialog::sliderMoved(int component, int value) {
   const int index = currentItem();
   ColorItem& item = record().items[size_t(index)];
   (component == 0 ? item.red : component == 1 ? item.green : item.blue) = value;
-  txtColor[size_t(component)]->setText(ComponentText(value, record().base));
+  colorEdits[size_t(component)]->setText(componentText(value, record().base));
   showItem(index);
-  BodyTagText();
+  bodyTagText();
 }
 
-void frmColorSelect::componentLeft(int component) {
-  scrColor[size_t(component)]->setValue(ComponentValue(txtColor[size_t(component)]->text(), record().base));
+void ColorAssistantDialog::componentLeft(int component) {
+  scrColor[size_t(component)]->setValue(componentValue(colorEdits[size_t(component)]->text(), record().base));
   // A box left with the same value still shows it in full.
-  txtColor[size_t(component)]->setText(ComponentText(scrColor[size_t(component)]->value(), record().base));
+  colorEdits[size_t(component)]->setText(componentText(scrColor[size_t(component)]->value(), record().base));
 }
 
-void frmColorSelect::setBase(ColorBase base) {
+void ColorAssistantDialog::setBase(ColorBase base) {
   record().base = base;
   for (int c = 0; c < 3; ++c) {
-    txtColor[size_t(c)]->setMaxLength(base == ColorBase::Hex ? 2 : 3);
-    txtColor[size_t(c)]->setText(ComponentText(scrColor[size_t(c)]->value(), base));
+    colorEdits[size_t(c)]->setMaxLength(base == ColorBase::Hex ? 2 : 3);
+    colorEdits[size_t(c)]->setText(componentText(scrColor[size_t(c)]->value(), base));
   }
   for (int i = 0; i < ColorItemCount; ++i)
-    lblItemColor[size_t(i)]->setText(ColorLabel(record().items[size_t(i)], base));
+    itemColorLabels[size_t(i)]->setText(colorLabelText(record().items[size_t(i)], base));
 }
 
-void frmColorSelect::setMode(BackgroundMode mode) {
+void ColorAssistantDialog::setMode(BackgroundMode mode) {
   record().mode = mode;
   const bool image = mode == BackgroundMode::Image;
-  picImage->setVisible(image);
-  cmdLoadImage->setEnabled(image);
-  chkFullPath->setEnabled(image);
-  picPreview->setBackground(ToColor(record().items[BackgroundItem]));
+  imageView->setVisible(image);
+  loadImageButton->setEnabled(image);
+  fullPathCheckBox->setEnabled(image);
+  previewArea->setBackground(toColor(record().items[BackgroundItem]));
   showImage();
-  BodyTagText();
+  bodyTagText();
 }
 
-void frmColorSelect::showImage() {
+void ColorAssistantDialog::showImage() {
   const ColorSelectRecord& r = record();
   QPixmap tile;
   if (r.mode == BackgroundMode::Image && !r.image.isEmpty()) {
-    const QImage picture = LoadPicture(r.image);
+    const QImage picture = loadPicture(r.image);
     if (!picture.isNull()) tile = QPixmap::fromImage(picture);
   }
-  picPreview->setTile(tile);
-  picImage->setPixmap(tile);
+  previewArea->setTile(tile);
+  imageView->setPixmap(tile);
 }
 
-void frmColorSelect::BodyTagText() {
-  txtBody->setText(vt::BodyTagText(m_program.tagStyle(), record(), chkFullPath->isChecked()));
-  txtBody->setCursorPosition(0);
+void ColorAssistantDialog::bodyTagText() {
+  bodyEdit->setText(vt::bodyTagText(m_program.tagStyle(), record(), fullPathCheckBox->isChecked()));
+  bodyEdit->setCursorPosition(0);
 }
 
-void frmColorSelect::colorPicker() {
+void ColorAssistantDialog::colorPicker() {
   const ColorItem item = record().items[size_t(currentItem())];
   const uint32_t initial = uint32_t(item.red) | uint32_t(item.green) << 8 | uint32_t(item.blue) << 16;
   const std::optional<uint32_t> chosen = m_program.prompter().chooseColor(initial, QString());
@@ -304,48 +304,48 @@ void frmColorSelect::colorPicker() {
   scrColor[2]->setValue(int((*chosen >> 16) & 0xFF));
 }
 
-bool frmColorSelect::setImageFile(const QString& path) {
+bool ColorAssistantDialog::setImageFile(const QString& path) {
   QString error;
-  const QImage picture = LoadPicture(path, &error);
+  const QImage picture = loadPicture(path, &error);
   if (picture.isNull()) {
-    ShowErrorText(m_program, QStringLiteral("Problems loading file ") + path);
+    showErrorText(m_program, QStringLiteral("Problems loading file ") + path);
     return false;
   }
   record().image = path;
   const QPixmap tile = QPixmap::fromImage(picture);
-  picImage->setPixmap(tile);
-  if (record().mode == BackgroundMode::Image) picPreview->setTile(tile);
-  BodyTagText();
+  imageView->setPixmap(tile);
+  if (record().mode == BackgroundMode::Image) previewArea->setTile(tile);
+  bodyTagText();
   return true;
 }
 
-void frmColorSelect::loadImage() {
+void ColorAssistantDialog::loadImage() {
   FileDialogRequest request;
   request.title = QStringLiteral("Load image file");
   request.filter = QStringLiteral(
       "(*.gif;*.jpg;*.bmp;*.pcx;*.tif;*.wpg;*.dib)|*.gif;*.jpg;*.bmp;*.pcx;*.tif;*.wpg;*.dib|GIF "
       "(*.gif)|*.gif|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*");
   // Proposing the current image: the dialog opens on it.
-  request.directory = record().image.isEmpty() ? m_program.DialogDirectory : record().image;
+  request.directory = record().image.isEmpty() ? m_program.dialogDirectory : record().image;
   const QString chosen = m_program.prompter().openFile(request);
   if (chosen.isEmpty()) return;
   setImageFile(chosen);
 }
 
-bool frmColorSelect::checkImageType() {
+bool ColorAssistantDialog::checkImageType() {
   while (record().mode == BackgroundMode::Image && !record().image.isEmpty() &&
-         !IsBackgroundImageType(record().image)) {
-    const MsgResult answer = m_program.prompter().message(WrongImageTypeQuestion(record().image), Title,
+         !isBackgroundImageType(record().image)) {
+    const MsgResult answer = m_program.prompter().message(wrongImageTypeQuestion(record().image), Title,
                                                           MsgIcon::Exclamation, MsgButtons::YesNoCancel);
     if (answer == MsgResult::No) return true;
     if (answer != MsgResult::Yes) return false;
     const QString target =
-        SaveFileDialog(m_program, QStringLiteral("Save image file in GIF format"), QStringLiteral("GIF (*.gif)|*.gif"),
-                       SplitPath(record().image).directory, QString(), QStringLiteral("gif"));
+        saveFileDialog(m_program, QStringLiteral("Save image file in GIF format"), QStringLiteral("GIF (*.gif)|*.gif"),
+                       splitPath(record().image).directory, QString(), QStringLiteral("gif"));
     if (target.isEmpty()) return false;
     QString error;
-    if (!SaveGifCopy(record().image, target, &error)) {
-      ShowErrorObject(m_program, error);
+    if (!saveGifCopy(record().image, target, &error)) {
+      showErrorObject(m_program, error);
       return false;
     }
     if (!setImageFile(target)) return false;
@@ -353,27 +353,27 @@ bool frmColorSelect::checkImageType() {
   return true;
 }
 
-void frmColorSelect::apply() {
+void ColorAssistantDialog::apply() {
   if (!checkImageType()) return;
   if (record().mode == BackgroundMode::Image && record().image.isEmpty())
     m_program.prompter().message(QStringLiteral("WARNING: No image file has been selected."),
                                  QStringLiteral("Veltrane Pro"), MsgIcon::Exclamation, MsgButtons::OK);
-  if (!EditWindowReady(m_host)) return;
+  if (!editWindowReady(m_host)) return;
   {
     PaintingOff painting(m_host);
-    m_host.InsertTaggedText(BodyTagForInsertion(txtBody->text()));
+    m_host.insertTaggedText(bodyTagForInsertion(bodyEdit->text()));
   }
   m_host.focusEditControl();
   close();
 }
 
-bool frmColorSelect::eventFilter(QObject* watched, QEvent* event) {
+bool ColorAssistantDialog::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   for (int c = 0; c < 3; ++c) {
-    if (watched != txtColor[size_t(c)] || type != QEvent::KeyPress) continue;
+    if (watched != colorEdits[size_t(c)] || type != QEvent::KeyPress) continue;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      cmdApply->setFocus();
+      applyButton->setFocus();
       return true;
     }
     const QString text = key->text();
@@ -381,7 +381,7 @@ bool frmColorSelect::eventFilter(QObject* watched, QEvent* event) {
         !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
       return false;
     const QChar upper = text.at(0).toUpper();
-    if (ComponentKeyAccepted(upper, record().base)) txtColor[size_t(c)]->insert(QString(upper));
+    if (componentKeyAccepted(upper, record().base)) colorEdits[size_t(c)]->insert(QString(upper));
     return true;
   }
   const bool press = type == QEvent::MouseButtonPress;
@@ -389,12 +389,12 @@ bool frmColorSelect::eventFilter(QObject* watched, QEvent* event) {
   if (!press && !twice) return AssistantDialog::eventFilter(watched, event);
   const bool colorMode = record().mode == BackgroundMode::Color;
   for (int i = 0; i < 4; ++i) {
-    if (watched != lblSample[size_t(i)]) continue;
+    if (watched != sampleLabels[size_t(i)]) continue;
     selectItem(i);
     if (twice) colorPicker();
     return true;
   }
-  if (watched == picPreview) {
+  if (watched == previewArea) {
     if (colorMode) {
       selectItem(BackgroundItem);
       if (twice) colorPicker();
@@ -403,16 +403,16 @@ bool frmColorSelect::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  if (watched == picImage && twice) {
+  if (watched == imageView && twice) {
     loadImage();
     return true;
   }
   return AssistantDialog::eventFilter(watched, event);
 }
 
-void ShowColorSelect(Program& program, AssistantHost& host) {
-  QPointer<frmColorSelect>& slot = program.state<ColorSelectState>().dialog;
-  if (!slot || slot->unloaded()) slot = new frmColorSelect(program, host);
+void showColorSelect(Program& program, AssistantHost& host) {
+  QPointer<ColorAssistantDialog>& slot = program.state<ColorSelectState>().dialog;
+  if (!slot || slot->unloaded()) slot = new ColorAssistantDialog(program, host);
   slot->showDialog();
 }
 

@@ -19,12 +19,12 @@ class QSlider;
 
 namespace vt {
 
-class PictureView;
-class frmColorSelect;
+class TiledPictureView;
+class ColorAssistantDialog;
 
 struct ColorSelectState {
   ColorSelectRecord record;
-  QPointer<frmColorSelect> dialog;
+  QPointer<ColorAssistantDialog> dialog;
   ~ColorSelectState();
 };
 
@@ -47,15 +47,15 @@ class ColorPreviewArea : public QWidget {
   QPixmap m_tile;
 };
 
-class frmColorSelect : public AssistantDialog {
+class ColorAssistantDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmColorSelect(Program& program, AssistantHost& host);
+  ColorAssistantDialog(Program& program, AssistantHost& host);
 
   // The record follows every change at once; these show it and read the
   // editable parts back.
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
 
   // The current item, as its option button shows it.
   void selectItem(int index);
@@ -66,23 +66,23 @@ class frmColorSelect : public AssistantDialog {
   void loadImage();
   void apply();
   // Rebuilds the BODY text in its box.
-  void BodyTagText();
+  void bodyTagText();
 
-  ColorPreviewArea* picPreview;
-  std::array<QLabel*, 4> lblSample{};  // text, link, visited, active
-  PictureView* picImage;
-  std::array<QRadioButton*, 2> optMode{};  // Color, Image
-  QPushButton* cmdLoadImage;
-  QCheckBox* chkFullPath;
-  std::array<QRadioButton*, ColorItemCount> optItem{};
-  std::array<QLabel*, ColorItemCount> lblItemColor{};
-  QPushButton* cmdPicker;
-  std::array<QRadioButton*, 2> optBase{};  // Hex, Decimal
+  ColorPreviewArea* previewArea;
+  std::array<QLabel*, 4> sampleLabels{};  // text, link, visited, active
+  TiledPictureView* imageView;
+  std::array<QRadioButton*, 2> modeRadioButtons{};  // Color, Image
+  QPushButton* loadImageButton;
+  QCheckBox* fullPathCheckBox;
+  std::array<QRadioButton*, ColorItemCount> itemRadioButtons{};
+  std::array<QLabel*, ColorItemCount> itemColorLabels{};
+  QPushButton* pickerButton;
+  std::array<QRadioButton*, 2> baseRadioButtons{};  // Hex, Decimal
   std::array<QSlider*, 3> scrColor{};
-  std::array<QLineEdit*, 3> txtColor{};
-  QLineEdit* txtBody;
-  QPushButton* cmdClose;
-  QPushButton* cmdApply;
+  std::array<QLineEdit*, 3> colorEdits{};
+  QLineEdit* bodyEdit;
+  QPushButton* closeButton;
+  QPushButton* applyButton;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +99,6 @@ class frmColorSelect : public AssistantDialog {
 };
 
 // "&Background Assistant" (F5): opens the window, or brings it to the front.
-void ShowColorSelect(Program& program, AssistantHost& host);
+void showColorSelect(Program& program, AssistantHost& host);
 
 }  // namespace vt

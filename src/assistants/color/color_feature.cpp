@@ -16,18 +16,18 @@ class ColorFeature : public Feature {
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
     using namespace cmd;
-    t.add({.id = "mnuBackgroundAssistant", .caption = "&Background Assistant", .shortcut = Qt::Key_F5,
-           .run = [&p, &a] { ShowColorSelect(p, a); }});
-    t.add({.id = "cmdTB2(3)", .caption = "Background", .tip = "Display Background Assistant",
-           .flags = PressGuarded | MouseUp | NeedsWindow, .run = [&p, &a] { ShowColorSelect(p, a); },
-           .runRight = [&p, &a] { ShowColorSelect(p, a); }});
-    host.layout().add("edit/&Special", "background", {"mnuBackgroundAssistant"});
-    host.layout().add("toolbar/lower", "tools", {"cmdTB2(3)"}, 3);
+    t.add({.id = "BackgroundAssistant", .caption = "&Background Assistant", .shortcut = Qt::Key_F5,
+           .run = [&p, &a] { showColorSelect(p, a); }});
+    t.add({.id = "LowerToolBarButton(3)", .caption = "Background", .tip = "Display Background Assistant",
+           .flags = PressGuarded | MouseUp | NeedsWindow, .run = [&p, &a] { showColorSelect(p, a); },
+           .runRight = [&p, &a] { showColorSelect(p, a); }});
+    host.layout().add("edit/&Special", "background", {"BackgroundAssistant"});
+    host.layout().add("toolbar/lower", "tools", {"LowerToolBarButton(3)"}, 3);
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeColorFeature() { return std::make_unique<ColorFeature>(); }
+std::unique_ptr<Feature> makeColorFeature() { return std::make_unique<ColorFeature>(); }
 
 }  // namespace vt

@@ -12,7 +12,7 @@
 
 namespace vt {
 
-QImage LoadPicture(const QString& path, QString* error) {
+QImage loadPicture(const QString& path, QString* error) {
   QImageReader reader(path);
   reader.setAllocationLimit(PictureAllocationLimitMB);
   QImage image = reader.read();
@@ -21,18 +21,18 @@ QImage LoadPicture(const QString& path, QString* error) {
 }
 
 namespace {
-int WriteToArray(GifFileType* gif, const GifByteType* data, int length) {
+int writeToArray(GifFileType* gif, const GifByteType* data, int length) {
   static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
   return length;
 }
 
-QString GifError(int code) {
+QString gifError(int code) {
   const char* text = GifErrorString(code);
   return text ? QString::fromLatin1(text) : QStringLiteral("GIF error %1").arg(code);
 }
 }  // namespace
 
-QByteArray EncodeGif(const QImage& source, QString* error) {
+QByteArray encodeGif(const QImage& source, QString* error) {
   if (source.isNull() || source.width() > 65535 || source.height() > 65535) {
     if (error) *error = QStringLiteral("The picture cannot be stored as GIF.");
     return {};
@@ -59,10 +59,10 @@ QByteArray EncodeGif(const QImage& source, QString* error) {
   }
   QByteArray out;
   int code = 0;
-  GifFileType* gif = EGifOpen(&out, WriteToArray, &code);
+  GifFileType* gif = EGifOpen(&out, writeToArray, &code);
   if (!gif) {
     GifFreeMapObject(map);
-    if (error) *error = GifError(code);
+    if (error) *error = gifError(code);
     return {};
   }
   bool ok = EGifPutScreenDesc(gif, image.width(), image.height(), bits, 0, map) == GIF_OK &&
@@ -80,23 +80,23 @@ QByteArray EncodeGif(const QImage& source, QString* error) {
   }
   GifFreeMapObject(map);
   if (!ok) {
-    if (error) *error = GifError(code);
+    if (error) *error = gifError(code);
     return {};
   }
   return out;
 }
 
-bool SaveGifCopy(const QString& source, const QString& target, QString* error) {
+bool saveGifCopy(const QString& source, const QString& target, QString* error) {
   const QFileInfo from(source), to(target);
   if (to.exists() && from.exists() && from.canonicalFilePath() == to.canonicalFilePath()) {
     if (error) *error = QStringLiteral("The copy cannot replace the original picture.");
     return false;
   }
-  const QImage image = LoadPicture(source, error);
+  const QImage image = loadPicture(source, error);
   if (image.isNull()) return false;
-  const QByteArray gif = EncodeGif(image, error);
+  const QByteArray gif = encodeGif(image, error);
   if (gif.isEmpty()) return false;
-  return WriteFileAtomically(target, gif, error);
+  return writeFileAtomically(target, gif, error);
 }
 
 }  // namespace vt

@@ -12,14 +12,14 @@ namespace vt {
 inline constexpr int PictureAllocationLimitMB = 256;
 
 // Decodes a picture file; a null image (and the reason in *error) on failure.
-QImage LoadPicture(const QString& path, QString* error = nullptr);
+QImage loadPicture(const QString& path, QString* error = nullptr);
 
 // The picture in GIF format (8-bit indexed colours, first frame only), or an
 // empty array with the reason in *error.
-QByteArray EncodeGif(const QImage& image, QString* error);
+QByteArray encodeGif(const QImage& image, QString* error);
 
 // Writes the picture at `source` as a GIF file at `target`, atomically. It
 // refuses to write over the source itself.
-bool SaveGifCopy(const QString& source, const QString& target, QString* error);
+bool saveGifCopy(const QString& source, const QString& target, QString* error);
 
 }  // namespace vt

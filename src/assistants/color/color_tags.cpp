@@ -18,7 +18,7 @@ constexpr std::array<ItemText, ColorItemCount> ItemTexts{{
     {"Background", "BGCOLOR", ""},
 }};
 
-int HexDigit(QChar c) {
+int hexDigit(QChar c) {
   const ushort u = c.toUpper().unicode();
   if (u >= '0' && u <= '9') return u - '0';
   if (u >= 'A' && u <= 'F') return u - 'A' + 10;
@@ -26,35 +26,35 @@ int HexDigit(QChar c) {
 }
 }  // namespace
 
-QString ColorItemCaption(int index) { return QString::fromLatin1(ItemTexts.at(size_t(index)).caption); }
-QString ColorItemAttribute(int index) {
+QString colorItemCaption(int index) { return QString::fromLatin1(ItemTexts.at(size_t(index)).caption); }
+QString colorItemAttribute(int index) {
   return QString::fromLatin1(ItemTexts.at(size_t(index)).attribute);
 }
-QString ColorItemSample(int index) { return QString::fromLatin1(ItemTexts.at(size_t(index)).sample); }
+QString colorItemSample(int index) { return QString::fromLatin1(ItemTexts.at(size_t(index)).sample); }
 
-QString ComponentText(int value, ColorBase base) {
+QString componentText(int value, ColorBase base) {
   value = qBound(0, value, 255);
   if (base == ColorBase::Hex) return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
   return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
 }
 
-QString ColorCode(const ColorItem& item) {
-  return ComponentText(item.red, ColorBase::Hex) + ComponentText(item.green, ColorBase::Hex) +
-         ComponentText(item.blue, ColorBase::Hex);
+QString colorCode(const ColorItem& item) {
+  return componentText(item.red, ColorBase::Hex) + componentText(item.green, ColorBase::Hex) +
+         componentText(item.blue, ColorBase::Hex);
 }
 
-QString ColorLabel(const ColorItem& item, ColorBase base) {
-  if (base == ColorBase::Hex) return QLatin1Char('[') + ColorCode(item) + QLatin1Char(']');
-  return QLatin1Char('[') + ComponentText(item.red, base) + QLatin1Char(',') +
-         ComponentText(item.green, base) + QLatin1Char(',') + ComponentText(item.blue, base) +
+QString colorLabelText(const ColorItem& item, ColorBase base) {
+  if (base == ColorBase::Hex) return QLatin1Char('[') + colorCode(item) + QLatin1Char(']');
+  return QLatin1Char('[') + componentText(item.red, base) + QLatin1Char(',') +
+         componentText(item.green, base) + QLatin1Char(',') + componentText(item.blue, base) +
          QLatin1Char(']');
 }
 
-int ComponentValue(const QString& text, ColorBase base) {
+int componentValue(const QString& text, ColorBase base) {
   if (base == ColorBase::Hex) {
     const QString t = text.left(2);
     int value = 0;
-    for (QChar c : t) value = value * 16 + HexDigit(c);
+    for (QChar c : t) value = value * 16 + hexDigit(c);
     return qMin(value, 255);
   }
   int value = 0;
@@ -65,46 +65,46 @@ int ComponentValue(const QString& text, ColorBase base) {
   return qMin(value, 255);
 }
 
-bool ComponentKeyAccepted(QChar c, ColorBase base) {
+bool componentKeyAccepted(QChar c, ColorBase base) {
   const ushort u = c.unicode();
   if (u >= '0' && u <= '9') return true;
   return base == ColorBase::Hex && u >= 'A' && u <= 'F';
 }
 
-QString BodyTagText(const TagStyle& style, const ColorSelectRecord& record, bool useFullPath) {
+QString bodyTagText(const TagStyle& style, const ColorSelectRecord& record, bool useFullPath) {
   const QChar quote = QLatin1Char('"');
   QString text = style(QStringLiteral("<BODY ")) + style(QStringLiteral("BGCOLOR=")) +
-                 quote + QLatin1Char('#') + ColorCode(record.items[BackgroundItem]) + quote;
+                 quote + QLatin1Char('#') + colorCode(record.items[BackgroundItem]) + quote;
   if (!record.image.isEmpty()) {
     text += style(QStringLiteral(" BACKGROUND=")) + quote;
     if (useFullPath) {
       text += style(QStringLiteral("FILE://")) + QString(record.image).replace(QLatin1Char('\\'), QLatin1Char('/'));
     } else {
-      const SplitPathResult parts = SplitPath(record.image);
+      const SplitPathResult parts = splitPath(record.image);
       text += parts.name;
       if (parts.extension != QLatin1String(".")) text += parts.extension;
     }
     text += quote;
   }
   for (int i : {TextItem, LinkItem, VisitedLinkItem, ActiveLinkItem}) {
-    text += style(QLatin1Char(' ') + ColorItemAttribute(i) + QLatin1Char('=')) + quote +
-            QLatin1Char('#') + ColorCode(record.items[size_t(i)]) + quote;
+    text += style(QLatin1Char(' ') + colorItemAttribute(i) + QLatin1Char('=')) + quote +
+            QLatin1Char('#') + colorCode(record.items[size_t(i)]) + quote;
   }
   return text + QStringLiteral(" >");
 }
 
-QString BodyTagForInsertion(const QString& boxText) {
+QString bodyTagForInsertion(const QString& boxText) {
   if (boxText.endsWith(QLatin1String(" >"))) return boxText.left(boxText.size() - 2) + QLatin1Char('>');
   return boxText;
 }
 
-bool IsBackgroundImageType(const QString& path) {
+bool isBackgroundImageType(const QString& path) {
   const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
   const QString extension = dot < 0 ? QString() : path.mid(dot + 1).toUpper();
   return extension == QLatin1String("JPG") || extension == QLatin1String("GIF");
 }
 
-QString WrongImageTypeQuestion(const QString& path) {
+QString wrongImageTypeQuestion(const QString& path) {
   const QString crlf2 = QStringLiteral("\r\n\r\n");
   return QStringLiteral("The image file you selected, \"") + path +
          QStringLiteral("\" is the wrong type for use as a background.") + crlf2 +

@@ -33,31 +33,31 @@ struct ColorSelectRecord {
 };
 
 // Option caption, attribute name and sample text of an item.
-QString ColorItemCaption(int index);
-QString ColorItemAttribute(int index);
-QString ColorItemSample(int index);  // empty for the background
+QString colorItemCaption(int index);
+QString colorItemAttribute(int index);
+QString colorItemSample(int index);  // empty for the background
 
 // "RRGGBB", upper-case hexadecimal, two digits per component.
-QString ColorCode(const ColorItem& item);
+QString colorCode(const ColorItem& item);
 // "[RRGGBB]" in Hex, "[rrr,ggg,bbb]" with three-digit numbers in Decimal.
-QString ColorLabel(const ColorItem& item, ColorBase base);
+QString colorLabelText(const ColorItem& item, ColorBase base);
 // A component as its box shows it: two hexadecimal or three decimal digits.
-QString ComponentText(int value, ColorBase base);
+QString componentText(int value, ColorBase base);
 // The value of a component box when it is left: Hex reads its first two
 // characters as hexadecimal digits (others count 0), Decimal its number; at most 255.
-int ComponentValue(const QString& text, ColorBase base);
+int componentValue(const QString& text, ColorBase base);
 // Whether a typed character is kept in a component box (after upper-casing).
-bool ComponentKeyAccepted(QChar upperCased, ColorBase base);
+bool componentKeyAccepted(QChar upperCased, ColorBase base);
 
 // The BODY start tag as the box shows it, ending in " >".
-QString BodyTagText(const TagStyle& style, const ColorSelectRecord& record, bool useFullPath);
+QString bodyTagText(const TagStyle& style, const ColorSelectRecord& record, bool useFullPath);
 // The box's text as it is inserted: a final " >" becomes ">".
-QString BodyTagForInsertion(const QString& boxText);
+QString bodyTagForInsertion(const QString& boxText);
 
 // True when the file's extension (after the last full stop, upper-cased) is
 // JPG or GIF, the two kinds browsers take as backgrounds.
-bool IsBackgroundImageType(const QString& path);
+bool isBackgroundImageType(const QString& path);
 // The question asked before a background image of another kind is used.
-QString WrongImageTypeQuestion(const QString& path);
+QString wrongImageTypeQuestion(const QString& path);
 
 }  // namespace vt

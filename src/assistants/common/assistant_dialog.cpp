@@ -25,7 +25,7 @@ AssistantDialog::AssistantDialog(Program& program, AssistantHost& host, const QS
 void AssistantDialog::showDialog() {
   if (!m_placed) {
     m_placed = true;
-    CenterOnScreen(this);
+    centerOnScreen(this);
   }
   show();
   raise();
@@ -34,7 +34,7 @@ void AssistantDialog::showDialog() {
 
 void AssistantDialog::closeEvent(QCloseEvent* event) {
   if (!m_unloaded) {
-    RememberSettings();
+    rememberSettings();
     m_unloaded = true;
     Q_EMIT unloading();
   }
@@ -43,11 +43,11 @@ void AssistantDialog::closeEvent(QCloseEvent* event) {
 
 void AssistantDialog::reject() { close(); }
 
-void ReportingErrors(Program& program, const std::function<void()>& operation) {
+void reportingErrors(Program& program, const std::function<void()>& operation) {
   try {
     operation();
   } catch (const std::exception& e) {
-    ShowErrorObject(program, QString::fromLocal8Bit(e.what()));
+    showErrorObject(program, QString::fromLocal8Bit(e.what()));
   }
 }
 

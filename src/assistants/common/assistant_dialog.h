@@ -1,7 +1,7 @@
 #pragma once
 // The shape of an assistant's non-modal dialog: a fixed tool window owned by
 // the main window, copying its record into the controls
-// (SetDisplayFromVariables) and back (RememberSettings). Closing it (its
+// (setDisplayFromVariables) and back (rememberSettings). Closing it (its
 // Close button, Esc or the window's close box) reads the controls into the
 // record first, then unloads it; the record lives on for the run.
 
@@ -21,8 +21,8 @@ class AssistantDialog : public QDialog {
   AssistantDialog(Program& program, AssistantHost& host, const QString& name,
                   const QString& caption);
 
-  virtual void RememberSettings() = 0;
-  virtual void SetDisplayFromVariables() = 0;
+  virtual void rememberSettings() = 0;
+  virtual void setDisplayFromVariables() = 0;
 
   // Shows and raises the dialog; the first showing centres it on the screen.
   void showDialog();
@@ -48,8 +48,8 @@ class AssistantDialog : public QDialog {
 };
 
 // Runs an operation; an error it throws ends it and is reported once with
-// ShowErrorObject (what was already inserted stays).
-void ReportingErrors(Program& program, const std::function<void()>& operation);
+// showErrorObject (what was already inserted stays).
+void reportingErrors(Program& program, const std::function<void()>& operation);
 
 
 }  // namespace vt

@@ -10,7 +10,7 @@
 
 namespace vt {
 
-qint16 ReadNumber(const QString& text) {
+qint16 readNumber(const QString& text) {
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
@@ -39,8 +39,8 @@ qint16 ReadNumber(const QString& text) {
   return qint16(value);
 }
 
-std::optional<QString> SpinStep(const QString& text, bool up, SpinLimits limits) {
-  const int value = ReadNumber(text);
+std::optional<QString> spinStep(const QString& text, bool up, SpinLimits limits) {
+  const int value = readNumber(text);
   const bool percent = text.trimmed().endsWith(QLatin1Char('%'));
   int next;
   if (up) {
@@ -56,14 +56,14 @@ std::optional<QString> SpinStep(const QString& text, bool up, SpinLimits limits)
   return result;
 }
 
-QString ColorTextFromValue(uint32_t value) {
+QString colorTextFromValue(uint32_t value) {
   // The dialog's value reads blue, green, red when written in hexadecimal.
   const QString bgr =
       QStringLiteral("%1").arg(value & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
   return bgr.mid(4, 2) + bgr.mid(2, 2) + bgr.mid(0, 2);
 }
 
-uint32_t ColorValueFromText(const QString& rrggbb) {
+uint32_t colorValueFromText(const QString& rrggbb) {
   const QString t = rrggbb.trimmed();
   if (t.size() != 6) return 0;
   bool ok = false;
@@ -73,48 +73,48 @@ uint32_t ColorValueFromText(const QString& rrggbb) {
   return r | (g << 8) | (b << 16);
 }
 
-QString QuotedAttribute(const TagStyle& style, const QString& name, const QString& value) {
+QString quotedAttribute(const TagStyle& style, const QString& name, const QString& value) {
   return QLatin1Char(' ') + style(name) + QStringLiteral("=\"") + value + QLatin1Char('"');
 }
 
-QString ColorAttribute(const TagStyle& style, const QString& name, const QString& rrggbb) {
-  return QuotedAttribute(style, name, QLatin1Char('#') + rrggbb);
+QString colorAttribute(const TagStyle& style, const QString& name, const QString& rrggbb) {
+  return quotedAttribute(style, name, QLatin1Char('#') + rrggbb);
 }
 
-QString ImageFileReference(const QString& path, const ImageReferenceOptions& options) {
+QString imageFileReference(const QString& path, const ImageReferenceOptions& options) {
   QString reference;
   if (options.fileNameOnly) {
-    const SplitPathResult parts = SplitPath(path);
+    const SplitPathResult parts = splitPath(path);
     reference = parts.name;
     // A name without a full stop comes back with a lone "." as its extension.
     if (parts.extension != QLatin1String(".")) reference += parts.extension;
   } else {
-    reference = options.forwardSlashes ? ForwardSlashesOnly(path) : path;
+    reference = options.forwardSlashes ? forwardSlashesOnly(path) : path;
   }
   if (options.lowerCase) reference = reference.toLower();
   return reference;
 }
 
-QString ChooseImageFile(Program& program) {
-  QString start = program.Options.ImageDirectory;
-  if (start.isEmpty() || !QFileInfo(start).isDir()) start = program.DialogDirectory;
+QString chooseImageFile(Program& program) {
+  QString start = program.options.imageDirectory;
+  if (start.isEmpty() || !QFileInfo(start).isDir()) start = program.dialogDirectory;
   const QString chosen =
-      OpenFileDialog(program, QStringLiteral("Select an image file"),
+      openFileDialog(program, QStringLiteral("Select an image file"),
                      QStringLiteral("Image Files (*.gif;*.jpg)|*.gif;*.jpg|All Files (*.*)|*.*"),
                      start);
   if (chosen.isEmpty()) return QString();
-  QString directory = SplitPath(chosen).directory;
+  QString directory = splitPath(chosen).directory;
   if (directory.size() > 1 && directory.endsWith(QLatin1Char('/'))) directory.chop(1);
-  program.Options.ImageDirectory = directory;
+  program.options.imageDirectory = directory;
   return chosen;
 }
 
 QString& ElementLook::color(int index) {
   switch (index) {
-    case 1: return BorderColor;
-    case 2: return BorderColorLight;
-    case 3: return BorderColorDark;
-    default: return BKColor;
+    case 1: return borderColor;
+    case 2: return borderColorLight;
+    case 3: return borderColorDark;
+    default: return bkColor;
   }
 }
 
@@ -124,10 +124,10 @@ const QString& ElementLook::color(int index) const {
 
 bool& ElementLook::useColor(int index) {
   switch (index) {
-    case 1: return UseBorderColor;
-    case 2: return UseBorderColorLight;
-    case 3: return UseBorderColorDark;
-    default: return UseBKColor;
+    case 1: return useBorderColor;
+    case 2: return useBorderColorLight;
+    case 3: return useBorderColorDark;
+    default: return useBKColor;
   }
 }
 

@@ -29,19 +29,19 @@ struct WrapTexts {
 // with their use flags (index 0 background, 1 border, 2 border light, 3 border
 // dark), the background image, and how a newly chosen image file is written.
 struct ElementLook {
-  QString BKColor = QStringLiteral("000000");
-  QString BorderColor = QStringLiteral("000000");
-  QString BorderColorLight = QStringLiteral("000000");
-  QString BorderColorDark = QStringLiteral("000000");
-  bool UseBKColor = false;
-  bool UseBorderColor = false;
-  bool UseBorderColorLight = false;
-  bool UseBorderColorDark = false;
-  QString BgImage;
-  bool UseBgImage = false;
-  bool LowerCaseFileName = true;
-  bool UseFileNameOnly = true;
-  bool PreviewImage = true;
+  QString bkColor = QStringLiteral("000000");
+  QString borderColor = QStringLiteral("000000");
+  QString borderColorLight = QStringLiteral("000000");
+  QString borderColorDark = QStringLiteral("000000");
+  bool useBKColor = false;
+  bool useBorderColor = false;
+  bool useBorderColorLight = false;
+  bool useBorderColorDark = false;
+  QString bgImage;
+  bool useBgImage = false;
+  bool lowerCaseFileName = true;
+  bool useFileNameOnly = true;
+  bool previewImage = true;
 
   static constexpr int ColorCount = 4;
   QString& color(int index);
@@ -53,7 +53,7 @@ struct ElementLook {
 // The leading numeric part of a text (leading blanks, a sign, digits and a
 // decimal part), rounded to a whole number and clamped to the 16-bit range;
 // 0 when the text does not start with a number.
-qint16 ReadNumber(const QString& text);
+qint16 readNumber(const QString& text);
 
 // Where a spin button stops: a step up beeps when the value is at upStop or
 // above, a step down beeps when it is at downStop or below.
@@ -63,18 +63,18 @@ struct SpinLimits {
 };
 // The box text after one step of a spin button: the number read from the text
 // plus or minus 1, a trailing "%" kept. Nothing when the step must beep.
-std::optional<QString> SpinStep(const QString& text, bool up, SpinLimits limits);
+std::optional<QString> spinStep(const QString& text, bool up, SpinLimits limits);
 
 // A colour dialog value (0x00BBGGRR) as six upper-case hexadecimal digits in
 // the order red, green, blue.
-QString ColorTextFromValue(uint32_t value);
+QString colorTextFromValue(uint32_t value);
 // The reverse: "RRGGBB" as a colour dialog value; 0 (black) when unreadable.
-uint32_t ColorValueFromText(const QString& rrggbb);
+uint32_t colorValueFromText(const QString& rrggbb);
 
 // ` NAME="value"`, the name in the tag style, the value as given.
-QString QuotedAttribute(const TagStyle& style, const QString& name, const QString& value);
+QString quotedAttribute(const TagStyle& style, const QString& name, const QString& value);
 // ` NAME="#RRGGBB"`.
-QString ColorAttribute(const TagStyle& style, const QString& name, const QString& rrggbb);
+QString colorAttribute(const TagStyle& style, const QString& name, const QString& rrggbb);
 
 // How a chosen image file is written into a tag.
 struct ImageReferenceOptions {
@@ -84,12 +84,12 @@ struct ImageReferenceOptions {
 };
 // The file name alone or the full path (backslashes turned into "/" when
 // forwardSlashes is on), lower-cased when asked.
-QString ImageFileReference(const QString& path, const ImageReferenceOptions& options);
+QString imageFileReference(const QString& path, const ImageReferenceOptions& options);
 
 // The image file dialog ("Select an image file"), started in the remembered
-// image directory (ImageDirectory, or DialogDirectory when that is empty or
+// image directory (imageDirectory, or dialogDirectory when that is empty or
 // gone). A chosen file's directory becomes the remembered image directory.
 // Empty when nothing was chosen.
-QString ChooseImageFile(Program& program);
+QString chooseImageFile(Program& program);
 
 }  // namespace vt

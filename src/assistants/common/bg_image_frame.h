@@ -32,13 +32,13 @@ class BgImageFrame : public QGroupBox {
   // its reference into the box with "Include attribute" checked.
   void browse();
 
-  QLineEdit* txtBgImage() const { return m_txtBgImage; }
-  QPushButton* cmdBrowseForBgImage() const { return m_cmdBrowse; }
-  QRadioButton* optFullPath(int index) const { return m_optFullPath.at(size_t(index)); }
-  QCheckBox* chkConvertToLowerCase() const { return m_chkLowerCase; }
-  QCheckBox* chkForwardSlashes() const { return m_chkForwardSlashes; }
-  QCheckBox* chkPreview() const { return m_chkPreview; }
-  QCheckBox* chkIncludeBgAttr() const { return m_chkInclude; }
+  QLineEdit* bgImageEdit() const { return m_bgImageEdit; }
+  QPushButton* browseForBgImageButton() const { return m_browseButton; }
+  QRadioButton* fullPathRadioButtons(int index) const { return m_fullPathRadioButtons.at(size_t(index)); }
+  QCheckBox* convertToLowerCaseCheckBox() const { return m_lowerCaseCheckBox; }
+  QCheckBox* forwardSlashesCheckBox() const { return m_forwardSlashesCheckBox; }
+  QCheckBox* previewCheckBox() const { return m_previewCheckBox; }
+  QCheckBox* includeBgAttrCheckBox() const { return m_includeCheckBox; }
 
  Q_SIGNALS:
   // A file was chosen; reference is what the box now shows.
@@ -49,13 +49,13 @@ class BgImageFrame : public QGroupBox {
 
  private:
   Program& m_program;
-  QLineEdit* m_txtBgImage;
-  QPushButton* m_cmdBrowse;
-  std::array<QRadioButton*, 2> m_optFullPath{};
-  QCheckBox* m_chkLowerCase;
-  QCheckBox* m_chkForwardSlashes;
-  QCheckBox* m_chkPreview;
-  QCheckBox* m_chkInclude;
+  QLineEdit* m_bgImageEdit;
+  QPushButton* m_browseButton;
+  std::array<QRadioButton*, 2> m_fullPathRadioButtons{};
+  QCheckBox* m_lowerCaseCheckBox;
+  QCheckBox* m_forwardSlashesCheckBox;
+  QCheckBox* m_previewCheckBox;
+  QCheckBox* m_includeCheckBox;
 };
 
 }  // namespace vt

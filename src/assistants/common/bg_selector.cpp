@@ -13,7 +13,7 @@
 
 namespace vt {
 
-PictureView::PictureView(bool tiled, QSize size, QWidget* parent)
+TiledPictureView::TiledPictureView(bool tiled, QSize size, QWidget* parent)
     : QWidget(parent), m_tiled(tiled) {
   setFixedSize(size);
   setAutoFillBackground(true);
@@ -22,12 +22,12 @@ PictureView::PictureView(bool tiled, QSize size, QWidget* parent)
   setPalette(p);
 }
 
-void PictureView::setPixmap(const QPixmap& pixmap) {
+void TiledPictureView::setPixmap(const QPixmap& pixmap) {
   m_pixmap = pixmap;
   update();
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+void TiledPictureView::paintEvent(QPaintEvent*) {
   if (m_pixmap.isNull()) return;
   QPainter painter(this);
   if (m_tiled) {
@@ -41,73 +41,73 @@ void PictureView::paintEvent(QPaintEvent*) {
   painter.drawPixmap((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown);
 }
 
-frmTableBgSelector::frmTableBgSelector(Program& program, const QString& file, QWidget* owner)
+BackgroundImageDialog::BackgroundImageDialog(Program& program, const QString& file, QWidget* owner)
     : QDialog(owner), m_program(program), m_file(file) {
-  setObjectName(QStringLiteral("frmTableBgSelector"));
+  setObjectName(QStringLiteral("BackgroundImageDialog"));
   setWindowTitle(QStringLiteral("Table Background Selector"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
 
   auto* originalFrame = new QGroupBox(QStringLiteral("Original Image"), this);
-  m_original = new PictureView(false, QSize(160, 160), originalFrame);
+  m_original = new TiledPictureView(false, QSize(160, 160), originalFrame);
   auto* originalLayout = new QVBoxLayout(originalFrame);
   originalLayout->addWidget(m_original);
 
   auto* tiledFrame = new QGroupBox(QStringLiteral("Tiled Image"), this);
-  m_tiledView = new PictureView(true, QSize(360, 270), tiledFrame);
+  m_tiledView = new TiledPictureView(true, QSize(360, 270), tiledFrame);
   auto* tiledLayout = new QVBoxLayout(tiledFrame);
   tiledLayout->addWidget(m_tiledView);
 
-  m_cmdBrowse = new QPushButton(QStringLiteral("Browse..."), this);
-  m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
-  m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  m_cmdOK->setDefault(true);
+  m_browseButton = new QPushButton(QStringLiteral("Browse..."), this);
+  m_okButton = new QPushButton(QStringLiteral("OK"), this);
+  m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  m_okButton->setDefault(true);
 
   auto* left = new QVBoxLayout;
   left->addWidget(originalFrame);
   left->addStretch(1);
-  left->addWidget(m_cmdBrowse);
-  left->addWidget(m_cmdOK);
-  left->addWidget(m_cmdCancel);
+  left->addWidget(m_browseButton);
+  left->addWidget(m_okButton);
+  left->addWidget(m_cancelButton);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left);
   layout->addWidget(tiledFrame);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(m_cmdBrowse, &QPushButton::clicked, this, &frmTableBgSelector::browse);
-  connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  TileMe();
+  connect(m_browseButton, &QPushButton::clicked, this, &BackgroundImageDialog::browse);
+  connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  tileMe();
 }
 
-std::optional<QString> frmTableBgSelector::choose(Program& program, const QString& file,
+std::optional<QString> BackgroundImageDialog::choose(Program& program, const QString& file,
                                                   QWidget* owner) {
-  frmTableBgSelector dialog(program, file, owner);
+  BackgroundImageDialog dialog(program, file, owner);
   dialog.adjustSize();
-  CenterOnScreen(&dialog);
+  centerOnScreen(&dialog);
   if (program.prompter().runModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.file();
 }
 
-void frmTableBgSelector::setFile(const QString& file) {
+void BackgroundImageDialog::setFile(const QString& file) {
   m_file = file;
-  TileMe();
+  tileMe();
 }
 
-void frmTableBgSelector::TileMe() {
+void BackgroundImageDialog::tileMe() {
   // An unreadable file gives an empty picture: both views stay blank.
   const QPixmap pixmap(m_file);
   m_original->setPixmap(pixmap);
   m_tiledView->setPixmap(pixmap);
 }
 
-bool frmTableBgSelector::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) TileMe();
+bool BackgroundImageDialog::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) tileMe();
   return QDialog::event(event);
 }
 
-void frmTableBgSelector::browse() {
-  const QString chosen = OpenFileDialog(
+void BackgroundImageDialog::browse() {
+  const QString chosen = openFileDialog(
       m_program, QStringLiteral("Load image file"),
       QStringLiteral("(*.gif;*.jpg;*.bmp;*.pcx;*.tif;*.wpg;*.dib)|*.gif;*.jpg;*.bmp;*.pcx;*.tif;"
                      "*.wpg;*.dib|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*"),

@@ -14,10 +14,10 @@ namespace vt {
 class Program;
 
 // A picture shown once from the top left corner, or tiled over the whole view.
-class PictureView : public QWidget {
+class TiledPictureView : public QWidget {
   Q_OBJECT
  public:
-  PictureView(bool tiled, QSize size, QWidget* parent = nullptr);
+  TiledPictureView(bool tiled, QSize size, QWidget* parent = nullptr);
   void setPixmap(const QPixmap& pixmap);
   const QPixmap& pixmap() const { return m_pixmap; }
   bool tiled() const { return m_tiled; }
@@ -30,10 +30,10 @@ class PictureView : public QWidget {
   bool m_tiled;
 };
 
-class frmTableBgSelector : public QDialog {
+class BackgroundImageDialog : public QDialog {
   Q_OBJECT
  public:
-  frmTableBgSelector(Program& program, const QString& file, QWidget* owner = nullptr);
+  BackgroundImageDialog(Program& program, const QString& file, QWidget* owner = nullptr);
 
   // Shows the dialog modally: the previewed file after OK, nothing after Cancel.
   static std::optional<QString> choose(Program& program, const QString& file, QWidget* owner);
@@ -41,13 +41,13 @@ class frmTableBgSelector : public QDialog {
   QString file() const { return m_file; }
   void setFile(const QString& file);
   // Loads the file into both views.
-  void TileMe();
+  void tileMe();
 
-  PictureView* PicView2() const { return m_original; }
-  PictureView* PicView() const { return m_tiledView; }
-  QPushButton* cmdBrowse() const { return m_cmdBrowse; }
-  QPushButton* cmdOK() const { return m_cmdOK; }
-  QPushButton* cmdCancel() const { return m_cmdCancel; }
+  TiledPictureView* view2View() const { return m_original; }
+  TiledPictureView* view() const { return m_tiledView; }
+  QPushButton* browseButton() const { return m_browseButton; }
+  QPushButton* okButton() const { return m_okButton; }
+  QPushButton* cancelButton() const { return m_cancelButton; }
 
  protected:
   bool event(QEvent* event) override;
@@ -56,11 +56,11 @@ class frmTableBgSelector : public QDialog {
   void browse();
   Program& m_program;
   QString m_file;
-  PictureView* m_original;
-  PictureView* m_tiledView;
-  QPushButton* m_cmdBrowse;
-  QPushButton* m_cmdOK;
-  QPushButton* m_cmdCancel;
+  TiledPictureView* m_original;
+  TiledPictureView* m_tiledView;
+  QPushButton* m_browseButton;
+  QPushButton* m_okButton;
+  QPushButton* m_cancelButton;
 };
 
 }  // namespace vt

@@ -40,7 +40,7 @@ ColorRow::ColorRow(Program& program, const QString& name, QWidget* parent, QGrid
 
 void ColorRow::setColor(const QString& rrggbb) {
   m_label->setText(Quote + rrggbb + Quote);
-  const uint32_t value = ColorValueFromText(rrggbb);
+  const uint32_t value = colorValueFromText(rrggbb);
   QPalette p = m_swatch->palette();
   p.setColor(QPalette::Window, QColor(int(value & 0xFF), int((value >> 8) & 0xFF),
                                       int((value >> 16) & 0xFF)));
@@ -58,9 +58,9 @@ bool ColorRow::use() const { return m_use->isChecked(); }
 
 void ColorRow::selectColor() {
   const std::optional<uint32_t> chosen =
-      m_program.prompter().chooseColor(ColorValueFromText(color()), QString());
+      m_program.prompter().chooseColor(colorValueFromText(color()), QString());
   if (!chosen) return;
-  setColor(ColorTextFromValue(*chosen));
+  setColor(colorTextFromValue(*chosen));
   m_use->setChecked(true);
   m_use->setFocus();
 }

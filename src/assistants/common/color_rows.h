@@ -36,10 +36,10 @@ class ColorRow : public QObject {
   void selectColor();
 
   QLabel* nameLabel() const { return m_name; }
-  QFrame* shpColor() const { return m_swatch; }
-  QLabel* lblColor() const { return m_label; }
-  QPushButton* cmdSelectColor() const { return m_select; }
-  QCheckBox* chkUseColor() const { return m_use; }
+  QFrame* colorSwatch() const { return m_swatch; }
+  QLabel* colorLabel() const { return m_label; }
+  QPushButton* selectColorButton() const { return m_select; }
+  QCheckBox* useColorCheckBox() const { return m_use; }
 
  private:
   Program& m_program;

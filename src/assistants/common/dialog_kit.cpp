@@ -16,7 +16,7 @@
 
 namespace vt {
 
-QHBoxLayout* NewLookRow(Program& program, ColorsFrame*& colors, BgImageFrame*& image,
+QHBoxLayout* newLookRow(Program& program, ColorsFrame*& colors, BgImageFrame*& image,
                         QWidget* parent) {
   colors = new ColorsFrame(program,
                            {QStringLiteral("Background"), QStringLiteral("Border"),
@@ -29,28 +29,28 @@ QHBoxLayout* NewLookRow(Program& program, ColorsFrame*& colors, BgImageFrame*& i
   return row;
 }
 
-void ShowLook(const ElementLook& look, ColorsFrame* colors, BgImageFrame* image) {
+void showLook(const ElementLook& look, ColorsFrame* colors, BgImageFrame* image) {
   for (int i = 0; i < ElementLook::ColorCount; ++i) {
     colors->row(i)->setColor(look.color(i));
     colors->row(i)->setUse(look.useColor(i));
   }
-  image->setValues(look.BgImage, look.UseBgImage, look.UseFileNameOnly, look.LowerCaseFileName,
-                   look.PreviewImage);
+  image->setValues(look.bgImage, look.useBgImage, look.useFileNameOnly, look.lowerCaseFileName,
+                   look.previewImage);
 }
 
-void ReadLook(ElementLook& look, const ColorsFrame* colors, const BgImageFrame* image) {
+void readLook(ElementLook& look, const ColorsFrame* colors, const BgImageFrame* image) {
   for (int i = 0; i < ElementLook::ColorCount; ++i) {
     look.color(i) = colors->row(i)->color();
     look.useColor(i) = colors->row(i)->use();
   }
-  look.BgImage = image->image();
-  look.UseBgImage = image->include();
-  look.UseFileNameOnly = image->fileNameOnly();
-  look.LowerCaseFileName = image->lowerCase();
-  look.PreviewImage = image->preview();
+  look.bgImage = image->image();
+  look.useBgImage = image->include();
+  look.useFileNameOnly = image->fileNameOnly();
+  look.lowerCaseFileName = image->lowerCase();
+  look.previewImage = image->preview();
 }
 
-QGroupBox* NewOptionFrame(const QString& title, QCheckBox*& defaultBox,
+QGroupBox* newOptionFrame(const QString& title, QCheckBox*& defaultBox,
                           std::span<QRadioButton*> options, const QStringList& captions,
                           QWidget* parent) {
   auto* frame = new QGroupBox(title, parent);
@@ -66,13 +66,13 @@ QGroupBox* NewOptionFrame(const QString& title, QCheckBox*& defaultBox,
   return frame;
 }
 
-int CheckedOption(std::span<QRadioButton* const> options) {
+int checkedOption(std::span<QRadioButton* const> options) {
   for (size_t i = 0; i < options.size(); ++i)
     if (options[i]->isChecked()) return int(i);
   return 0;
 }
 
-QVBoxLayout* NewButtonColumn(QPushButton* apply, QPushButton* reset, QPushButton* close,
+QVBoxLayout* newButtonColumn(QPushButton* apply, QPushButton* reset, QPushButton* close,
                              QWidget* arrow) {
   apply->setDefault(true);
   apply->setAutoDefault(true);
@@ -86,7 +86,7 @@ QVBoxLayout* NewButtonColumn(QPushButton* apply, QPushButton* reset, QPushButton
   return column;
 }
 
-void LayOutFoldingDialog(QDialog* dialog, QWidget* top, QLayout* controls, QLayout* buttons,
+void layOutFoldingDialog(QDialog* dialog, QWidget* top, QLayout* controls, QLayout* buttons,
                          QWidget* extraPart) {
   auto* upper = new QHBoxLayout(top);
   upper->setContentsMargins(0, 0, 0, 0);
@@ -99,10 +99,10 @@ void LayOutFoldingDialog(QDialog* dialog, QWidget* top, QLayout* controls, QLayo
   layout->addWidget(extraPart);
 }
 
-void InsertWrap(AssistantHost& host, const WrapTexts& wrap) {
+void insertWrap(AssistantHost& host, const WrapTexts& wrap) {
   {
     PaintingOff painting(host);
-    host.WrapSelection(wrap.start, wrap.end);
+    host.wrapSelection(wrap.start, wrap.end);
     if (wrap.caretBack > 0) host.moveCaretBack(wrap.caretBack);
   }
   host.focusEditControl();

@@ -58,7 +58,7 @@ void FloatingToolBar::closeEvent(QCloseEvent* event) {
 void FloatingToolBar::changeEvent(QEvent* event) {
   // Brought back from a minimised state: still a tool window of the main window.
   if (event->type() == QEvent::WindowStateChange && !isMinimized())
-    OwnToMainWindow(this, m_host.mainWindow());
+    ownToMainWindow(this, m_host.mainWindow());
   QWidget::changeEvent(event);
 }
 
@@ -78,14 +78,14 @@ FloatingToolBar* FloatingToolBarSlot::window() const {
 }
 
 void FloatingToolBarSlot::show() {
-  ProgramOptions& o = m_program.Options;
+  ProgramOptions& o = m_program.options;
   if (!window()) {
-    auto* bar = new FloatingToolBar(m_design, m_host, o.ToolTips);
+    auto* bar = new FloatingToolBar(m_design, m_host, o.toolTips);
     QObject::connect(bar, &FloatingToolBar::buttonUp, bar,
                      [this](int index, Qt::MouseButton button) { m_onButton(index, button); });
     QObject::connect(bar, &FloatingToolBar::closing, bar, [this, bar] { closed(bar); });
     m_bar = bar;
-    PlaceToolWindow(bar, o.*m_design.left, o.*m_design.top, m_host.mainWindow());
+    placeToolWindow(bar, o.*m_design.left, o.*m_design.top, m_host.mainWindow());
     m_host.registerToolWindow(bar);
   }
   o.*m_design.visible = true;
@@ -100,20 +100,20 @@ void FloatingToolBarSlot::close() {
 void FloatingToolBarSlot::keepPlace(const FloatingToolBar* bar) {
   // A minimised bar keeps the place it had before.
   if (bar->isMinimized()) return;
-  m_program.Options.*m_design.left = bar->x();
-  m_program.Options.*m_design.top = bar->y();
+  m_program.options.*m_design.left = bar->x();
+  m_program.options.*m_design.top = bar->y();
 }
 
 void FloatingToolBarSlot::closed(FloatingToolBar* bar) {
   keepPlace(bar);
-  m_program.Options.*m_design.visible = false;
+  m_program.options.*m_design.visible = false;
   if (m_onClose) m_onClose();
 }
 
 void FloatingToolBarSlot::rememberState() {
   FloatingToolBar* bar = window();
   if (bar) keepPlace(bar);
-  m_program.Options.*m_design.visible = bar != nullptr;
+  m_program.options.*m_design.visible = bar != nullptr;
 }
 
 void FloatingToolBarSlot::applyToolTips(bool on) {

@@ -2,19 +2,19 @@
 
 namespace vt {
 
-QString AlignmentKeyword(int index) {
+QString alignmentKeyword(int index) {
   if (index <= 0 || index >= int(AlignmentTable.size())) return QString();
   return QString::fromLatin1(AlignmentTable[size_t(index)].keyword);
 }
 
-QStringList UrlPrefixes(const TagStyle& style) {
+QStringList urlPrefixes(const TagStyle& style) {
   QStringList prefixes;
   for (const char* p : {"FILE:///", "HTTP://", "GOPHER://", "FTP://", "FILE://"})
     prefixes << style(QString::fromLatin1(p));
   return prefixes;
 }
 
-PrefixedText InsertAtCaret(const QString& text, int selectionStart, int selectionLength,
+PrefixedText insertAtCaret(const QString& text, int selectionStart, int selectionLength,
                            const QString& insert) {
   const int start = qBound(0, selectionStart, int(text.size()));
   const int length = qBound(0, selectionLength, int(text.size()) - start);

@@ -27,10 +27,10 @@ inline constexpr std::array<AlignmentChoice, 9> AlignmentTable{{
 }};
 
 // The keyword of an alignment index; empty for 0 and for indexes out of range.
-QString AlignmentKeyword(int index);
+QString alignmentKeyword(int index);
 
 // The prefixes in their order, each in the tag style.
-QStringList UrlPrefixes(const TagStyle& style);
+QStringList urlPrefixes(const TagStyle& style);
 
 // A box's text after a chosen prefix replaced its selection (or went in at the
 // caret): the new text and the caret after the prefix.
@@ -38,7 +38,7 @@ struct PrefixedText {
   QString text;
   int caret = 0;
 };
-PrefixedText InsertAtCaret(const QString& text, int selectionStart, int selectionLength,
+PrefixedText insertAtCaret(const QString& text, int selectionStart, int selectionLength,
                            const QString& insert);
 
 }  // namespace vt

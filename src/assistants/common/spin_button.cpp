@@ -37,7 +37,7 @@ SpinButton::SpinButton(QLineEdit* buddy, SpinLimits limits, QWidget* parent)
 
 void SpinButton::step(bool up) {
   if (!m_buddy) return;
-  const std::optional<QString> next = SpinStep(m_buddy->text(), up, m_limits);
+  const std::optional<QString> next = spinStep(m_buddy->text(), up, m_limits);
   if (!next) {
     QApplication::beep();
     Q_EMIT beeped();
@@ -56,13 +56,13 @@ QHBoxLayout* SpinButton::besideBox(QLineEdit* box, SpinButton* spin) {
   return row;
 }
 
-QLineEdit* NewNumberBox(QWidget* parent) {
+QLineEdit* newNumberBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setFixedWidth(52);
   return box;
 }
 
-QGroupBox* NewNumberFrame(const QString& title, QLineEdit* box, SpinButton* spin,
+QGroupBox* newNumberFrame(const QString& title, QLineEdit* box, SpinButton* spin,
                           std::initializer_list<QCheckBox*> checks, QWidget* parent) {
   auto* frame = new QGroupBox(title, parent);
   auto* column = new QVBoxLayout(frame);
@@ -75,8 +75,8 @@ QGroupBox* NewNumberFrame(const QString& title, QLineEdit* box, SpinButton* spin
   return frame;
 }
 
-qint16 ReadNumberBox(QLineEdit* box) {
-  const qint16 value = ReadNumber(box->text());
+qint16 readNumberBox(QLineEdit* box) {
+  const qint16 value = readNumber(box->text());
   const QString shown = QString::number(value);
   if (box->text() != shown) box->setText(shown);
   return value;

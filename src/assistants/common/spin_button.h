@@ -46,13 +46,13 @@ class SpinButton : public QWidget {
 };
 
 // A number box of the width the assistants use.
-QLineEdit* NewNumberBox(QWidget* parent);
+QLineEdit* newNumberBox(QWidget* parent);
 // A frame with a number box, its spin button beside it and check boxes below.
-QGroupBox* NewNumberFrame(const QString& title, QLineEdit* box, SpinButton* spin,
+QGroupBox* newNumberFrame(const QString& title, QLineEdit* box, SpinButton* spin,
                           std::initializer_list<QCheckBox*> checks, QWidget* parent);
 
 // Reads a number box (its leading numeric part, 0 when there is none, within
 // the 16-bit range) and shows the number back in plain decimal.
-qint16 ReadNumberBox(QLineEdit* box);
+qint16 readNumberBox(QLineEdit* box);
 
 }  // namespace vt

@@ -28,18 +28,18 @@ FontsState::~FontsState() {
   delete ruleDialog.data();
 }
 
-FontsState& FontsStateOf(Program& program) { return program.state<FontsState>(); }
+FontsState& fontsStateOf(Program& program) { return program.state<FontsState>(); }
 
 namespace {
 
 // A line end goes before a tag that starts a line when the caret is inside a line,
 // or when its column cannot be read.
-bool CaretInFirstColumn(Program& program) {
-  const FontsState& s = FontsStateOf(program);
+bool caretInFirstColumn(Program& program) {
+  const FontsState& s = fontsStateOf(program);
   return s.caretColumn && s.caretColumn() == 1;
 }
 
-QHBoxLayout* ButtonRow(QPushButton* close, QWidget* middle, QPushButton* apply) {
+QHBoxLayout* buttonRow(QPushButton* close, QWidget* middle, QPushButton* apply) {
   auto* row = new QHBoxLayout;
   row->addWidget(close);
   row->addStretch(1);
@@ -49,14 +49,14 @@ QHBoxLayout* ButtonRow(QPushButton* close, QWidget* middle, QPushButton* apply) 
   return row;
 }
 
-void SetSwatch(QFrame* swatch, const QString& rrggbb) {
-  const uint32_t v = ColorValueFromText(rrggbb);
+void setSwatch(QFrame* swatch, const QString& rrggbb) {
+  const uint32_t v = colorValueFromText(rrggbb);
   QPalette p = swatch->palette();
   p.setColor(QPalette::Window, QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)));
   swatch->setPalette(p);
 }
 
-QLineEdit* NarrowBox(QWidget* parent) {
+QLineEdit* narrowBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setFixedWidth(60);
   box->setAlignment(Qt::AlignCenter);
@@ -67,301 +67,301 @@ QLineEdit* NarrowBox(QWidget* parent) {
 
 // ---- Font ----
 
-frmFonts::frmFonts(Program& program, AssistantHost& host)
+FontTagDialog::FontTagDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmFonts"), QStringLiteral("Font Attributes")) {
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdApply = new QPushButton(QStringLiteral("&Apply font tags"), this);
-  cmdApply->setDefault(true);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  applyButton = new QPushButton(QStringLiteral("&Apply font tags"), this);
+  applyButton->setDefault(true);
   auto* heading = new QLabel(QStringLiteral("Select Font Attributes"), this);
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
 
   auto* faceFrame = new QGroupBox(QStringLiteral("FACE"), this);
-  List1 = new QComboBox(faceFrame);
-  List1->setEditable(true);
-  List1->setInsertPolicy(QComboBox::NoInsert);
-  List1->setMinimumWidth(200);
-  chkIncludeFace = new QCheckBox(QStringLiteral("Include attribute"), faceFrame);
+  faceCombo = new QComboBox(faceFrame);
+  faceCombo->setEditable(true);
+  faceCombo->setInsertPolicy(QComboBox::NoInsert);
+  faceCombo->setMinimumWidth(200);
+  includeFaceCheckBox = new QCheckBox(QStringLiteral("Include attribute"), faceFrame);
   auto* faceLayout = new QVBoxLayout(faceFrame);
-  faceLayout->addWidget(List1);
-  faceLayout->addWidget(chkIncludeFace);
+  faceLayout->addWidget(faceCombo);
+  faceLayout->addWidget(includeFaceCheckBox);
 
   auto* colorFrame = new QGroupBox(QStringLiteral("COLOR"), this);
-  lblColor = new QLabel(QStringLiteral("000000"), colorFrame);
-  lblColor->setMinimumWidth(lblColor->fontMetrics().horizontalAdvance(QStringLiteral("DDDDDD")) + 6);
-  Shape1 = new QFrame(colorFrame);
-  Shape1->setFrameShape(QFrame::Box);
-  Shape1->setFixedSize(36, 18);
-  Shape1->setAutoFillBackground(true);
-  cmdSelectColor = new QPushButton(QStringLiteral("Select color..."), colorFrame);
-  chkIncludeColor = new QCheckBox(QStringLiteral("Include attribute"), colorFrame);
+  colorLabel = new QLabel(QStringLiteral("000000"), colorFrame);
+  colorLabel->setMinimumWidth(colorLabel->fontMetrics().horizontalAdvance(QStringLiteral("DDDDDD")) + 6);
+  colorSample = new QFrame(colorFrame);
+  colorSample->setFrameShape(QFrame::Box);
+  colorSample->setFixedSize(36, 18);
+  colorSample->setAutoFillBackground(true);
+  selectColorButton = new QPushButton(QStringLiteral("Select color..."), colorFrame);
+  includeColorCheckBox = new QCheckBox(QStringLiteral("Include attribute"), colorFrame);
   auto* colorLayout = new QGridLayout(colorFrame);
-  colorLayout->addWidget(lblColor, 0, 0);
-  colorLayout->addWidget(Shape1, 0, 1);
-  colorLayout->addWidget(cmdSelectColor, 1, 0, 1, 2);
-  colorLayout->addWidget(chkIncludeColor, 2, 0, 1, 2);
+  colorLayout->addWidget(colorLabel, 0, 0);
+  colorLayout->addWidget(colorSample, 0, 1);
+  colorLayout->addWidget(selectColorButton, 1, 0, 1, 2);
+  colorLayout->addWidget(includeColorCheckBox, 2, 0, 1, 2);
 
   auto* sizeFrame = new QGroupBox(QStringLiteral("SIZE"), this);
-  chkFontPlus = new QCheckBox(QStringLiteral("+"), sizeFrame);
-  chkFontMinus = new QCheckBox(QStringLiteral("-"), sizeFrame);
-  lblFontSize = NarrowBox(sizeFrame);
-  lblFontSize->setReadOnly(true);
-  lblFontSize->setFocusPolicy(Qt::NoFocus);
-  lblFontSize->setText(QStringLiteral("3"));
-  spnFontSize = new SpinButton(lblFontSize, SpinLimits{7, 1}, sizeFrame);
-  chkIncludeSize = new QCheckBox(QStringLiteral("Include attribute"), sizeFrame);
+  fontPlusCheckBox = new QCheckBox(QStringLiteral("+"), sizeFrame);
+  fontMinusCheckBox = new QCheckBox(QStringLiteral("-"), sizeFrame);
+  fontSizeShownEdit = narrowBox(sizeFrame);
+  fontSizeShownEdit->setReadOnly(true);
+  fontSizeShownEdit->setFocusPolicy(Qt::NoFocus);
+  fontSizeShownEdit->setText(QStringLiteral("3"));
+  fontSizeSpin = new SpinButton(fontSizeShownEdit, SpinLimits{7, 1}, sizeFrame);
+  includeSizeCheckBox = new QCheckBox(QStringLiteral("Include attribute"), sizeFrame);
   auto* sizeLayout = new QGridLayout(sizeFrame);
-  sizeLayout->addWidget(chkFontPlus, 0, 0);
-  sizeLayout->addWidget(chkFontMinus, 1, 0);
-  sizeLayout->addLayout(SpinButton::besideBox(lblFontSize, spnFontSize), 0, 1, 2, 1);
-  sizeLayout->addWidget(chkIncludeSize, 2, 0, 1, 2);
+  sizeLayout->addWidget(fontPlusCheckBox, 0, 0);
+  sizeLayout->addWidget(fontMinusCheckBox, 1, 0);
+  sizeLayout->addLayout(SpinButton::besideBox(fontSizeShownEdit, fontSizeSpin), 0, 1, 2, 1);
+  sizeLayout->addWidget(includeSizeCheckBox, 2, 0, 1, 2);
 
   auto* frames = new QHBoxLayout;
   frames->addWidget(faceFrame, 2);
   frames->addWidget(colorFrame, 1);
   frames->addWidget(sizeFrame, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(ButtonRow(cmdClose, heading, cmdApply));
+  layout->addLayout(buttonRow(closeButton, heading, applyButton));
   layout->addLayout(frames);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdApply, &QPushButton::clicked, this, [this] {
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(applyButton, &QPushButton::clicked, this, [this] {
     sGetTaggedText();
     close();
   });
-  connect(cmdSelectColor, &QPushButton::clicked, this, &frmFonts::selectColor);
-  connect(List1, &QComboBox::textActivated, this, [this] { chkIncludeFace->setChecked(true); });
-  connect(List1->lineEdit(), &QLineEdit::textEdited, this, [this] { chkIncludeFace->setChecked(true); });
-  connect(chkFontPlus, &QCheckBox::toggled, this, [this](bool on) {
-    if (on) chkFontMinus->setChecked(false);
-    chkIncludeSize->setChecked(true);
+  connect(selectColorButton, &QPushButton::clicked, this, &FontTagDialog::selectColor);
+  connect(faceCombo, &QComboBox::textActivated, this, [this] { includeFaceCheckBox->setChecked(true); });
+  connect(faceCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { includeFaceCheckBox->setChecked(true); });
+  connect(fontPlusCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+    if (on) fontMinusCheckBox->setChecked(false);
+    includeSizeCheckBox->setChecked(true);
   });
-  connect(chkFontMinus, &QCheckBox::toggled, this, [this](bool on) {
-    if (on) chkFontPlus->setChecked(false);
-    chkIncludeSize->setChecked(true);
+  connect(fontMinusCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+    if (on) fontPlusCheckBox->setChecked(false);
+    includeSizeCheckBox->setChecked(true);
   });
-  connect(lblFontSize, &QLineEdit::textChanged, this, [this] { chkIncludeSize->setChecked(true); });
+  connect(fontSizeShownEdit, &QLineEdit::textChanged, this, [this] { includeSizeCheckBox->setChecked(true); });
   showColor(QStringLiteral("000000"));
 
   // Filling the list unchecks FACE again; restoring sets the include boxes last.
   fillFaces();
-  FontMemory& m = FontsStateOf(program).font;
-  if (m.openedBefore) SetDisplayFromVariables();
+  FontMemory& m = fontsStateOf(program).font;
+  if (m.openedBefore) setDisplayFromVariables();
   m.openedBefore = true;
 }
 
-void frmFonts::fillFaces() {
-  QStringList fonts = m_program.PrinterFonts;
+void FontTagDialog::fillFaces() {
+  QStringList fonts = m_program.printerFonts;
   if (fonts.isEmpty()) fonts = QFontDatabase::families();
-  List1->addItems(fonts);
-  List1->setCurrentIndex(-1);
-  List1->setEditText(QString());
-  chkIncludeFace->setChecked(false);
+  faceCombo->addItems(fonts);
+  faceCombo->setCurrentIndex(-1);
+  faceCombo->setEditText(QString());
+  includeFaceCheckBox->setChecked(false);
 }
 
-void frmFonts::showColor(const QString& rrggbb) {
-  lblColor->setText(rrggbb);
-  SetSwatch(Shape1, rrggbb);
+void FontTagDialog::showColor(const QString& rrggbb) {
+  colorLabel->setText(rrggbb);
+  setSwatch(colorSample, rrggbb);
 }
 
-void frmFonts::selectColor() {
+void FontTagDialog::selectColor() {
   const std::optional<uint32_t> chosen =
-      m_program.prompter().chooseColor(ColorValueFromText(lblColor->text()), QString());
+      m_program.prompter().chooseColor(colorValueFromText(colorLabel->text()), QString());
   if (!chosen) return;  // Cancel changes nothing
-  showColor(ColorTextFromValue(*chosen));
-  chkIncludeColor->setChecked(true);
+  showColor(colorTextFromValue(*chosen));
+  includeColorCheckBox->setChecked(true);
 }
 
-void frmFonts::SetDisplayFromVariables() {
-  const FontMemory& m = FontsStateOf(m_program).font;
-  List1->setEditText(m.face);
+void FontTagDialog::setDisplayFromVariables() {
+  const FontMemory& m = fontsStateOf(m_program).font;
+  faceCombo->setEditText(m.face);
   showColor(m.color);
   QString number = m.size;
   const bool minus = number.startsWith(QLatin1Char('-'));
   const bool plus = number.startsWith(QLatin1Char('+'));
   if (minus || plus) number.remove(0, 1);
-  lblFontSize->setText(number);
-  chkFontMinus->setChecked(minus);
-  chkFontPlus->setChecked(plus);
-  chkIncludeFace->setChecked(m.includeFace);
-  chkIncludeColor->setChecked(m.includeColor);
-  chkIncludeSize->setChecked(m.includeSize);
+  fontSizeShownEdit->setText(number);
+  fontMinusCheckBox->setChecked(minus);
+  fontPlusCheckBox->setChecked(plus);
+  includeFaceCheckBox->setChecked(m.includeFace);
+  includeColorCheckBox->setChecked(m.includeColor);
+  includeSizeCheckBox->setChecked(m.includeSize);
 }
 
-void frmFonts::RememberSettings() {
-  FontMemory& m = FontsStateOf(m_program).font;
-  m.face = List1->currentText();
-  m.color = lblColor->text();
-  m.size = FontSizeText(lblFontSize->text(), chkFontMinus->isChecked(), chkFontPlus->isChecked());
-  m.includeFace = chkIncludeFace->isChecked();
-  m.includeColor = chkIncludeColor->isChecked();
-  m.includeSize = chkIncludeSize->isChecked();
+void FontTagDialog::rememberSettings() {
+  FontMemory& m = fontsStateOf(m_program).font;
+  m.face = faceCombo->currentText();
+  m.color = colorLabel->text();
+  m.size = fontSizeText(fontSizeShownEdit->text(), fontMinusCheckBox->isChecked(), fontPlusCheckBox->isChecked());
+  m.includeFace = includeFaceCheckBox->isChecked();
+  m.includeColor = includeColorCheckBox->isChecked();
+  m.includeSize = includeSizeCheckBox->isChecked();
 }
 
-QString frmFonts::sGetFontStartTag() {
-  RememberSettings();
-  return FontStartTag(m_program.tagStyle(), FontsStateOf(m_program).font);
+QString FontTagDialog::sGetFontStartTag() {
+  rememberSettings();
+  return fontStartTag(m_program.tagStyle(), fontsStateOf(m_program).font);
 }
 
-void frmFonts::sGetTaggedText() {
+void FontTagDialog::sGetTaggedText() {
   if (!m_host.hasActiveEditWindow()) return;
   const QString start = sGetFontStartTag();
   {
     PaintingOff painting(m_host);
-    m_host.WrapSelection(start, FontEndTag(m_program.tagStyle()));
+    m_host.wrapSelection(start, fontEndTag(m_program.tagStyle()));
   }
   m_host.focusEditControl();
 }
 
 // ---- Base font ----
 
-frmBaseFont::frmBaseFont(Program& program, AssistantHost& host)
+BaseFontDialog::BaseFontDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmBaseFont"), QStringLiteral("Base Font")) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
-  cmdApply->setDefault(true);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  applyButton = new QPushButton(QStringLiteral("&Apply"), this);
+  applyButton->setDefault(true);
   auto* frame = new QGroupBox(QStringLiteral("Size"), this);
-  txtFontSize = NarrowBox(frame);
-  txtFontSize->setText(QStringLiteral("3"));
-  spnFontSize = new StepSpin(
-      txtFontSize,
+  fontSizeEdit = narrowBox(frame);
+  fontSizeEdit->setText(QStringLiteral("3"));
+  fontSizeSpin = new StepSpin(
+      fontSizeEdit,
       [](const QString& text, bool up) -> std::optional<QString> {
         bool beep = false;
-        const QString shown = BaseFontSizeStep(text, up, &beep);
+        const QString shown = baseFontSizeStep(text, up, &beep);
         if (beep) return std::nullopt;
         return shown;
       },
       frame);
   // A refused step still shows the box's number as a number.
-  connect(spnFontSize, &StepSpin::beeped, this,
-          [this] { txtFontSize->setText(QString::number(ReadNumber(txtFontSize->text()))); });
+  connect(fontSizeSpin, &StepSpin::beeped, this,
+          [this] { fontSizeEdit->setText(QString::number(readNumber(fontSizeEdit->text()))); });
   auto* frameLayout = new QHBoxLayout(frame);
   frameLayout->addStretch(1);
-  frameLayout->addWidget(txtFontSize);
-  frameLayout->addWidget(spnFontSize);
+  frameLayout->addWidget(fontSizeEdit);
+  frameLayout->addWidget(fontSizeSpin);
   frameLayout->addStretch(1);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(ButtonRow(cmdClose, nullptr, cmdApply));
+  layout->addLayout(buttonRow(closeButton, nullptr, applyButton));
   layout->addWidget(frame);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdApply, &QPushButton::clicked, this, [this] {
-    RememberSettings();
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(applyButton, &QPushButton::clicked, this, [this] {
+    rememberSettings();
     apply();
     close();
   });
-  SetDisplayFromVariables();
+  setDisplayFromVariables();
 }
 
-bool frmBaseFont::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) cmdApply->setFocus();
+bool BaseFontDialog::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) applyButton->setFocus();
   return AssistantDialog::event(e);
 }
 
-void frmBaseFont::SetDisplayFromVariables() { txtFontSize->setText(FontsStateOf(m_program).baseFont.size); }
-void frmBaseFont::RememberSettings() { FontsStateOf(m_program).baseFont.size = txtFontSize->text(); }
+void BaseFontDialog::setDisplayFromVariables() { fontSizeEdit->setText(fontsStateOf(m_program).baseFont.size); }
+void BaseFontDialog::rememberSettings() { fontsStateOf(m_program).baseFont.size = fontSizeEdit->text(); }
 
-void frmBaseFont::apply() {
+void BaseFontDialog::apply() {
   if (!m_host.hasActiveEditWindow()) return;
   const QString text =
-      BaseFontTagText(m_program.tagStyle(), FontsStateOf(m_program).baseFont.size,
-                      CaretInFirstColumn(m_program));
+      baseFontTagText(m_program.tagStyle(), fontsStateOf(m_program).baseFont.size,
+                      caretInFirstColumn(m_program));
   {
     PaintingOff painting(m_host);
-    m_host.InsertTaggedText(text);
+    m_host.insertTaggedText(text);
   }
   m_host.focusEditControl();
 }
 
 // ---- Rule ----
 
-frmHrule::frmHrule(Program& program, AssistantHost& host)
+HorizontalRuleDialog::HorizontalRuleDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmHrule"), QStringLiteral("Horizontal Rule")) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
-  cmdApply->setDefault(true);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  applyButton = new QPushButton(QStringLiteral("&Apply"), this);
+  applyButton->setDefault(true);
   auto* sizeFrame = new QGroupBox(QStringLiteral("Size"), this);
-  txtRuleSize = NarrowBox(sizeFrame);
-  txtRuleSize->setText(QStringLiteral("1"));
-  spnRuleSize = new StepSpin(txtRuleSize, RuleSizeStep, sizeFrame);
+  ruleSizeEdit = narrowBox(sizeFrame);
+  ruleSizeEdit->setText(QStringLiteral("1"));
+  ruleSizeSpin = new StepSpin(ruleSizeEdit, ruleSizeStep, sizeFrame);
   auto* sizeLayout = new QHBoxLayout(sizeFrame);
-  sizeLayout->addWidget(txtRuleSize);
-  sizeLayout->addWidget(spnRuleSize);
+  sizeLayout->addWidget(ruleSizeEdit);
+  sizeLayout->addWidget(ruleSizeSpin);
   sizeLayout->addStretch(1);
   auto* widthFrame = new QGroupBox(QStringLiteral("Width"), this);
-  txtRuleWidth = NarrowBox(widthFrame);
-  txtRuleWidth->setText(QStringLiteral("100%"));
-  spnRuleWidth = new StepSpin(txtRuleWidth, RuleWidthStep, widthFrame);
+  ruleWidthEdit = narrowBox(widthFrame);
+  ruleWidthEdit->setText(QStringLiteral("100%"));
+  ruleWidthSpin = new StepSpin(ruleWidthEdit, ruleWidthStep, widthFrame);
   auto* widthLayout = new QHBoxLayout(widthFrame);
-  widthLayout->addWidget(txtRuleWidth);
-  widthLayout->addWidget(spnRuleWidth);
+  widthLayout->addWidget(ruleWidthEdit);
+  widthLayout->addWidget(ruleWidthSpin);
   widthLayout->addStretch(1);
   auto* alignFrame = new QGroupBox(QStringLiteral("Align"), this);
-  optAlign[1] = new QRadioButton(QStringLiteral("Left"), alignFrame);
-  optAlign[0] = new QRadioButton(QStringLiteral("Center"), alignFrame);
-  optAlign[2] = new QRadioButton(QStringLiteral("Right"), alignFrame);
-  optAlign[0]->setChecked(true);
+  alignRadioButtons[1] = new QRadioButton(QStringLiteral("Left"), alignFrame);
+  alignRadioButtons[0] = new QRadioButton(QStringLiteral("Center"), alignFrame);
+  alignRadioButtons[2] = new QRadioButton(QStringLiteral("Right"), alignFrame);
+  alignRadioButtons[0]->setChecked(true);
   auto* alignLayout = new QVBoxLayout(alignFrame);
-  for (int i : {1, 0, 2}) alignLayout->addWidget(optAlign[i]);
-  chkNoShade = new QCheckBox(QStringLiteral("No shade"), this);
+  for (int i : {1, 0, 2}) alignLayout->addWidget(alignRadioButtons[i]);
+  noShadeCheckBox = new QCheckBox(QStringLiteral("No shade"), this);
 
   auto* boxes = new QVBoxLayout;
   boxes->addWidget(sizeFrame);
   boxes->addWidget(widthFrame);
   auto* right = new QVBoxLayout;
   right->addWidget(alignFrame);
-  right->addWidget(chkNoShade);
+  right->addWidget(noShadeCheckBox);
   auto* frames = new QHBoxLayout;
   frames->addLayout(boxes);
   frames->addLayout(right);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(ButtonRow(cmdClose, nullptr, cmdApply));
+  layout->addLayout(buttonRow(closeButton, nullptr, applyButton));
   layout->addLayout(frames);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdApply, &QPushButton::clicked, this, [this] {
-    RememberSettings();
-    ApplyTaggedText();
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(applyButton, &QPushButton::clicked, this, [this] {
+    rememberSettings();
+    applyTaggedText();
     close();
   });
   RuleMemory& m = program.state<RuleMemory>();
-  if (m.openedBefore) SetDisplayFromVariables();
+  if (m.openedBefore) setDisplayFromVariables();
   m.openedBefore = true;
 }
 
-bool frmHrule::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) cmdApply->setFocus();
+bool HorizontalRuleDialog::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) applyButton->setFocus();
   return AssistantDialog::event(e);
 }
 
-void frmHrule::SetDisplayFromVariables() {
+void HorizontalRuleDialog::setDisplayFromVariables() {
   const RuleMemory& m = m_program.state<RuleMemory>();
-  txtRuleSize->setText(m.size);
-  txtRuleWidth->setText(m.width);
-  optAlign[qBound(0, m.alignment, 2)]->setChecked(true);
-  chkNoShade->setChecked(m.noShade);
+  ruleSizeEdit->setText(m.size);
+  ruleWidthEdit->setText(m.width);
+  alignRadioButtons[qBound(0, m.alignment, 2)]->setChecked(true);
+  noShadeCheckBox->setChecked(m.noShade);
 }
 
-void frmHrule::RememberSettings() {
+void HorizontalRuleDialog::rememberSettings() {
   RuleMemory& m = m_program.state<RuleMemory>();
-  m.size = txtRuleSize->text().trimmed();
-  m.width = txtRuleWidth->text().trimmed();
-  m.alignment = optAlign[1]->isChecked() ? 1 : optAlign[2]->isChecked() ? 2 : 0;
-  m.noShade = chkNoShade->isChecked();
+  m.size = ruleSizeEdit->text().trimmed();
+  m.width = ruleWidthEdit->text().trimmed();
+  m.alignment = alignRadioButtons[1]->isChecked() ? 1 : alignRadioButtons[2]->isChecked() ? 2 : 0;
+  m.noShade = noShadeCheckBox->isChecked();
 }
 
-void frmHrule::ApplyTaggedText() {
-  SetDisplayFromVariables();
+void HorizontalRuleDialog::applyTaggedText() {
+  setDisplayFromVariables();
   if (!m_host.hasActiveEditWindow()) return;
-  const QString text = RuleTagText(m_program.tagStyle(), m_program.state<RuleMemory>(),
-                                   CaretInFirstColumn(m_program));
+  const QString text = ruleTagText(m_program.tagStyle(), m_program.state<RuleMemory>(),
+                                   caretInFirstColumn(m_program));
   {
     PaintingOff painting(m_host);
-    m_host.InsertTaggedText(text);
+    m_host.insertTaggedText(text);
   }
   m_host.focusEditControl();
 }
@@ -370,12 +370,12 @@ void frmHrule::ApplyTaggedText() {
 
 namespace {
 template <class Dialog>
-Dialog& Loaded(Program& program, AssistantHost& host, QPointer<Dialog>& slot) {
+Dialog& loaded(Program& program, AssistantHost& host, QPointer<Dialog>& slot) {
   if (!slot || slot->unloaded()) slot = new Dialog(program, host);
   return *slot;
 }
 
-void ShowModal(AssistantDialog& dialog, bool modal) {
+void showModal(AssistantDialog& dialog, bool modal) {
   dialog.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   dialog.showDialog();
 }
@@ -383,37 +383,37 @@ void ShowModal(AssistantDialog& dialog, bool modal) {
 
 // The font dialog is a tool window of the main window, entered in its register
 // once per loading.
-frmFonts& LoadFontDialog(Program& program, AssistantHost& host) {
-  QPointer<frmFonts>& slot = FontsStateOf(program).fontDialog;
-  const bool loaded = slot && !slot->unloaded();
-  frmFonts& d = Loaded(program, host, slot);
-  if (!loaded) host.registerToolWindow(&d);
+FontTagDialog& loadFontDialog(Program& program, AssistantHost& host) {
+  QPointer<FontTagDialog>& slot = fontsStateOf(program).fontDialog;
+  const bool wasLoaded = slot && !slot->unloaded();
+  FontTagDialog& d = loaded(program, host, slot);
+  if (!wasLoaded) host.registerToolWindow(&d);
   return d;
 }
 
-void ShowFontDialog(Program& program, AssistantHost& host) { LoadFontDialog(program, host).showDialog(); }
+void showFontDialog(Program& program, AssistantHost& host) { loadFontDialog(program, host).showDialog(); }
 
-void ApplyFontTags(Program& program, AssistantHost& host) {
+void applyFontTags(Program& program, AssistantHost& host) {
   if (!host.hasActiveEditWindow()) return;
   // The hidden dialog stays loaded, so its controls keep their values.
-  LoadFontDialog(program, host).sGetTaggedText();
+  loadFontDialog(program, host).sGetTaggedText();
 }
 
-void ShowBaseFontDialog(Program& program, AssistantHost& host) {
-  frmBaseFont& d = Loaded(program, host, FontsStateOf(program).baseFontDialog);
+void showBaseFontDialog(Program& program, AssistantHost& host) {
+  BaseFontDialog& d = loaded(program, host, fontsStateOf(program).baseFontDialog);
   QObject::connect(&d, &AssistantDialog::unloading, &d, [&host] { host.focusEditControl(); },
                    Qt::UniqueConnection);
-  ShowModal(d, true);
+  showModal(d, true);
 }
 
-void ShowRuleDialog(Program& program, AssistantHost& host, bool modal) {
-  frmHrule& d = Loaded(program, host, FontsStateOf(program).ruleDialog);
-  ShowModal(d, modal);
+void showRuleDialog(Program& program, AssistantHost& host, bool modal) {
+  HorizontalRuleDialog& d = loaded(program, host, fontsStateOf(program).ruleDialog);
+  showModal(d, modal);
 }
 
-void ApplyRuleTags(Program& program, AssistantHost& host) {
+void applyRuleTags(Program& program, AssistantHost& host) {
   if (!host.hasActiveEditWindow()) return;
-  Loaded(program, host, FontsStateOf(program).ruleDialog).ApplyTaggedText();
+  loaded(program, host, fontsStateOf(program).ruleDialog).applyTaggedText();
 }
 
 }  // namespace vt

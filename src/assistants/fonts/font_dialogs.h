@@ -20,49 +20,49 @@ namespace vt {
 
 class SpinButton;
 class StepSpin;
-class frmFonts;
-class frmBaseFont;
-class frmHrule;
+class FontTagDialog;
+class BaseFontDialog;
+class HorizontalRuleDialog;
 
 // The run-wide record of the three dialogs (the rule's memory is its own
 // record, shared with the tag palette's <HR> button).
 struct FontsState {
   FontMemory font;
   BaseFontMemory baseFont;
-  QPointer<frmFonts> fontDialog;
-  QPointer<frmBaseFont> baseFontDialog;
-  QPointer<frmHrule> ruleDialog;
+  QPointer<FontTagDialog> fontDialog;
+  QPointer<BaseFontDialog> baseFontDialog;
+  QPointer<HorizontalRuleDialog> ruleDialog;
   // The caret's column (from 1) in the active edit control; 0 when it cannot be read.
   std::function<int()> caretColumn;
   ~FontsState();
 };
-FontsState& FontsStateOf(Program& program);
+FontsState& fontsStateOf(Program& program);
 
-class frmFonts : public AssistantDialog {
+class FontTagDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmFonts(Program& program, AssistantHost& host);
+  FontTagDialog(Program& program, AssistantHost& host);
 
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   // Remembers the controls and returns the start tag.
   QString sGetFontStartTag();
   // Wraps the selection in the font tags.
   void sGetTaggedText();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdApply;
-  QComboBox* List1;
-  QCheckBox* chkIncludeFace;
-  QLabel* lblColor;
-  QFrame* Shape1;
-  QPushButton* cmdSelectColor;
-  QCheckBox* chkIncludeColor;
-  QCheckBox* chkFontPlus;
-  QCheckBox* chkFontMinus;
-  QLineEdit* lblFontSize;
-  SpinButton* spnFontSize;
-  QCheckBox* chkIncludeSize;
+  QPushButton* closeButton;
+  QPushButton* applyButton;
+  QComboBox* faceCombo;
+  QCheckBox* includeFaceCheckBox;
+  QLabel* colorLabel;
+  QFrame* colorSample;
+  QPushButton* selectColorButton;
+  QCheckBox* includeColorCheckBox;
+  QCheckBox* fontPlusCheckBox;
+  QCheckBox* fontMinusCheckBox;
+  QLineEdit* fontSizeShownEdit;
+  SpinButton* fontSizeSpin;
+  QCheckBox* includeSizeCheckBox;
 
  private:
   void selectColor();
@@ -70,54 +70,54 @@ class frmFonts : public AssistantDialog {
   void fillFaces();
 };
 
-class frmBaseFont : public AssistantDialog {
+class BaseFontDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmBaseFont(Program& program, AssistantHost& host);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  BaseFontDialog(Program& program, AssistantHost& host);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   void apply();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdApply;
-  QLineEdit* txtFontSize;
-  StepSpin* spnFontSize;
+  QPushButton* closeButton;
+  QPushButton* applyButton;
+  QLineEdit* fontSizeEdit;
+  StepSpin* fontSizeSpin;
 
  protected:
   bool event(QEvent* event) override;
 };
 
-class frmHrule : public AssistantDialog {
+class HorizontalRuleDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmHrule(Program& program, AssistantHost& host);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  HorizontalRuleDialog(Program& program, AssistantHost& host);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   // Shows the memory in the controls, builds the rule and inserts it.
-  void ApplyTaggedText();
+  void applyTaggedText();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdApply;
-  QLineEdit* txtRuleSize;
-  StepSpin* spnRuleSize;
-  QLineEdit* txtRuleWidth;
-  StepSpin* spnRuleWidth;
-  QRadioButton* optAlign[3];  // 0 centre, 1 left, 2 right
-  QCheckBox* chkNoShade;
+  QPushButton* closeButton;
+  QPushButton* applyButton;
+  QLineEdit* ruleSizeEdit;
+  StepSpin* ruleSizeSpin;
+  QLineEdit* ruleWidthEdit;
+  StepSpin* ruleWidthSpin;
+  QRadioButton* alignRadioButtons[3];  // 0 centre, 1 left, 2 right
+  QCheckBox* noShadeCheckBox;
 
  protected:
   bool event(QEvent* event) override;
 };
 
 // "Font attributes..." and the Font button's right mouse button.
-void ShowFontDialog(Program& program, AssistantHost& host);
+void showFontDialog(Program& program, AssistantHost& host);
 // "Apply font ta&gs" and the Font button's left mouse button.
-void ApplyFontTags(Program& program, AssistantHost& host);
+void applyFontTags(Program& program, AssistantHost& host);
 // "Set base font..." (modal).
-void ShowBaseFontDialog(Program& program, AssistantHost& host);
+void showBaseFontDialog(Program& program, AssistantHost& host);
 // "Insert &horizontal line" (modal) and the palette's <HR> right button (not modal).
-void ShowRuleDialog(Program& program, AssistantHost& host, bool modal);
+void showRuleDialog(Program& program, AssistantHost& host, bool modal);
 // The palette's <HR> left button.
-void ApplyRuleTags(Program& program, AssistantHost& host);
+void applyRuleTags(Program& program, AssistantHost& host);
 
 }  // namespace vt

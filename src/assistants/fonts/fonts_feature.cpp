@@ -21,40 +21,40 @@ class FontsFeature : public Feature {
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
     // The base font and the rule start a line of their own when the caret is inside one.
-    FontsStateOf(p).caretColumn = [&host] {
-      frmZideEditor* w = host.activeEditWindow();
-      return w && w->text1() ? w->text1()->CaretX() : 0;
+    fontsStateOf(p).caretColumn = [&host] {
+      EditWindow* w = host.activeEditWindow();
+      return w && w->editControl() ? w->editControl()->caretX() : 0;
     };
     using namespace cmd;
-    t.add({.id = "mnuCmdHorizontalLine", .caption = "Insert &horizontal line", .shortcut = Qt::CTRL | Qt::Key_L,
-           .run = [&p, &a] { ShowRuleDialog(p, a, true); }});
-    t.add({.id = "mnuFontTags", .caption = "Apply font ta&gs", .shortcut = Qt::CTRL | Qt::Key_F8,
-           .run = [&p, &a] { ApplyFontTags(p, a); }});
-    t.add({.id = "mnuFontAttributes", .caption = "Font attributes...", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F8,
-           .run = [&p, &a] { ShowFontDialog(p, a); }});
-    t.add({.id = "mnuBaseFont", .caption = "Set base font...", .shortcut = Qt::SHIFT | Qt::Key_F8,
-           .run = [&p, &a] { ShowBaseFontDialog(p, a); }});
-    t.add({.id = "rmbFontTags", .caption = "&Font tags", .flags = WindowOnly, .run = [&p, &a] { ApplyFontTags(p, a); }});
-    t.add({.id = "rmbFontAttributes", .caption = "Font attri&butes...", .flags = WindowOnly,
-           .run = [&p, &a] { ShowFontDialog(p, a); }});
-    t.add({.id = "cmdTB2(1)", .caption = "Font", .tip = "Apply font tags (Right button: set font attributes)",
-           .flags = PressGuarded | MouseUp | NeedsWindow, .run = [&p, &a] { ApplyFontTags(p, a); },
-           .runRight = [&p, &a] { ShowFontDialog(p, a); }});
-    l.add("edit/&Command", "rule", {"mnuCmdHorizontalLine"});
-    l.add("edit/&Special", "fonts", {"mnuFontTags", "mnuFontAttributes", "mnuBaseFont"});
-    l.add("popup/mnuRightMouseButton", "fonts", {"rmbFontTags", "rmbFontAttributes"});
-    l.add("toolbar/lower", "tools", {"cmdTB2(1)"}, 1);
+    t.add({.id = "CommandHorizontalLine", .caption = "Insert &horizontal line", .shortcut = Qt::CTRL | Qt::Key_L,
+           .run = [&p, &a] { showRuleDialog(p, a, true); }});
+    t.add({.id = "FontTags", .caption = "Apply font ta&gs", .shortcut = Qt::CTRL | Qt::Key_F8,
+           .run = [&p, &a] { applyFontTags(p, a); }});
+    t.add({.id = "FontAttributes", .caption = "Font attributes...", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F8,
+           .run = [&p, &a] { showFontDialog(p, a); }});
+    t.add({.id = "BaseFont", .caption = "Set base font...", .shortcut = Qt::SHIFT | Qt::Key_F8,
+           .run = [&p, &a] { showBaseFontDialog(p, a); }});
+    t.add({.id = "PopupFontTags", .caption = "&Font tags", .flags = WindowOnly, .run = [&p, &a] { applyFontTags(p, a); }});
+    t.add({.id = "PopupFontAttributes", .caption = "Font attri&butes...", .flags = WindowOnly,
+           .run = [&p, &a] { showFontDialog(p, a); }});
+    t.add({.id = "LowerToolBarButton(1)", .caption = "Font", .tip = "Apply font tags (Right button: set font attributes)",
+           .flags = PressGuarded | MouseUp | NeedsWindow, .run = [&p, &a] { applyFontTags(p, a); },
+           .runRight = [&p, &a] { showFontDialog(p, a); }});
+    l.add("edit/&Command", "rule", {"CommandHorizontalLine"});
+    l.add("edit/&Special", "fonts", {"FontTags", "FontAttributes", "BaseFont"});
+    l.add("popup/RightButtonMenu", "fonts", {"PopupFontTags", "PopupFontAttributes"});
+    l.add("toolbar/lower", "tools", {"LowerToolBarButton(1)"}, 1);
     // The palette's <HR>: the left button inserts the remembered rule, the right one
     // opens the rule dialog, not modal.
-    if (Command* hr = t.find(QStringLiteral("cmdTag(0)"))) {
-      hr->run = [&p, &a] { ApplyRuleTags(p, a); };
-      hr->runRight = [&p, &a] { ShowRuleDialog(p, a, false); };
+    if (Command* hr = t.find(QStringLiteral("TagPaletteButton(0)"))) {
+      hr->run = [&p, &a] { applyRuleTags(p, a); };
+      hr->runRight = [&p, &a] { showRuleDialog(p, a, false); };
     }
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeFontsFeature() { return std::make_unique<FontsFeature>(); }
+std::unique_ptr<Feature> makeFontsFeature() { return std::make_unique<FontsFeature>(); }
 
 }  // namespace vt

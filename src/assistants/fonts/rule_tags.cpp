@@ -12,7 +12,7 @@ const QString CrLf = QStringLiteral("\r\n");
 constexpr int MaxNumber = std::numeric_limits<qint16>::max();
 }  // namespace
 
-QString FontStartTag(const TagStyle& style, const FontMemory& memory) {
+QString fontStartTag(const TagStyle& style, const FontMemory& memory) {
   QString text = QStringLiteral("<FONT");
   if (memory.includeFace) text += QStringLiteral(" FACE=\"") + memory.face + QLatin1Char('"');
   if (memory.includeColor) text += QStringLiteral(" COLOR=\"#") + memory.color + QLatin1Char('"');
@@ -21,35 +21,35 @@ QString FontStartTag(const TagStyle& style, const FontMemory& memory) {
   return style.lowerCase ? text.toLower() : text;
 }
 
-QString FontEndTag(const TagStyle& style) {
+QString fontEndTag(const TagStyle& style) {
   return style.lowerCase ? QStringLiteral("</font>") : QStringLiteral("</FONT>");
 }
 
-QString FontSizeText(const QString& number, bool minus, bool plus) {
+QString fontSizeText(const QString& number, bool minus, bool plus) {
   if (minus) return QLatin1Char('-') + number;
   if (plus) return QLatin1Char('+') + number;
   return number;
 }
 
-std::optional<QString> FontSizeStep(const QString& number, bool up) {
-  const int value = ReadNumber(number);
+std::optional<QString> fontSizeStep(const QString& number, bool up) {
+  const int value = readNumber(number);
   if (up ? value > 6 : value < 2) return std::nullopt;
   return QString::number(up ? value + 1 : value - 1);
 }
 
-QString BaseFontTagText(const TagStyle& style, const QString& size, bool caretInFirstColumn) {
+QString baseFontTagText(const TagStyle& style, const QString& size, bool caretInFirstColumn) {
   return (caretInFirstColumn ? QString() : CrLf) + style(QStringLiteral("<BASEFONT SIZE=")) +
          size + QLatin1Char('>') + CrLf;
 }
 
-QString BaseFontSizeStep(const QString& text, bool up, bool* beep) {
-  const int value = ReadNumber(text);
+QString baseFontSizeStep(const QString& text, bool up, bool* beep) {
+  const int value = readNumber(text);
   const bool refused = up ? (value == 7 || value >= MaxNumber) : value == 1;
   if (beep) *beep = refused;
   return QString::number(refused ? value : (up ? value + 1 : value - 1));
 }
 
-QString RuleTagText(const TagStyle& style, const RuleMemory& memory, bool caretInFirstColumn) {
+QString ruleTagText(const TagStyle& style, const RuleMemory& memory, bool caretInFirstColumn) {
   QString text = caretInFirstColumn ? QString() : CrLf;
   text += style(QStringLiteral("<HR"));
   const QString size = memory.size.trimmed();
@@ -63,14 +63,14 @@ QString RuleTagText(const TagStyle& style, const RuleMemory& memory, bool caretI
   return text + QLatin1Char('>') + CrLf;
 }
 
-std::optional<QString> RuleSizeStep(const QString& text, bool up) {
-  const int value = ReadNumber(text);
+std::optional<QString> ruleSizeStep(const QString& text, bool up) {
+  const int value = readNumber(text);
   if (up ? value >= MaxNumber : value == 1) return std::nullopt;
   return QString::number(up ? value + 1 : value - 1);
 }
 
-std::optional<QString> RuleWidthStep(const QString& text, bool up) {
-  const int value = ReadNumber(text);
+std::optional<QString> ruleWidthStep(const QString& text, bool up) {
+  const int value = readNumber(text);
   if (up ? value > MaxNumber - 10 : value <= 10) return std::nullopt;
   QString result = QString::number(up ? value + 10 : value - 10);
   if (text.endsWith(QLatin1Char('%'))) result += QLatin1Char('%');

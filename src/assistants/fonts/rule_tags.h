@@ -20,12 +20,12 @@ struct FontMemory {
 
 // "<FONT" with the included FACE, COLOR and SIZE, and ">"; the whole text,
 // face included, lower-cased under the lower-case option.
-QString FontStartTag(const TagStyle& style, const FontMemory& memory);
-QString FontEndTag(const TagStyle& style);
+QString fontStartTag(const TagStyle& style, const FontMemory& memory);
+QString fontEndTag(const TagStyle& style);
 // The size text from the size label and the two sign boxes.
-QString FontSizeText(const QString& number, bool minus, bool plus);
+QString fontSizeText(const QString& number, bool minus, bool plus);
 // One step of the size label within 1 to 7; nothing when it must beep.
-std::optional<QString> FontSizeStep(const QString& number, bool up);
+std::optional<QString> fontSizeStep(const QString& number, bool up);
 
 struct BaseFontMemory {
   QString size = QStringLiteral("3");
@@ -33,11 +33,11 @@ struct BaseFontMemory {
 
 // A line end first when the caret is not in the first column, then
 // "<BASEFONT SIZE=" + size + ">" and a line end.
-QString BaseFontTagText(const TagStyle& style, const QString& size, bool caretInFirstColumn);
+QString baseFontTagText(const TagStyle& style, const QString& size, bool caretInFirstColumn);
 // One step of the base font size: the rounded number plus or minus one, except
 // up from 7 and down from 1. The text comes back as a number either way;
 // `beep` tells whether the step was refused.
-QString BaseFontSizeStep(const QString& text, bool up, bool* beep);
+QString baseFontSizeStep(const QString& text, bool up, bool* beep);
 
 struct RuleMemory {
   QString size = QStringLiteral("1");
@@ -50,10 +50,10 @@ struct RuleMemory {
 // The rule with the remembered attributes: a line end first when the caret is
 // not in the first column, then "<HR" with the attributes that differ from the
 // defaults, ">" and a line end. Tag words in the tag style.
-QString RuleTagText(const TagStyle& style, const RuleMemory& memory, bool caretInFirstColumn);
+QString ruleTagText(const TagStyle& style, const RuleMemory& memory, bool caretInFirstColumn);
 // One step of the rule size: up without limit, down except from 1.
-std::optional<QString> RuleSizeStep(const QString& text, bool up);
+std::optional<QString> ruleSizeStep(const QString& text, bool up);
 // One step of the rule width, by ten: down only above 10; a "%" at the end is kept.
-std::optional<QString> RuleWidthStep(const QString& text, bool up);
+std::optional<QString> ruleWidthStep(const QString& text, bool up);
 
 }  // namespace vt

@@ -20,50 +20,50 @@ namespace vt {
 FormDialog::FormDialog(Program& program, AssistantHost& host, const QString& name,
                        const QString& caption, const QString& title, const QString& note)
     : AssistantDialog(program, host, name, caption) {
-  setWindowIcon(FormToolsIcon());
+  setWindowIcon(formToolsIcon());
   setMouseTracking(true);
-  lblTitle = new QLabel(title, this);
-  QFont bold = lblTitle->font();
+  titleLabel = new QLabel(title, this);
+  QFont bold = titleLabel->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.2);
-  lblTitle->setFont(bold);
-  lblNote = new QLabel(note, this);
-  lblNote->setWordWrap(true);
-  cmdOK = new QPushButton(QStringLiteral("&Apply tags"), this);
-  cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
-  cmdOK->setDefault(true);
-  cmdResize = new QToolButton(this);
-  cmdResize->setObjectName(QStringLiteral("cmdResize"));
-  cmdResize->setArrowType(Qt::UpArrow);
-  cmdResize->setFixedSize(28, 20);
-  for (QWidget* b : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdCancel),
-                     static_cast<QWidget*>(cmdResize)})
+  titleLabel->setFont(bold);
+  noteLabel = new QLabel(note, this);
+  noteLabel->setWordWrap(true);
+  okButton = new QPushButton(QStringLiteral("&Apply tags"), this);
+  cancelButton = new QPushButton(QStringLiteral("&Close"), this);
+  okButton->setDefault(true);
+  resizeButton = new QToolButton(this);
+  resizeButton->setObjectName(QStringLiteral("ToggleLowerToolBar"));
+  resizeButton->setArrowType(Qt::UpArrow);
+  resizeButton->setFixedSize(28, 20);
+  for (QWidget* b : {static_cast<QWidget*>(okButton), static_cast<QWidget*>(cancelButton),
+                     static_cast<QWidget*>(resizeButton)})
     b->setFocusPolicy(Qt::TabFocus);
   normalPart = new QWidget(this);
-  connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-  connect(cmdResize, &QToolButton::clicked, this, [this] { setCollapsed(!m_collapsed); });
+  connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(resizeButton, &QToolButton::clicked, this, [this] { setCollapsed(!m_collapsed); });
 }
 
 FormRecords& FormDialog::records() const { return m_program.state<FormRecords>(); }
 
 QLineEdit* FormDialog::newBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
-  SelectAllOnFocus(box);
+  selectAllOnFocus(box);
   return box;
 }
 
 void FormDialog::finishLayout(const QString& advancedCaption, QWidget* extraButton) {
   auto* heading = new QVBoxLayout;
   heading->setSpacing(2);
-  heading->addWidget(lblTitle);
-  heading->addWidget(lblNote);
+  heading->addWidget(titleLabel);
+  heading->addWidget(noteLabel);
   heading->addStretch(1);
   auto* buttons = new QVBoxLayout;
   buttons->setSpacing(4);
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
   if (extraButton) buttons->addWidget(extraButton);
-  buttons->addWidget(cmdResize, 0, Qt::AlignRight);
+  buttons->addWidget(resizeButton, 0, Qt::AlignRight);
   buttons->addStretch(1);
   auto* band = new QHBoxLayout;
   band->addLayout(heading, 1);
@@ -75,10 +75,10 @@ void FormDialog::finishLayout(const QString& advancedCaption, QWidget* extraButt
   layout->addLayout(band);
   layout->addWidget(normalPart);
   if (!advancedCaption.isEmpty()) {
-    chkAdvanced = new QCheckBox(advancedCaption, this);
-    chkAdvanced->setObjectName(QStringLiteral("chkAdvanced"));
-    layout->addWidget(chkAdvanced);
-    connect(chkAdvanced, &QCheckBox::toggled, this, [this](bool on) {
+    advancedCheckBox = new QCheckBox(advancedCaption, this);
+    advancedCheckBox->setObjectName(QStringLiteral("advancedCheckBox"));
+    layout->addWidget(advancedCheckBox);
+    connect(advancedCheckBox, &QCheckBox::toggled, this, [this](bool on) {
       if (advancedPart) advancedPart->setVisible(on && !m_collapsed);
       fitHeight();
     });
@@ -88,26 +88,26 @@ void FormDialog::finishLayout(const QString& advancedCaption, QWidget* extraButt
   // The note wraps at the width the parts below need, never wider.
   int width = normalPart->sizeHint().width();
   if (advancedPart) width = std::max(width, advancedPart->sizeHint().width());
-  lblNote->setMinimumWidth(std::max(260, width - buttons->sizeHint().width() - 12));
+  noteLabel->setMinimumWidth(std::max(260, width - buttons->sizeHint().width() - 12));
   if (advancedPart) advancedPart->setVisible(false);
 }
 
 void FormDialog::setCollapsed(bool collapsed) {
   m_collapsed = collapsed;
-  cmdResize->setArrowType(collapsed ? Qt::DownArrow : Qt::UpArrow);
+  resizeButton->setArrowType(collapsed ? Qt::DownArrow : Qt::UpArrow);
   normalPart->setVisible(!collapsed);
-  if (chkAdvanced) chkAdvanced->setVisible(!collapsed);
+  if (advancedCheckBox) advancedCheckBox->setVisible(!collapsed);
   if (advancedPart) advancedPart->setVisible(!collapsed && advanced());
   fitHeight();
 }
 
 void FormDialog::setAdvanced(bool on) {
-  if (chkAdvanced) chkAdvanced->setChecked(on);
+  if (advancedCheckBox) advancedCheckBox->setChecked(on);
   if (advancedPart) advancedPart->setVisible(on && !m_collapsed);
   fitHeight();
 }
 
-bool FormDialog::advanced() const { return chkAdvanced && chkAdvanced->isChecked(); }
+bool FormDialog::advanced() const { return advancedCheckBox && advancedCheckBox->isChecked(); }
 
 void FormDialog::fitHeight() {
   // The layout fixes the size to what the shown parts need; folded, that is
@@ -130,7 +130,7 @@ void FormDialog::open() {
   activateWindow();
 }
 
-void FormDialog::applying(const std::function<void()>& apply) { ReportingErrors(m_program, apply); }
+void FormDialog::applying(const std::function<void()>& apply) { reportingErrors(m_program, apply); }
 
 void FormDialog::mouseMoveEvent(QMouseEvent* event) {
   m_host.setStatusText(QString());

@@ -1,7 +1,7 @@
 #pragma once
 // The frame every form element dialog shares: a title band with the dialog's
 // title, note and buttons; below it the normal part; below that, for most
-// dialogs, the part shown with "Advanced". The fold arrow cmdResize shows the
+// dialogs, the part shown with "Advanced". The fold arrow resizeButton shows the
 // title band alone, or the dialog at its normal or full height again.
 // Buttons take the focus only from the keyboard, so clicking one never ends
 // the editing of a box first (no validation box stands between a click and
@@ -42,12 +42,12 @@ class FormDialog : public AssistantDialog {
   void setAdvanced(bool advanced);
   bool advanced() const;
 
-  QLabel* lblTitle;
-  QLabel* lblNote;
-  QPushButton* cmdOK;      // "&Apply tags"
-  QPushButton* cmdCancel;  // "&Close"
-  QToolButton* cmdResize;
-  QCheckBox* chkAdvanced = nullptr;
+  QLabel* titleLabel;
+  QLabel* noteLabel;
+  QPushButton* okButton;      // "&Apply tags"
+  QPushButton* cancelButton;  // "&Close"
+  QToolButton* resizeButton;
+  QCheckBox* advancedCheckBox = nullptr;
   QWidget* normalPart;
   QWidget* advancedPart = nullptr;
 

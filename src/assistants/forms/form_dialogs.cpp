@@ -88,7 +88,7 @@ class FocusLeft : public QObject {
 void insertElement(AssistantHost& host, const ElementText& e) {
   {
     PaintingOff painting(host);
-    host.InsertTaggedText(e.text);
+    host.insertTaggedText(e.text);
     if (e.caretBack > 0) host.moveCaretBack(e.caretBack);
   }
   host.focusEditControl();
@@ -100,82 +100,82 @@ void insertText(AssistantHost& host, const QString& text) { insertElement(host, 
 
 // ---------------------------------------------------------------- the form
 
-frmFormInput::frmFormInput(Program& program, AssistantHost& host)
+FormInputDialog::FormInputDialog(Program& program, AssistantHost& host)
     : FormDialog(program, host, QStringLiteral("frmFormInput"), QStringLiteral("Form"),
                  QStringLiteral("Insert FORM tags"),
                  QStringLiteral("HTML form tags will bracket any selected text,  or be inserted at the cursor.")) {
-  txtMethod = newBox(normalPart);
-  txtAction = newBox(normalPart);
-  txtAction->setMinimumWidth(240);
-  cmdCreateFormTemplate = new QPushButton(QStringLiteral("Create a form template"), normalPart);
-  cmdCreateFormTemplate->setFocusPolicy(Qt::TabFocus);
+  methodEdit = newBox(normalPart);
+  actionEdit = newBox(normalPart);
+  actionEdit->setMinimumWidth(240);
+  createFormTemplateButton = new QPushButton(QStringLiteral("Create a form template"), normalPart);
+  createFormTemplateButton->setFocusPolicy(Qt::TabFocus);
   auto* grid = new QFormLayout(normalPart);
   grid->setContentsMargins(0, 4, 0, 0);
-  grid->addRow(QStringLiteral("Form method: "), txtMethod);
-  grid->addRow(QStringLiteral("Form action: "), txtAction);
+  grid->addRow(QStringLiteral("Form method: "), methodEdit);
+  grid->addRow(QStringLiteral("Form action: "), actionEdit);
   auto* row = new QHBoxLayout;
   row->addStretch(1);
-  row->addWidget(cmdCreateFormTemplate);
+  row->addWidget(createFormTemplateButton);
   grid->addRow(row);
   finishLayout(QString());
 
-  connect(cmdOK, &QPushButton::clicked, this, &frmFormInput::applyTags);
-  connect(cmdCreateFormTemplate, &QPushButton::clicked, this, &frmFormInput::createFormTemplate);
-  SetDisplayFromVariables();
+  connect(okButton, &QPushButton::clicked, this, &FormInputDialog::applyTags);
+  connect(createFormTemplateButton, &QPushButton::clicked, this, &FormInputDialog::createFormTemplate);
+  setDisplayFromVariables();
 }
 
-void frmFormInput::RememberSettings() {
-  records().form.method = txtMethod->text();
-  records().form.action = txtAction->text();
+void FormInputDialog::rememberSettings() {
+  records().form.method = methodEdit->text();
+  records().form.action = actionEdit->text();
 }
 
-void frmFormInput::SetDisplayFromVariables() {
+void FormInputDialog::setDisplayFromVariables() {
   const FormRecord& f = records().form;
-  txtMethod->setText(f.method.isEmpty() ? DefaultFormMethod(m_program.tagStyle()) : f.method);
-  txtAction->setText(f.action);
+  methodEdit->setText(f.method.isEmpty() ? defaultFormMethod(m_program.tagStyle()) : f.method);
+  actionEdit->setText(f.action);
 }
 
-void frmFormInput::applyTags() {
+void FormInputDialog::applyTags() {
   applying([this] {
-    if (!EditWindowReady(m_host)) return;
-    RememberSettings();
+    if (!editWindowReady(m_host)) return;
+    rememberSettings();
     const FormWrap w =
-        FormTags(m_program.tagStyle(), records().form, !m_host.selectedText().isEmpty());
+        formTags(m_program.tagStyle(), records().form, !m_host.selectedText().isEmpty());
     {
       PaintingOff painting(m_host);
-      m_host.WrapSelection(w.start, w.end);
+      m_host.wrapSelection(w.start, w.end);
     }
     m_host.focusEditControl();
   });
 }
 
-void frmFormInput::createFormTemplate() {
+void FormInputDialog::createFormTemplate() {
   applying([this] {
-    if (!EditWindowReady(m_host)) return;
-    frmFormTemplate dialog(m_program, m_host.mainWindow());
+    if (!editWindowReady(m_host)) return;
+    FormTemplateDialog dialog(m_program, m_host.mainWindow());
     if (m_program.prompter().runModal(dialog) != QDialog::Accepted) return;
     if (m_host.hasActiveEditWindow())
-      insertText(m_host, FormTemplateText(m_program.tagStyle(), records().templateChoices));
+      insertText(m_host, formTemplateText(m_program.tagStyle(), records().templateChoices));
     close();
   });
 }
 
 // ---------------------------------------------------------------- text boxes
 
-frmTextInput::frmTextInput(Program& program, AssistantHost& host)
+TextInputDialog::TextInputDialog(Program& program, AssistantHost& host)
     : FormDialog(program, host, QStringLiteral("frmTextInput"), QStringLiteral("Text Box"),
                  QStringLiteral("Text Box Input"),
                  QStringLiteral("Text input tags will be inserted at the cursor.")) {
-  auto* styleFrame = optionFrame(QStringLiteral("Style"), optTextInputType,
+  auto* styleFrame = optionFrame(QStringLiteral("Style"), textInputTypeRadioButtons,
                                  {QStringLiteral("Single line"), QStringLiteral("Multiple line")},
                                  QStringLiteral("optTextInputType"), normalPart);
-  txtCaption = newBox(normalPart);
-  txtVariableName = newBox(normalPart);
+  captionEdit = newBox(normalPart);
+  variableNameEdit = newBox(normalPart);
   auto* normal = new QGridLayout(normalPart);
   normal->setContentsMargins(0, 4, 0, 0);
   normal->addWidget(styleFrame, 0, 0, 2, 1);
-  normal->addWidget(boxFrame(QStringLiteral("Displayed caption"), txtCaption, normalPart), 0, 1);
-  normal->addWidget(boxFrame(QStringLiteral("Variable name"), txtVariableName, normalPart), 1, 1);
+  normal->addWidget(boxFrame(QStringLiteral("Displayed caption"), captionEdit, normalPart), 0, 1);
+  normal->addWidget(boxFrame(QStringLiteral("Variable name"), variableNameEdit, normalPart), 1, 1);
   normal->setColumnStretch(1, 1);
 
   advancedPart = new QWidget(this);
@@ -183,45 +183,45 @@ frmTextInput::frmTextInput(Program& program, AssistantHost& host)
   auto* positions = new QGridLayout(positionFrame);
   const char* const positionCaptions[4] = {"Left", "Right", "Above", "Below"};
   for (int i = 0; i < 4; ++i) {
-    optCaptionPosition[size_t(i)] = new QRadioButton(QString::fromLatin1(positionCaptions[i]), positionFrame);
-    optCaptionPosition[size_t(i)]->setObjectName(QStringLiteral("optCaptionPosition%1").arg(i));
-    positions->addWidget(optCaptionPosition[size_t(i)], i / 2, i % 2);
+    captionPositionRadioButtons[size_t(i)] = new QRadioButton(QString::fromLatin1(positionCaptions[i]), positionFrame);
+    captionPositionRadioButtons[size_t(i)]->setObjectName(QStringLiteral("captionPositionRadioButtons%1").arg(i));
+    positions->addWidget(captionPositionRadioButtons[size_t(i)], i / 2, i % 2);
   }
-  chkVariableAsCaption = new QCheckBox(QStringLiteral("Use caption as variable name:"), positionFrame);
-  positions->addWidget(chkVariableAsCaption, 2, 0, 1, 2);
-  auto* endFrame = optionFrame(QStringLiteral("Add end-of-line"), optEndTag, EndCaptions,
+  variableAsCaptionCheckBox = new QCheckBox(QStringLiteral("Use caption as variable name:"), positionFrame);
+  positions->addWidget(variableAsCaptionCheckBox, 2, 0, 1, 2);
+  auto* endFrame = optionFrame(QStringLiteral("Add end-of-line"), endTagRadioButtons, EndCaptions,
                                QStringLiteral("optEndTag"), advancedPart);
 
   singleLineFrame = new QGroupBox(QStringLiteral("Style - Single line text box"), advancedPart);
-  txtMaxLength = newBox(singleLineFrame);
-  txtMaxLength->setFixedWidth(60);
-  chkPassword = new QCheckBox(QStringLiteral("Password field"), singleLineFrame);
-  chkHidden = new QCheckBox(QStringLiteral("Hidden field"), singleLineFrame);
+  maxLengthEdit = newBox(singleLineFrame);
+  maxLengthEdit->setFixedWidth(60);
+  passwordCheckBox = new QCheckBox(QStringLiteral("Password field"), singleLineFrame);
+  hiddenCheckBox = new QCheckBox(QStringLiteral("Hidden field"), singleLineFrame);
   auto* single = new QGridLayout(singleLineFrame);
   single->addWidget(new QLabel(QStringLiteral("Maximum length (characters):"), singleLineFrame), 0, 0);
-  single->addWidget(txtMaxLength, 0, 1);
+  single->addWidget(maxLengthEdit, 0, 1);
   single->addWidget(new QLabel(QStringLiteral("(0 = No limit)"), singleLineFrame), 0, 2);
-  single->addWidget(chkPassword, 1, 0);
-  single->addWidget(chkHidden, 1, 1, 1, 2);
+  single->addWidget(passwordCheckBox, 1, 0);
+  single->addWidget(hiddenCheckBox, 1, 1, 1, 2);
   single->setColumnStretch(2, 1);
 
   multiLineFrame = new QGroupBox(QStringLiteral("Style - Multiline text box"), advancedPart);
-  txtInputHeight = newBox(multiLineFrame);
-  txtInputHeight->setFixedWidth(60);
+  inputHeightEdit = newBox(multiLineFrame);
+  inputHeightEdit->setFixedWidth(60);
   auto* multi = new QGridLayout(multiLineFrame);
   multi->addWidget(new QLabel(QStringLiteral("Textbox height (lines):"), multiLineFrame), 0, 0);
-  multi->addWidget(txtInputHeight, 0, 1);
+  multi->addWidget(inputHeightEdit, 0, 1);
   multi->setColumnStretch(2, 1);
   multi->setRowStretch(1, 1);
 
-  txtDefault = newBox(advancedPart);
-  txtInputWidth = newBox(advancedPart);
-  txtInputWidth->setFixedWidth(60);
+  defaultEdit = newBox(advancedPart);
+  inputWidthEdit = newBox(advancedPart);
+  inputWidthEdit->setFixedWidth(60);
   auto* sizes = new QGridLayout;
   sizes->addWidget(new QLabel(QStringLiteral("Default text (if any):"), advancedPart), 0, 0);
-  sizes->addWidget(txtDefault, 0, 1, 1, 2);
+  sizes->addWidget(defaultEdit, 0, 1, 1, 2);
   sizes->addWidget(new QLabel(QStringLiteral("Textbox width (characters):"), advancedPart), 1, 0);
-  sizes->addWidget(txtInputWidth, 1, 1);
+  sizes->addWidget(inputWidthEdit, 1, 1);
   sizes->setColumnStretch(2, 1);
 
   auto* advanced = new QGridLayout(advancedPart);
@@ -233,42 +233,42 @@ frmTextInput::frmTextInput(Program& program, AssistantHost& host)
   advanced->addLayout(sizes, 3, 0, 1, 2);
   finishLayout(QStringLiteral("Advanced"));
 
-  connect(cmdOK, &QPushButton::clicked, this, &frmTextInput::applyTags);
+  connect(okButton, &QPushButton::clicked, this, &TextInputDialog::applyTags);
   for (int i = 0; i < 2; ++i)
-    connect(optTextInputType[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+    connect(textInputTypeRadioButtons[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) showStyle(i);
     });
-  connect(chkHidden, &QCheckBox::toggled, this, [this](bool on) {
+  connect(hiddenCheckBox, &QCheckBox::toggled, this, [this](bool on) {
     if (!on) return;
-    chkPassword->setChecked(false);
-    optTextInputType[0]->setChecked(true);
+    passwordCheckBox->setChecked(false);
+    textInputTypeRadioButtons[0]->setChecked(true);
   });
-  connect(chkPassword, &QCheckBox::toggled, this, [this](bool on) {
+  connect(passwordCheckBox, &QCheckBox::toggled, this, [this](bool on) {
     if (!on) return;
-    chkHidden->setChecked(false);
-    optTextInputType[0]->setChecked(true);
+    hiddenCheckBox->setChecked(false);
+    textInputTypeRadioButtons[0]->setChecked(true);
   });
-  connect(chkVariableAsCaption, &QCheckBox::toggled, this, [this](bool on) {
-    if (on && !txtCaption->text().trimmed().isEmpty()) txtVariableName->setText(txtCaption->text());
+  connect(variableAsCaptionCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+    if (on && !captionEdit->text().trimmed().isEmpty()) variableNameEdit->setText(captionEdit->text());
   });
-  new FocusLeft(txtCaption, [this] {
-    if (chkVariableAsCaption->isChecked() && !unloaded()) txtVariableName->setText(txtCaption->text());
+  new FocusLeft(captionEdit, [this] {
+    if (variableAsCaptionCheckBox->isChecked() && !unloaded()) variableNameEdit->setText(captionEdit->text());
   });
-  new FocusLeft(txtInputWidth, [this] { checkWidth(); });
-  new FocusLeft(txtInputHeight, [this] { checkHeight(); });
-  SetDisplayFromVariables();
+  new FocusLeft(inputWidthEdit, [this] { checkWidth(); });
+  new FocusLeft(inputHeightEdit, [this] { checkHeight(); });
+  setDisplayFromVariables();
 }
 
-void frmTextInput::showStyle(int style) {
+void TextInputDialog::showStyle(int style) {
   singleLineFrame->setVisible(style == 0);
   multiLineFrame->setVisible(style == 1);
   fitHeight();
 }
 
-bool frmTextInput::checkAtLeastOne(QLineEdit* box, const QString& message) {
+bool TextInputDialog::checkAtLeastOne(QLineEdit* box, const QString& message) {
   // No box while one is up, while closing, or for a box nobody sees.
   if (m_checking || unloaded() || !isVisible() || !box->isVisibleTo(this)) return true;
-  if (ReadNumber(box->text()) >= 1) return true;
+  if (readNumber(box->text()) >= 1) return true;
   m_checking = true;
   m_program.prompter().message(message, boxTitle(), MsgIcon::Critical, MsgButtons::OK);
   m_checking = false;
@@ -279,64 +279,64 @@ bool frmTextInput::checkAtLeastOne(QLineEdit* box, const QString& message) {
   return false;
 }
 
-bool frmTextInput::checkWidth() {
-  return checkAtLeastOne(txtInputWidth, QStringLiteral("Text width cannot be less than 1"));
+bool TextInputDialog::checkWidth() {
+  return checkAtLeastOne(inputWidthEdit, QStringLiteral("Text width cannot be less than 1"));
 }
 
-bool frmTextInput::checkHeight() {
-  if (!optTextInputType[1]->isChecked()) return true;
-  return checkAtLeastOne(txtInputHeight, QStringLiteral("Text height cannot be less than 1"));
+bool TextInputDialog::checkHeight() {
+  if (!textInputTypeRadioButtons[1]->isChecked()) return true;
+  return checkAtLeastOne(inputHeightEdit, QStringLiteral("Text height cannot be less than 1"));
 }
 
-void frmTextInput::RememberSettings() {
+void TextInputDialog::rememberSettings() {
   TextInputRecord& r = records().text;
-  r.style = checkedIndex(optTextInputType);
-  r.name = txtVariableName->text();
-  r.caption = txtCaption->text();
-  r.captionPosition = checkedIndex(optCaptionPosition);
-  r.captionAsName = chkVariableAsCaption->isChecked();
-  const int width = ReadNumber(txtInputWidth->text());
+  r.style = checkedIndex(textInputTypeRadioButtons);
+  r.name = variableNameEdit->text();
+  r.caption = captionEdit->text();
+  r.captionPosition = checkedIndex(captionPositionRadioButtons);
+  r.captionAsName = variableAsCaptionCheckBox->isChecked();
+  const int width = readNumber(inputWidthEdit->text());
   r.width = width >= 1 ? width : 20;
-  const int height = ReadNumber(txtInputHeight->text());
+  const int height = readNumber(inputHeightEdit->text());
   r.height = height >= 1 ? height : 3;
-  r.maxLength = std::max<int>(0, ReadNumber(txtMaxLength->text()));
-  r.defaultText = txtDefault->text();
-  r.hidden = chkHidden->isChecked();
-  r.password = chkPassword->isChecked();
-  r.endOfLine = checkedIndex(optEndTag);
+  r.maxLength = std::max<int>(0, readNumber(maxLengthEdit->text()));
+  r.defaultText = defaultEdit->text();
+  r.hidden = hiddenCheckBox->isChecked();
+  r.password = passwordCheckBox->isChecked();
+  r.endOfLine = checkedIndex(endTagRadioButtons);
   r.advanced = advanced();
 }
 
-void frmTextInput::SetDisplayFromVariables() {
+void TextInputDialog::setDisplayFromVariables() {
   const TextInputRecord& r = records().text;
-  txtCaption->setText(r.caption);
-  txtVariableName->setText(r.name);
-  check(optCaptionPosition, r.captionPosition);
-  txtInputWidth->setText(QString::number(r.width));
-  txtInputHeight->setText(QString::number(r.height));
-  txtMaxLength->setText(QString::number(r.maxLength));
-  txtDefault->setText(r.defaultText);
-  chkHidden->setChecked(r.hidden);
-  chkPassword->setChecked(r.password && !r.hidden);
-  check(optEndTag, r.endOfLine);
-  check(optTextInputType, r.style);
+  captionEdit->setText(r.caption);
+  variableNameEdit->setText(r.name);
+  check(captionPositionRadioButtons, r.captionPosition);
+  inputWidthEdit->setText(QString::number(r.width));
+  inputHeightEdit->setText(QString::number(r.height));
+  maxLengthEdit->setText(QString::number(r.maxLength));
+  defaultEdit->setText(r.defaultText);
+  hiddenCheckBox->setChecked(r.hidden);
+  passwordCheckBox->setChecked(r.password && !r.hidden);
+  check(endTagRadioButtons, r.endOfLine);
+  check(textInputTypeRadioButtons, r.style);
   showStyle(r.style == 1 ? 1 : 0);
-  chkVariableAsCaption->setChecked(r.captionAsName);
+  variableAsCaptionCheckBox->setChecked(r.captionAsName);
   setAdvanced(r.advanced);
 }
 
-void frmTextInput::applyTags() {
+void TextInputDialog::applyTags() {
   applying([this] {
-    if (!EditWindowReady(m_host)) return;
+    if (!editWindowReady(m_host)) return;
     if (!checkWidth() || !checkHeight()) return;
-    RememberSettings();
-    insertElement(m_host, TextInputTags(m_program.tagStyle(), records().text));
+    rememberSettings();
+    insertElement(m_host, textInputTags(m_program.tagStyle(), records().text));
   });
 }
 
 // ---------------------------------------------------------------- check boxes, radio buttons
 
-frmChoiceTags::frmChoiceTags(Program& program, AssistantHost& host, ChoiceKind kind)
+ChoiceInputDialog::ChoiceInputDialog(Program& program, AssistantHost& host, ChoiceKind kind)
     : FormDialog(program, host,
                  kind == ChoiceKind::CheckBox ? QStringLiteral("frmCheckBoxTags")
                                               : QStringLiteral("frmRadioButtonTags"),
@@ -348,29 +348,29 @@ frmChoiceTags::frmChoiceTags(Program& program, AssistantHost& host, ChoiceKind k
                      ? QStringLiteral("Check box tags will be inserted at the cursor.")
                      : QStringLiteral("Radio button tags will be inserted at the cursor.")),
       m_kind(kind) {
-  txtCaption = newBox(normalPart);
-  txtName = newBox(normalPart);
+  captionEdit = newBox(normalPart);
+  nameEdit = newBox(normalPart);
   auto* normal = new QHBoxLayout(normalPart);
   normal->setContentsMargins(0, 4, 0, 0);
-  normal->addWidget(boxFrame(QStringLiteral("Displayed Caption"), txtCaption, normalPart));
-  normal->addWidget(boxFrame(QStringLiteral("Variable Name"), txtName, normalPart));
+  normal->addWidget(boxFrame(QStringLiteral("Displayed Caption"), captionEdit, normalPart));
+  normal->addWidget(boxFrame(QStringLiteral("Variable Name"), nameEdit, normalPart));
 
   advancedPart = new QWidget(this);
-  auto* positionFrame = optionFrame(QStringLiteral("Caption Position"), optCaptionPosition,
+  auto* positionFrame = optionFrame(QStringLiteral("Caption Position"), captionPositionRadioButtons,
                                     {QStringLiteral("Right"), QStringLiteral("Left")},
                                     QStringLiteral("optCaptionPosition"), advancedPart);
-  auto* endFrame = optionFrame(QStringLiteral("Add end-of-line"), optEndTag, EndCaptions,
+  auto* endFrame = optionFrame(QStringLiteral("Add end-of-line"), endTagRadioButtons, EndCaptions,
                                QStringLiteral("optEndTag"), advancedPart);
   auto* valueFrame = new QGroupBox(kind == ChoiceKind::CheckBox ? QStringLiteral("Value when selected")
                                                                 : QStringLiteral("Value"),
                                    advancedPart);
-  txtValue = newBox(valueFrame);
-  chkCaptionAsValue = new QCheckBox(QStringLiteral("Use 'Caption' as value"), valueFrame);
-  chkDefault = new QCheckBox(QStringLiteral("Mark as preselected ('checked')"), valueFrame);
+  valueEdit = newBox(valueFrame);
+  captionAsValueCheckBox = new QCheckBox(QStringLiteral("Use 'Caption' as value"), valueFrame);
+  defaultCheckBox = new QCheckBox(QStringLiteral("Mark as preselected ('checked')"), valueFrame);
   auto* valueColumn = new QVBoxLayout(valueFrame);
-  valueColumn->addWidget(txtValue);
-  valueColumn->addWidget(chkCaptionAsValue);
-  valueColumn->addWidget(chkDefault);
+  valueColumn->addWidget(valueEdit);
+  valueColumn->addWidget(captionAsValueCheckBox);
+  valueColumn->addWidget(defaultCheckBox);
   valueColumn->addStretch(1);
   auto* advanced = new QHBoxLayout(advancedPart);
   advanced->setContentsMargins(0, 0, 0, 0);
@@ -379,148 +379,148 @@ frmChoiceTags::frmChoiceTags(Program& program, AssistantHost& host, ChoiceKind k
   advanced->addWidget(valueFrame, 1);
   finishLayout(QStringLiteral("Advanced"));
 
-  connect(cmdOK, &QPushButton::clicked, this, &frmChoiceTags::applyTags);
-  connect(chkCaptionAsValue, &QCheckBox::toggled, this, [this](bool on) {
-    if (on && !txtCaption->text().trimmed().isEmpty()) txtValue->setText(txtCaption->text());
+  connect(okButton, &QPushButton::clicked, this, &ChoiceInputDialog::applyTags);
+  connect(captionAsValueCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+    if (on && !captionEdit->text().trimmed().isEmpty()) valueEdit->setText(captionEdit->text());
   });
-  new FocusLeft(txtCaption, [this] {
-    if (chkCaptionAsValue->isChecked() && !unloaded()) txtValue->setText(txtCaption->text());
+  new FocusLeft(captionEdit, [this] {
+    if (captionAsValueCheckBox->isChecked() && !unloaded()) valueEdit->setText(captionEdit->text());
   });
-  SetDisplayFromVariables();
+  setDisplayFromVariables();
 }
 
-ChoiceRecord& frmChoiceTags::record() const {
+ChoiceRecord& ChoiceInputDialog::record() const {
   return m_kind == ChoiceKind::CheckBox ? records().checkBox : records().radio;
 }
 
-void frmChoiceTags::RememberSettings() {
+void ChoiceInputDialog::rememberSettings() {
   ChoiceRecord& r = record();
-  r.caption = txtCaption->text();
-  r.name = txtName->text();
-  r.value = txtValue->text();
-  r.captionPosition = checkedIndex(optCaptionPosition);
-  r.captionAsValue = chkCaptionAsValue->isChecked();
-  r.preselected = chkDefault->isChecked();
-  r.endOfLine = checkedIndex(optEndTag);
+  r.caption = captionEdit->text();
+  r.name = nameEdit->text();
+  r.value = valueEdit->text();
+  r.captionPosition = checkedIndex(captionPositionRadioButtons);
+  r.captionAsValue = captionAsValueCheckBox->isChecked();
+  r.preselected = defaultCheckBox->isChecked();
+  r.endOfLine = checkedIndex(endTagRadioButtons);
   r.advanced = advanced();
 }
 
-void frmChoiceTags::SetDisplayFromVariables() {
+void ChoiceInputDialog::setDisplayFromVariables() {
   const ChoiceRecord r = record();
-  txtCaption->setText(r.caption);
-  txtName->setText(r.name);
-  txtValue->setText(r.value);
-  check(optCaptionPosition, r.captionPosition);
-  chkCaptionAsValue->setChecked(r.captionAsValue);
-  chkDefault->setChecked(r.preselected);
-  check(optEndTag, r.endOfLine);
+  captionEdit->setText(r.caption);
+  nameEdit->setText(r.name);
+  valueEdit->setText(r.value);
+  check(captionPositionRadioButtons, r.captionPosition);
+  captionAsValueCheckBox->setChecked(r.captionAsValue);
+  defaultCheckBox->setChecked(r.preselected);
+  check(endTagRadioButtons, r.endOfLine);
   setAdvanced(r.advanced);
 }
 
-void frmChoiceTags::applyTags() {
+void ChoiceInputDialog::applyTags() {
   applying([this] {
-    if (!EditWindowReady(m_host)) return;
-    RememberSettings();
-    insertElement(m_host, ChoiceTags(m_program.tagStyle(), record(), m_kind));
+    if (!editWindowReady(m_host)) return;
+    rememberSettings();
+    insertElement(m_host, choiceTags(m_program.tagStyle(), record(), m_kind));
   });
 }
 
 // ---------------------------------------------------------------- selection lists
 
-frmSelectionListInput::frmSelectionListInput(Program& program, AssistantHost& host)
+SelectionListDialog::SelectionListDialog(Program& program, AssistantHost& host)
     : FormDialog(program, host, QStringLiteral("frmSelectionListInput"),
                  QStringLiteral("Selection List"), QStringLiteral("Selection List Input"),
                  QStringLiteral("Selection list tags will be inserted at the cursor.")) {
-  txtCaption = newBox(normalPart);
+  captionEdit = newBox(normalPart);
   auto* itemsFrame = new QGroupBox(QStringLiteral("List Items"), normalPart);
-  lstButtons = new QListWidget(itemsFrame);
-  lstButtons->setMinimumSize(220, 110);
-  cmdClear = new QPushButton(QStringLiteral("&Clear"), itemsFrame);
-  cmdDelete = new QPushButton(QStringLiteral("&Remove"), itemsFrame);
-  cmdModify = new QPushButton(QStringLiteral("&Modify"), itemsFrame);
-  cmdNew = new QPushButton(QStringLiteral("&Add item"), itemsFrame);
+  buttonsList = new QListWidget(itemsFrame);
+  buttonsList->setMinimumSize(220, 110);
+  clearButton = new QPushButton(QStringLiteral("&Clear"), itemsFrame);
+  deleteButton = new QPushButton(QStringLiteral("&Remove"), itemsFrame);
+  modifyButton = new QPushButton(QStringLiteral("&Modify"), itemsFrame);
+  newButton = new QPushButton(QStringLiteral("&Add item"), itemsFrame);
   auto* itemButtons = new QVBoxLayout;
-  for (QPushButton* b : {cmdNew, cmdModify, cmdDelete, cmdClear}) {
+  for (QPushButton* b : {newButton, modifyButton, deleteButton, clearButton}) {
     b->setFocusPolicy(Qt::TabFocus);
     itemButtons->addWidget(b);
   }
   itemButtons->addStretch(1);
   auto* itemsLayout = new QHBoxLayout(itemsFrame);
-  itemsLayout->addWidget(lstButtons, 1);
+  itemsLayout->addWidget(buttonsList, 1);
   itemsLayout->addLayout(itemButtons);
-  txtVariableName = newBox(normalPart);
+  variableNameEdit = newBox(normalPart);
   auto* normal = new QVBoxLayout(normalPart);
   normal->setContentsMargins(0, 4, 0, 0);
-  normal->addWidget(boxFrame(QStringLiteral("Instruction (displayed above list)"), txtCaption, normalPart));
+  normal->addWidget(boxFrame(QStringLiteral("Instruction (displayed above list)"), captionEdit, normalPart));
   normal->addWidget(itemsFrame);
-  normal->addWidget(boxFrame(QStringLiteral("Variable name"), txtVariableName, normalPart));
+  normal->addWidget(boxFrame(QStringLiteral("Variable name"), variableNameEdit, normalPart));
 
   advancedPart = new QWidget(this);
   auto* styleFrame = new QGroupBox(QStringLiteral("Style"), advancedPart);
-  txtNumberOfLines = newBox(styleFrame);
-  txtNumberOfLines->setFixedWidth(60);
-  chkMultiple = new QCheckBox(QStringLiteral("Allow multiple selections "), styleFrame);
+  numberOfLinesEdit = newBox(styleFrame);
+  numberOfLinesEdit->setFixedWidth(60);
+  multipleCheckBox = new QCheckBox(QStringLiteral("Allow multiple selections "), styleFrame);
   auto* style = new QGridLayout(styleFrame);
   style->addWidget(new QLabel(QStringLiteral("List height (lines):"), styleFrame), 0, 0);
-  style->addWidget(txtNumberOfLines, 0, 1);
-  style->addWidget(chkMultiple, 1, 0, 1, 3);
+  style->addWidget(numberOfLinesEdit, 0, 1);
+  style->addWidget(multipleCheckBox, 1, 0, 1, 3);
   style->setColumnStretch(2, 1);
   auto* advanced = new QVBoxLayout(advancedPart);
   advanced->setContentsMargins(0, 0, 0, 0);
   advanced->addWidget(styleFrame);
   finishLayout(QStringLiteral("Advanced"));
 
-  connect(cmdOK, &QPushButton::clicked, this, &frmSelectionListInput::applyTags);
-  connect(cmdNew, &QPushButton::clicked, this, &frmSelectionListInput::addItem);
-  connect(cmdModify, &QPushButton::clicked, this, &frmSelectionListInput::modifyItem);
-  connect(lstButtons, &QListWidget::itemDoubleClicked, this, [this] { modifyItem(); });
-  connect(cmdDelete, &QPushButton::clicked, this, &frmSelectionListInput::removeItem);
-  connect(cmdClear, &QPushButton::clicked, this, &frmSelectionListInput::clearItems);
+  connect(okButton, &QPushButton::clicked, this, &SelectionListDialog::applyTags);
+  connect(newButton, &QPushButton::clicked, this, &SelectionListDialog::addItem);
+  connect(modifyButton, &QPushButton::clicked, this, &SelectionListDialog::modifyItem);
+  connect(buttonsList, &QListWidget::itemDoubleClicked, this, [this] { modifyItem(); });
+  connect(deleteButton, &QPushButton::clicked, this, &SelectionListDialog::removeItem);
+  connect(clearButton, &QPushButton::clicked, this, &SelectionListDialog::clearItems);
   // "&Close" forgets the items; the window's close box keeps them.
-  disconnect(cmdCancel, nullptr, this, nullptr);
-  connect(cmdCancel, &QPushButton::clicked, this, [this] {
+  disconnect(cancelButton, nullptr, this, nullptr);
+  connect(cancelButton, &QPushButton::clicked, this, [this] {
     m_closeButton = true;
     close();
   });
-  new FocusLeft(txtNumberOfLines, [this] {
-    if (!unloaded() && ReadNumber(txtNumberOfLines->text()) < 1)
-      txtNumberOfLines->setText(QStringLiteral("1"));
+  new FocusLeft(numberOfLinesEdit, [this] {
+    if (!unloaded() && readNumber(numberOfLinesEdit->text()) < 1)
+      numberOfLinesEdit->setText(QStringLiteral("1"));
   });
-  SetDisplayFromVariables();
+  setDisplayFromVariables();
 }
 
-void frmSelectionListInput::showItems() {
-  const int row = lstButtons->currentRow();
-  lstButtons->clear();
-  for (const ListItem& item : m_items) lstButtons->addItem(ListItemCaption(item));
-  if (row >= 0 && row < lstButtons->count()) lstButtons->setCurrentRow(row);
+void SelectionListDialog::showItems() {
+  const int row = buttonsList->currentRow();
+  buttonsList->clear();
+  for (const ListItem& item : m_items) buttonsList->addItem(listItemCaption(item));
+  if (row >= 0 && row < buttonsList->count()) buttonsList->setCurrentRow(row);
 }
 
-void frmSelectionListInput::addItem() {
-  frmListItem dialog(m_program, false, ListItem{}, this);
+void SelectionListDialog::addItem() {
+  ListItemDialog dialog(m_program, false, ListItem{}, this);
   if (m_program.prompter().runModal(dialog) != QDialog::Accepted) return;
   m_items.append(dialog.item());
   showItems();
-  lstButtons->setCurrentRow(int(m_items.size()) - 1);
+  buttonsList->setCurrentRow(int(m_items.size()) - 1);
 }
 
-void frmSelectionListInput::modifyItem() {
-  const int row = lstButtons->currentRow();
-  if (row < 0 || row >= m_items.size() || !lstButtons->currentItem()->isSelected()) return;
-  frmListItem dialog(m_program, true, m_items[row], this);
+void SelectionListDialog::modifyItem() {
+  const int row = buttonsList->currentRow();
+  if (row < 0 || row >= m_items.size() || !buttonsList->currentItem()->isSelected()) return;
+  ListItemDialog dialog(m_program, true, m_items[row], this);
   if (m_program.prompter().runModal(dialog) != QDialog::Accepted) return;
   m_items[row] = dialog.item();
   showItems();
 }
 
-void frmSelectionListInput::removeItem() {
-  const int row = lstButtons->currentRow();
-  if (row < 0 || row >= m_items.size() || !lstButtons->currentItem()->isSelected()) return;
+void SelectionListDialog::removeItem() {
+  const int row = buttonsList->currentRow();
+  if (row < 0 || row >= m_items.size() || !buttonsList->currentItem()->isSelected()) return;
   m_items.removeAt(row);
   showItems();
 }
 
-void frmSelectionListInput::clearItems() {
+void SelectionListDialog::clearItems() {
   if (m_items.isEmpty()) return;
   if (m_program.prompter().message(QStringLiteral("Delete all items from list?"), boxTitle(),
                                    MsgIcon::Question, MsgButtons::OKCancel) != MsgResult::OK)
@@ -529,37 +529,37 @@ void frmSelectionListInput::clearItems() {
   showItems();
 }
 
-void frmSelectionListInput::RememberSettings() {
+void SelectionListDialog::rememberSettings() {
   SelectionListRecord& r = records().list;
-  r.instruction = txtCaption->text();
-  r.name = txtVariableName->text();
-  const int lines = ReadNumber(txtNumberOfLines->text());
+  r.instruction = captionEdit->text();
+  r.name = variableNameEdit->text();
+  const int lines = readNumber(numberOfLinesEdit->text());
   r.height = lines >= 1 ? lines : 1;
-  r.multiple = chkMultiple->isChecked();
+  r.multiple = multipleCheckBox->isChecked();
   r.items = m_items;
   r.advanced = advanced();
 }
 
-void frmSelectionListInput::SetDisplayFromVariables() {
+void SelectionListDialog::setDisplayFromVariables() {
   const SelectionListRecord& r = records().list;
-  txtCaption->setText(r.instruction);
-  txtVariableName->setText(r.name);
-  txtNumberOfLines->setText(QString::number(std::max(1, r.height)));
-  chkMultiple->setChecked(r.multiple);
+  captionEdit->setText(r.instruction);
+  variableNameEdit->setText(r.name);
+  numberOfLinesEdit->setText(QString::number(std::max(1, r.height)));
+  multipleCheckBox->setChecked(r.multiple);
   m_items = r.items;
   showItems();
   setAdvanced(r.advanced);
 }
 
-void frmSelectionListInput::applyTags() {
+void SelectionListDialog::applyTags() {
   applying([this] {
-    if (!EditWindowReady(m_host)) return;
-    RememberSettings();
-    insertText(m_host, SelectionListTags(m_program.tagStyle(), records().list));
+    if (!editWindowReady(m_host)) return;
+    rememberSettings();
+    insertText(m_host, selectionListTags(m_program.tagStyle(), records().list));
   });
 }
 
-void frmSelectionListInput::closeEvent(QCloseEvent* event) {
+void SelectionListDialog::closeEvent(QCloseEvent* event) {
   const bool first = !unloaded();
   FormDialog::closeEvent(event);
   if (first && m_closeButton) records().list.items.clear();
@@ -567,7 +567,7 @@ void frmSelectionListInput::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- submit and reset buttons
 
-frmButtonTags::frmButtonTags(Program& program, AssistantHost& host, ButtonKind kind)
+ButtonInputDialog::ButtonInputDialog(Program& program, AssistantHost& host, ButtonKind kind)
     : FormDialog(program, host,
                  kind == ButtonKind::Submit ? QStringLiteral("frmAddSubmitButton")
                                             : QStringLiteral("frmAddCommandButton"),
@@ -582,19 +582,19 @@ frmButtonTags::frmButtonTags(Program& program, AssistantHost& host, ButtonKind k
   m_samplePanel = new QFrame(normalPart);
   static_cast<QFrame*>(m_samplePanel)->setFrameShape(QFrame::StyledPanel);
   m_samplePanel->setFixedSize(300, 44);
-  cmdSampleButton = new QPushButton(m_samplePanel);
-  cmdSampleButton->setObjectName(QStringLiteral("cmdSampleButton"));
-  cmdSampleButton->setFocusPolicy(Qt::NoFocus);
-  cmdSampleButton->setAutoDefault(false);
-  txtCaption = newBox(normalPart);
+  sampleButton = new QPushButton(m_samplePanel);
+  sampleButton->setObjectName(QStringLiteral("sampleButton"));
+  sampleButton->setFocusPolicy(Qt::NoFocus);
+  sampleButton->setAutoDefault(false);
+  captionEdit = newBox(normalPart);
   auto* normal = new QGridLayout(normalPart);
   normal->setContentsMargins(0, 4, 0, 0);
   normal->addWidget(m_samplePanel, 0, 0, 1, 2, Qt::AlignHCenter);
   normal->addWidget(new QLabel(QStringLiteral("Button caption:"), normalPart), 1, 0);
-  normal->addWidget(txtCaption, 1, 1);
+  normal->addWidget(captionEdit, 1, 1);
 
   advancedPart = new QWidget(this);
-  auto* endFrame = optionFrame(QStringLiteral("Add end-of-line"), optEOL,
+  auto* endFrame = optionFrame(QStringLiteral("Add end-of-line"), eolRadioButtons,
                                {QStringLiteral("None"), QStringLiteral("Line break (<BR>)"),
                                 QStringLiteral("Paragraph break (<P>)")},
                                QStringLiteral("optEOL"), advancedPart);
@@ -603,61 +603,61 @@ frmButtonTags::frmButtonTags(Program& program, AssistantHost& host, ButtonKind k
   advanced->addWidget(endFrame);
   finishLayout(QStringLiteral("&Advanced"));
 
-  connect(cmdOK, &QPushButton::clicked, this, &frmButtonTags::applyTags);
-  connect(txtCaption, &QLineEdit::textChanged, this, [this](const QString& text) {
-    cmdSampleButton->setText(text);
+  connect(okButton, &QPushButton::clicked, this, &ButtonInputDialog::applyTags);
+  connect(captionEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    sampleButton->setText(text);
     fitSampleButton();
   });
-  connect(cmdSampleButton, &QPushButton::clicked, this, [this] {
+  connect(sampleButton, &QPushButton::clicked, this, [this] {
     m_program.prompter().message(QStringLiteral("This button is for display only.") + QLatin1Char('\n') +
                                      QStringLiteral("Please use the 'Apply tags' button to insert tags."),
                                  boxTitle(), MsgIcon::Information, MsgButtons::OK);
   });
-  SetDisplayFromVariables();
+  setDisplayFromVariables();
 }
 
-ButtonRecord& frmButtonTags::record() const {
+ButtonRecord& ButtonInputDialog::record() const {
   return m_kind == ButtonKind::Submit ? records().submit : records().reset;
 }
 
-void frmButtonTags::fitSampleButton() {
-  const QFontMetrics fm(cmdSampleButton->font());
+void ButtonInputDialog::fitSampleButton() {
+  const QFontMetrics fm(sampleButton->font());
   const int spaces = fm.horizontalAdvance(QStringLiteral("    "));
-  if (m_sampleWidth == 0) m_sampleWidth = std::max(90, cmdSampleButton->sizeHint().width());
-  const int wanted = fm.horizontalAdvance(cmdSampleButton->text()) + spaces;
+  if (m_sampleWidth == 0) m_sampleWidth = std::max(90, sampleButton->sizeHint().width());
+  const int wanted = fm.horizontalAdvance(sampleButton->text()) + spaces;
   const int width =
       std::min(std::max(m_sampleWidth, wanted), m_samplePanel->width() - spaces);
-  cmdSampleButton->setFixedSize(width, std::min(30, m_samplePanel->height() - 8));
-  cmdSampleButton->move((m_samplePanel->width() - width) / 2,
-                        (m_samplePanel->height() - cmdSampleButton->height()) / 2);
+  sampleButton->setFixedSize(width, std::min(30, m_samplePanel->height() - 8));
+  sampleButton->move((m_samplePanel->width() - width) / 2,
+                        (m_samplePanel->height() - sampleButton->height()) / 2);
 }
 
-void frmButtonTags::showEvent(QShowEvent* event) {
+void ButtonInputDialog::showEvent(QShowEvent* event) {
   fitSampleButton();
   FormDialog::showEvent(event);
 }
 
-void frmButtonTags::RememberSettings() {
+void ButtonInputDialog::rememberSettings() {
   ButtonRecord& r = record();
-  r.caption = txtCaption->text();
-  r.endOfLine = checkedIndex(optEOL);
+  r.caption = captionEdit->text();
+  r.endOfLine = checkedIndex(eolRadioButtons);
   r.advanced = advanced();
 }
 
-void frmButtonTags::SetDisplayFromVariables() {
+void ButtonInputDialog::setDisplayFromVariables() {
   const ButtonRecord r = record();
-  txtCaption->setText(r.caption);
-  cmdSampleButton->setText(r.caption);
-  check(optEOL, r.endOfLine);
+  captionEdit->setText(r.caption);
+  sampleButton->setText(r.caption);
+  check(eolRadioButtons, r.endOfLine);
   setAdvanced(r.advanced);
   fitSampleButton();
 }
 
-void frmButtonTags::applyTags() {
+void ButtonInputDialog::applyTags() {
   applying([this] {
-    if (!EditWindowReady(m_host)) return;
-    RememberSettings();
-    insertText(m_host, ButtonTags(m_program.tagStyle(), record(), m_kind));
+    if (!editWindowReady(m_host)) return;
+    rememberSettings();
+    insertText(m_host, buttonTags(m_program.tagStyle(), record(), m_kind));
   });
 }
 

@@ -16,49 +16,49 @@ class QRadioButton;
 
 namespace vt {
 
-class frmFormInput : public FormDialog {
+class FormInputDialog : public FormDialog {
   Q_OBJECT
  public:
-  frmFormInput(Program& program, AssistantHost& host);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  FormInputDialog(Program& program, AssistantHost& host);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   // "&Apply tags": wraps the selection in the form tags.
   void applyTags();
   // "Create a form template": the template dialog, then this dialog closes
   // unless the template was cancelled.
   void createFormTemplate();
 
-  QLineEdit* txtMethod;
-  QLineEdit* txtAction;
-  QPushButton* cmdCreateFormTemplate;
+  QLineEdit* methodEdit;
+  QLineEdit* actionEdit;
+  QPushButton* createFormTemplateButton;
 };
 
-class frmTextInput : public FormDialog {
+class TextInputDialog : public FormDialog {
   Q_OBJECT
  public:
-  frmTextInput(Program& program, AssistantHost& host);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  TextInputDialog(Program& program, AssistantHost& host);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   void applyTags();
   // The check made when the width or height box is left: false (after the
   // box) when its value is below 1; the focus goes back to the box.
   bool checkWidth();
   bool checkHeight();
 
-  std::array<QRadioButton*, 2> optTextInputType{};
-  QLineEdit* txtCaption;
-  QLineEdit* txtVariableName;
-  std::array<QRadioButton*, 4> optCaptionPosition{};
-  QCheckBox* chkVariableAsCaption;
-  std::array<QRadioButton*, 3> optEndTag{};
+  std::array<QRadioButton*, 2> textInputTypeRadioButtons{};
+  QLineEdit* captionEdit;
+  QLineEdit* variableNameEdit;
+  std::array<QRadioButton*, 4> captionPositionRadioButtons{};
+  QCheckBox* variableAsCaptionCheckBox;
+  std::array<QRadioButton*, 3> endTagRadioButtons{};
   QGroupBox* singleLineFrame;
   QGroupBox* multiLineFrame;
-  QLineEdit* txtMaxLength;
-  QCheckBox* chkPassword;
-  QCheckBox* chkHidden;
-  QLineEdit* txtInputHeight;
-  QLineEdit* txtDefault;
-  QLineEdit* txtInputWidth;
+  QLineEdit* maxLengthEdit;
+  QCheckBox* passwordCheckBox;
+  QCheckBox* hiddenCheckBox;
+  QLineEdit* inputHeightEdit;
+  QLineEdit* defaultEdit;
+  QLineEdit* inputWidthEdit;
 
  private:
   bool checkAtLeastOne(QLineEdit* box, const QString& message);
@@ -67,34 +67,34 @@ class frmTextInput : public FormDialog {
 };
 
 // Check boxes and radio buttons.
-class frmChoiceTags : public FormDialog {
+class ChoiceInputDialog : public FormDialog {
   Q_OBJECT
  public:
-  frmChoiceTags(Program& program, AssistantHost& host, ChoiceKind kind);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  ChoiceInputDialog(Program& program, AssistantHost& host, ChoiceKind kind);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   void applyTags();
   ChoiceKind kind() const { return m_kind; }
 
-  QLineEdit* txtCaption;
-  QLineEdit* txtName;
-  std::array<QRadioButton*, 2> optCaptionPosition{};
-  std::array<QRadioButton*, 3> optEndTag{};
-  QLineEdit* txtValue;
-  QCheckBox* chkCaptionAsValue;
-  QCheckBox* chkDefault;
+  QLineEdit* captionEdit;
+  QLineEdit* nameEdit;
+  std::array<QRadioButton*, 2> captionPositionRadioButtons{};
+  std::array<QRadioButton*, 3> endTagRadioButtons{};
+  QLineEdit* valueEdit;
+  QCheckBox* captionAsValueCheckBox;
+  QCheckBox* defaultCheckBox;
 
  private:
   ChoiceRecord& record() const;
   ChoiceKind m_kind;
 };
 
-class frmSelectionListInput : public FormDialog {
+class SelectionListDialog : public FormDialog {
   Q_OBJECT
  public:
-  frmSelectionListInput(Program& program, AssistantHost& host);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  SelectionListDialog(Program& program, AssistantHost& host);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   void applyTags();
   // The list buttons.
   void addItem();
@@ -102,15 +102,15 @@ class frmSelectionListInput : public FormDialog {
   void removeItem();
   void clearItems();
 
-  QLineEdit* txtCaption;
-  QListWidget* lstButtons;
-  QPushButton* cmdClear;
-  QPushButton* cmdDelete;
-  QPushButton* cmdModify;
-  QPushButton* cmdNew;
-  QLineEdit* txtVariableName;
-  QLineEdit* txtNumberOfLines;
-  QCheckBox* chkMultiple;
+  QLineEdit* captionEdit;
+  QListWidget* buttonsList;
+  QPushButton* clearButton;
+  QPushButton* deleteButton;
+  QPushButton* modifyButton;
+  QPushButton* newButton;
+  QLineEdit* variableNameEdit;
+  QLineEdit* numberOfLinesEdit;
+  QCheckBox* multipleCheckBox;
 
   const QVector<ListItem>& items() const { return m_items; }
 
@@ -124,18 +124,18 @@ class frmSelectionListInput : public FormDialog {
 };
 
 // Submit and reset buttons.
-class frmButtonTags : public FormDialog {
+class ButtonInputDialog : public FormDialog {
   Q_OBJECT
  public:
-  frmButtonTags(Program& program, AssistantHost& host, ButtonKind kind);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  ButtonInputDialog(Program& program, AssistantHost& host, ButtonKind kind);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   void applyTags();
   ButtonKind kind() const { return m_kind; }
 
-  QPushButton* cmdSampleButton;
-  QLineEdit* txtCaption;
-  std::array<QRadioButton*, 3> optEOL{};
+  QPushButton* sampleButton;
+  QLineEdit* captionEdit;
+  std::array<QRadioButton*, 3> eolRadioButtons{};
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -20,7 +20,7 @@ namespace {
 void fixedDialog(QDialog* dialog, const QString& name, const QString& caption) {
   dialog->setObjectName(name);
   dialog->setWindowTitle(caption);
-  dialog->setWindowIcon(FormToolsIcon());
+  dialog->setWindowIcon(formToolsIcon());
   dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint);
   dialog->setModal(true);
@@ -37,43 +37,43 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel) {
 
 }  // namespace
 
-frmListItem::frmListItem(Program& program, bool modify, const ListItem& item, QWidget* owner)
+ListItemDialog::ListItemDialog(Program& program, bool modify, const ListItem& item, QWidget* owner)
     : QDialog(owner), m_program(program) {
   fixedDialog(this, modify ? QStringLiteral("frmModifyListItem") : QStringLiteral("frmAddListItem"),
               modify ? QStringLiteral("Modify List Item") : QStringLiteral("Add New List Item"));
   auto* label = new QLabel(QStringLiteral("List Item:"), this);
-  txtListItem = new QLineEdit(item.text, this);
-  txtListItem->setMinimumWidth(260);
-  SelectAllOnFocus(txtListItem);
-  label->setBuddy(txtListItem);
-  chkDefault = new QCheckBox(QStringLiteral("Selected"), this);
-  chkDefault->setChecked(item.selected);
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  listItemEdit = new QLineEdit(item.text, this);
+  listItemEdit->setMinimumWidth(260);
+  selectAllOnFocus(listItemEdit);
+  label->setBuddy(listItemEdit);
+  defaultCheckBox = new QCheckBox(QStringLiteral("Selected"), this);
+  defaultCheckBox->setChecked(item.selected);
+  okButton = new QPushButton(QStringLiteral("&OK"), this);
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
-  layout->addWidget(txtListItem);
-  layout->addWidget(chkDefault);
-  layout->addLayout(buttonRow(cmdOK, cmdCancel));
+  layout->addWidget(listItemEdit);
+  layout->addWidget(defaultCheckBox);
+  layout->addLayout(buttonRow(okButton, cancelButton));
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(cmdOK, &QPushButton::clicked, this, &frmListItem::ok);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(okButton, &QPushButton::clicked, this, &ListItemDialog::ok);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-ListItem frmListItem::item() const { return {txtListItem->text(), chkDefault->isChecked()}; }
+ListItem ListItemDialog::item() const { return {listItemEdit->text(), defaultCheckBox->isChecked()}; }
 
-void frmListItem::ok() {
-  if (txtListItem->text().trimmed().isEmpty()) {
+void ListItemDialog::ok() {
+  if (listItemEdit->text().trimmed().isEmpty()) {
     m_program.prompter().message(QStringLiteral("List Item field must not be blank."),
                                  QString::fromLatin1(FormBoxTitle), MsgIcon::Critical,
                                  MsgButtons::OK);
-    txtListItem->setFocus();
+    listItemEdit->setFocus();
     return;
   }
   accept();
 }
 
-frmFormTemplate::frmFormTemplate(Program& program, QWidget* owner)
+FormTemplateDialog::FormTemplateDialog(Program& program, QWidget* owner)
     : QDialog(owner), m_program(program) {
   fixedDialog(this, QStringLiteral("frmFormTemplate"), QString::fromLatin1(FormBoxTitle));
   auto* title = new QLabel(QStringLiteral("Create a Template for a Form"), this);
@@ -91,34 +91,34 @@ frmFormTemplate::frmFormTemplate(Program& program, QWidget* owner)
                                    "Check Boxes", "Selection list"};
   const FormTemplateChoices& kept = program.state<FormRecords>().templateChoices;
   for (int i = 0; i < 5; ++i) {
-    chkInputs[size_t(i)] = new QCheckBox(QString::fromLatin1(captions[i]), frame);
-    chkInputs[size_t(i)]->setObjectName(QStringLiteral("chkInputs%1").arg(i));
-    chkInputs[size_t(i)]->setChecked(kept.inputs[size_t(i)]);
-    column->addWidget(chkInputs[size_t(i)]);
+    inputsCheckBoxes[size_t(i)] = new QCheckBox(QString::fromLatin1(captions[i]), frame);
+    inputsCheckBoxes[size_t(i)]->setObjectName(QStringLiteral("inputsCheckBoxes%1").arg(i));
+    inputsCheckBoxes[size_t(i)]->setChecked(kept.inputs[size_t(i)]);
+    column->addWidget(inputsCheckBoxes[size_t(i)]);
   }
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  okButton = new QPushButton(QStringLiteral("&OK"), this);
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
   layout->addWidget(note);
   layout->addWidget(frame);
-  layout->addLayout(buttonRow(cmdOK, cmdCancel));
+  layout->addLayout(buttonRow(okButton, cancelButton));
   layout->setSizeConstraint(QLayout::SetFixedSize);
   note->setFixedWidth(std::max(300, title->sizeHint().width()));
-  connect(cmdOK, &QPushButton::clicked, this, &frmFormTemplate::ok);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(okButton, &QPushButton::clicked, this, &FormTemplateDialog::ok);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmFormTemplate::ok() {
+void FormTemplateDialog::ok() {
   FormTemplateChoices& kept = m_program.state<FormRecords>().templateChoices;
-  for (int i = 0; i < 5; ++i) kept.inputs[size_t(i)] = chkInputs[size_t(i)]->isChecked();
+  for (int i = 0; i < 5; ++i) kept.inputs[size_t(i)] = inputsCheckBoxes[size_t(i)]->isChecked();
   accept();
 }
 
-void frmFormTemplate::showEvent(QShowEvent* event) {
+void FormTemplateDialog::showEvent(QShowEvent* event) {
   if (!m_placed) {
     m_placed = true;
-    CenterOnScreen(this);
+    centerOnScreen(this);
   }
   QDialog::showEvent(event);
 }

@@ -16,34 +16,34 @@ namespace vt {
 class Program;
 
 // frmAddListItem ("Add New List Item") or frmModifyListItem ("Modify List Item").
-class frmListItem : public QDialog {
+class ListItemDialog : public QDialog {
   Q_OBJECT
  public:
-  frmListItem(Program& program, bool modify, const ListItem& item, QWidget* owner);
+  ListItemDialog(Program& program, bool modify, const ListItem& item, QWidget* owner);
   // The item as the boxes show it.
   ListItem item() const;
   // "&OK": refused with a box while the item text is blank.
   void ok();
 
-  QLineEdit* txtListItem;
-  QCheckBox* chkDefault;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
+  QLineEdit* listItemEdit;
+  QCheckBox* defaultCheckBox;
+  QPushButton* okButton;
+  QPushButton* cancelButton;
 
  private:
   Program& m_program;
 };
 
-class frmFormTemplate : public QDialog {
+class FormTemplateDialog : public QDialog {
   Q_OBJECT
  public:
-  frmFormTemplate(Program& program, QWidget* owner);
+  FormTemplateDialog(Program& program, QWidget* owner);
   // "&OK": keeps the choices and closes as accepted.
   void ok();
 
-  std::array<QCheckBox*, 5> chkInputs{};
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
+  std::array<QCheckBox*, 5> inputsCheckBoxes{};
+  QPushButton* okButton;
+  QPushButton* cancelButton;
 
  protected:
   void showEvent(QShowEvent* event) override;

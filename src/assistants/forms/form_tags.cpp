@@ -15,15 +15,15 @@ QString attribute(const TagStyle& style, const char* name, const QString& value)
 
 }  // namespace
 
-ButtonRecord ButtonDefaults(ButtonKind kind) {
+ButtonRecord buttonDefaults(ButtonKind kind) {
   ButtonRecord b;
   b.caption = kind == ButtonKind::Submit ? QStringLiteral("Submit") : QStringLiteral("Reset");
   return b;
 }
 
-QString DefaultFormMethod(const TagStyle& style) { return style("POST"); }
+QString defaultFormMethod(const TagStyle& style) { return style("POST"); }
 
-QString EndOfLineMark(const TagStyle& style, int endOfLine) {
+QString endOfLineMark(const TagStyle& style, int endOfLine) {
   switch (endOfLine) {
     case EndNone: return QStringLiteral(" ");
     case EndParagraph: return style("<P>");
@@ -31,7 +31,7 @@ QString EndOfLineMark(const TagStyle& style, int endOfLine) {
   }
 }
 
-FormWrap FormTags(const TagStyle& style, const FormRecord& form, bool hasSelection) {
+FormWrap formTags(const TagStyle& style, const FormRecord& form, bool hasSelection) {
   // The method goes through the tag style with the tag words around it.
   const QString start =
       style(QStringLiteral("<FORM METHOD=\"") + form.method + QStringLiteral("\" ACTION=\"")) +
@@ -41,7 +41,7 @@ FormWrap FormTags(const TagStyle& style, const FormRecord& form, bool hasSelecti
   return {start + CrLf + CrLf, end + CrLf};
 }
 
-ElementText TextInputTags(const TagStyle& style, const TextInputRecord& input) {
+ElementText textInputTags(const TagStyle& style, const TextInputRecord& input) {
   QString element;
   if (input.style == 1) {
     const int rows = input.height > 0 ? input.height : 3;
@@ -71,11 +71,11 @@ ElementText TextInputTags(const TagStyle& style, const TextInputRecord& input) {
       default: text = c + element; break;
     }
   }
-  const QString mark = EndOfLineMark(style, input.endOfLine);
+  const QString mark = endOfLineMark(style, input.endOfLine);
   return {text + mark + CrLf, int(mark.size()) + 2};
 }
 
-ElementText ChoiceTags(const TagStyle& style, const ChoiceRecord& choice, ChoiceKind kind) {
+ElementText choiceTags(const TagStyle& style, const ChoiceRecord& choice, ChoiceKind kind) {
   QString element = QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") +
                     QLatin1Char('=') +
                     style(kind == ChoiceKind::Radio ? "\"RADIO\"" : "\"CHECKBOX\"") +
@@ -85,11 +85,11 @@ ElementText ChoiceTags(const TagStyle& style, const ChoiceRecord& choice, Choice
   QString text = element;
   if (!choice.caption.isEmpty())
     text = choice.captionPosition == 1 ? choice.caption + element : element + choice.caption;
-  const QString mark = EndOfLineMark(style, choice.endOfLine);
+  const QString mark = endOfLineMark(style, choice.endOfLine);
   return {text + mark + CrLf, int(mark.size()) + 2};
 }
 
-QString SelectionListTags(const TagStyle& style, const SelectionListRecord& list) {
+QString selectionListTags(const TagStyle& style, const SelectionListRecord& list) {
   QString text;
   if (!list.instruction.trimmed().isEmpty()) text += list.instruction + style("<BR>") + CrLf;
   // A height below one line would make a list the browser cannot show.
@@ -107,14 +107,14 @@ QString SelectionListTags(const TagStyle& style, const SelectionListRecord& list
   return text;
 }
 
-QString ButtonTags(const TagStyle& style, const ButtonRecord& button, ButtonKind kind) {
+QString buttonTags(const TagStyle& style, const ButtonRecord& button, ButtonKind kind) {
   return QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") + QLatin1Char('=') +
          style(kind == ButtonKind::Submit ? "\"SUBMIT\"" : "\"RESET\"") +
          attribute(style, "VALUE", button.caption) + QLatin1Char('>') +
-         EndOfLineMark(style, button.endOfLine) + CrLf;
+         endOfLineMark(style, button.endOfLine) + CrLf;
 }
 
-QString FormTemplateText(const TagStyle& style, const FormTemplateChoices& choices) {
+QString formTemplateText(const TagStyle& style, const FormTemplateChoices& choices) {
   auto input = [&](const char* type, const char* name, const char* value, bool checked) {
     QString t = QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") +
                 QLatin1Char('=') + quoted(style(type)) +
@@ -160,7 +160,7 @@ QString FormTemplateText(const TagStyle& style, const FormTemplateChoices& choic
     list.height = 3;
     for (const char* option : {"Option 1", "Option 2", "Option 3", "Option 4", "Option 5"})
       list.items.append({QString::fromLatin1(option), list.items.size() == 1});
-    text += SelectionListTags(style, list) + CrLf;
+    text += selectionListTags(style, list) + CrLf;
   }
   text += QLatin1Char('<') + style("INPUT") + QLatin1Char(' ') + style("TYPE") + QLatin1Char('=') +
           style("\"SUBMIT\"") + attribute(style, "VALUE", QStringLiteral("Submit")) +
@@ -173,7 +173,7 @@ QString FormTemplateText(const TagStyle& style, const FormTemplateChoices& choic
   return text;
 }
 
-QString ListItemCaption(const ListItem& item) {
+QString listItemCaption(const ListItem& item) {
   return item.selected ? item.text + QStringLiteral("  [selected]") : item.text;
 }
 

@@ -74,7 +74,7 @@ struct ButtonRecord {
   int endOfLine = EndBreak;
   bool advanced = false;
 };
-ButtonRecord ButtonDefaults(ButtonKind kind);
+ButtonRecord buttonDefaults(ButtonKind kind);
 
 // The five "Include Data Inputs" choices of the template: single-line text,
 // text area, radio buttons, check boxes, selection list.
@@ -89,8 +89,8 @@ struct FormRecords {
   ChoiceRecord checkBox;
   ChoiceRecord radio;
   SelectionListRecord list;
-  ButtonRecord submit = ButtonDefaults(ButtonKind::Submit);
-  ButtonRecord reset = ButtonDefaults(ButtonKind::Reset);
+  ButtonRecord submit = buttonDefaults(ButtonKind::Submit);
+  ButtonRecord reset = buttonDefaults(ButtonKind::Reset);
   FormTemplateChoices templateChoices;
 };
 
@@ -108,20 +108,20 @@ struct ElementText {
 };
 
 // The method shown at a dialog's first opening in the run.
-QString DefaultFormMethod(const TagStyle& style);
+QString defaultFormMethod(const TagStyle& style);
 
-QString EndOfLineMark(const TagStyle& style, int endOfLine);
+QString endOfLineMark(const TagStyle& style, int endOfLine);
 
-FormWrap FormTags(const TagStyle& style, const FormRecord& form, bool hasSelection);
-ElementText TextInputTags(const TagStyle& style, const TextInputRecord& input);
-ElementText ChoiceTags(const TagStyle& style, const ChoiceRecord& choice, ChoiceKind kind);
-QString SelectionListTags(const TagStyle& style, const SelectionListRecord& list);
-QString ButtonTags(const TagStyle& style, const ButtonRecord& button, ButtonKind kind);
-QString FormTemplateText(const TagStyle& style, const FormTemplateChoices& choices);
+FormWrap formTags(const TagStyle& style, const FormRecord& form, bool hasSelection);
+ElementText textInputTags(const TagStyle& style, const TextInputRecord& input);
+ElementText choiceTags(const TagStyle& style, const ChoiceRecord& choice, ChoiceKind kind);
+QString selectionListTags(const TagStyle& style, const SelectionListRecord& list);
+QString buttonTags(const TagStyle& style, const ButtonRecord& button, ButtonKind kind);
+QString formTemplateText(const TagStyle& style, const FormTemplateChoices& choices);
 
 // How an item shows in the dialog's list: its text, and "  [selected]" after a
 // selected one.
-QString ListItemCaption(const ListItem& item);
+QString listItemCaption(const ListItem& item);
 
 // The template's sample mail target.
 inline constexpr const char* TemplateMailTarget = "mailto: yourname@example.com";

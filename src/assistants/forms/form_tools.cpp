@@ -100,46 +100,46 @@ const char* const StatusTexts[FormWindows::DialogCount] = {
 
 FormDialog* newDialog(Program& program, AssistantHost& host, int index) {
   switch (index) {
-    case 0: return new frmFormInput(program, host);
-    case 1: return new frmTextInput(program, host);
-    case 2: return new frmChoiceTags(program, host, ChoiceKind::Radio);
-    case 3: return new frmChoiceTags(program, host, ChoiceKind::CheckBox);
-    case 4: return new frmSelectionListInput(program, host);
-    case 5: return new frmButtonTags(program, host, ButtonKind::Submit);
-    default: return new frmButtonTags(program, host, ButtonKind::Reset);
+    case 0: return new FormInputDialog(program, host);
+    case 1: return new TextInputDialog(program, host);
+    case 2: return new ChoiceInputDialog(program, host, ChoiceKind::Radio);
+    case 3: return new ChoiceInputDialog(program, host, ChoiceKind::CheckBox);
+    case 4: return new SelectionListDialog(program, host);
+    case 5: return new ButtonInputDialog(program, host, ButtonKind::Submit);
+    default: return new ButtonInputDialog(program, host, ButtonKind::Reset);
   }
 }
 
 void applyTags(FormDialog& dialog) {
-  if (auto* d = qobject_cast<frmFormInput*>(&dialog)) d->applyTags();
-  else if (auto* d = qobject_cast<frmTextInput*>(&dialog)) d->applyTags();
-  else if (auto* d = qobject_cast<frmChoiceTags*>(&dialog)) d->applyTags();
-  else if (auto* d = qobject_cast<frmSelectionListInput*>(&dialog)) d->applyTags();
-  else if (auto* d = qobject_cast<frmButtonTags*>(&dialog)) d->applyTags();
+  if (auto* d = qobject_cast<FormInputDialog*>(&dialog)) d->applyTags();
+  else if (auto* d = qobject_cast<TextInputDialog*>(&dialog)) d->applyTags();
+  else if (auto* d = qobject_cast<ChoiceInputDialog*>(&dialog)) d->applyTags();
+  else if (auto* d = qobject_cast<SelectionListDialog*>(&dialog)) d->applyTags();
+  else if (auto* d = qobject_cast<ButtonInputDialog*>(&dialog)) d->applyTags();
 }
 
 }  // namespace
 
-QIcon FormToolsIcon() { return QIcon(buttonPicture(0)); }
+QIcon formToolsIcon() { return QIcon(buttonPicture(0)); }
 
-FloatingToolBarDesign FormToolsDesign() {
+FloatingToolBarDesign formToolsDesign() {
   FloatingToolBarDesign d;
   d.windowName = QStringLiteral("frmFormTools");
   d.caption = QStringLiteral("Form Assistant");
   d.buttonName = QStringLiteral("cmdForm");
-  d.icon = FormToolsIcon();
+  d.icon = formToolsIcon();
   for (int i = 0; i < FormWindows::DialogCount; ++i)
     d.buttons.push_back({QIcon(buttonPicture(i)), QString::fromLatin1(Tips[i]), QString::fromLatin1(StatusTexts[i])});
-  d.left = &ProgramOptions::FormToolsLeft;
-  d.top = &ProgramOptions::FormToolsTop;
-  d.visible = &ProgramOptions::FormToolsVisible;
+  d.left = &ProgramOptions::formToolsLeft;
+  d.top = &ProgramOptions::formToolsTop;
+  d.visible = &ProgramOptions::formToolsVisible;
   return d;
 }
 
 FormWindows::FormWindows(Program& program, AssistantHost& host)
     : m_program(program),
       m_host(host),
-      m_toolBar(program, host, FormToolsDesign(), [this](int index, Qt::MouseButton button) {
+      m_toolBar(program, host, formToolsDesign(), [this](int index, Qt::MouseButton button) {
         if (button == Qt::RightButton)
           showDialog(index);
         else
@@ -168,7 +168,7 @@ FormDialog& FormWindows::loadDialog(int index) {
 void FormWindows::showDialog(int index) { loadDialog(index).open(); }
 
 void FormWindows::applyDialog(int index) {
-  if (!EditWindowReady(m_host)) return;
+  if (!editWindowReady(m_host)) return;
   applyTags(loadDialog(index));
 }
 

@@ -2,7 +2,7 @@
 // The floating form tool bar "Form Assistant" and the form builder's windows,
 // owned by the forms feature for the run (a test makes its own).
 //
-//   cmdForms, "Form tool &bar" (F8), start-up with FormToolsVisible: showToolBar
+//   cmdForms, "Form tool &bar" (F8), start-up with formToolsVisible: showToolBar
 //   "Form components": "Form...", "Text box...", "Radio button...", "Check box...",
 //       "Selection list...", "Submit button...", "Reset button...": showDialog(0..6)
 //   the tool bar's left button: applyDialog; its right button: showDialog
@@ -22,12 +22,12 @@ class FormDialog;
 class Program;
 
 // The tool bar's picture, which the form dialogs take as their icon.
-QIcon FormToolsIcon();
+QIcon formToolsIcon();
 
 // Seven picture buttons: 0 form, 1 text box, 2 radio button, 3 check box,
-// 4 selection list, 5 submit, 6 reset. Its place is kept in FormToolsLeft and
-// FormToolsTop, whether it is open in FormToolsVisible.
-FloatingToolBarDesign FormToolsDesign();
+// 4 selection list, 5 submit, 6 reset. Its place is kept in formToolsLeft and
+// formToolsTop, whether it is open in formToolsVisible.
+FloatingToolBarDesign formToolsDesign();
 
 class FormWindows {
  public:

@@ -17,33 +17,33 @@ class FormsFeature : public Feature {
     MenuLayout& l = host.layout();
     m_windows = std::make_unique<FormWindows>(host.program(), host.assistantHost());
     FormWindows& w = *m_windows;
-    t.add({.id = "mnuFormToolBar", .caption = "Form tool &bar", .shortcut = Qt::Key_F8,
+    t.add({.id = "FormToolBar", .caption = "Form tool &bar", .shortcut = Qt::Key_F8,
            .run = [&w] { w.showToolBar(); }});
     // The dialogs in the order of the tool bar's buttons.
     const struct {
       const char* id;
       const char* caption;
       int dialog;
-    } entries[] = {{"mnuFormForm", "Form...", 0},           {"mnuFormText", "Text box...", 1},
-                   {"mnuFormRadio", "Radio button...", 2},  {"mnuFormCheck", "Check box...", 3},
-                   {"mnuFormSelection", "Selection list...", 4}, {"mnuFormSubmit", "Submit button...", 5},
-                   {"mnuFormReset", "Reset button...", 6}};
+    } entries[] = {{"FormForm", "Form...", 0},           {"FormText", "Text box...", 1},
+                   {"FormRadio", "Radio button...", 2},  {"FormCheck", "Check box...", 3},
+                   {"FormSelection", "Selection list...", 4}, {"FormSubmit", "Submit button...", 5},
+                   {"FormReset", "Reset button...", 6}};
     for (const auto& e : entries) {
       const int dialog = e.dialog;
       t.add({.id = QString::fromLatin1(e.id), .caption = QString::fromLatin1(e.caption),
              .run = [&w, dialog] { w.showDialog(dialog); }});
     }
-    t.add({.id = "cmdForms", .caption = "Forms", .tip = "Display form toolbar", .status = "Display Form Assistant",
+    t.add({.id = "FormToolBarButton", .caption = "Forms", .tip = "Display form toolbar", .status = "Display Form Assistant",
            .run = [&w] { w.showToolBar(); }});
-    l.add("edit/&Special", "forms", {"mnuFormToolBar", ">Form components"});
+    l.add("edit/&Special", "forms", {"FormToolBar", ">Form components"});
     l.add("edit/&Special/Form components", "",
-          {"mnuFormForm", "mnuFormText", "mnuFormRadio", "mnuFormCheck", "mnuFormSelection", "mnuFormSubmit",
-           "mnuFormReset"});
-    l.add("toolbar/upper", "assistants", {"cmdForms"}, 0);
+          {"FormForm", "FormText", "FormRadio", "FormCheck", "FormSelection", "FormSubmit",
+           "FormReset"});
+    l.add("toolbar/upper", "assistants", {"FormToolBarButton"}, 0);
   }
 
   void start(FeatureHost& host) override {
-    if (host.program().Options.FormToolsVisible) m_windows->showToolBar();
+    if (host.program().options.formToolsVisible) m_windows->showToolBar();
   }
 
   void applyToolTips(bool on) override {
@@ -59,6 +59,6 @@ class FormsFeature : public Feature {
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeFormsFeature() { return std::make_unique<FormsFeature>(); }
+std::unique_ptr<Feature> makeFormsFeature() { return std::make_unique<FormsFeature>(); }
 
 }  // namespace vt

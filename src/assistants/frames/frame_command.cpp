@@ -16,7 +16,7 @@ namespace {
 class StartTemplateOff {
  public:
   explicit StartTemplateOff(Program& program)
-      : m_option(program.Options.InsertStartTemplate), m_was(m_option) {
+      : m_option(program.options.insertStartTemplate), m_was(m_option) {
     m_option = false;
   }
   ~StartTemplateOff() { m_option = m_was; }
@@ -29,33 +29,33 @@ class StartTemplateOff {
 };
 }  // namespace
 
-frmZideEditor* OpenGeneratedDocument(Program& program, EditorHost* host, const QString& text) {
-  frmZideEditor* window = nullptr;
+EditWindow* openGeneratedDocument(Program& program, EditorHost* host, const QString& text) {
+  EditWindow* window = nullptr;
   {
     StartTemplateOff off(program);
-    window = NewDocument(program, host);
+    window = newDocument(program, host);
   }
   if (!window) return nullptr;
-  EditControl* control = window->text1();
-  control->SetFocus();
+  EditControl* control = window->editControl();
+  control->focusText();
   {
     PaintingOff painting(control);
-    InsertTaggedText(InsertionOf(program), control, text);
+    insertTaggedText(insertionOf(program), control, text);
   }
   window->setModified(true);
   return window;
 }
 
-frmZideEditor* DizavIzadid(Program& program, EditorHost* host, QWidget* owner) {
+EditWindow* dizavIzadid(Program& program, EditorHost* host, QWidget* owner) {
   FrameBuilderState& state = program.state<FrameBuilderState>();
   state.generated.clear();
   {
-    frmFrames picker(program, owner);
+    FrameSetDialog picker(program, owner);
     program.prompter().runModal(picker);
   }
   if (state.generated.isEmpty()) return nullptr;
   const QString text = state.generated;
-  return OpenGeneratedDocument(program, host, text);
+  return openGeneratedDocument(program, host, text);
 }
 
 }  // namespace vt

@@ -1,5 +1,5 @@
 #pragma once
-// The DizavIzadid command (Ctrl+F5, the second tool bar's button): the layout
+// The dizavIzadid command (Ctrl+F5, the second tool bar's button): the layout
 // picker and setup dialog, then the generated frame-set document in a new
 // edit window. No edit window needs to be open.
 
@@ -10,14 +10,14 @@ namespace vt {
 
 class EditorHost;
 class Program;
-class frmZideEditor;
+class EditWindow;
 
 // Runs the picker modally over owner; returns the new edit window, or null
 // when nothing was generated.
-frmZideEditor* DizavIzadid(Program& program, EditorHost* host, QWidget* owner);
+EditWindow* dizavIzadid(Program& program, EditorHost* host, QWidget* owner);
 
 // Opens a new edit window without the start template (the option is restored
 // however this ends) and writes text into it, marked modified.
-frmZideEditor* OpenGeneratedDocument(Program& program, EditorHost* host, const QString& text);
+EditWindow* openGeneratedDocument(Program& program, EditorHost* host, const QString& text);
 
 }  // namespace vt

@@ -1,6 +1,6 @@
 #pragma once
-// The frame-set builder's windows: the layout picker frmFrames ("DizavIzadid")
-// with its sixteen thumbnails, and the setup dialog frmFillFrames ("Frames
+// The frame-set builder's windows: the layout picker FrameSetDialog ("DizavIzadid")
+// with its sixteen thumbnails, and the setup dialog FrameContentsDialog ("Frames
 // Setup") with the chosen layout drawn large, a frame selected by a click.
 
 #include <QDialog>
@@ -65,10 +65,10 @@ class FrameDrawing : public QFrame {
   int m_layout;
 };
 
-class frmFillFrames : public QDialog {
+class FrameContentsDialog : public QDialog {
   Q_OBJECT
  public:
-  frmFillFrames(Program& program, QWidget* owner);
+  FrameContentsDialog(Program& program, QWidget* owner);
 
   // A click in the drawing at a widget point: the frame under it is selected.
   void selectFrameAt(QPointF point);
@@ -80,26 +80,26 @@ class frmFillFrames : public QDialog {
   void createFrameSet();
   int selectedFrame() const;
 
-  FrameDrawing* Picture1;
-  QLabel* lblMarker;
-  QLabel* lblSource;
-  QLineEdit* txtSourceURL;
-  QPushButton* cmdBrowse;
-  std::array<QRadioButton*, 3> optScrolling{};
-  QCheckBox* chkResizeable;
-  std::array<QRadioButton*, 3> optPrefix{};
-  std::array<QRadioButton*, 2> optFullPath{};
-  QCheckBox* chkForwardSlashes;
-  QCheckBox* chkConvertToLowerCase;
-  QCheckBox* chkAdvanced;
+  FrameDrawing* frameDrawing;
+  QLabel* markerLabel;
+  QLabel* sourceLabel;
+  QLineEdit* sourceURLEdit;
+  QPushButton* browseButton;
+  std::array<QRadioButton*, 3> scrollingRadioButtons{};
+  QCheckBox* resizeableCheckBox;
+  std::array<QRadioButton*, 3> prefixRadioButtons{};
+  std::array<QRadioButton*, 2> fullPathRadioButtons{};
+  QCheckBox* forwardSlashesCheckBox;
+  QCheckBox* convertToLowerCaseCheckBox;
+  QCheckBox* advancedCheckBox;
   QGroupBox* advancedFrame;
-  QLineEdit* txtName;
-  QLineEdit* txtMarginWidth;
-  QLineEdit* txtMarginHeight;
-  QLineEdit* txtFrameSpacing;
-  QCheckBox* chkBorder;
-  QPushButton* cmdCreateFrameSet;
-  QPushButton* cmdClose;
+  QLineEdit* nameEdit;
+  QLineEdit* marginWidthEdit;
+  QLineEdit* marginHeightEdit;
+  QLineEdit* frameSpacingEdit;
+  QCheckBox* borderCheckBox;
+  QPushButton* createFrameSetButton;
+  QPushButton* closeButton;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -115,16 +115,16 @@ class frmFillFrames : public QDialog {
   bool m_placed = false;
 };
 
-class frmFrames : public QDialog {
+class FrameSetDialog : public QDialog {
   Q_OBJECT
  public:
-  frmFrames(Program& program, QWidget* owner);
+  FrameSetDialog(Program& program, QWidget* owner);
 
   // A thumbnail chosen: the setup dialog runs (modally), then the picker closes.
   void chooseLayout(int layout);
 
   FrameThumbnails* picture;
-  QPushButton* cmdExit;
+  QPushButton* exitButton;
 
  protected:
   void showEvent(QShowEvent* event) override;

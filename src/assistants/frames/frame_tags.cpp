@@ -82,19 +82,19 @@ double leadingNumber(const QString& text) {
 
 }  // namespace
 
-const FrameLayout& FrameLayoutOf(int layout) {
+const FrameLayout& frameLayoutOf(int layout) {
   return layouts().at(size_t(std::clamp(layout, 0, LayoutCount - 1)));
 }
 
-int FrameCount(int layout) {
-  const FrameLayout& l = FrameLayoutOf(layout);
+int frameCount(int layout) {
+  const FrameLayout& l = frameLayoutOf(layout);
   int n = 0;
   for (int m : l.outer.members) n += m > 0 ? 1 : 0;
   if (l.hasNested) n += int(l.nested.members.size());
   return n;
 }
 
-QString FrameTag(const TagStyle& style, const FrameRecord& record, int depth) {
+QString frameTag(const TagStyle& style, const FrameRecord& record, int depth) {
   QString indent;
   for (int i = 0; i < depth; ++i) indent += Step;
   QString text = indent + style("<FRAME ");
@@ -118,26 +118,26 @@ QString FrameTag(const TagStyle& style, const FrameRecord& record, int depth) {
   return text + CrLf + indent + QLatin1Char('>');
 }
 
-QString FrameSetText(const TagStyle& style, int layout, const FrameRecordSet& frames) {
-  const FrameLayout& l = FrameLayoutOf(layout);
+QString frameSetText(const TagStyle& style, int layout, const FrameRecordSet& frames) {
+  const FrameLayout& l = frameLayoutOf(layout);
   const QString end = style("</FRAMESET>");
   auto record = [&](int frame) -> const FrameRecord& { return frames.at(size_t(frame - 1)); };
   QStringList lines;
   lines << startTag(style, l.outer);
   for (int member : l.outer.members) {
     if (member > 0) {
-      lines << FrameTag(style, record(member), 1);
+      lines << frameTag(style, record(member), 1);
       continue;
     }
     lines << Step + startTag(style, l.nested);
-    for (int inner : l.nested.members) lines << FrameTag(style, record(inner), 2);
+    for (int inner : l.nested.members) lines << frameTag(style, record(inner), 2);
     lines << Step + end;
   }
   lines << end;
   return lines.join(CrLf) + CrLf;
 }
 
-QString FrameDocument(const TagStyle& style, const QString& frameSetText) {
+QString frameDocument(const TagStyle& style, const QString& frameSetText) {
   QString t;
   auto line = [&](const QString& s) { t += s + CrLf; };
   line(style("<HTML>"));
@@ -158,8 +158,8 @@ QString FrameDocument(const TagStyle& style, const QString& frameSetText) {
   return t;
 }
 
-QVector<FrameArea> FrameAreas(int layout) {
-  const FrameLayout& l = FrameLayoutOf(layout);
+QVector<FrameArea> frameAreas(int layout) {
+  const FrameLayout& l = frameLayoutOf(layout);
   QVector<FrameArea> areas;
   const QVector<QRectF> outer = split(QRectF(0, 0, 1, 1), l.outer);
   for (qsizetype i = 0; i < l.outer.members.size(); ++i) {
@@ -176,8 +176,8 @@ QVector<FrameArea> FrameAreas(int layout) {
   return areas;
 }
 
-QVector<QLineF> FrameDividers(int layout) {
-  const FrameLayout& l = FrameLayoutOf(layout);
+QVector<QLineF> frameDividers(int layout) {
+  const FrameLayout& l = frameLayoutOf(layout);
   QVector<QLineF> lines;
   auto dividers = [&](const QVector<QRectF>& parts, bool rowsSplit) {
     for (qsizetype i = 1; i < parts.size(); ++i) {
@@ -192,13 +192,13 @@ QVector<QLineF> FrameDividers(int layout) {
   return lines;
 }
 
-int FrameAtPoint(int layout, QPointF p) {
+int frameAtPoint(int layout, QPointF p) {
   // Points on an edge or outside belong to the nearest frame.
   p.setX(std::clamp(p.x(), 0.0, 1.0));
   p.setY(std::clamp(p.y(), 0.0, 1.0));
   int best = 1;
   double bestDistance = 1e9;
-  for (const FrameArea& a : FrameAreas(layout)) {
+  for (const FrameArea& a : frameAreas(layout)) {
     const double dx = std::max({a.rect.left() - p.x(), 0.0, p.x() - a.rect.right()});
     const double dy = std::max({a.rect.top() - p.y(), 0.0, p.y() - a.rect.bottom()});
     const double d = dx + dy;
@@ -210,14 +210,14 @@ int FrameAtPoint(int layout, QPointF p) {
   return best;
 }
 
-QRectF ThumbnailRect(int layout) {
+QRectF thumbnailRect(int layout) {
   const int column = layout / 4, row = layout % 4;
   return QRectF(8 + 96 * column, 8 + 72 * row, 80, 56);
 }
 
-int ThumbnailAt(QPointF point) {
+int thumbnailAt(QPointF point) {
   for (int layout = 0; layout < LayoutCount; ++layout) {
-    const QRectF r = ThumbnailRect(layout);
+    const QRectF r = thumbnailRect(layout);
     if (point.x() >= r.left() && point.x() <= r.right() && point.y() >= r.top() &&
         point.y() <= r.bottom())
       return layout;
@@ -225,7 +225,7 @@ int ThumbnailAt(QPointF point) {
   return -1;
 }
 
-QString FrameSourceReference(const QString& path, const SourceOptions& options, bool lowerCaseHtml) {
+QString frameSourceReference(const QString& path, const SourceOptions& options, bool lowerCaseHtml) {
   QString ref = path;
   if (options.fileNameOnly) {
     const qsizetype cut = std::max(ref.lastIndexOf(QLatin1Char('/')), ref.lastIndexOf(QLatin1Char('\\')));

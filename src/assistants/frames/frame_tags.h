@@ -63,16 +63,16 @@ struct FrameLayout {
   bool hasNested = false;
   FrameSetShape nested;
 };
-const FrameLayout& FrameLayoutOf(int layout);
+const FrameLayout& frameLayoutOf(int layout);
 // The number of frames the layout holds (2 to 4).
-int FrameCount(int layout);
+int frameCount(int layout);
 
 // The FRAME tag of a record at depth 1 (outer set) or 2 (nested set).
-QString FrameTag(const TagStyle& style, const FrameRecord& record, int depth);
+QString frameTag(const TagStyle& style, const FrameRecord& record, int depth);
 // The frame-set text of a layout, ending with CR LF.
-QString FrameSetText(const TagStyle& style, int layout, const FrameRecordSet& frames);
+QString frameSetText(const TagStyle& style, int layout, const FrameRecordSet& frames);
 // The whole document around a frame-set text.
-QString FrameDocument(const TagStyle& style, const QString& frameSetText);
+QString frameDocument(const TagStyle& style, const QString& frameSetText);
 
 // Geometry in a unit square (0..1 both ways): each frame's area, the dividing
 // lines, and the frame under a point (the nearest frame for a point outside).
@@ -80,20 +80,20 @@ struct FrameArea {
   int frame = 0;
   QRectF rect;
 };
-QVector<FrameArea> FrameAreas(int layout);
-QVector<QLineF> FrameDividers(int layout);
-int FrameAtPoint(int layout, QPointF unitPoint);
+QVector<FrameArea> frameAreas(int layout);
+QVector<QLineF> frameDividers(int layout);
+int frameAtPoint(int layout, QPointF unitPoint);
 
 // The picker: a 384 by 288 unit picture of 4 by 4 thumbnails, 80 by 56 units
 // each, filled column by column.
 inline constexpr int PickerWidth = 384;
 inline constexpr int PickerHeight = 288;
-QRectF ThumbnailRect(int layout);
+QRectF thumbnailRect(int layout);
 // The layout whose thumbnail holds the point (picker units), or -1.
-int ThumbnailAt(QPointF point);
+int thumbnailAt(QPointF point);
 
 // A chosen file as the Source URL box takes it. lowerCaseHtml lowers the
 // prefix (the lower-case HTML option).
-QString FrameSourceReference(const QString& path, const SourceOptions& options, bool lowerCaseHtml);
+QString frameSourceReference(const QString& path, const SourceOptions& options, bool lowerCaseHtml);
 
 }  // namespace vt

@@ -14,18 +14,18 @@ class FramesFeature : public Feature {
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
     MenuLayout& l = host.layout();
-    auto run = [&host] { DizavIzadid(host.program(), &host.editorHost(), host.mainWindow()); };
-    t.add({.id = "mnuDizavIzadid", .caption = "&DizavIzadid...", .shortcut = Qt::CTRL | Qt::Key_F5, .run = run});
-    t.add({.id = "cmdTB2(4)", .caption = "Frame", .tip = "Create a frame set",
+    auto run = [&host] { dizavIzadid(host.program(), &host.editorHost(), host.mainWindow()); };
+    t.add({.id = "FrameSetBuilder", .caption = "&DizavIzadid...", .shortcut = Qt::CTRL | Qt::Key_F5, .run = run});
+    t.add({.id = "LowerToolBarButton(4)", .caption = "Frame", .tip = "Create a frame set",
            .flags = cmd::PressGuarded | cmd::MouseUp, .run = run, .runRight = run});
-    l.add("main/&Special", "frames", {"mnuDizavIzadid"});
-    l.add("edit/&Special", "frames", {"mnuDizavIzadid"});
-    l.add("toolbar/lower", "tools", {"cmdTB2(4)"}, 4);
+    l.add("main/&Special", "frames", {"FrameSetBuilder"});
+    l.add("edit/&Special", "frames", {"FrameSetBuilder"});
+    l.add("toolbar/lower", "tools", {"LowerToolBarButton(4)"}, 4);
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeFramesFeature() { return std::make_unique<FramesFeature>(); }
+std::unique_ptr<Feature> makeFramesFeature() { return std::make_unique<FramesFeature>(); }
 
 }  // namespace vt

@@ -22,7 +22,7 @@
 #include "editor/assistant_host.h"
 #include "assistants/common/assistant_values.h"
 #include "assistants/common/collapse_button.h"
-#include "assistants/imagemap/pic_box.h"
+#include "assistants/imagemap/picture_view.h"
 #include "editor/editor_state.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
@@ -56,86 +56,86 @@ QString numberText(qint16 value) { return value > 0 ? QString::number(value) : Q
 
 }  // namespace
 
-ImageDialogState& ImageDialogStateOf(Program& program) { return program.state<ImageDialogState>(); }
+ImageDialogState& imageDialogStateOf(Program& program) { return program.state<ImageDialogState>(); }
 
 // ---- text prompt ----
 
-frmTextEntry::frmTextEntry(const QString& prompt, QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmTextEntry"));
+TextEntryDialog::TextEntryDialog(const QString& prompt, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TextEntryDialog"));
   setWindowTitle(ProductTitle);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  p3dPrompt = new QLabel(prompt);
-  p3dPrompt->setFrameShape(QFrame::Panel);
-  p3dPrompt->setFrameShadow(QFrame::Sunken);
-  p3dPrompt->setMargin(4);
-  Text1 = new QLineEdit;
-  Command1 = new QPushButton(QStringLiteral("&OK"));
-  Command1->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"));
+  promptLabel = new QLabel(prompt);
+  promptLabel->setFrameShape(QFrame::Panel);
+  promptLabel->setFrameShadow(QFrame::Sunken);
+  promptLabel->setMargin(4);
+  textEdit = new QLineEdit;
+  okButton = new QPushButton(QStringLiteral("&OK"));
+  okButton->setDefault(true);
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"));
   auto* row = new QHBoxLayout;
-  row->addWidget(Text1, 1);
-  row->addWidget(Command1);
-  row->addWidget(cmdCancel);
+  row->addWidget(textEdit, 1);
+  row->addWidget(okButton);
+  row->addWidget(cancelButton);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(p3dPrompt);
+  layout->addWidget(promptLabel);
   layout->addLayout(row);
   setFixedWidth(482);
-  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   adjustSize();
-  CenterOnScreen(this);
-  Text1->setFocus();
+  centerOnScreen(this);
+  textEdit->setFocus();
 }
 
-std::optional<QString> PromptForText(Program& program, const QString& prompt, QWidget* parent) {
-  frmTextEntry dialog(prompt, parent);
+std::optional<QString> promptForText(Program& program, const QString& prompt, QWidget* parent) {
+  TextEntryDialog dialog(prompt, parent);
   if (program.prompter().runModal(dialog) != QDialog::Accepted) return std::nullopt;
-  return dialog.Text1->text();
+  return dialog.textEdit->text();
 }
 
-QString AnchorStartTag(Program& program, QWidget* parent) {
-  const auto name = PromptForText(program, QStringLiteral("Enter name for anchor: "), parent);
+QString anchorStartTag(Program& program, QWidget* parent) {
+  const auto name = promptForText(program, QStringLiteral("Enter name for anchor: "), parent);
   if (!name) return QString();
-  return AnchorStartTagText(program.tagStyle(), *name);
+  return anchorStartTagText(program.tagStyle(), *name);
 }
 
-void AnchorCommand(Program& program, AssistantHost& host) {
-  const QString start = AnchorStartTag(program, host.mainWindow());
+void anchorCommand(Program& program, AssistantHost& host) {
+  const QString start = anchorStartTag(program, host.mainWindow());
   if (start.isEmpty()) return;
-  const QString end = TagCase(program, QStringLiteral("</A>"));
-  ReportingErrors(program, [&] {
+  const QString end = tagCase(program, QStringLiteral("</A>"));
+  reportingErrors(program, [&] {
     PaintingOff off(host);
-    host.WrapSelection(start, end);
+    host.wrapSelection(start, end);
   });
-  editorState(program).LastCommand = LastCommandRecord{LastCommandAnchor, QString(), start, end};
+  editorState(program).lastCommand = LastCommandRecord{LastCommandAnchor, QString(), start, end};
 }
 
 // ---- preview ----
 
-frmImagePreview::frmImagePreview(Program& program, QWidget* parent)
+ImagePreviewDialog::ImagePreviewDialog(Program& program, QWidget* parent)
     : QDialog(parent), m_program(program) {
-  setObjectName(QStringLiteral("frmImagePreview"));
+  setObjectName(QStringLiteral("ImagePreviewDialog"));
   setWindowTitle(QStringLiteral("Image Preview"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(388, 291);
-  picImage = new cPicBox(this);
-  picImage->setCursor(Qt::ArrowCursor);
-  HScroll1 = new QScrollBar(Qt::Horizontal, this);
-  VScroll1 = new QScrollBar(Qt::Vertical, this);
-  picImage->attach(HScroll1, VScroll1);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  const int h = cmdOK->sizeHint().height(), w = 96, y = height() - h - 12;
-  cmdCancel->setGeometry(16, y, w, h);
-  cmdBrowse->setGeometry((width() - w) / 2, y, w, h);
-  cmdOK->setGeometry(width() - w - 16, y, w, h);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdBrowse, &QPushButton::clicked, this, &frmImagePreview::browse);
+  imageView = new PictureView(this);
+  imageView->setCursor(Qt::ArrowCursor);
+  horizontalBar = new QScrollBar(Qt::Horizontal, this);
+  verticalBar = new QScrollBar(Qt::Vertical, this);
+  imageView->attach(horizontalBar, verticalBar);
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+  browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
+  okButton = new QPushButton(QStringLiteral("&OK"), this);
+  const int h = okButton->sizeHint().height(), w = 96, y = height() - h - 12;
+  cancelButton->setGeometry(16, y, w, h);
+  browseButton->setGeometry((width() - w) / 2, y, w, h);
+  okButton->setGeometry(width() - w - 16, y, w, h);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(browseButton, &QPushButton::clicked, this, &ImagePreviewDialog::browse);
 
-  picImage->placeView(PlaceView(PreviewView, QSize(268, 215)));
-  const QString file = ImageDialogStateOf(program).chosenPictureFile;
+  imageView->placeView(placeView(PreviewView, QSize(268, 215)));
+  const QString file = imageDialogStateOf(program).chosenPictureFile;
   if (QFileInfo(file).isFile() && !load(file)) m_failed = true;
   // The exact centre of the screen.
   if (QScreen* screen = QApplication::primaryScreen()) {
@@ -144,18 +144,18 @@ frmImagePreview::frmImagePreview(Program& program, QWidget* parent)
   }
 }
 
-bool frmImagePreview::load(const QString& file) {
+bool ImagePreviewDialog::load(const QString& file) {
   QString error;
-  if (!picImage->Load(file, &error)) {
-    ShowErrorObject(m_program, error);
-    picImage->clearPicture();
+  if (!imageView->load(file, &error)) {
+    showErrorObject(m_program, error);
+    imageView->clearPicture();
     return false;
   }
-  picImage->placeView(PlaceView(PreviewView, picImage->pictureSize()));
+  imageView->placeView(placeView(PreviewView, imageView->pictureSize()));
   return true;
 }
 
-bool frmImagePreview::run() {
+bool ImagePreviewDialog::run() {
   if (m_failed) {
     // Said once; the browse is abandoned as by Cancel.
     m_program.prompter().message(QStringLiteral("Problem with picture file"),
@@ -166,14 +166,14 @@ bool frmImagePreview::run() {
   return m_program.prompter().runModal(*this) == QDialog::Accepted;
 }
 
-void frmImagePreview::browse() {
-  const QString file = ChooseImageFile(m_program);
+void ImagePreviewDialog::browse() {
+  const QString file = chooseImageFile(m_program);
   if (file.isEmpty()) return;
-  ImageDialogStateOf(m_program).chosenPictureFile = file;
+  imageDialogStateOf(m_program).chosenPictureFile = file;
   load(file);
 }
 
-void frmImagePreview::keyPressEvent(QKeyEvent* event) {
+void ImagePreviewDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     browse();
     return;
@@ -183,36 +183,36 @@ void frmImagePreview::keyPressEvent(QKeyEvent* event) {
 
 // ---- image dialog ----
 
-frmImageEntry::frmImageEntry(Program& program, QWidget* parent)
-    : QDialog(parent), m_program(program), m_state(ImageDialogStateOf(program)) {
+ImageDialog::ImageDialog(Program& program, QWidget* parent)
+    : QDialog(parent), m_program(program), m_state(imageDialogStateOf(program)) {
   BusyPointer busy;
-  setObjectName(QStringLiteral("frmImageEntry"));
+  setObjectName(QStringLiteral("ImageDialog"));
   setWindowTitle(QStringLiteral("Display an inline image"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"));
-  cmdOK = new QPushButton(QStringLiteral("&OK"));
-  cmdOK->setDefault(true);
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+  okButton = new QPushButton(QStringLiteral("&OK"));
+  okButton->setDefault(true);
 
   // The upper panel: prefixes, Browse, Preview and the image URL.
   auto* prefixFrame = new QGroupBox(QStringLiteral("URL Prefixes"));
-  lstURLPrefixes = new QComboBox;
-  (new QVBoxLayout(prefixFrame))->addWidget(lstURLPrefixes);
-  cmdBrowse = new QPushButton(QStringLiteral("&Browse..."));
-  chkPreview = new QCheckBox(QStringLiteral("&Preview"));
+  urlPrefixesCombo = new QComboBox;
+  (new QVBoxLayout(prefixFrame))->addWidget(urlPrefixesCombo);
+  browseButton = new QPushButton(QStringLiteral("&Browse..."));
+  previewCheckBox = new QCheckBox(QStringLiteral("&Preview"));
   auto* urlFrame = new QGroupBox(QStringLiteral("Image URL"));
-  optFullPath[1] = new QRadioButton(QStringLiteral("Use file name only"));
-  optFullPath[0] = new QRadioButton(QStringLiteral("Use full path"));
-  txtURL = new QLineEdit;
-  chkIsMap = new QCheckBox(QStringLiteral("Ismap"));
+  fullPathRadioButtons[1] = new QRadioButton(QStringLiteral("Use file name only"));
+  fullPathRadioButtons[0] = new QRadioButton(QStringLiteral("Use full path"));
+  urlEdit = new QLineEdit;
+  isMapCheckBox = new QCheckBox(QStringLiteral("Ismap"));
   auto* urlGrid = new QGridLayout(urlFrame);
-  urlGrid->addWidget(optFullPath[1], 0, 0);
-  urlGrid->addWidget(optFullPath[0], 0, 1);
-  urlGrid->addWidget(txtURL, 1, 0, 1, 2);
-  urlGrid->addWidget(chkIsMap, 1, 2);
+  urlGrid->addWidget(fullPathRadioButtons[1], 0, 0);
+  urlGrid->addWidget(fullPathRadioButtons[0], 0, 1);
+  urlGrid->addWidget(urlEdit, 1, 0, 1, 2);
+  urlGrid->addWidget(isMapCheckBox, 1, 2);
   auto* browseColumn = new QVBoxLayout;
-  browseColumn->addWidget(cmdBrowse);
-  browseColumn->addWidget(chkPreview);
+  browseColumn->addWidget(browseButton);
+  browseColumn->addWidget(previewCheckBox);
   auto* upper = new QHBoxLayout;
   upper->addWidget(prefixFrame);
   upper->addLayout(browseColumn);
@@ -223,62 +223,62 @@ frmImageEntry::frmImageEntry(Program& program, QWidget* parent)
   // The part that folds away: the URL list and the attributes.
   auto* extra = new QWidget;
   auto* listFrame = new QGroupBox(QStringLiteral("You can select a URL for your image from the list"));
-  lstURLs = new QComboBox;
-  lstURLs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  lstURLs->setMinimumContentsLength(16);
-  cmdSaveFile = new QPushButton(QStringLiteral("&Save file..."));
-  cmdLoadFile = new QPushButton(QStringLiteral("&Open file..."));
+  urlsCombo = new QComboBox;
+  urlsCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  urlsCombo->setMinimumContentsLength(16);
+  saveFileButton = new QPushButton(QStringLiteral("&Save file..."));
+  loadFileButton = new QPushButton(QStringLiteral("&Open file..."));
   auto* listRow = new QHBoxLayout(listFrame);
-  listRow->addWidget(lstURLs, 1);
-  listRow->addWidget(cmdSaveFile);
-  listRow->addWidget(cmdLoadFile);
+  listRow->addWidget(urlsCombo, 1);
+  listRow->addWidget(saveFileButton);
+  listRow->addWidget(loadFileButton);
 
-  txtUseMap = new QLineEdit;
+  useMapEdit = new QLineEdit;
   auto* caseFrame = new QGroupBox;
-  chkConvertToLowerCase = new QCheckBox(QStringLiteral("Convert file name to lower case"));
-  chkForwardSlashes = new QCheckBox(QStringLiteral("Forward slashes in path name"));
+  convertToLowerCaseCheckBox = new QCheckBox(QStringLiteral("Convert file name to lower case"));
+  forwardSlashesCheckBox = new QCheckBox(QStringLiteral("Forward slashes in path name"));
   auto* caseColumn = new QVBoxLayout(caseFrame);
-  caseColumn->addWidget(chkConvertToLowerCase);
-  caseColumn->addWidget(chkForwardSlashes);
+  caseColumn->addWidget(convertToLowerCaseCheckBox);
+  caseColumn->addWidget(forwardSlashesCheckBox);
   caseColumn->addStretch();
   auto* sizeFrame = new QGroupBox;
-  txtWidth = numberBox();
-  txtHeight = numberBox();
-  txtHspace = numberBox();
-  txtVspace = numberBox();
+  widthEdit = numberBox();
+  heightEdit = numberBox();
+  hspaceEdit = numberBox();
+  vspaceEdit = numberBox();
   auto* sizeGrid = new QGridLayout(sizeFrame);
   sizeGrid->addWidget(new QLabel(QStringLiteral("Width:")), 0, 0);
-  sizeGrid->addWidget(txtWidth, 0, 1);
+  sizeGrid->addWidget(widthEdit, 0, 1);
   sizeGrid->addWidget(new QLabel(QStringLiteral("Height:")), 0, 2);
-  sizeGrid->addWidget(txtHeight, 0, 3);
+  sizeGrid->addWidget(heightEdit, 0, 3);
   sizeGrid->addWidget(new QLabel(QStringLiteral("Hspace:")), 1, 0);
-  sizeGrid->addWidget(txtHspace, 1, 1);
+  sizeGrid->addWidget(hspaceEdit, 1, 1);
   sizeGrid->addWidget(new QLabel(QStringLiteral("Vspace:")), 1, 2);
-  sizeGrid->addWidget(txtVspace, 1, 3);
+  sizeGrid->addWidget(vspaceEdit, 1, 3);
   auto* altFrame = new QGroupBox;
-  TxtAltText = new QLineEdit;
-  txtBorder = numberBox();
+  altTextEdit = new QLineEdit;
+  borderEdit = numberBox();
   auto* altGrid = new QGridLayout(altFrame);
   altGrid->addWidget(new QLabel(QStringLiteral("Alternate text")), 0, 0);
-  altGrid->addWidget(TxtAltText, 1, 0);
+  altGrid->addWidget(altTextEdit, 1, 0);
   altGrid->addWidget(new QLabel(QStringLiteral("Border:")), 0, 1);
-  altGrid->addWidget(txtBorder, 1, 1);
+  altGrid->addWidget(borderEdit, 1, 1);
   altGrid->setRowStretch(2, 1);
   auto* alignFrame = new QGroupBox(QStringLiteral("Image alignment"));
   auto* alignGrid = new QGridLayout(alignFrame);
   auto* alignGroup = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i) {
-    auto* option = new QRadioButton(QString::fromLatin1(ImageAlignments()[size_t(i)].caption));
+    auto* option = new QRadioButton(QString::fromLatin1(imageAlignments()[size_t(i)].caption));
     alignGroup->addButton(option, i);
     alignGrid->addWidget(option, i % 3, i / 3);
-    optImagePosition[size_t(i)] = option;
+    imagePositionRadioButtons[size_t(i)] = option;
     connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on) m_state.pageAlignWord = QString::fromLatin1(ImageAlignments()[size_t(i)].pageWord);
+      if (on) m_state.pageAlignWord = QString::fromLatin1(imageAlignments()[size_t(i)].pageWord);
     });
   }
   auto* mapRow = new QHBoxLayout;
   mapRow->addWidget(new QLabel(QStringLiteral("Use map:")));
-  mapRow->addWidget(txtUseMap, 1);
+  mapRow->addWidget(useMapEdit, 1);
   auto* attributes = new QGridLayout;
   attributes->addLayout(mapRow, 0, 0, 1, 2);
   attributes->addWidget(caseFrame, 1, 0);
@@ -290,30 +290,30 @@ frmImageEntry::frmImageEntry(Program& program, QWidget* parent)
   extraLayout->addWidget(listFrame);
   extraLayout->addLayout(attributes);
 
-  cmdResize = new CollapseButton(this, extra, 180);
+  resizeButton = new CollapseButton(this, extra, 180);
   auto* top = new QHBoxLayout;
-  top->addWidget(cmdCancel);
+  top->addWidget(cancelButton);
   top->addStretch();
-  top->addWidget(cmdOK);
-  top->addWidget(cmdResize);
+  top->addWidget(okButton);
+  top->addWidget(resizeButton);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(upperPanel);
   layout->addWidget(extra);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(cmdOK, &QPushButton::clicked, this, &frmImageEntry::ok);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmImageEntry::cancel);
-  connect(cmdBrowse, &QPushButton::clicked, this, &frmImageEntry::browse);
-  connect(lstURLPrefixes, &QComboBox::activated, this, [this](int index) {
-    txtURL->insert(lstURLPrefixes->itemText(index));
-    txtURL->setFocus();
+  connect(okButton, &QPushButton::clicked, this, &ImageDialog::ok);
+  connect(cancelButton, &QPushButton::clicked, this, &ImageDialog::cancel);
+  connect(browseButton, &QPushButton::clicked, this, &ImageDialog::browse);
+  connect(urlPrefixesCombo, &QComboBox::activated, this, [this](int index) {
+    urlEdit->insert(urlPrefixesCombo->itemText(index));
+    urlEdit->setFocus();
   });
-  connect(lstURLs, &QComboBox::activated, this, &frmImageEntry::chooseURL);
-  connect(cmdLoadFile, &QPushButton::clicked, this, &frmImageEntry::openURLFile);
-  connect(cmdSaveFile, &QPushButton::clicked, this, &frmImageEntry::saveURLFile);
-  connect(chkForwardSlashes, &QCheckBox::clicked, this,
-          [this](bool on) { m_program.Options.UseForwardSlashes = on; });
+  connect(urlsCombo, &QComboBox::activated, this, &ImageDialog::chooseURL);
+  connect(loadFileButton, &QPushButton::clicked, this, &ImageDialog::openURLFile);
+  connect(saveFileButton, &QPushButton::clicked, this, &ImageDialog::saveURLFile);
+  connect(forwardSlashesCheckBox, &QCheckBox::clicked, this,
+          [this](bool on) { m_program.options.useForwardSlashes = on; });
 
   // First opening in the run: the defaults, folded, Preview on.
   if (!m_state.opened) {
@@ -322,159 +322,159 @@ frmImageEntry::frmImageEntry(Program& program, QWidget* parent)
     m_state.preview = true;
     m_state.expanded = false;
   }
-  chkPreview->setChecked(m_state.preview);
+  previewCheckBox->setChecked(m_state.preview);
   for (const char* prefix : {"FILE:///", "HTTP://", "GOPHER://", "FTP://", "FILE://"})
-    lstURLPrefixes->addItem(TagCase(m_program, QString::fromLatin1(prefix)));
-  lstURLPrefixes->setCurrentIndex(0);
+    urlPrefixesCombo->addItem(tagCase(m_program, QString::fromLatin1(prefix)));
+  urlPrefixesCombo->setCurrentIndex(0);
   fillURLs();
 
   // The record into the controls.
   const ImageAttributes& a = m_state.attributes;
-  txtURL->setText(a.url);
-  TxtAltText->setText(a.alt);
-  optFullPath[a.fullPath ? 0 : 1]->setChecked(true);
-  chkForwardSlashes->setChecked(a.forwardSlashes);
-  m_program.Options.UseForwardSlashes = a.forwardSlashes;
-  chkConvertToLowerCase->setChecked(a.lowerCase);
-  optImagePosition[size_t(AlignmentIndex(a.align))]->setChecked(true);
-  txtWidth->setText(numberText(a.width));
-  txtHeight->setText(numberText(a.height));
-  txtHspace->setText(numberText(a.hspace));
-  txtVspace->setText(numberText(a.vspace));
-  txtBorder->setText(BorderBoxText(a));
-  chkIsMap->setChecked(a.ismap);
-  txtUseMap->setText(a.mapName);
-  txtURL->selectAll();
+  urlEdit->setText(a.url);
+  altTextEdit->setText(a.alt);
+  fullPathRadioButtons[a.fullPath ? 0 : 1]->setChecked(true);
+  forwardSlashesCheckBox->setChecked(a.forwardSlashes);
+  m_program.options.useForwardSlashes = a.forwardSlashes;
+  convertToLowerCaseCheckBox->setChecked(a.lowerCase);
+  imagePositionRadioButtons[size_t(alignmentIndex(a.align))]->setChecked(true);
+  widthEdit->setText(numberText(a.width));
+  heightEdit->setText(numberText(a.height));
+  hspaceEdit->setText(numberText(a.hspace));
+  vspaceEdit->setText(numberText(a.vspace));
+  borderEdit->setText(borderBoxText(a));
+  isMapCheckBox->setChecked(a.ismap);
+  useMapEdit->setText(a.mapName);
+  urlEdit->selectAll();
 
-  cmdResize->rememberFullSize();
-  cmdResize->setCollapsed(!m_state.expanded);
+  resizeButton->rememberFullSize();
+  resizeButton->setCollapsed(!m_state.expanded);
   adjustSize();
   if (m_state.position) move(*m_state.position);
-  else CenterOnScreen(this);
+  else centerOnScreen(this);
 }
 
-bool frmImageEntry::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) txtURL->setFocus();
+bool ImageDialog::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) urlEdit->setFocus();
   return QDialog::event(e);
 }
 
-void frmImageEntry::fillURLs() {
-  lstURLs->clear();
+void ImageDialog::fillURLs() {
+  urlsCombo->clear();
   const QStringList& urls = m_program.state<SharedURLList>().urls;
-  lstURLs->addItems(urls);
-  if (!urls.isEmpty()) lstURLs->setCurrentIndex(0);
+  urlsCombo->addItems(urls);
+  if (!urls.isEmpty()) urlsCombo->setCurrentIndex(0);
 }
 
-void frmImageEntry::chooseURL(int index) {
+void ImageDialog::chooseURL(int index) {
   if (index < 0) return;
-  QString url = lstURLs->itemText(index);
-  if (m_program.Options.UseForwardSlashes) url = ForwardSlashesOnly(url);
-  txtURL->setText(url);
-  txtURL->setFocus();
-  txtURL->end(false);
+  QString url = urlsCombo->itemText(index);
+  if (m_program.options.useForwardSlashes) url = forwardSlashesOnly(url);
+  urlEdit->setText(url);
+  urlEdit->setFocus();
+  urlEdit->end(false);
 }
 
-void frmImageEntry::openURLFile() {
-  const QString path = OpenFileDialog(m_program, QStringLiteral("Select an image URL File"), UrlFileFilter);
+void ImageDialog::openURLFile() {
+  const QString path = openFileDialog(m_program, QStringLiteral("Select an image URL File"), UrlFileFilter);
   if (path.isEmpty()) return;
-  ReadSharedURLFile(m_program, path);
+  readSharedURLFile(m_program, path);
   fillURLs();
-  if (lstURLs->count() > 0) chooseURL(0);
+  if (urlsCombo->count() > 0) chooseURL(0);
 }
 
-void frmImageEntry::saveURLFile() {
+void ImageDialog::saveURLFile() {
   const QString path =
-      SaveFileDialog(m_program, QStringLiteral("Enter Name For Saved URL File"), UrlFileFilter);
-  if (!path.isEmpty()) SaveSharedURLFile(m_program, path);
+      saveFileDialog(m_program, QStringLiteral("Enter Name For Saved URL File"), UrlFileFilter);
+  if (!path.isEmpty()) saveSharedURLFile(m_program, path);
 }
 
-void frmImageEntry::browse() {
-  QString file = ChooseImageFile(m_program);
+void ImageDialog::browse() {
+  QString file = chooseImageFile(m_program);
   if (file.isEmpty()) return;
-  if (chkPreview->isChecked()) {
+  if (previewCheckBox->isChecked()) {
     m_state.chosenPictureFile = file;
-    frmImagePreview preview(m_program, this);
+    ImagePreviewDialog preview(m_program, this);
     if (!preview.run()) return;
     file = m_state.chosenPictureFile;
   }
   ImageReferenceOptions options;
-  options.fileNameOnly = optFullPath[1]->isChecked();
-  options.lowerCase = chkConvertToLowerCase->isChecked();
-  options.forwardSlashes = m_program.Options.UseForwardSlashes;
-  txtURL->setText(ImageFileReference(file, options));
+  options.fileNameOnly = fullPathRadioButtons[1]->isChecked();
+  options.lowerCase = convertToLowerCaseCheckBox->isChecked();
+  options.forwardSlashes = m_program.options.useForwardSlashes;
+  urlEdit->setText(imageFileReference(file, options));
   // The size from the file's header; a file that cannot be read leaves the boxes.
-  const QSize size = PictureFileSize(file);
+  const QSize size = pictureFileSize(file);
   if (size.isValid()) {
-    txtWidth->setText(QString::number(size.width()));
-    txtHeight->setText(QString::number(size.height()));
+    widthEdit->setText(QString::number(size.width()));
+    heightEdit->setText(QString::number(size.height()));
   }
 }
 
-void frmImageEntry::ok() {
+void ImageDialog::ok() {
   ImageAttributes& a = m_state.attributes;
-  a.url = txtURL->text().trimmed();
-  a.alt = TxtAltText->text();
-  a.fullPath = optFullPath[0]->isChecked();
-  a.forwardSlashes = chkForwardSlashes->isChecked();
-  a.lowerCase = chkConvertToLowerCase->isChecked();
+  a.url = urlEdit->text().trimmed();
+  a.alt = altTextEdit->text();
+  a.fullPath = fullPathRadioButtons[0]->isChecked();
+  a.forwardSlashes = forwardSlashesCheckBox->isChecked();
+  a.lowerCase = convertToLowerCaseCheckBox->isChecked();
   a.align = QStringLiteral("BOTTOM");
   for (int i = 0; i < 9; ++i) {
-    if (optImagePosition[size_t(i)]->isChecked()) {
-      a.align = AlignmentKeyword(m_program.tagStyle(), i);
+    if (imagePositionRadioButtons[size_t(i)]->isChecked()) {
+      a.align = alignmentKeyword(m_program.tagStyle(), i);
       break;
     }
   }
-  a.width = ReadNumber(txtWidth->text());
-  a.height = ReadNumber(txtHeight->text());
-  a.hspace = ReadNumber(txtHspace->text());
-  a.vspace = ReadNumber(txtVspace->text());
-  ReadBorderBox(txtBorder->text(), a);
-  a.ismap = chkIsMap->isChecked();
-  a.mapName = txtUseMap->text();
-  m_state.urlResult = txtURL->text();
-  m_state.altResult = TxtAltText->text();
-  if (!txtURL->text().isEmpty()) m_program.state<SharedURLList>().urls.append(txtURL->text());
-  m_state.preview = chkPreview->isChecked();
+  a.width = readNumber(widthEdit->text());
+  a.height = readNumber(heightEdit->text());
+  a.hspace = readNumber(hspaceEdit->text());
+  a.vspace = readNumber(vspaceEdit->text());
+  readBorderBox(borderEdit->text(), a);
+  a.ismap = isMapCheckBox->isChecked();
+  a.mapName = useMapEdit->text();
+  m_state.urlResult = urlEdit->text();
+  m_state.altResult = altTextEdit->text();
+  if (!urlEdit->text().isEmpty()) m_program.state<SharedURLList>().urls.append(urlEdit->text());
+  m_state.preview = previewCheckBox->isChecked();
   close(false);
 }
 
-void frmImageEntry::cancel() {
+void ImageDialog::cancel() {
   m_state.urlResult = QStringLiteral("TEXT CANCELLED");
   close(true);
 }
 
-void frmImageEntry::reject() { cancel(); }
+void ImageDialog::reject() { cancel(); }
 
-void frmImageEntry::close(bool cancelled) {
+void ImageDialog::close(bool cancelled) {
   m_state.cancelled = cancelled;
   m_state.position = pos();
-  m_state.expanded = !cmdResize->collapsed();
+  m_state.expanded = !resizeButton->collapsed();
   if (cancelled) QDialog::reject();
   else QDialog::accept();
 }
 
-QString ImageTag(Program& program, QWidget* parent) {
-  frmImageEntry dialog(program, parent);
+QString imageTag(Program& program, QWidget* parent) {
+  ImageDialog dialog(program, parent);
   program.prompter().runModal(dialog);
-  const ImageDialogState& state = ImageDialogStateOf(program);
+  const ImageDialogState& state = imageDialogStateOf(program);
   if (state.cancelled) return QString();
-  return ImageTagText(program.tagStyle(), state.attributes);
+  return imageTagText(program.tagStyle(), state.attributes);
 }
 
-void ImageCommand(Program& program, AssistantHost& host) {
-  const QString tag = ImageTag(program, host.mainWindow());
+void imageCommand(Program& program, AssistantHost& host) {
+  const QString tag = imageTag(program, host.mainWindow());
   if (tag.isEmpty()) return;
-  ReportingErrors(program, [&] {
+  reportingErrors(program, [&] {
     PaintingOff off(host);
-    host.InsertTaggedText(tag);
+    host.insertTaggedText(tag);
   });
-  editorState(program).LastCommand = LastCommandRecord{LastCommandImage, tag, QString(), QString()};
+  editorState(program).lastCommand = LastCommandRecord{LastCommandImage, tag, QString(), QString()};
 }
 
-std::optional<QString> ChooseImageForPage(Program& program, QWidget* parent) {
-  frmImageEntry dialog(program, parent);
+std::optional<QString> chooseImageForPage(Program& program, QWidget* parent) {
+  ImageDialog dialog(program, parent);
   program.prompter().runModal(dialog);
-  const ImageDialogState& state = ImageDialogStateOf(program);
+  const ImageDialogState& state = imageDialogStateOf(program);
   if (state.cancelled || state.urlResult.isEmpty()) return std::nullopt;
   return state.urlResult;
 }

@@ -22,7 +22,7 @@ namespace vt {
 class AssistantHost;
 class CollapseButton;
 class Program;
-class cPicBox;
+class PictureView;
 
 // What the image dialog keeps for the run, and its results.
 struct ImageDialogState {
@@ -40,34 +40,34 @@ struct ImageDialogState {
   // The picture handed to the preview and back.
   QString chosenPictureFile;
 };
-ImageDialogState& ImageDialogStateOf(Program& program);
+ImageDialogState& imageDialogStateOf(Program& program);
 
 // ---- the text prompt ----
 
-class frmTextEntry : public QDialog {
+class TextEntryDialog : public QDialog {
   Q_OBJECT
  public:
-  frmTextEntry(const QString& prompt, QWidget* parent = nullptr);
-  QLabel* p3dPrompt;
-  QLineEdit* Text1;
-  QPushButton* Command1;
-  QPushButton* cmdCancel;
+  TextEntryDialog(const QString& prompt, QWidget* parent = nullptr);
+  QLabel* promptLabel;
+  QLineEdit* textEdit;
+  QPushButton* okButton;
+  QPushButton* cancelButton;
 };
 
 // Shows the prompt modally; nothing when cancelled.
-std::optional<QString> PromptForText(Program& program, const QString& prompt,
+std::optional<QString> promptForText(Program& program, const QString& prompt,
                                      QWidget* parent = nullptr);
 // <A NAME="..."> from the prompt "Enter name for anchor: "; "" when cancelled.
-QString AnchorStartTag(Program& program, QWidget* parent = nullptr);
+QString anchorStartTag(Program& program, QWidget* parent = nullptr);
 // The anchor command: the selection bracketed by the anchor start tag and </A>.
-void AnchorCommand(Program& program, AssistantHost& host);
+void anchorCommand(Program& program, AssistantHost& host);
 
 // ---- the preview ----
 
-class frmImagePreview : public QDialog {
+class ImagePreviewDialog : public QDialog {
   Q_OBJECT
  public:
-  frmImagePreview(Program& program, QWidget* parent = nullptr);
+  ImagePreviewDialog(Program& program, QWidget* parent = nullptr);
   // Shows the chosen picture file modally; true when OK took it (the file may
   // have been replaced by the preview's own Browse).
   bool run();
@@ -75,12 +75,12 @@ class frmImagePreview : public QDialog {
   void browse();
   bool loadFailed() const { return m_failed; }
 
-  cPicBox* picImage;
-  QScrollBar* HScroll1;
-  QScrollBar* VScroll1;
-  QPushButton* cmdCancel;
-  QPushButton* cmdBrowse;
-  QPushButton* cmdOK;
+  PictureView* imageView;
+  QScrollBar* horizontalBar;
+  QScrollBar* verticalBar;
+  QPushButton* cancelButton;
+  QPushButton* browseButton;
+  QPushButton* okButton;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -93,10 +93,10 @@ class frmImagePreview : public QDialog {
 
 // ---- the image dialog ----
 
-class frmImageEntry : public QDialog {
+class ImageDialog : public QDialog {
   Q_OBJECT
  public:
-  frmImageEntry(Program& program, QWidget* parent = nullptr);
+  ImageDialog(Program& program, QWidget* parent = nullptr);
 
   // "&Browse...".
   void browse();
@@ -104,28 +104,28 @@ class frmImageEntry : public QDialog {
   void ok();
   void cancel();
 
-  QPushButton* cmdCancel;
-  QPushButton* cmdOK;
-  CollapseButton* cmdResize;
-  QComboBox* lstURLPrefixes;
-  QPushButton* cmdBrowse;
-  QCheckBox* chkPreview;
-  std::array<QRadioButton*, 2> optFullPath{};
-  QLineEdit* txtURL;
-  QCheckBox* chkIsMap;
-  QComboBox* lstURLs;
-  QPushButton* cmdSaveFile;
-  QPushButton* cmdLoadFile;
-  QLineEdit* txtUseMap;
-  QCheckBox* chkConvertToLowerCase;
-  QCheckBox* chkForwardSlashes;
-  QLineEdit* txtWidth;
-  QLineEdit* txtHeight;
-  QLineEdit* txtHspace;
-  QLineEdit* txtVspace;
-  QLineEdit* TxtAltText;
-  QLineEdit* txtBorder;
-  std::array<QRadioButton*, 9> optImagePosition{};
+  QPushButton* cancelButton;
+  QPushButton* okButton;
+  CollapseButton* resizeButton;
+  QComboBox* urlPrefixesCombo;
+  QPushButton* browseButton;
+  QCheckBox* previewCheckBox;
+  std::array<QRadioButton*, 2> fullPathRadioButtons{};
+  QLineEdit* urlEdit;
+  QCheckBox* isMapCheckBox;
+  QComboBox* urlsCombo;
+  QPushButton* saveFileButton;
+  QPushButton* loadFileButton;
+  QLineEdit* useMapEdit;
+  QCheckBox* convertToLowerCaseCheckBox;
+  QCheckBox* forwardSlashesCheckBox;
+  QLineEdit* widthEdit;
+  QLineEdit* heightEdit;
+  QLineEdit* hspaceEdit;
+  QLineEdit* vspaceEdit;
+  QLineEdit* altTextEdit;
+  QLineEdit* borderEdit;
+  std::array<QRadioButton*, 9> imagePositionRadioButtons{};
 
  protected:
   bool event(QEvent* event) override;
@@ -142,11 +142,11 @@ class frmImageEntry : public QDialog {
 };
 
 // The tag from the image dialog; "" when it was cancelled.
-QString ImageTag(Program& program, QWidget* parent = nullptr);
+QString imageTag(Program& program, QWidget* parent = nullptr);
 // The image command: the tag inserted at the selection.
-void ImageCommand(Program& program, AssistantHost& host);
+void imageCommand(Program& program, AssistantHost& host);
 // The image dialog for the page creator: the url result, nothing when cancelled
 // or empty.
-std::optional<QString> ChooseImageForPage(Program& program, QWidget* parent = nullptr);
+std::optional<QString> chooseImageForPage(Program& program, QWidget* parent = nullptr);
 
 }  // namespace vt

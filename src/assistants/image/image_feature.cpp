@@ -16,19 +16,19 @@ class ImageFeature : public Feature {
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
     using namespace cmd;
-    t.add({.id = "cmdAnchor", .caption = "Anchor", .tip = "Mark current location for internal linking",
+    t.add({.id = "Anchor", .caption = "Anchor", .tip = "Mark current location for internal linking",
            .status = "Mark selected text as a named \"Anchor\" so that other objects may create a link to it.",
-           .flags = NeedsWindow, .run = [&p, &a] { AnchorCommand(p, a); }});
-    t.add({.id = "cmdImage", .caption = "Image", .tip = "Create a link to an image, image map or video",
+           .flags = NeedsWindow, .run = [&p, &a] { anchorCommand(p, a); }});
+    t.add({.id = "Image", .caption = "Image", .tip = "Create a link to an image, image map or video",
            .status = "Create marking for display of an image, image map, or video", .flags = NeedsWindow,
-           .run = [&p, &a] { ImageCommand(p, a); }});
-    l.add("toolbar/upper", "links", {"cmdAnchor"}, 1);
-    l.add("toolbar/upper", "links", {"cmdImage"}, 2);
+           .run = [&p, &a] { imageCommand(p, a); }});
+    l.add("toolbar/upper", "links", {"Anchor"}, 1);
+    l.add("toolbar/upper", "links", {"Image"}, 2);
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeImageFeature() { return std::make_unique<ImageFeature>(); }
+std::unique_ptr<Feature> makeImageFeature() { return std::make_unique<ImageFeature>(); }
 
 }  // namespace vt

@@ -4,7 +4,7 @@
 
 namespace vt {
 
-const std::array<ImageAlignment, 9>& ImageAlignments() {
+const std::array<ImageAlignment, 9>& imageAlignments() {
   static const std::array<ImageAlignment, 9> table = {{
       {"BOTTOM", "&Bottom", "bottom"},
       {"TOP", "&Top", "top"},
@@ -19,18 +19,18 @@ const std::array<ImageAlignment, 9>& ImageAlignments() {
   return table;
 }
 
-QString AlignmentKeyword(const TagStyle& style, int index) {
-  return style(QString::fromLatin1(ImageAlignments().at(size_t(index)).keyword));
+QString alignmentKeyword(const TagStyle& style, int index) {
+  return style(QString::fromLatin1(imageAlignments().at(size_t(index)).keyword));
 }
 
-int AlignmentIndex(const QString& keyword) {
-  const auto& table = ImageAlignments();
+int alignmentIndex(const QString& keyword) {
+  const auto& table = imageAlignments();
   for (size_t i = 0; i < table.size(); ++i)
     if (keyword.compare(QLatin1String(table[i].keyword), Qt::CaseInsensitive) == 0) return int(i);
   return 0;
 }
 
-QString ImageTagText(const TagStyle& style, const ImageAttributes& a) {
+QString imageTagText(const TagStyle& style, const ImageAttributes& a) {
   auto word = [&](const char* w) { return style(QString::fromLatin1(w)); };
   auto attribute = [&](const char* w, const QString& value) {
     return QLatin1Char(' ') + word(w) + QStringLiteral("=\"") + value + QLatin1Char('"');
@@ -53,19 +53,19 @@ QString ImageTagText(const TagStyle& style, const ImageAttributes& a) {
   return tag + QStringLiteral(">\r\n");
 }
 
-void ReadBorderBox(const QString& text, ImageAttributes& a) {
-  a.border = ReadNumber(text);
+void readBorderBox(const QString& text, ImageAttributes& a) {
+  a.border = readNumber(text);
   const QString trimmed = text.trimmed();
   if (trimmed == QLatin1String("0")) a.zeroBorder = true;
   else if (trimmed.isEmpty()) a.zeroBorder = false;
 }
 
-QString BorderBoxText(const ImageAttributes& a) {
+QString borderBoxText(const ImageAttributes& a) {
   if (a.border > 0) return QString::number(a.border);
   return a.zeroBorder ? QStringLiteral("0") : QString();
 }
 
-QString AnchorStartTagText(const TagStyle& style, const QString& name) {
+QString anchorStartTagText(const TagStyle& style, const QString& name) {
   return style(QStringLiteral("<A NAME=")) + QLatin1Char('"') + name + QStringLiteral("\">");
 }
 

@@ -35,22 +35,22 @@ struct ImageAlignment {
   const char* pageWord;  // the alignment the page creator writes
 };
 // The nine alignments, in the order of the option buttons.
-const std::array<ImageAlignment, 9>& ImageAlignments();
-// A keyword in the case of the tags (lower case with LowerCaseFlag).
-QString AlignmentKeyword(const TagStyle& style, int index);
+const std::array<ImageAlignment, 9>& imageAlignments();
+// A keyword in the case of the tags (lower case with lowerCaseFlag).
+QString alignmentKeyword(const TagStyle& style, int index);
 // The option index of a stored keyword (any case); Bottom when unknown.
-int AlignmentIndex(const QString& keyword);
+int alignmentIndex(const QString& keyword);
 
 // The tag as the dialog's record gives it, ending in CR LF.
-QString ImageTagText(const TagStyle& style, const ImageAttributes& attributes);
+QString imageTagText(const TagStyle& style, const ImageAttributes& attributes);
 
 // Reads the Border box into the record: its number, and whether a border of 0
 // is written ("0" typed: yes; an empty box: no; anything else: as it was).
-void ReadBorderBox(const QString& text, ImageAttributes& attributes);
+void readBorderBox(const QString& text, ImageAttributes& attributes);
 // What the Border box shows for a record.
-QString BorderBoxText(const ImageAttributes& attributes);
+QString borderBoxText(const ImageAttributes& attributes);
 
 // <A NAME="name">, the fixed parts through the tag case.
-QString AnchorStartTagText(const TagStyle& style, const QString& name);
+QString anchorStartTagText(const TagStyle& style, const QString& name);
 
 }  // namespace vt

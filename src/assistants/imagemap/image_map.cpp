@@ -30,7 +30,7 @@ QString areaEnd(const TagStyle& style, const QString& url) {
 
 // ---- boxes ----
 
-void cBoxSpot::Correct() {
+void BoxHotSpot::correct() {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   x1 = std::max(x1, 0);
@@ -39,30 +39,30 @@ void cBoxSpot::Correct() {
   y2 = std::max(y2, 0);
 }
 
-QVector<QPoint> cBoxSpot::handles() const {
+QVector<QPoint> BoxHotSpot::handles() const {
   const int mx = (x1 + x2) / 2;
   const int my = (y1 + y2) / 2;
   return {QPoint(x1, y1), QPoint(mx, y1), QPoint(x2, y1), QPoint(x2, my),
           QPoint(x2, y2), QPoint(mx, y2), QPoint(x1, y2), QPoint(x1, my)};
 }
 
-int cBoxSpot::handleAt(int tx, int ty) const {
+int BoxHotSpot::handleAt(int tx, int ty) const {
   const QVector<QPoint> h = handles();
   for (int i = 0; i < h.size(); ++i)
     if (nearPoint(h[i], QPoint(tx, ty))) return i + 1;
   return 0;
 }
 
-int cBoxSpot::TestPoint(int tx, int ty) const {
+int BoxHotSpot::testPoint(int tx, int ty) const {
   if (int h = handleAt(tx, ty)) return h;
   return inside(tx, ty) ? HitInside : HitOutside;
 }
 
-bool cRectSpot::inside(int tx, int ty) const {
+bool RectangleHotSpot::inside(int tx, int ty) const {
   return x1 <= tx && tx <= x2 && y1 <= ty && ty <= y2;
 }
 
-void cRectSpot::Move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) {
+void RectangleHotSpot::move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) {
   switch (target) {
     case 1: x1 = x; y1 = y; break;
     case 2: y1 = y; break;
@@ -80,7 +80,7 @@ void cRectSpot::Move(int target, int x, int y, const PictureBounds& bounds, QPoi
       if (nx2 > bounds.width) { nx1 -= nx2 - bounds.width; nx2 = bounds.width; }
       if (ny1 < 0) { ny2 -= ny1; ny1 = 0; }
       if (ny2 > bounds.height) { ny1 -= ny2 - bounds.height; ny2 = bounds.height; }
-      Init(nx1, ny1, nx2, ny2);
+      init(nx1, ny1, nx2, ny2);
       break;
     }
     default: break;
@@ -88,17 +88,17 @@ void cRectSpot::Move(int target, int x, int y, const PictureBounds& bounds, QPoi
   last = QPoint(x, y);
 }
 
-QString cRectSpot::CreateAreaTag(const TagStyle& style) const {
+QString RectangleHotSpot::createAreaTag(const TagStyle& style) const {
   return areaStart(style, "RECT") + QStringLiteral("%1,%2,%3,%4").arg(x1).arg(y1).arg(x2).arg(y2) +
          areaEnd(style, URL);
 }
 
-bool cCircleSpot::inside(int tx, int ty) const {
+bool CircleHotSpot::inside(int tx, int ty) const {
   const qint64 cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = (x2 - x1) / 2;
   return (tx - cx) * (tx - cx) + (ty - cy) * (ty - cy) <= r * r;
 }
 
-void cCircleSpot::Move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) {
+void CircleHotSpot::move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) {
   const int dx = x - last.x(), dy = y - last.y();
   last = QPoint(x, y);
   const int d = std::max(std::abs(dx), std::abs(dy));
@@ -126,10 +126,10 @@ void cCircleSpot::Move(int target, int x, int y, const PictureBounds& bounds, QP
     case HitInside: n1 += dx; n2 += dx; m1 += dy; m2 += dy; break;
     default: return;
   }
-  if (bounds.contains(n1, m1) && bounds.contains(n2, m2)) Init(n1, m1, n2, m2);
+  if (bounds.contains(n1, m1) && bounds.contains(n2, m2)) init(n1, m1, n2, m2);
 }
 
-QString cCircleSpot::CreateAreaTag(const TagStyle& style) const {
+QString CircleHotSpot::createAreaTag(const TagStyle& style) const {
   return areaStart(style, "CIRCLE") +
          QStringLiteral("%1,%2,%3").arg((x1 + x2) / 2).arg((y1 + y2) / 2).arg((x2 - x1) / 2) +
          areaEnd(style, URL);
@@ -137,19 +137,19 @@ QString cCircleSpot::CreateAreaTag(const TagStyle& style) const {
 
 // ---- polygons ----
 
-void cPolySpot::setX(int i, int v) {
+void PolygonHotSpot::setX(int i, int v) {
   if (i < 1) return;
   if (i > m_points.size()) m_points.resize(i);
   m_points[i - 1].setX(v);
 }
 
-void cPolySpot::setY(int i, int v) {
+void PolygonHotSpot::setY(int i, int v) {
   if (i < 1) return;
   if (i > m_points.size()) m_points.resize(i);
   m_points[i - 1].setY(v);
 }
 
-int cPolySpot::TestPoint(int tx, int ty) const {
+int PolygonHotSpot::testPoint(int tx, int ty) const {
   for (int i = 0; i < m_points.size(); ++i)
     if (nearPoint(m_points[i], QPoint(tx, ty))) return -(i + 1);
   bool in = false;
@@ -166,7 +166,7 @@ int cPolySpot::TestPoint(int tx, int ty) const {
   return in ? HitInside : HitOutside;
 }
 
-void cPolySpot::Move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) {
+void PolygonHotSpot::move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) {
   if (!bounds.contains(x, y)) return;
   if (target < 0 && -target <= m_points.size()) {
     m_points[-target - 1] = QPoint(x, y);
@@ -180,7 +180,7 @@ void cPolySpot::Move(int target, int x, int y, const PictureBounds& bounds, QPoi
   }
 }
 
-QString cPolySpot::CreateAreaTag(const TagStyle& style) const {
+QString PolygonHotSpot::createAreaTag(const TagStyle& style) const {
   QStringList coords;
   coords.reserve(m_points.size() * 2);
   for (const QPoint& p : m_points) coords << QString::number(p.x()) << QString::number(p.y());
@@ -189,7 +189,7 @@ QString cPolySpot::CreateAreaTag(const TagStyle& style) const {
 
 // ---- pointer shapes ----
 
-MapPointer PointerForHit(int hitCode) {
+MapPointer pointerForHit(int hitCode) {
   switch (hitCode) {
     case 1: case 5: return MapPointer::SizeDiagonalDown;
     case 3: case 7: return MapPointer::SizeDiagonalUp;
@@ -247,12 +247,12 @@ bool ImageMapModel::moveSelected(int direction) {
 
 int ImageMapModel::regionAt(int x, int y) const {
   for (int i = 0; i < count(); ++i)
-    if (region(i).TestPoint(x, y) != HitOutside) return i;
+    if (region(i).testPoint(x, y) != HitOutside) return i;
   return -1;
 }
 
 QString ImageMapModel::listEntry(int index) const {
-  const cSpot& r = region(index);
+  const HotSpot& r = region(index);
   return QString::number(index + 1) + QLatin1Char(' ') + r.ID() + QStringLiteral(" -- ") + r.URL;
 }
 
@@ -268,7 +268,7 @@ MapChange ImageMapModel::mouseDown(int x, int y) {
   m_down = p;
   m_hasRubber = false;
   if (m_state != DrawState::Drawing && m_selected >= 0) {
-    const int hit = region(m_selected).TestPoint(x, y);
+    const int hit = region(m_selected).testPoint(x, y);
     if (hit != HitOutside) {
       m_grabbed = hit;
       m_last = p;
@@ -280,15 +280,15 @@ MapChange ImageMapModel::mouseDown(int x, int y) {
   if (m_tool == MapTool::Polygon) {
     if (m_state != DrawState::Drawing) {
       m_selected = -1;
-      m_drawing = std::make_unique<cPolySpot>();
+      m_drawing = std::make_unique<PolygonHotSpot>();
     }
-    static_cast<cPolySpot&>(*m_drawing).AddPoint(x, y);
+    static_cast<PolygonHotSpot&>(*m_drawing).addPoint(x, y);
   } else {
     m_selected = -1;
-    std::unique_ptr<cBoxSpot> box;
-    if (m_tool == MapTool::Rectangle) box = std::make_unique<cRectSpot>();
-    else box = std::make_unique<cCircleSpot>();
-    box->Init(x, y);
+    std::unique_ptr<BoxHotSpot> box;
+    if (m_tool == MapTool::Rectangle) box = std::make_unique<RectangleHotSpot>();
+    else box = std::make_unique<CircleHotSpot>();
+    box->init(x, y);
     m_drawing = std::move(box);
   }
   m_last = p;
@@ -300,18 +300,18 @@ MapChange ImageMapModel::mouseMove(int x, int y) {
   switch (m_state) {
     case DrawState::Drawing:
       if (m_tool == MapTool::Rectangle) {
-        auto& r = static_cast<cRectSpot&>(*m_drawing);
+        auto& r = static_cast<RectangleHotSpot&>(*m_drawing);
         r.x2 = x;
         r.y2 = y;
       } else if (m_tool == MapTool::Circle) {
-        m_drawing->Move(5, x, y, bounds, m_last);
+        m_drawing->move(5, x, y, bounds, m_last);
       } else {
         m_rubber = QPoint(x, y);
         m_hasRubber = true;
       }
       return MapChange::Redraw;
     case DrawState::Moving:
-      region(m_selected).Move(m_grabbed, x, y, bounds, m_last);
+      region(m_selected).move(m_grabbed, x, y, bounds, m_last);
       return MapChange::Redraw;
     case DrawState::Idle:
       break;
@@ -325,13 +325,13 @@ MapChange ImageMapModel::mouseUp(int x, int y) {
   switch (m_state) {
     case DrawState::Drawing:
       if (m_tool == MapTool::Polygon) {
-        auto& poly = static_cast<cPolySpot&>(*m_drawing);
+        auto& poly = static_cast<PolygonHotSpot&>(*m_drawing);
         poly.setX(poly.nPoints(), x);
         poly.setY(poly.nPoints(), y);
         m_hasRubber = false;
         return MapChange::Redraw;
       } else {
-        auto& box = static_cast<cBoxSpot&>(*m_drawing);
+        auto& box = static_cast<BoxHotSpot&>(*m_drawing);
         // A click without a drag makes no region.
         if (near(box.x1, x) || near(box.y1, y)) {
           m_drawing.reset();
@@ -342,14 +342,14 @@ MapChange ImageMapModel::mouseUp(int x, int y) {
           box.x2 = x;
           box.y2 = y;
         } else {
-          box.Move(5, x, y, bounds, m_last);
+          box.move(5, x, y, bounds, m_last);
         }
-        box.Correct();
+        box.correct();
         return finishDrawing();
       }
     case DrawState::Moving:
       m_state = DrawState::Idle;
-      region(m_selected).Correct();
+      region(m_selected).correct();
       return MapChange::Redraw;
     case DrawState::Idle:
       break;
@@ -360,11 +360,11 @@ MapChange ImageMapModel::mouseUp(int x, int y) {
 MapChange ImageMapModel::doubleClick(int x, int y) {
   const QPoint p(x, y);
   if (m_tool == MapTool::Polygon && m_state == DrawState::Drawing) {
-    auto& poly = static_cast<cPolySpot&>(*m_drawing);
+    auto& poly = static_cast<PolygonHotSpot&>(*m_drawing);
     // The first press of the double click has normally fixed its vertex; the
     // double click's own position is the last vertex either way.
     const int n = poly.nPoints();
-    if (!nearPoint(QPoint(poly.X(n), poly.Y(n)), p)) poly.AddPoint(x, y);
+    if (!nearPoint(QPoint(poly.X(n), poly.Y(n)), p)) poly.addPoint(x, y);
     m_hasRubber = false;
     m_state = DrawState::Idle;
     if (poly.nPoints() == 1) {
@@ -385,7 +385,7 @@ MapChange ImageMapModel::doubleClick(int x, int y) {
 
 MapPointer ImageMapModel::idlePointer(int x, int y) const {
   if (m_selected < 0) return MapPointer::Cross;
-  return PointerForHit(region(m_selected).TestPoint(x, y));
+  return pointerForHit(region(m_selected).testPoint(x, y));
 }
 
 MapChange ImageMapModel::finishDrawing() {
@@ -403,18 +403,18 @@ MapChange ImageMapModel::selectAt(QPoint p) {
   return MapChange::SelectionChanged;
 }
 
-QString MapPictureReference(const MapTextOptions& options) {
+QString mapPictureReference(const MapTextOptions& options) {
   ImageReferenceOptions ref;
   ref.fileNameOnly = options.fileNameOnly;
   ref.lowerCase = options.lowerCaseFileName;
   ref.forwardSlashes = options.forwardSlashes;
-  return ImageFileReference(options.picFileName, ref);
+  return imageFileReference(options.pictureFileName, ref);
 }
 
-QString ImageMapModel::CreateMapText(const TagStyle& style, const MapTextOptions& options) const {
+QString ImageMapModel::createMapText(const TagStyle& style, const MapTextOptions& options) const {
   QString text;
   if (options.generateImgTag) {
-    const QString reference = MapPictureReference(options);
+    const QString reference = mapPictureReference(options);
     // An absolute path makes a file URL of its own ("file://" + "/dir/x.gif").
     const QString scheme = reference.startsWith(QLatin1Char('/')) ? QStringLiteral("FILE://")
                                                                   : QStringLiteral("FILE:///");
@@ -425,7 +425,7 @@ QString ImageMapModel::CreateMapText(const TagStyle& style, const MapTextOptions
             QStringLiteral("\">") + CrLf;
   }
   text += style(QStringLiteral("<MAP NAME=\"")) + options.mapName + QStringLiteral("\">") + CrLf;
-  for (const auto& r : m_regions) text += r->CreateAreaTag(style);
+  for (const auto& r : m_regions) text += r->createAreaTag(style);
   text += style(QStringLiteral("</MAP>")) + CrLf;
   return text;
 }

@@ -14,7 +14,7 @@
 
 namespace vt {
 
-// Hit codes of TestPoint: 1..8 the box handles (1 top-left, clockwise to 8
+// Hit codes of testPoint: 1..8 the box handles (1 top-left, clockwise to 8
 // left-middle), 9 inside, 10 outside, -i vertex i of a polygon (from 1).
 inline constexpr int HitInside = 9;
 inline constexpr int HitOutside = 10;
@@ -28,20 +28,20 @@ struct PictureBounds {
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x <= width && y <= height; }
 };
 
-class cSpot {
+class HotSpot {
  public:
-  virtual ~cSpot() = default;
-  virtual std::unique_ptr<cSpot> clone() const = 0;
+  virtual ~HotSpot() = default;
+  virtual std::unique_ptr<HotSpot> clone() const = 0;
   // "R", "C" or "P".
   virtual QString ID() const = 0;
-  virtual int TestPoint(int tx, int ty) const = 0;
+  virtual int testPoint(int tx, int ty) const = 0;
   // Moves the handle or vertex named by a hit code, or the whole region for 9;
   // last is the previous mouse position and is updated as the region allows.
-  virtual void Move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) = 0;
+  virtual void move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) = 0;
   // Puts the corners in order; polygons have nothing to put in order.
-  virtual void Correct() {}
+  virtual void correct() {}
   // One AREA line ending in CR LF.
-  virtual QString CreateAreaTag(const TagStyle& style) const = 0;
+  virtual QString createAreaTag(const TagStyle& style) const = 0;
   // Where the handles are drawn: the eight box handles, or every vertex.
   virtual QVector<QPoint> handles() const = 0;
 
@@ -49,18 +49,18 @@ class cSpot {
 };
 
 // A box given by two corners; the rectangle and the circle share it.
-class cBoxSpot : public cSpot {
+class BoxHotSpot : public HotSpot {
  public:
-  void Init(int ix1, int iy1) { Init(ix1, iy1, ix1, iy1); }
-  void Init(int ix1, int iy1, int ix2, int iy2) {
+  void init(int ix1, int iy1) { init(ix1, iy1, ix1, iy1); }
+  void init(int ix1, int iy1, int ix2, int iy2) {
     x1 = ix1;
     y1 = iy1;
     x2 = ix2;
     y2 = iy2;
   }
   // Swaps the corners where the second is smaller, then raises negatives to 0.
-  void Correct() override;
-  int TestPoint(int tx, int ty) const override;
+  void correct() override;
+  int testPoint(int tx, int ty) const override;
   QVector<QPoint> handles() const override;
 
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -71,23 +71,23 @@ class cBoxSpot : public cSpot {
   virtual bool inside(int tx, int ty) const = 0;
 };
 
-class cRectSpot : public cBoxSpot {
+class RectangleHotSpot : public BoxHotSpot {
  public:
-  std::unique_ptr<cSpot> clone() const override { return std::make_unique<cRectSpot>(*this); }
+  std::unique_ptr<HotSpot> clone() const override { return std::make_unique<RectangleHotSpot>(*this); }
   QString ID() const override { return QStringLiteral("R"); }
-  void Move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) override;
-  QString CreateAreaTag(const TagStyle& style) const override;
+  void move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) override;
+  QString createAreaTag(const TagStyle& style) const override;
 
  protected:
   bool inside(int tx, int ty) const override;
 };
 
-class cCircleSpot : public cBoxSpot {
+class CircleHotSpot : public BoxHotSpot {
  public:
-  std::unique_ptr<cSpot> clone() const override { return std::make_unique<cCircleSpot>(*this); }
+  std::unique_ptr<HotSpot> clone() const override { return std::make_unique<CircleHotSpot>(*this); }
   QString ID() const override { return QStringLiteral("C"); }
-  void Move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) override;
-  QString CreateAreaTag(const TagStyle& style) const override;
+  void move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) override;
+  QString createAreaTag(const TagStyle& style) const override;
 
  protected:
   bool inside(int tx, int ty) const override;
@@ -97,13 +97,13 @@ class cCircleSpot : public cBoxSpot {
   bool m_toggle = false;
 };
 
-class cPolySpot : public cSpot {
+class PolygonHotSpot : public HotSpot {
  public:
-  std::unique_ptr<cSpot> clone() const override { return std::make_unique<cPolySpot>(*this); }
+  std::unique_ptr<HotSpot> clone() const override { return std::make_unique<PolygonHotSpot>(*this); }
   QString ID() const override { return QStringLiteral("P"); }
-  void AddPoint(int ix, int iy) { m_points.append(QPoint(ix, iy)); }
+  void addPoint(int ix, int iy) { m_points.append(QPoint(ix, iy)); }
   // Removes the last vertex, never the first.
-  void DelPoint() {
+  void delPoint() {
     if (m_points.size() > 1) m_points.removeLast();
   }
   int nPoints() const { return int(m_points.size()); }
@@ -119,9 +119,9 @@ class cPolySpot : public cSpot {
 
   // A vertex near the point gives -i; otherwise an even-odd test, so a concave
   // polygon leaves its notches free and either winding works.
-  int TestPoint(int tx, int ty) const override;
-  void Move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) override;
-  QString CreateAreaTag(const TagStyle& style) const override;
+  int testPoint(int tx, int ty) const override;
+  void move(int target, int x, int y, const PictureBounds& bounds, QPoint& last) override;
+  QString createAreaTag(const TagStyle& style) const override;
   QVector<QPoint> handles() const override { return m_points; }
 
  private:
@@ -142,12 +142,12 @@ enum class MapChange {
 // The pointer shape for a hit code while idle.
 enum class MapPointer { Cross, SizeDiagonalDown, SizeDiagonalUp, SizeVertical, SizeHorizontal,
                         SizeAll, Arrow };
-MapPointer PointerForHit(int hitCode);
+MapPointer pointerForHit(int hitCode);
 
 // Options of the generated map text.
 struct MapTextOptions {
   QString mapName;
-  QString picFileName;
+  QString pictureFileName;
   bool lowerCaseFileName = false;
   bool fileNameOnly = false;
   bool generateImgTag = false;
@@ -164,9 +164,9 @@ class ImageMapModel {
   PictureBounds bounds;
 
   int count() const { return int(m_regions.size()); }
-  cSpot& region(int i) { return *m_regions.at(size_t(i)); }
-  const cSpot& region(int i) const { return *m_regions.at(size_t(i)); }
-  void append(std::unique_ptr<cSpot> spot) { m_regions.push_back(std::move(spot)); }
+  HotSpot& region(int i) { return *m_regions.at(size_t(i)); }
+  const HotSpot& region(int i) const { return *m_regions.at(size_t(i)); }
+  void append(std::unique_ptr<HotSpot> spot) { m_regions.push_back(std::move(spot)); }
   void clear();
 
   // Index of the selected region, -1 for none.
@@ -188,7 +188,7 @@ class ImageMapModel {
   void setTool(MapTool tool);  // ends any drawing
   DrawState state() const { return m_state; }
   // The region being drawn (null while idle).
-  const cSpot* drawing() const { return m_drawing.get(); }
+  const HotSpot* drawing() const { return m_drawing.get(); }
   // The rubber-band point of a polygon being drawn, if the mouse moved.
   const QPoint* rubberBand() const { return m_hasRubber ? &m_rubber : nullptr; }
   int grabbed() const { return m_grabbed; }
@@ -201,7 +201,7 @@ class ImageMapModel {
   MapPointer idlePointer(int x, int y) const;
 
   // The MAP text, with the IMG tag before it when asked.
-  QString CreateMapText(const TagStyle& style, const MapTextOptions& options) const;
+  QString createMapText(const TagStyle& style, const MapTextOptions& options) const;
 
   static QString noTarget() { return QStringLiteral("<no target defined>"); }
 
@@ -209,11 +209,11 @@ class ImageMapModel {
   MapChange finishDrawing();
   MapChange selectAt(QPoint p);
 
-  std::vector<std::unique_ptr<cSpot>> m_regions;
+  std::vector<std::unique_ptr<HotSpot>> m_regions;
   int m_selected = -1;
   MapTool m_tool = MapTool::Rectangle;
   DrawState m_state = DrawState::Idle;
-  std::unique_ptr<cSpot> m_drawing;
+  std::unique_ptr<HotSpot> m_drawing;
   int m_grabbed = 0;
   QPoint m_last;
   QPoint m_down;         // the last mouse-down position
@@ -223,6 +223,6 @@ class ImageMapModel {
 };
 
 // The picture reference written into the IMG tag.
-QString MapPictureReference(const MapTextOptions& options);
+QString mapPictureReference(const MapTextOptions& options);
 
 }  // namespace vt

@@ -22,7 +22,7 @@
 #include "editor/assistant_host.h"
 #include "assistants/common/assistant_values.h"
 #include "assistants/common/collapse_button.h"
-#include "assistants/imagemap/pic_box.h"
+#include "assistants/imagemap/picture_view.h"
 #include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/window_helpers.h"
@@ -31,7 +31,7 @@ namespace vt {
 namespace {
 
 const QString Title = QStringLiteral("Image Mapper");
-const QColor DarkBlue(0, 0, 128);
+const QColor darkBlue(0, 0, 128);
 
 // Where the view sits in the "Regions" frame.
 constexpr ViewPlacement MapView{173, 147.5, 39, 40, 268, 215};
@@ -42,7 +42,7 @@ QIcon toolIcon(MapTool tool) {
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(DarkBlue, 1.6));
+  p.setPen(QPen(darkBlue, 1.6));
   switch (tool) {
     case MapTool::Rectangle: p.drawRect(QRectF(3.5, 5.5, 13, 9)); break;
     case MapTool::Circle: p.drawEllipse(QRectF(3.5, 3.5, 13, 13)); break;
@@ -66,23 +66,23 @@ Qt::CursorShape cursorFor(MapPointer pointer) {
   return Qt::CrossCursor;
 }
 
-void drawShape(QPainter& painter, const cSpot& spot) {
-  if (const auto* poly = dynamic_cast<const cPolySpot*>(&spot)) {
+void drawShape(QPainter& painter, const HotSpot& spot) {
+  if (const auto* poly = dynamic_cast<const PolygonHotSpot*>(&spot)) {
     painter.drawPolygon(QPolygon(poly->points()));
     return;
   }
-  const auto& box = static_cast<const cBoxSpot&>(spot);
+  const auto& box = static_cast<const BoxHotSpot&>(spot);
   const QRect r(QPoint(std::min(box.x1, box.x2), std::min(box.y1, box.y2)),
                 QPoint(std::max(box.x1, box.x2), std::max(box.y1, box.y2)));
-  if (dynamic_cast<const cCircleSpot*>(&spot)) painter.drawEllipse(r);
+  if (dynamic_cast<const CircleHotSpot*>(&spot)) painter.drawEllipse(r);
   else painter.drawRect(r);
 }
 
 }  // namespace
 
-ImageMapState& ImageMapStateOf(Program& program) { return program.state<ImageMapState>(); }
+ImageMapState& imageMapStateOf(Program& program) { return program.state<ImageMapState>(); }
 
-QString ImageMapHint(int number) {
+QString imageMapHint(int number) {
   static const char* const hints[] = {
       "Click && drag to draw a rectangle; release mouse to end drawing",
       "Click && drag to draw a circle; release mouse to end drawing",
@@ -98,59 +98,59 @@ QString ImageMapHint(int number) {
   return QString::fromLatin1(hints[number - 1]).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
-void DrawSpot(QPainter& painter, const cSpot& spot, bool hilite) {
+void drawSpot(QPainter& painter, const HotSpot& spot, bool hilite) {
   painter.save();
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(DarkBlue, 1, Qt::SolidLine));
+  painter.setPen(QPen(darkBlue, 1, Qt::SolidLine));
   drawShape(painter, spot);
   painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-  if (hilite) painter.setBrush(QBrush(DarkBlue, Qt::DiagCrossPattern));
+  if (hilite) painter.setBrush(QBrush(darkBlue, Qt::DiagCrossPattern));
   drawShape(painter, spot);
   if (hilite) {
-    painter.setPen(QPen(DarkBlue, 1));
+    painter.setPen(QPen(darkBlue, 1));
     painter.setBrush(Qt::white);
     for (const QPoint& h : spot.handles()) painter.drawRect(QRect(h.x() - 3, h.y() - 3, 6, 6));
   }
   painter.restore();
 }
 
-void DrawOpenPolygon(QPainter& painter, const QVector<QPoint>& points) {
+void drawOpenPolygon(QPainter& painter, const QVector<QPoint>& points) {
   if (points.size() < 2) return;
   painter.save();
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(DarkBlue, 1, Qt::SolidLine));
+  painter.setPen(QPen(darkBlue, 1, Qt::SolidLine));
   painter.drawPolyline(QPolygon(points));
   painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
   painter.drawPolyline(QPolygon(points));
   painter.restore();
 }
 
-frmQMAP::frmQMAP(Program& program, AssistantHost& host, QWidget* parent)
-    : QDialog(parent), m_program(program), m_host(host), m_state(ImageMapStateOf(program)) {
-  setObjectName(QStringLiteral("frmQMAP"));
+ImageMapDialog::ImageMapDialog(Program& program, AssistantHost& host, QWidget* parent)
+    : QDialog(parent), m_program(program), m_host(host), m_state(imageMapStateOf(program)) {
+  setObjectName(QStringLiteral("ImageMapDialog"));
   setWindowTitle(Title);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   // The row of Close, the hint, Create Map and the fold button.
-  cmdOK = new QPushButton(QStringLiteral("&Close"));
-  lblHint = new QLabel;
-  lblHint->setWordWrap(true);
-  lblHint->setFrameShape(QFrame::Panel);
-  lblHint->setFrameShadow(QFrame::Sunken);
-  lblHint->setMinimumHeight(2 * fontMetrics().lineSpacing() + 6);
-  lblHint->setTextFormat(Qt::PlainText);
-  cmdCreateMap = new QPushButton(QStringLiteral("Create &Map"));
+  okButton = new QPushButton(QStringLiteral("&Close"));
+  hintLabel = new QLabel;
+  hintLabel->setWordWrap(true);
+  hintLabel->setFrameShape(QFrame::Panel);
+  hintLabel->setFrameShadow(QFrame::Sunken);
+  hintLabel->setMinimumHeight(2 * fontMetrics().lineSpacing() + 6);
+  hintLabel->setTextFormat(Qt::PlainText);
+  createMapButton = new QPushButton(QStringLiteral("Create &Map"));
 
   // Regions: the picture, the tools, loading and deleting.
   m_regionsFrame = new QGroupBox(QStringLiteral("Regions"));
   m_regionsFrame->setFixedSize(RegionsWidth, RegionsHeight);
-  picImage = new cPicBox(m_regionsFrame);
-  HScroll1 = new QScrollBar(Qt::Horizontal, m_regionsFrame);
-  HScroll1->setObjectName(QStringLiteral("HScroll1"));
-  VScroll1 = new QScrollBar(Qt::Vertical, m_regionsFrame);
-  VScroll1->setObjectName(QStringLiteral("VScroll1"));
-  picImage->attach(HScroll1, VScroll1);
-  picImage->overlay = [this](QPainter& p) { paintRegions(p); };
+  imageView = new PictureView(m_regionsFrame);
+  horizontalBar = new QScrollBar(Qt::Horizontal, m_regionsFrame);
+  horizontalBar->setObjectName(QStringLiteral("horizontalBar"));
+  verticalBar = new QScrollBar(Qt::Vertical, m_regionsFrame);
+  verticalBar->setObjectName(QStringLiteral("verticalBar"));
+  imageView->attach(horizontalBar, verticalBar);
+  imageView->overlay = [this](QPainter& p) { paintRegions(p); };
   m_tools = new QButtonGroup(this);
   static const char* const tips[] = {"Rectangle", "Circle", "Polygon"};
   for (int i = 0; i < 3; ++i) {
@@ -163,69 +163,69 @@ frmQMAP::frmQMAP(Program& program, AssistantHost& host, QWidget* parent)
     m_tools->addButton(b, i);
     btnTool[size_t(i)] = b;
   }
-  cmdLoad = new QPushButton(QStringLiteral("&Load Picture..."), m_regionsFrame);
-  cmdDelete[1] = new QPushButton(QStringLiteral("Delete"), m_regionsFrame);
+  loadButton = new QPushButton(QStringLiteral("&Load Picture..."), m_regionsFrame);
+  deleteButtons[1] = new QPushButton(QStringLiteral("Delete"), m_regionsFrame);
   // Under the view, as wide as their captions need in the font in use.
-  const int buttonHeight = cmdLoad->sizeHint().height();
-  const int loadWidth = std::max(140, cmdLoad->sizeHint().width());
-  const int deleteWidth = std::max(90, cmdDelete[1]->sizeHint().width());
-  cmdLoad->setGeometry(39, RegionsHeight - buttonHeight - 8, loadWidth, buttonHeight);
-  cmdDelete[1]->setGeometry(RegionsWidth - 39 - deleteWidth, RegionsHeight - buttonHeight - 8,
+  const int buttonHeight = loadButton->sizeHint().height();
+  const int loadWidth = std::max(140, loadButton->sizeHint().width());
+  const int deleteWidth = std::max(90, deleteButtons[1]->sizeHint().width());
+  loadButton->setGeometry(39, RegionsHeight - buttonHeight - 8, loadWidth, buttonHeight);
+  deleteButtons[1]->setGeometry(RegionsWidth - 39 - deleteWidth, RegionsHeight - buttonHeight - 8,
                             deleteWidth, buttonHeight);
 
   // Map name and the list of regions with their targets.
   auto* nameFrame = new QGroupBox(QStringLiteral("Map Name"));
-  txtMapName = new QLineEdit;
-  (new QVBoxLayout(nameFrame))->addWidget(txtMapName);
+  mapNameEdit = new QLineEdit;
+  (new QVBoxLayout(nameFrame))->addWidget(mapNameEdit);
   auto* urlsFrame = new QGroupBox(QStringLiteral("URLs"));
-  lstHotSpots = new QListWidget;
-  txtHotSpot = new QLineEdit;
-  cmdBrowse = new QPushButton(QStringLiteral("&Browse..."));
-  cmdDelete[0] = new QPushButton(QStringLiteral("&Delete"));
-  cmdMoveUp = new QToolButton;
-  cmdMoveUp->setArrowType(Qt::UpArrow);
-  cmdMoveUp->setToolTip(QStringLiteral("Move up"));
-  cmdMoveDown = new QToolButton;
-  cmdMoveDown->setArrowType(Qt::DownArrow);
-  cmdMoveDown->setToolTip(QStringLiteral("Move down"));
+  hotSpotsList = new QListWidget;
+  hotSpotEdit = new QLineEdit;
+  browseButton = new QPushButton(QStringLiteral("&Browse..."));
+  deleteButtons[0] = new QPushButton(QStringLiteral("&Delete"));
+  moveUpButton = new QToolButton;
+  moveUpButton->setArrowType(Qt::UpArrow);
+  moveUpButton->setToolTip(QStringLiteral("Move up"));
+  moveDownButton = new QToolButton;
+  moveDownButton->setArrowType(Qt::DownArrow);
+  moveDownButton->setToolTip(QStringLiteral("Move down"));
   auto* urlsLayout = new QVBoxLayout(urlsFrame);
-  urlsLayout->addWidget(lstHotSpots, 1);
-  urlsLayout->addWidget(txtHotSpot);
+  urlsLayout->addWidget(hotSpotsList, 1);
+  urlsLayout->addWidget(hotSpotEdit);
   auto* urlButtons = new QHBoxLayout;
-  urlButtons->addWidget(cmdBrowse);
-  urlButtons->addWidget(cmdDelete[0]);
+  urlButtons->addWidget(browseButton);
+  urlButtons->addWidget(deleteButtons[0]);
   urlButtons->addStretch();
-  urlButtons->addWidget(cmdMoveUp);
-  urlButtons->addWidget(cmdMoveDown);
+  urlButtons->addWidget(moveUpButton);
+  urlButtons->addWidget(moveDownButton);
   urlsLayout->addLayout(urlButtons);
 
   // The part that folds away: prefixes and the options of the map text.
   auto* options = new QWidget;
   auto* prefixFrame = new QGroupBox(QStringLiteral("URL Prefixes"));
-  lstURLPrefixes = new QComboBox;
-  (new QVBoxLayout(prefixFrame))->addWidget(lstURLPrefixes);
-  chkConvertToLowerCase = new QCheckBox(QStringLiteral(" Convert file name to &lower case"));
-  chkForwardSlashes = new QCheckBox(QStringLiteral("&Forward slashes in path name"));
-  optFullPath[0] = new QRadioButton(QStringLiteral("Use full &path"));
-  optFullPath[1] = new QRadioButton(QStringLiteral("&Use file name only"));
-  chkGenImageTag = new QCheckBox(QStringLiteral("&Generate IMG Tag"));
+  urlPrefixesCombo = new QComboBox;
+  (new QVBoxLayout(prefixFrame))->addWidget(urlPrefixesCombo);
+  convertToLowerCaseCheckBox = new QCheckBox(QStringLiteral(" Convert file name to &lower case"));
+  forwardSlashesCheckBox = new QCheckBox(QStringLiteral("&Forward slashes in path name"));
+  fullPathRadioButtons[0] = new QRadioButton(QStringLiteral("Use full &path"));
+  fullPathRadioButtons[1] = new QRadioButton(QStringLiteral("&Use file name only"));
+  genImageTagCheckBox = new QCheckBox(QStringLiteral("&Generate IMG Tag"));
   auto* optionsGrid = new QGridLayout;
-  optionsGrid->addWidget(chkConvertToLowerCase, 0, 0);
-  optionsGrid->addWidget(optFullPath[0], 0, 1);
-  optionsGrid->addWidget(chkForwardSlashes, 1, 0);
-  optionsGrid->addWidget(optFullPath[1], 1, 1);
-  optionsGrid->addWidget(chkGenImageTag, 2, 0);
+  optionsGrid->addWidget(convertToLowerCaseCheckBox, 0, 0);
+  optionsGrid->addWidget(fullPathRadioButtons[0], 0, 1);
+  optionsGrid->addWidget(forwardSlashesCheckBox, 1, 0);
+  optionsGrid->addWidget(fullPathRadioButtons[1], 1, 1);
+  optionsGrid->addWidget(genImageTagCheckBox, 2, 0);
   auto* optionsLayout = new QHBoxLayout(options);
   optionsLayout->setContentsMargins(0, 0, 0, 0);
   optionsLayout->addWidget(prefixFrame);
   optionsLayout->addLayout(optionsGrid, 1);
 
-  cmdResize = new CollapseButton(this, options, 366);
+  resizeButton = new CollapseButton(this, options, 366);
   auto* top = new QHBoxLayout;
-  top->addWidget(cmdOK);
-  top->addWidget(lblHint, 1);
-  top->addWidget(cmdCreateMap);
-  top->addWidget(cmdResize);
+  top->addWidget(okButton);
+  top->addWidget(hintLabel, 1);
+  top->addWidget(createMapButton);
+  top->addWidget(resizeButton);
   auto* right = new QVBoxLayout;
   right->addWidget(nameFrame);
   right->addWidget(urlsFrame, 1);
@@ -242,51 +242,51 @@ frmQMAP::frmQMAP(Program& program, AssistantHost& host, QWidget* parent)
   // The prefixes, in the case of the tags.
   for (const char* prefix : {"FILE:///", "HTTP://", "GOPHER://", "FILE://", "MAILTO:", "NEWS:",
                              "TELNET://", "WAIS://", "NNTP:", "AFS://"})
-    lstURLPrefixes->addItem(TagCase(m_program, QString::fromLatin1(prefix)));
+    urlPrefixesCombo->addItem(tagCase(m_program, QString::fromLatin1(prefix)));
 
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmdCreateMap, &QPushButton::clicked, this, &frmQMAP::createMap);
-  connect(cmdLoad, &QPushButton::clicked, this, [this] {
-    const QString file = ChooseImageFile(m_program);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(createMapButton, &QPushButton::clicked, this, &ImageMapDialog::createMap);
+  connect(loadButton, &QPushButton::clicked, this, [this] {
+    const QString file = chooseImageFile(m_program);
     if (!file.isEmpty()) loadPicture(file);
   });
   connect(m_tools, &QButtonGroup::idClicked, this, [this](int id) { setTool(MapTool(id + 1)); });
-  connect(picImage, &cPicBox::pressed, this, &frmQMAP::onPressed);
-  connect(picImage, &cPicBox::moved, this, &frmQMAP::onMoved);
-  connect(picImage, &cPicBox::released, this, &frmQMAP::onReleased);
-  connect(picImage, &cPicBox::doubleClicked, this, &frmQMAP::onDoubleClicked);
-  connect(lstHotSpots, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    selectRegion(lstHotSpots->row(item));
+  connect(imageView, &PictureView::pressed, this, &ImageMapDialog::onPressed);
+  connect(imageView, &PictureView::moved, this, &ImageMapDialog::onMoved);
+  connect(imageView, &PictureView::released, this, &ImageMapDialog::onReleased);
+  connect(imageView, &PictureView::doubleClicked, this, &ImageMapDialog::onDoubleClicked);
+  connect(hotSpotsList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    selectRegion(hotSpotsList->row(item));
     showHint(7);
   });
-  connect(txtHotSpot, &QLineEdit::textEdited, this, &frmQMAP::urlTyped);
-  connect(txtHotSpot, &QLineEdit::returnPressed, this, &frmQMAP::nextRegion);
-  connect(cmdBrowse, &QPushButton::clicked, this, &frmQMAP::browse);
-  for (QPushButton* d : cmdDelete) connect(d, &QPushButton::clicked, this, &frmQMAP::deleteRegion);
-  connect(cmdMoveUp, &QToolButton::clicked, this, [this] { moveRegion(-1); });
-  connect(cmdMoveDown, &QToolButton::clicked, this, [this] { moveRegion(1); });
-  connect(lstURLPrefixes, &QComboBox::activated, this, [this](int index) {
-    txtHotSpot->insert(lstURLPrefixes->itemText(index));
-    txtHotSpot->setFocus();
+  connect(hotSpotEdit, &QLineEdit::textEdited, this, &ImageMapDialog::urlTyped);
+  connect(hotSpotEdit, &QLineEdit::returnPressed, this, &ImageMapDialog::nextRegion);
+  connect(browseButton, &QPushButton::clicked, this, &ImageMapDialog::browse);
+  for (QPushButton* d : deleteButtons) connect(d, &QPushButton::clicked, this, &ImageMapDialog::deleteRegion);
+  connect(moveUpButton, &QToolButton::clicked, this, [this] { moveRegion(-1); });
+  connect(moveDownButton, &QToolButton::clicked, this, [this] { moveRegion(1); });
+  connect(urlPrefixesCombo, &QComboBox::activated, this, [this](int index) {
+    hotSpotEdit->insert(urlPrefixesCombo->itemText(index));
+    hotSpotEdit->setFocus();
     // The prefix is part of the region's target as if it had been typed.
-    urlTyped(txtHotSpot->text());
+    urlTyped(hotSpotEdit->text());
   });
-  connect(chkForwardSlashes, &QCheckBox::clicked, this,
-          [this](bool on) { m_program.Options.UseForwardSlashes = on; });
+  connect(forwardSlashesCheckBox, &QCheckBox::clicked, this,
+          [this](bool on) { m_program.options.useForwardSlashes = on; });
   // Enter belongs to the URL box (next region), never to a button.
   for (QPushButton* b : findChildren<QPushButton*>()) {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
-  txtMapName->installEventFilter(this);
-  txtHotSpot->installEventFilter(this);
+  mapNameEdit->installEventFilter(this);
+  hotSpotEdit->installEventFilter(this);
 
   // The kept options, name and regions.
-  chkConvertToLowerCase->setChecked(m_state.lowerCaseFileName);
-  chkForwardSlashes->setChecked(m_program.Options.UseForwardSlashes);
-  optFullPath[m_state.fileNameOnly ? 1 : 0]->setChecked(true);
-  chkGenImageTag->setChecked(m_state.generateImgTag);
-  txtMapName->setText(m_state.mapName);
+  convertToLowerCaseCheckBox->setChecked(m_state.lowerCaseFileName);
+  forwardSlashesCheckBox->setChecked(m_program.options.useForwardSlashes);
+  fullPathRadioButtons[m_state.fileNameOnly ? 1 : 0]->setChecked(true);
+  genImageTagCheckBox->setChecked(m_state.generateImgTag);
+  mapNameEdit->setText(m_state.mapName);
   m_state.model.setTool(MapTool::Rectangle);
   m_state.model.select(-1);
   btnTool[0]->setChecked(true);
@@ -295,10 +295,10 @@ frmQMAP::frmQMAP(Program& program, AssistantHost& host, QWidget* parent)
   int hint = 4;
   if (m_state.pictureLoaded) {
     QString error;
-    if (picImage->Load(m_state.picFileName, &error)) {
+    if (imageView->load(m_state.pictureFileName, &error)) {
       // The file may have changed since: the regions keep to its present size.
-      m_state.model.bounds = PictureBounds{picImage->pictureSize().width(),
-                                           picImage->pictureSize().height()};
+      m_state.model.bounds = PictureBounds{imageView->pictureSize().width(),
+                                           imageView->pictureSize().height()};
       layoutPicture();
       hint = 1;
     } else {
@@ -307,66 +307,66 @@ frmQMAP::frmQMAP(Program& program, AssistantHost& host, QWidget* parent)
   }
   showHint(hint);
   updateButtons();
-  cmdResize->rememberFullSize();
-  cmdResize->setCollapsed(m_state.collapsed);
+  resizeButton->rememberFullSize();
+  resizeButton->setCollapsed(m_state.collapsed);
   adjustSize();
   if (!m_state.loadedBefore) m_state.loadedBefore = true;
-  CenterOnScreen(this);
+  centerOnScreen(this);
 }
 
-frmQMAP::~frmQMAP() = default;
+ImageMapDialog::~ImageMapDialog() = default;
 
-ImageMapModel& frmQMAP::model() { return m_state.model; }
+ImageMapModel& ImageMapDialog::model() { return m_state.model; }
 
-bool frmQMAP::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) txtMapName->setFocus();
+bool ImageMapDialog::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) mapNameEdit->setFocus();
   return QDialog::event(e);
 }
 
-bool frmQMAP::eventFilter(QObject* watched, QEvent* e) {
+bool ImageMapDialog::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress) {
-    if (watched == txtMapName) showHint(8);
-    else if (watched == txtHotSpot) showHint(6);
+    if (watched == mapNameEdit) showHint(8);
+    else if (watched == hotSpotEdit) showHint(6);
   }
   return QDialog::eventFilter(watched, e);
 }
 
-void frmQMAP::done(int result) {
+void ImageMapDialog::done(int result) {
   rememberOptions();
   m_state.model.setTool(MapTool::Rectangle);
   QDialog::done(result);
 }
 
-void frmQMAP::rememberOptions() {
-  m_state.lowerCaseFileName = chkConvertToLowerCase->isChecked();
-  m_state.fileNameOnly = optFullPath[1]->isChecked();
-  m_state.generateImgTag = chkGenImageTag->isChecked();
-  m_state.mapName = txtMapName->text();
-  m_state.collapsed = cmdResize->collapsed();
+void ImageMapDialog::rememberOptions() {
+  m_state.lowerCaseFileName = convertToLowerCaseCheckBox->isChecked();
+  m_state.fileNameOnly = fullPathRadioButtons[1]->isChecked();
+  m_state.generateImgTag = genImageTagCheckBox->isChecked();
+  m_state.mapName = mapNameEdit->text();
+  m_state.collapsed = resizeButton->collapsed();
 }
 
-void frmQMAP::showHint(int number) {
+void ImageMapDialog::showHint(int number) {
   m_hint = number;
-  lblHint->setText(ImageMapHint(number));
+  hintLabel->setText(imageMapHint(number));
 }
 
-void frmQMAP::layoutPicture() {
-  const QSize size = picImage->hasPicture() ? picImage->pictureSize() : QSize(268, 215);
-  picImage->placeView(PlaceView(MapView, size));
+void ImageMapDialog::layoutPicture() {
+  const QSize size = imageView->hasPicture() ? imageView->pictureSize() : QSize(268, 215);
+  imageView->placeView(placeView(MapView, size));
 }
 
-bool frmQMAP::loadPicture(const QString& file) {
+bool ImageMapDialog::loadPicture(const QString& file) {
   QString error;
-  if (!picImage->Load(file, &error)) {
-    ShowErrorObject(m_program, error);
+  if (!imageView->load(file, &error)) {
+    showErrorObject(m_program, error);
     m_program.prompter().message(file + QStringLiteral(" is not a valid format."), Title,
                                  MsgIcon::Exclamation, MsgButtons::OK);
     return false;
   }
   m_state.model.clear();
-  m_state.model.bounds = PictureBounds{picImage->pictureSize().width(),
-                                       picImage->pictureSize().height()};
-  m_state.picFileName = file;
+  m_state.model.bounds = PictureBounds{imageView->pictureSize().width(),
+                                       imageView->pictureSize().height()};
+  m_state.pictureFileName = file;
   m_state.pictureLoaded = true;
   layoutPicture();
   rebuildList();
@@ -375,62 +375,62 @@ bool frmQMAP::loadPicture(const QString& file) {
   return true;
 }
 
-void frmQMAP::setTool(MapTool tool) {
+void ImageMapDialog::setTool(MapTool tool) {
   m_state.model.setTool(tool);
   btnTool[size_t(int(tool) - 1)]->setChecked(true);
   showHint(int(tool));
-  picImage->Refresh();
+  imageView->refresh();
 }
 
-void frmQMAP::paintRegions(QPainter& painter) {
+void ImageMapDialog::paintRegions(QPainter& painter) {
   const ImageMapModel& m = m_state.model;
   const bool moving = m.state() == DrawState::Moving;
-  for (int i = 0; i < m.count(); ++i) DrawSpot(painter, m.region(i), i == m.selected() && !moving);
-  if (const cSpot* d = m.drawing()) {
-    if (const auto* poly = dynamic_cast<const cPolySpot*>(d)) {
+  for (int i = 0; i < m.count(); ++i) drawSpot(painter, m.region(i), i == m.selected() && !moving);
+  if (const HotSpot* d = m.drawing()) {
+    if (const auto* poly = dynamic_cast<const PolygonHotSpot*>(d)) {
       QVector<QPoint> points = poly->points();
       if (const QPoint* rubber = m.rubberBand()) points << *rubber;
-      DrawOpenPolygon(painter, points);
+      drawOpenPolygon(painter, points);
     } else {
-      DrawSpot(painter, *d, false);
+      drawSpot(painter, *d, false);
     }
   }
 }
 
-void frmQMAP::rebuildList() {
-  lstHotSpots->clear();
-  for (int i = 0; i < m_state.model.count(); ++i) lstHotSpots->addItem(m_state.model.listEntry(i));
+void ImageMapDialog::rebuildList() {
+  hotSpotsList->clear();
+  for (int i = 0; i < m_state.model.count(); ++i) hotSpotsList->addItem(m_state.model.listEntry(i));
   const int selected = m_state.model.selected();
-  if (selected >= 0) lstHotSpots->setCurrentRow(selected);
+  if (selected >= 0) hotSpotsList->setCurrentRow(selected);
 }
 
-void frmQMAP::updateButtons() {
+void ImageMapDialog::updateButtons() {
   const bool any = m_state.model.count() > 0;
-  cmdBrowse->setEnabled(any);
-  cmdDelete[0]->setEnabled(any);
-  cmdDelete[1]->setEnabled(any);
+  browseButton->setEnabled(any);
+  deleteButtons[0]->setEnabled(any);
+  deleteButtons[1]->setEnabled(any);
 }
 
-void frmQMAP::setUrlBoxText(const QString& text) {
-  txtHotSpot->setText(text);  // set by the program: not taken as typing
-  txtHotSpot->selectAll();
+void ImageMapDialog::setUrlBoxText(const QString& text) {
+  hotSpotEdit->setText(text);  // set by the program: not taken as typing
+  hotSpotEdit->selectAll();
 }
 
-void frmQMAP::selectRegion(int index) {
+void ImageMapDialog::selectRegion(int index) {
   m_state.model.select(index);
   const int selected = m_state.model.selected();
   if (selected < 0) {
-    lstHotSpots->clearSelection();
+    hotSpotsList->clearSelection();
     setUrlBoxText(QString());
   } else {
-    lstHotSpots->setCurrentRow(selected);
+    hotSpotsList->setCurrentRow(selected);
     setUrlBoxText(m_state.model.region(selected).URL);
-    txtHotSpot->setFocus();
+    hotSpotEdit->setFocus();
   }
-  picImage->Refresh();
+  imageView->refresh();
 }
 
-void frmQMAP::applyChange(MapChange change) {
+void ImageMapDialog::applyChange(MapChange change) {
   switch (change) {
     case MapChange::None: return;
     case MapChange::Redraw: break;
@@ -444,36 +444,36 @@ void frmQMAP::applyChange(MapChange change) {
       selectRegion(m_state.model.selected());
       break;
   }
-  picImage->Refresh();
+  imageView->refresh();
 }
 
-bool frmQMAP::requirePicture() {
+bool ImageMapDialog::requirePicture() {
   if (m_state.pictureLoaded) return true;
   m_program.prompter().message(QStringLiteral("You must load a picture first"), Title,
                                MsgIcon::None, MsgButtons::OK);
   return false;
 }
 
-void frmQMAP::onPressed(QPoint p, Qt::MouseButton button) {
+void ImageMapDialog::onPressed(QPoint p, Qt::MouseButton button) {
   if (button != Qt::LeftButton) return;
   m_pressSeen = true;
   if (!requirePicture()) return;
   applyChange(m_state.model.mouseDown(p.x(), p.y()));
   if (m_state.model.state() == DrawState::Moving)
-    picImage->setCursor(cursorFor(PointerForHit(m_state.model.grabbed())));
+    imageView->setCursor(cursorFor(pointerForHit(m_state.model.grabbed())));
 }
 
-void frmQMAP::onMoved(QPoint p) {
+void ImageMapDialog::onMoved(QPoint p) {
   if (!m_state.pictureLoaded) return;
   ImageMapModel& m = m_state.model;
   if (m.state() == DrawState::Idle) {
-    picImage->setCursor(cursorFor(m.idlePointer(p.x(), p.y())));
+    imageView->setCursor(cursorFor(m.idlePointer(p.x(), p.y())));
     return;
   }
   applyChange(m.mouseMove(p.x(), p.y()));
 }
 
-void frmQMAP::onReleased(QPoint p, Qt::MouseButton button) {
+void ImageMapDialog::onReleased(QPoint p, Qt::MouseButton button) {
   if (button != Qt::LeftButton) return;
   // The picture warning comes once per click, not again for the release.
   const bool pressSeen = std::exchange(m_pressSeen, false);
@@ -482,52 +482,52 @@ void frmQMAP::onReleased(QPoint p, Qt::MouseButton button) {
     return;
   }
   applyChange(m_state.model.mouseUp(p.x(), p.y()));
-  picImage->setCursor(cursorFor(m_state.model.idlePointer(p.x(), p.y())));
+  imageView->setCursor(cursorFor(m_state.model.idlePointer(p.x(), p.y())));
 }
 
-void frmQMAP::onDoubleClicked(QPoint p) {
+void ImageMapDialog::onDoubleClicked(QPoint p) {
   if (!m_state.pictureLoaded) return;
   m_pressSeen = true;  // the release that follows belongs to this click
   const MapChange change = m_state.model.doubleClick(p.x(), p.y());
   applyChange(change);
-  if (change == MapChange::SelectionChanged) picImage->setCursor(Qt::SizeAllCursor);
+  if (change == MapChange::SelectionChanged) imageView->setCursor(Qt::SizeAllCursor);
 }
 
-void frmQMAP::urlTyped(const QString& text) {
+void ImageMapDialog::urlTyped(const QString& text) {
   const int selected = m_state.model.selected();
   if (selected < 0) return;
   m_state.model.region(selected).URL = text;
-  if (QListWidgetItem* item = lstHotSpots->item(selected))
+  if (QListWidgetItem* item = hotSpotsList->item(selected))
     item->setText(m_state.model.listEntry(selected));
   showHint(6);
 }
 
-void frmQMAP::nextRegion() {
+void ImageMapDialog::nextRegion() {
   const int n = m_state.model.count();
   if (n == 0) return;
   selectRegion((m_state.model.selected() + 1) % n);
 }
 
-void frmQMAP::browse() {
+void ImageMapDialog::browse() {
   if (m_state.model.selected() < 0) {
     m_program.prompter().message(QStringLiteral("No item selected"), Title, MsgIcon::None,
                                  MsgButtons::OK);
     return;
   }
-  const QString file = PickHtmlFile(m_program);
+  const QString file = pickHtmlFile(m_program);
   if (file.isEmpty()) return;
   ImageReferenceOptions options;
-  options.fileNameOnly = optFullPath[1]->isChecked();
-  options.lowerCase = chkConvertToLowerCase->isChecked();
-  options.forwardSlashes = m_program.Options.UseForwardSlashes;
-  const QString reference = ImageFileReference(file, options);
+  options.fileNameOnly = fullPathRadioButtons[1]->isChecked();
+  options.lowerCase = convertToLowerCaseCheckBox->isChecked();
+  options.forwardSlashes = m_program.options.useForwardSlashes;
+  const QString reference = imageFileReference(file, options);
   const int selected = m_state.model.selected();
   m_state.model.region(selected).URL = reference;
-  lstHotSpots->item(selected)->setText(m_state.model.listEntry(selected));
+  hotSpotsList->item(selected)->setText(m_state.model.listEntry(selected));
   setUrlBoxText(reference);
 }
 
-void frmQMAP::deleteRegion() {
+void ImageMapDialog::deleteRegion() {
   if (!m_state.model.deleteSelected()) {
     m_program.prompter().message(QStringLiteral("No item selected"), Title, MsgIcon::None,
                                  MsgButtons::OK);
@@ -538,36 +538,36 @@ void frmQMAP::deleteRegion() {
   selectRegion(m_state.model.selected());
 }
 
-void frmQMAP::moveRegion(int direction) {
+void ImageMapDialog::moveRegion(int direction) {
   if (!m_state.model.moveSelected(direction)) return;
   rebuildList();
   selectRegion(m_state.model.selected());
 }
 
-void frmQMAP::createMap() {
+void ImageMapDialog::createMap() {
   if (!m_host.hasActiveEditWindow()) return;
-  if (txtMapName->text().trimmed().isEmpty()) {
+  if (mapNameEdit->text().trimmed().isEmpty()) {
     m_program.prompter().message(QStringLiteral("You must specify a name for this map"), Title,
                                  MsgIcon::Information, MsgButtons::OK);
     return;
   }
   MapTextOptions options;
-  options.mapName = txtMapName->text();
-  options.picFileName = m_state.picFileName;
-  options.lowerCaseFileName = chkConvertToLowerCase->isChecked();
-  options.fileNameOnly = optFullPath[1]->isChecked();
-  options.generateImgTag = chkGenImageTag->isChecked();
-  options.forwardSlashes = m_program.Options.UseForwardSlashes;
-  const QString text = m_state.model.CreateMapText(m_program.tagStyle(), options);
-  ReportingErrors(m_program, [&] {
+  options.mapName = mapNameEdit->text();
+  options.pictureFileName = m_state.pictureFileName;
+  options.lowerCaseFileName = convertToLowerCaseCheckBox->isChecked();
+  options.fileNameOnly = fullPathRadioButtons[1]->isChecked();
+  options.generateImgTag = genImageTagCheckBox->isChecked();
+  options.forwardSlashes = m_program.options.useForwardSlashes;
+  const QString text = m_state.model.createMapText(m_program.tagStyle(), options);
+  reportingErrors(m_program, [&] {
     PaintingOff off(m_host);
-    m_host.InsertTaggedText(text);
+    m_host.insertTaggedText(text);
   });
   accept();
 }
 
-void ShowImageMapper(Program& program, AssistantHost& host) {
-  frmQMAP dialog(program, host, host.mainWindow());
+void showImageMapper(Program& program, AssistantHost& host) {
+  ImageMapDialog dialog(program, host, host.mainWindow());
   program.prompter().runModal(dialog);
 }
 

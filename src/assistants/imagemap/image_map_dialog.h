@@ -26,13 +26,13 @@ namespace vt {
 class AssistantHost;
 class CollapseButton;
 class Program;
-class cPicBox;
+class PictureView;
 
 // What the Image Mapper keeps for the rest of the run.
 struct ImageMapState {
   ImageMapModel model;
   bool pictureLoaded = false;
-  QString picFileName;
+  QString pictureFileName;
   bool fileNameOnly = true;
   bool lowerCaseFileName = true;
   bool generateImgTag = true;
@@ -40,22 +40,22 @@ struct ImageMapState {
   bool collapsed = false;
   bool loadedBefore = false;
 };
-ImageMapState& ImageMapStateOf(Program& program);
+ImageMapState& imageMapStateOf(Program& program);
 
 // The hints of the Image Mapper, numbered 1..8.
-QString ImageMapHint(int number);
+QString imageMapHint(int number);
 
 // Paints a region: a solid dark blue outline, then a dotted white one; a
 // highlighted region gets a hatched fill and its handles.
-void DrawSpot(QPainter& painter, const cSpot& spot, bool hilite);
+void drawSpot(QPainter& painter, const HotSpot& spot, bool hilite);
 // An unfinished polygon: an open line through its vertices (and the rubber band).
-void DrawOpenPolygon(QPainter& painter, const QVector<QPoint>& points);
+void drawOpenPolygon(QPainter& painter, const QVector<QPoint>& points);
 
-class frmQMAP : public QDialog {
+class ImageMapDialog : public QDialog {
   Q_OBJECT
  public:
-  frmQMAP(Program& program, AssistantHost& host, QWidget* parent = nullptr);
-  ~frmQMAP() override;
+  ImageMapDialog(Program& program, AssistantHost& host, QWidget* parent = nullptr);
+  ~ImageMapDialog() override;
 
   // "&Load Picture..." after the file dialog: loads and lays out the picture.
   bool loadPicture(const QString& file);
@@ -66,27 +66,27 @@ class frmQMAP : public QDialog {
   int hintNumber() const { return m_hint; }
   ImageMapModel& model();
 
-  QPushButton* cmdOK;
-  QLabel* lblHint;
-  QPushButton* cmdCreateMap;
-  CollapseButton* cmdResize;
-  QLineEdit* txtMapName;
-  QListWidget* lstHotSpots;
-  QLineEdit* txtHotSpot;
-  QPushButton* cmdBrowse;
-  std::array<QPushButton*, 2> cmdDelete{};
-  QToolButton* cmdMoveUp;
-  QToolButton* cmdMoveDown;
-  QPushButton* cmdLoad;
+  QPushButton* okButton;
+  QLabel* hintLabel;
+  QPushButton* createMapButton;
+  CollapseButton* resizeButton;
+  QLineEdit* mapNameEdit;
+  QListWidget* hotSpotsList;
+  QLineEdit* hotSpotEdit;
+  QPushButton* browseButton;
+  std::array<QPushButton*, 2> deleteButtons{};
+  QToolButton* moveUpButton;
+  QToolButton* moveDownButton;
+  QPushButton* loadButton;
   std::array<QToolButton*, 3> btnTool{};
-  cPicBox* picImage;
-  QScrollBar* HScroll1;
-  QScrollBar* VScroll1;
-  QComboBox* lstURLPrefixes;
-  QCheckBox* chkConvertToLowerCase;
-  QCheckBox* chkForwardSlashes;
-  std::array<QRadioButton*, 2> optFullPath{};
-  QCheckBox* chkGenImageTag;
+  PictureView* imageView;
+  QScrollBar* horizontalBar;
+  QScrollBar* verticalBar;
+  QComboBox* urlPrefixesCombo;
+  QCheckBox* convertToLowerCaseCheckBox;
+  QCheckBox* forwardSlashesCheckBox;
+  std::array<QRadioButton*, 2> fullPathRadioButtons{};
+  QCheckBox* genImageTagCheckBox;
 
  protected:
   bool event(QEvent* event) override;
@@ -123,6 +123,6 @@ class frmQMAP : public QDialog {
 };
 
 // "Image &Map...": shows the Image Mapper modally.
-void ShowImageMapper(Program& program, AssistantHost& host);
+void showImageMapper(Program& program, AssistantHost& host);
 
 }  // namespace vt

@@ -17,18 +17,18 @@ class ImageMapFeature : public Feature {
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
     using namespace cmd;
-    t.add({.id = "mnuImageMap", .caption = "Image &Map...", .shortcut = Qt::SHIFT | Qt::Key_F6,
-           .run = [&p, &a] { ShowImageMapper(p, a); }});
-    t.add({.id = "cmdTB2(5)", .caption = "Map", .tip = "Create an image map",
+    t.add({.id = "ImageMap", .caption = "Image &Map...", .shortcut = Qt::SHIFT | Qt::Key_F6,
+           .run = [&p, &a] { showImageMapper(p, a); }});
+    t.add({.id = "LowerToolBarButton(5)", .caption = "Map", .tip = "Create an image map",
            .flags = PressGuarded | MouseUp | NeedsWindow,
-           .run = [&p, &a] { ShowImageMapper(p, a); }, .runRight = [&p, &a] { ShowImageMapper(p, a); }});
-    l.add("edit/&Special", "imagemap", {"mnuImageMap"});
-    l.add("toolbar/lower", "tools", {"cmdTB2(5)"}, 5);
+           .run = [&p, &a] { showImageMapper(p, a); }, .runRight = [&p, &a] { showImageMapper(p, a); }});
+    l.add("edit/&Special", "imagemap", {"ImageMap"});
+    l.add("toolbar/lower", "tools", {"LowerToolBarButton(5)"}, 5);
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeImageMapFeature() { return std::make_unique<ImageMapFeature>(); }
+std::unique_ptr<Feature> makeImageMapFeature() { return std::make_unique<ImageMapFeature>(); }
 
 }  // namespace vt

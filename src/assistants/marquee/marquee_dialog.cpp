@@ -23,11 +23,11 @@ namespace vt {
 MarqueeState::~MarqueeState() { delete dialog.data(); }
 
 namespace {
-MarqueeMemory& Memory(Program& program) { return program.state<MarqueeState>().memory; }
+MarqueeMemory& memory(Program& program) { return program.state<MarqueeState>().memory; }
 
-QCheckBox* IncludeBox(QWidget* parent) { return new QCheckBox(QStringLiteral("Include attribute"), parent); }
+QCheckBox* includeBox(QWidget* parent) { return new QCheckBox(QStringLiteral("Include attribute"), parent); }
 
-QGroupBox* OptionFrame(const QString& title, std::span<QRadioButton*> options,
+QGroupBox* optionFrame(const QString& title, std::span<QRadioButton*> options,
                        std::initializer_list<const char*> captions, QCheckBox*& include, QWidget* parent) {
   auto* frame = new QGroupBox(title, parent);
   auto* layout = new QVBoxLayout(frame);
@@ -37,18 +37,18 @@ QGroupBox* OptionFrame(const QString& title, std::span<QRadioButton*> options,
     options[i] = new QRadioButton(QString::fromLatin1(caption), frame);
     layout->addWidget(options[i++]);
   }
-  include = IncludeBox(frame);
+  include = includeBox(frame);
   layout->addWidget(include);
   layout->addStretch(1);
   return frame;
 }
 
-QGroupBox* BoxFrame(const QString& title, const QString& label, QLineEdit*& box, SpinButton*& spin,
+QGroupBox* boxFrame(const QString& title, const QString& label, QLineEdit*& box, SpinButton*& spin,
                     SpinLimits limits, QCheckBox*& include, QWidget* parent, QCheckBox* extra = nullptr) {
   auto* frame = new QGroupBox(title, parent);
-  box = NewNumberBox(frame);
+  box = newNumberBox(frame);
   spin = new SpinButton(box, limits, frame);
-  include = IncludeBox(frame);
+  include = includeBox(frame);
   auto* layout = new QVBoxLayout(frame);
   layout->setSpacing(4);
   auto* row = SpinButton::besideBox(box, spin);
@@ -64,75 +64,75 @@ QGroupBox* BoxFrame(const QString& title, const QString& label, QLineEdit*& box,
   return frame;
 }
 
-QString CheckedCaption(std::span<QRadioButton* const> options) {
+QString checkedCaption(std::span<QRadioButton* const> options) {
   for (QRadioButton* o : options)
     if (o->isChecked()) return o->text();
   return options.front()->text();
 }
 
-void CheckCaption(std::span<QRadioButton* const> options, const QString& caption) {
+void checkCaption(std::span<QRadioButton* const> options, const QString& caption) {
   for (QRadioButton* o : options)
     if (o->text() == caption) o->setChecked(true);
 }
 }  // namespace
 
-frmMarquee::frmMarquee(Program& program, AssistantHost& host)
+MarqueeDialog::MarqueeDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmMarquee"), QStringLiteral("Marquee")) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdApply = new QPushButton(QStringLiteral("&Apply marquee tags"), this);
-  cmdApply->setDefault(true);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  applyButton = new QPushButton(QStringLiteral("&Apply marquee tags"), this);
+  applyButton->setDefault(true);
   auto* heading = new QLabel(QStringLiteral("Marquee Display"), this);
   QFont big = heading->font();
   big.setBold(true);
   big.setPointSizeF(big.pointSizeF() * 1.3);
   heading->setFont(big);
   auto* top = new QHBoxLayout;
-  top->addWidget(cmdClose);
+  top->addWidget(closeButton);
   top->addStretch(1);
   top->addWidget(heading);
   top->addStretch(1);
-  top->addWidget(cmdApply);
+  top->addWidget(applyButton);
 
   auto* scrolling = new QGroupBox(QStringLiteral("Scrolling"), this);
-  auto* behavior = OptionFrame(QStringLiteral("Behavior"), optBehavior, {"Scroll", "Slide", "Alternate"},
-                               chkInclude[MqBehavior], scrolling);
-  chkInfiniteLoop = new QCheckBox(QStringLiteral("Infinite"));
-  auto* loop = BoxFrame(QStringLiteral("Loop"), QString(), txtLoop, spnLoop, MarqueeLoopLimits,
-                        chkInclude[MqLoop], scrolling, chkInfiniteLoop);
-  auto* amount = BoxFrame(QStringLiteral("Scroll Amount"), QString(), txtScrollAmount, spnScrollAmount,
-                          MarqueeScrollLimits, chkInclude[MqScrollAmount], scrolling);
-  auto* delay = BoxFrame(QStringLiteral("Scroll Delay"), QString(), txtScrollDelay, spnScrollDelay,
-                         MarqueeScrollLimits, chkInclude[MqScrollDelay], scrolling);
-  auto* direction = OptionFrame(QStringLiteral("Direction"), optDirection, {"Left", "Right"},
-                                chkInclude[MqDirection], scrolling);
+  auto* behavior = optionFrame(QStringLiteral("Behavior"), behaviorRadioButtons, {"Scroll", "Slide", "Alternate"},
+                               includeCheckBoxes[MqBehavior], scrolling);
+  infiniteLoopCheckBox = new QCheckBox(QStringLiteral("Infinite"));
+  auto* loop = boxFrame(QStringLiteral("Loop"), QString(), loopEdit, loopSpin, MarqueeLoopLimits,
+                        includeCheckBoxes[MqLoop], scrolling, infiniteLoopCheckBox);
+  auto* amount = boxFrame(QStringLiteral("Scroll Amount"), QString(), scrollAmountEdit, scrollAmountSpin,
+                          MarqueeScrollLimits, includeCheckBoxes[MqScrollAmount], scrolling);
+  auto* delay = boxFrame(QStringLiteral("Scroll Delay"), QString(), scrollDelayEdit, scrollDelaySpin,
+                         MarqueeScrollLimits, includeCheckBoxes[MqScrollDelay], scrolling);
+  auto* direction = optionFrame(QStringLiteral("Direction"), directionRadioButtons, {"Left", "Right"},
+                                includeCheckBoxes[MqDirection], scrolling);
   auto* scrollingLayout = new QHBoxLayout(scrolling);
   for (QGroupBox* f : {behavior, loop, amount, delay, direction}) scrollingLayout->addWidget(f);
 
   auto* appearance = new QGroupBox(QStringLiteral("Layout and Appearance"), this);
-  auto* height = BoxFrame(QStringLiteral("Height"), QStringLiteral("Height (%):"), txtHeight, spnHeight,
-                          MarqueeSizeLimits, chkInclude[MqHeight], appearance);
-  auto* width = BoxFrame(QStringLiteral("Width"), QStringLiteral("Width (%):"), txtWidth, spnWidth,
-                         MarqueeSizeLimits, chkInclude[MqWidth], appearance);
-  auto* vspace = BoxFrame(QStringLiteral("Vspace"), QString(), txtVspace, spnVspace, MarqueeVspaceLimits,
-                          chkInclude[MqVspace], appearance);
+  auto* height = boxFrame(QStringLiteral("Height"), QStringLiteral("Height (%):"), heightEdit, heightSpin,
+                          MarqueeSizeLimits, includeCheckBoxes[MqHeight], appearance);
+  auto* width = boxFrame(QStringLiteral("Width"), QStringLiteral("Width (%):"), widthEdit, widthSpin,
+                         MarqueeSizeLimits, includeCheckBoxes[MqWidth], appearance);
+  auto* vspace = boxFrame(QStringLiteral("Vspace"), QString(), vspaceEdit, vspaceSpin, MarqueeVspaceLimits,
+                          includeCheckBoxes[MqVspace], appearance);
   auto* colorFrame = new QGroupBox(QStringLiteral("Background color"), appearance);
-  lblColor = new QLabel(colorFrame);
-  lblColor->setMinimumWidth(lblColor->fontMetrics().horizontalAdvance(QStringLiteral("\"DDDDDD\"")) + 6);
-  Shape1 = new QFrame(colorFrame);
-  Shape1->setFrameShape(QFrame::Box);
-  Shape1->setFixedSize(36, 18);
-  Shape1->setAutoFillBackground(true);
-  cmdSelectColor = new QPushButton(QStringLiteral("Select background color..."), colorFrame);
-  chkInclude[MqBgColor] = IncludeBox(colorFrame);
+  colorLabel = new QLabel(colorFrame);
+  colorLabel->setMinimumWidth(colorLabel->fontMetrics().horizontalAdvance(QStringLiteral("\"DDDDDD\"")) + 6);
+  colorSample = new QFrame(colorFrame);
+  colorSample->setFrameShape(QFrame::Box);
+  colorSample->setFixedSize(36, 18);
+  colorSample->setAutoFillBackground(true);
+  selectColorButton = new QPushButton(QStringLiteral("Select background color..."), colorFrame);
+  includeCheckBoxes[MqBgColor] = includeBox(colorFrame);
   auto* colorLayout = new QGridLayout(colorFrame);
-  colorLayout->addWidget(lblColor, 0, 0);
-  colorLayout->addWidget(Shape1, 0, 1, Qt::AlignLeft);
-  colorLayout->addWidget(cmdSelectColor, 1, 0, 1, 2);
-  colorLayout->addWidget(chkInclude[MqBgColor], 2, 0, 1, 2);
+  colorLayout->addWidget(colorLabel, 0, 0);
+  colorLayout->addWidget(colorSample, 0, 1, Qt::AlignLeft);
+  colorLayout->addWidget(selectColorButton, 1, 0, 1, 2);
+  colorLayout->addWidget(includeCheckBoxes[MqBgColor], 2, 0, 1, 2);
   colorLayout->setRowStretch(3, 1);
-  auto* align = OptionFrame(QStringLiteral("Alignment"), optAlign, {"Top", "Middle", "Bottom"},
-                            chkInclude[MqAlign], appearance);
+  auto* align = optionFrame(QStringLiteral("Alignment"), alignRadioButtons, {"Top", "Middle", "Bottom"},
+                            includeCheckBoxes[MqAlign], appearance);
   auto* appearanceLayout = new QHBoxLayout(appearance);
   for (QGroupBox* f : {height, width, vspace, colorFrame, align}) appearanceLayout->addWidget(f);
 
@@ -143,133 +143,133 @@ frmMarquee::frmMarquee(Program& program, AssistantHost& host)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   // Designed state.
-  optBehavior[0]->setChecked(true);
-  txtLoop->setText(QStringLiteral("5"));
-  chkInfiniteLoop->setChecked(true);
-  txtLoop->setEnabled(false);
-  spnLoop->setEnabled(false);
-  txtScrollAmount->setText(QStringLiteral("5"));
-  txtScrollDelay->setText(QStringLiteral("5"));
-  optDirection[0]->setChecked(true);
-  txtHeight->setText(QStringLiteral("10"));
-  txtWidth->setText(QStringLiteral("100"));
-  txtVspace->setText(QStringLiteral("5"));
+  behaviorRadioButtons[0]->setChecked(true);
+  loopEdit->setText(QStringLiteral("5"));
+  infiniteLoopCheckBox->setChecked(true);
+  loopEdit->setEnabled(false);
+  loopSpin->setEnabled(false);
+  scrollAmountEdit->setText(QStringLiteral("5"));
+  scrollDelayEdit->setText(QStringLiteral("5"));
+  directionRadioButtons[0]->setChecked(true);
+  heightEdit->setText(QStringLiteral("10"));
+  widthEdit->setText(QStringLiteral("100"));
+  vspaceEdit->setText(QStringLiteral("5"));
   showColor(QStringLiteral("\"C0C0C0\""));
-  optAlign[0]->setChecked(true);
+  alignRadioButtons[0]->setChecked(true);
 
   // Touching an attribute includes it.
-  auto includeOn = [this](int index) { return [this, index] { chkInclude[size_t(index)]->setChecked(true); }; };
-  for (QRadioButton* o : optBehavior) connect(o, &QRadioButton::clicked, this, includeOn(MqBehavior));
-  for (QRadioButton* o : optDirection) connect(o, &QRadioButton::clicked, this, includeOn(MqDirection));
-  for (QRadioButton* o : optAlign) connect(o, &QRadioButton::clicked, this, includeOn(MqAlign));
-  connect(txtLoop, &QLineEdit::textChanged, this, includeOn(MqLoop));
-  connect(txtScrollAmount, &QLineEdit::textChanged, this, includeOn(MqScrollAmount));
-  connect(txtScrollDelay, &QLineEdit::textChanged, this, includeOn(MqScrollDelay));
-  connect(txtHeight, &QLineEdit::textChanged, this, includeOn(MqHeight));
-  connect(txtWidth, &QLineEdit::textChanged, this, includeOn(MqWidth));
-  connect(txtVspace, &QLineEdit::textChanged, this, includeOn(MqVspace));
-  connect(chkInfiniteLoop, &QCheckBox::toggled, this, [this](bool on) {
-    txtLoop->setEnabled(!on);
-    spnLoop->setEnabled(!on);
-    chkInclude[MqLoop]->setChecked(true);
+  auto includeOn = [this](int index) { return [this, index] { includeCheckBoxes[size_t(index)]->setChecked(true); }; };
+  for (QRadioButton* o : behaviorRadioButtons) connect(o, &QRadioButton::clicked, this, includeOn(MqBehavior));
+  for (QRadioButton* o : directionRadioButtons) connect(o, &QRadioButton::clicked, this, includeOn(MqDirection));
+  for (QRadioButton* o : alignRadioButtons) connect(o, &QRadioButton::clicked, this, includeOn(MqAlign));
+  connect(loopEdit, &QLineEdit::textChanged, this, includeOn(MqLoop));
+  connect(scrollAmountEdit, &QLineEdit::textChanged, this, includeOn(MqScrollAmount));
+  connect(scrollDelayEdit, &QLineEdit::textChanged, this, includeOn(MqScrollDelay));
+  connect(heightEdit, &QLineEdit::textChanged, this, includeOn(MqHeight));
+  connect(widthEdit, &QLineEdit::textChanged, this, includeOn(MqWidth));
+  connect(vspaceEdit, &QLineEdit::textChanged, this, includeOn(MqVspace));
+  connect(infiniteLoopCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+    loopEdit->setEnabled(!on);
+    loopSpin->setEnabled(!on);
+    includeCheckBoxes[MqLoop]->setChecked(true);
   });
-  connect(txtHeight, &QLineEdit::editingFinished, this,
-          [this] { txtHeight->setText(MarqueeHeightOnLeave(txtHeight->text())); });
-  connect(cmdSelectColor, &QPushButton::clicked, this, &frmMarquee::selectColor);
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdApply, &QPushButton::clicked, this, [this] {
+  connect(heightEdit, &QLineEdit::editingFinished, this,
+          [this] { heightEdit->setText(marqueeHeightOnLeave(heightEdit->text())); });
+  connect(selectColorButton, &QPushButton::clicked, this, &MarqueeDialog::selectColor);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(applyButton, &QPushButton::clicked, this, [this] {
     sGetTaggedText();
     close();
   });
 
   // The designed state above was set before the connections, so it includes nothing.
-  MarqueeMemory& m = Memory(program);
-  if (m.openedBefore) SetDisplayFromVariables();
+  MarqueeMemory& m = memory(program);
+  if (m.openedBefore) setDisplayFromVariables();
   m.openedBefore = true;
 }
 
-void frmMarquee::showColor(const QString& label) {
-  lblColor->setText(label);
-  const uint32_t v = ColorValueFromText(MarqueeColorDigits(label));
-  QPalette p = Shape1->palette();
+void MarqueeDialog::showColor(const QString& label) {
+  colorLabel->setText(label);
+  const uint32_t v = colorValueFromText(marqueeColorDigits(label));
+  QPalette p = colorSample->palette();
   p.setColor(QPalette::Window, QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)));
-  Shape1->setPalette(p);
+  colorSample->setPalette(p);
 }
 
-void frmMarquee::selectColor() {
+void MarqueeDialog::selectColor() {
   const std::optional<uint32_t> chosen =
-      m_program.prompter().chooseColor(ColorValueFromText(MarqueeColorDigits(lblColor->text())), QString());
+      m_program.prompter().chooseColor(colorValueFromText(marqueeColorDigits(colorLabel->text())), QString());
   if (!chosen) return;  // Cancel changes nothing
-  showColor(ColorTextFromValue(*chosen));
-  chkInclude[MqBgColor]->setChecked(true);
+  showColor(colorTextFromValue(*chosen));
+  includeCheckBoxes[MqBgColor]->setChecked(true);
 }
 
-void frmMarquee::SetDisplayFromVariables() {
-  const MarqueeMemory m = Memory(m_program);
-  CheckCaption(optBehavior, m.behavior);
+void MarqueeDialog::setDisplayFromVariables() {
+  const MarqueeMemory m = memory(m_program);
+  checkCaption(behaviorRadioButtons, m.behavior);
   const bool infinite = m.loop == QLatin1String("INFINITE");
-  chkInfiniteLoop->setChecked(infinite);
-  if (!infinite) txtLoop->setText(m.loop);
-  txtScrollAmount->setText(m.scrollAmount);
-  txtScrollDelay->setText(m.scrollDelay);
-  optDirection[1]->setChecked(true);
-  if (m.direction == QLatin1String("LEFT")) optDirection[0]->setChecked(true);
-  txtHeight->setText(m.height);
-  txtWidth->setText(m.width);
-  txtVspace->setText(m.vspace);
+  infiniteLoopCheckBox->setChecked(infinite);
+  if (!infinite) loopEdit->setText(m.loop);
+  scrollAmountEdit->setText(m.scrollAmount);
+  scrollDelayEdit->setText(m.scrollDelay);
+  directionRadioButtons[1]->setChecked(true);
+  if (m.direction == QLatin1String("LEFT")) directionRadioButtons[0]->setChecked(true);
+  heightEdit->setText(m.height);
+  widthEdit->setText(m.width);
+  vspaceEdit->setText(m.vspace);
   showColor(m.color);
-  CheckCaption(optAlign, m.align);
-  for (size_t i = 0; i < chkInclude.size(); ++i) chkInclude[i]->setChecked(m.include[i]);
+  checkCaption(alignRadioButtons, m.align);
+  for (size_t i = 0; i < includeCheckBoxes.size(); ++i) includeCheckBoxes[i]->setChecked(m.include[i]);
 }
 
-void frmMarquee::RememberSettings() {
-  MarqueeMemory& m = Memory(m_program);
-  auto number = [](QLineEdit* box) { return MarqueeNumberText(MarqueeLeadingNumber(box->text())).trimmed(); };
-  m.behavior = CheckedCaption(optBehavior);
-  m.loop = chkInfiniteLoop->isChecked() ? QStringLiteral("INFINITE") : number(txtLoop);
-  m.scrollAmount = number(txtScrollAmount);
-  m.scrollDelay = number(txtScrollDelay);
-  m.direction = optDirection[0]->isChecked() ? QStringLiteral("LEFT") : QStringLiteral("RIGHT");
-  m.height = number(txtHeight);
-  m.width = number(txtWidth);
-  m.vspace = number(txtVspace);
-  m.color = lblColor->text().trimmed();
-  m.align = CheckedCaption(optAlign);
-  for (size_t i = 0; i < chkInclude.size(); ++i) m.include[i] = chkInclude[i]->isChecked();
+void MarqueeDialog::rememberSettings() {
+  MarqueeMemory& m = memory(m_program);
+  auto number = [](QLineEdit* box) { return marqueeNumberText(marqueeLeadingNumber(box->text())).trimmed(); };
+  m.behavior = checkedCaption(behaviorRadioButtons);
+  m.loop = infiniteLoopCheckBox->isChecked() ? QStringLiteral("INFINITE") : number(loopEdit);
+  m.scrollAmount = number(scrollAmountEdit);
+  m.scrollDelay = number(scrollDelayEdit);
+  m.direction = directionRadioButtons[0]->isChecked() ? QStringLiteral("LEFT") : QStringLiteral("RIGHT");
+  m.height = number(heightEdit);
+  m.width = number(widthEdit);
+  m.vspace = number(vspaceEdit);
+  m.color = colorLabel->text().trimmed();
+  m.align = checkedCaption(alignRadioButtons);
+  for (size_t i = 0; i < includeCheckBoxes.size(); ++i) m.include[i] = includeCheckBoxes[i]->isChecked();
 }
 
-QString frmMarquee::sGetMarqueeStartTag() {
-  RememberSettings();
-  return MarqueeStartTag(m_program.tagStyle(), Memory(m_program));
+QString MarqueeDialog::sGetMarqueeStartTag() {
+  rememberSettings();
+  return marqueeStartTag(m_program.tagStyle(), memory(m_program));
 }
 
-void frmMarquee::sGetTaggedText() {
+void MarqueeDialog::sGetTaggedText() {
   if (!m_host.hasActiveEditWindow()) return;
   const QString start = sGetMarqueeStartTag();
   {
     PaintingOff painting(m_host);
-    m_host.WrapSelection(start, MarqueeEndTag(m_program.tagStyle()));
+    m_host.wrapSelection(start, marqueeEndTag(m_program.tagStyle()));
   }
   m_host.focusEditControl();
 }
 
 namespace {
-frmMarquee& Loaded(Program& program, AssistantHost& host) {
-  QPointer<frmMarquee>& slot = program.state<MarqueeState>().dialog;
-  if (!slot || slot->unloaded()) slot = new frmMarquee(program, host);
+MarqueeDialog& loaded(Program& program, AssistantHost& host) {
+  QPointer<MarqueeDialog>& slot = program.state<MarqueeState>().dialog;
+  if (!slot || slot->unloaded()) slot = new MarqueeDialog(program, host);
   return *slot;
 }
 }  // namespace
 
-void ShowMarqueeDialog(Program& program, AssistantHost& host) {
-  frmMarquee& d = Loaded(program, host);
+void showMarqueeDialog(Program& program, AssistantHost& host) {
+  MarqueeDialog& d = loaded(program, host);
   d.setWindowModality(Qt::ApplicationModal);
   d.showDialog();
 }
 
-void ApplyMarqueeTags(Program& program, AssistantHost& host) {
+void applyMarqueeTags(Program& program, AssistantHost& host) {
   if (!host.hasActiveEditWindow()) return;
-  Loaded(program, host).sGetTaggedText();
+  loaded(program, host).sGetTaggedText();
 }
 
 }  // namespace vt

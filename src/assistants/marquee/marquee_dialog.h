@@ -18,49 +18,49 @@ class QRadioButton;
 namespace vt {
 
 class SpinButton;
-class frmMarquee;
+class MarqueeDialog;
 
 struct MarqueeState {
   MarqueeMemory memory;
-  QPointer<frmMarquee> dialog;
+  QPointer<MarqueeDialog> dialog;
   ~MarqueeState();
 };
 
-class frmMarquee : public AssistantDialog {
+class MarqueeDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmMarquee(Program& program, AssistantHost& host);
+  MarqueeDialog(Program& program, AssistantHost& host);
 
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   // Remembers the controls and returns the start tag.
   QString sGetMarqueeStartTag();
   // Wraps the selection of the active edit window in the marquee tags.
   void sGetTaggedText();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdApply;
-  std::array<QRadioButton*, 3> optBehavior{};
-  QLineEdit* txtLoop;
-  SpinButton* spnLoop;
-  QCheckBox* chkInfiniteLoop;
-  QLineEdit* txtScrollAmount;
-  SpinButton* spnScrollAmount;
-  QLineEdit* txtScrollDelay;
-  SpinButton* spnScrollDelay;
-  std::array<QRadioButton*, 2> optDirection{};
-  QLineEdit* txtHeight;
-  SpinButton* spnHeight;
-  QLineEdit* txtWidth;
-  SpinButton* spnWidth;
-  QLineEdit* txtVspace;
-  SpinButton* spnVspace;
-  QLabel* lblColor;
-  QFrame* Shape1;
-  QPushButton* cmdSelectColor;
-  std::array<QRadioButton*, 3> optAlign{};
+  QPushButton* closeButton;
+  QPushButton* applyButton;
+  std::array<QRadioButton*, 3> behaviorRadioButtons{};
+  QLineEdit* loopEdit;
+  SpinButton* loopSpin;
+  QCheckBox* infiniteLoopCheckBox;
+  QLineEdit* scrollAmountEdit;
+  SpinButton* scrollAmountSpin;
+  QLineEdit* scrollDelayEdit;
+  SpinButton* scrollDelaySpin;
+  std::array<QRadioButton*, 2> directionRadioButtons{};
+  QLineEdit* heightEdit;
+  SpinButton* heightSpin;
+  QLineEdit* widthEdit;
+  SpinButton* widthSpin;
+  QLineEdit* vspaceEdit;
+  SpinButton* vspaceSpin;
+  QLabel* colorLabel;
+  QFrame* colorSample;
+  QPushButton* selectColorButton;
+  std::array<QRadioButton*, 3> alignRadioButtons{};
   // The "Include attribute" boxes, indexed by MarqueeAttribute.
-  std::array<QCheckBox*, MarqueeAttributeCount> chkInclude{};
+  std::array<QCheckBox*, MarqueeAttributeCount> includeCheckBoxes{};
 
  private:
   void selectColor();
@@ -68,8 +68,8 @@ class frmMarquee : public AssistantDialog {
 };
 
 // "Marquee attributes..." (modal).
-void ShowMarqueeDialog(Program& program, AssistantHost& host);
+void showMarqueeDialog(Program& program, AssistantHost& host);
 // "Apply mar&quee tags": the hidden dialog applies and stays loaded.
-void ApplyMarqueeTags(Program& program, AssistantHost& host);
+void applyMarqueeTags(Program& program, AssistantHost& host);
 
 }  // namespace vt

@@ -14,16 +14,16 @@ class MarqueeFeature : public Feature {
     CommandTable& t = host.commands();
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
-    t.add({.id = "mnuMarqueeTags", .caption = "Apply mar&quee tags", .shortcut = Qt::CTRL | Qt::Key_F7,
-           .run = [&p, &a] { ApplyMarqueeTags(p, a); }});
-    t.add({.id = "mnuMarqueeAttributes", .caption = "Marquee attributes...",
-           .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F7, .run = [&p, &a] { ShowMarqueeDialog(p, a); }});
-    host.layout().add("edit/&Special", "marquee", {"mnuMarqueeTags", "mnuMarqueeAttributes"});
+    t.add({.id = "MarqueeTags", .caption = "Apply mar&quee tags", .shortcut = Qt::CTRL | Qt::Key_F7,
+           .run = [&p, &a] { applyMarqueeTags(p, a); }});
+    t.add({.id = "MarqueeAttributes", .caption = "Marquee attributes...",
+           .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F7, .run = [&p, &a] { showMarqueeDialog(p, a); }});
+    host.layout().add("edit/&Special", "marquee", {"MarqueeTags", "MarqueeAttributes"});
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeMarqueeFeature() { return std::make_unique<MarqueeFeature>(); }
+std::unique_ptr<Feature> makeMarqueeFeature() { return std::make_unique<MarqueeFeature>(); }
 
 }  // namespace vt

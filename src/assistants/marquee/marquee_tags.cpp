@@ -24,7 +24,7 @@ const std::array<Written, MarqueeAttributeCount> Attributes{{
 }};
 }  // namespace
 
-QString MarqueeStartTag(const TagStyle& style, const MarqueeMemory& memory) {
+QString marqueeStartTag(const TagStyle& style, const MarqueeMemory& memory) {
   QString text = QStringLiteral("<MARQUEE");
   for (int i = 0; i < MarqueeAttributeCount; ++i) {
     if (!memory.include[size_t(i)]) continue;
@@ -36,11 +36,11 @@ QString MarqueeStartTag(const TagStyle& style, const MarqueeMemory& memory) {
   return style.lowerCase ? text.toLower() : text;
 }
 
-QString MarqueeEndTag(const TagStyle& style) {
+QString marqueeEndTag(const TagStyle& style) {
   return style.lowerCase ? QStringLiteral("</marquee>") : QStringLiteral("</MARQUEE>");
 }
 
-double MarqueeLeadingNumber(const QString& text) {
+double marqueeLeadingNumber(const QString& text) {
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
@@ -59,19 +59,19 @@ double MarqueeLeadingNumber(const QString& text) {
   return std::isfinite(value) ? value : 0;
 }
 
-QString MarqueeNumberText(double value) {
+QString marqueeNumberText(double value) {
   if (value == 0) return QStringLiteral("0");
   return QString::number(value, 'g', 15);
 }
 
-QString MarqueeHeightOnLeave(const QString& text) {
-  double value = MarqueeLeadingNumber(text);
+QString marqueeHeightOnLeave(const QString& text) {
+  double value = marqueeLeadingNumber(text);
   if (value > 100) value = 100;
   if (value < 1) value = 1;
-  return MarqueeNumberText(std::trunc(value));
+  return marqueeNumberText(std::trunc(value));
 }
 
-QString MarqueeColorDigits(const QString& label) {
+QString marqueeColorDigits(const QString& label) {
   QString digits;
   for (QChar c : label) {
     const ushort u = c.toUpper().unicode();

@@ -32,16 +32,16 @@ struct MarqueeMemory {
 
 // "<MARQUEE" with every included attribute, unquoted, and ">"; the whole text
 // lower-cased under the lower-case option.
-QString MarqueeStartTag(const TagStyle& style, const MarqueeMemory& memory);
-QString MarqueeEndTag(const TagStyle& style);
+QString marqueeStartTag(const TagStyle& style, const MarqueeMemory& memory);
+QString marqueeEndTag(const TagStyle& style);
 
 // The numeric value at the start of a text (0 when there is none).
-double MarqueeLeadingNumber(const QString& text);
+double marqueeLeadingNumber(const QString& text);
 // A number as the boxes and the memory show it: "5", "12.7", "-1".
-QString MarqueeNumberText(double value);
+QString marqueeNumberText(double value);
 // The height box after it is left: the leading number kept within 1 to 100,
 // then its whole-number part.
-QString MarqueeHeightOnLeave(const QString& text);
+QString marqueeHeightOnLeave(const QString& text);
 
 // Where each box's spin button stops.
 inline constexpr SpinLimits MarqueeLoopLimits{32767, -1};
@@ -51,6 +51,6 @@ inline constexpr SpinLimits MarqueeVspaceLimits{32767, 0};
 
 // "RRGGBB" of a colour label: characters that are not hexadecimal digits are
 // dropped (the label may show the code between double quotes).
-QString MarqueeColorDigits(const QString& label);
+QString marqueeColorDigits(const QString& label);
 
 }  // namespace vt

@@ -4,9 +4,9 @@
 
 namespace vt {
 
-MediaBackend* LoadMediaBackend(QString* error) {
-  PrepareMediaEnvironment();
-  auto get = reinterpret_cast<MediaBackendFunction>(PluginSymbol(QStringLiteral("vt_media"), "vtMediaBackend", error));
+MediaBackend* loadMediaBackend(QString* error) {
+  prepareMediaEnvironment();
+  auto get = reinterpret_cast<MediaBackendFunction>(pluginSymbol(QStringLiteral("vt_media"), "vtMediaBackend", error));
   return get ? get() : nullptr;
 }
 

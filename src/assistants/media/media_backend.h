@@ -40,6 +40,6 @@ class MediaBackend {
 using MediaBackendFunction = MediaBackend* (*)();
 
 // The backend, loading the module on first use; null (with *error) when it is missing.
-MediaBackend* LoadMediaBackend(QString* error = nullptr);
+MediaBackend* loadMediaBackend(QString* error = nullptr);
 
 }  // namespace vt

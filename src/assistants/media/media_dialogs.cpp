@@ -34,26 +34,26 @@ MediaState::~MediaState() {
 
 namespace {
 
-MediaState& State(Program& program) { return program.state<MediaState>(); }
+MediaState& state(Program& program) { return program.state<MediaState>(); }
 
 // The loop box takes numbers up to the 16-bit limit and not below 1.
 constexpr SpinLimits LoopLimits{32767, 1};
 
 // The file a box's text stands for: the browsed full path while the box still
 // shows what Browse put there, else the text itself.
-QString FileOfBox(const QString& text, const QString& browsedText, const QString& browsedPath) {
+QString fileOfBox(const QString& text, const QString& browsedText, const QString& browsedPath) {
   return !browsedPath.isEmpty() && text == browsedText ? browsedPath : text;
 }
 
-QGroupBox* Frame(const QString& title, QWidget* parent) { return new QGroupBox(title, parent); }
+QGroupBox* frame(const QString& title, QWidget* parent) { return new QGroupBox(title, parent); }
 
-QLineEdit* Box(QWidget* parent, int width = 56) {
+QLineEdit* box(QWidget* parent, int width = 56) {
   auto* box = new QLineEdit(parent);
   box->setFixedWidth(width);
   return box;
 }
 
-void AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* field) {
+void addRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* field) {
   auto* l = new QLabel(label, field->parentWidget());
   l->setBuddy(field);
   grid->addWidget(l, row, column, Qt::AlignRight | Qt::AlignVCenter);
@@ -64,49 +64,49 @@ void AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidge
 
 // ---- Sound ----
 
-frmSound::frmSound(Program& program, AssistantHost& host)
+SoundDialog::SoundDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmSound"), QStringLiteral("Background Sound")) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdApply = new QPushButton(QStringLiteral("&Apply sound tags"), this);
-  cmdApply->setDefault(true);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  applyButton = new QPushButton(QStringLiteral("&Apply sound tags"), this);
+  applyButton->setDefault(true);
   auto* top = new QHBoxLayout;
-  top->addWidget(cmdClose);
+  top->addWidget(closeButton);
   top->addStretch(1);
-  top->addWidget(cmdApply);
+  top->addWidget(applyButton);
 
-  auto* file = Frame(QStringLiteral("Sound file"), this);
-  cmdTest = new QPushButton(QStringLiteral("&Test"), file);
-  cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), file);
-  txtSoundFile = new QLineEdit(file);
-  txtSoundFile->setObjectName(QStringLiteral("txtSoundFile"));
-  chkLowerCase = new QCheckBox(QStringLiteral("All &lower case"), file);
-  optFullPath[1] = new QRadioButton(QStringLiteral("Use file name &only"), file);
-  optFullPath[0] = new QRadioButton(QStringLiteral("Use &full path"), file);
+  auto* file = frame(QStringLiteral("Sound file"), this);
+  testButton = new QPushButton(QStringLiteral("&Test"), file);
+  browseButton = new QPushButton(QStringLiteral("&Browse..."), file);
+  soundFileEdit = new QLineEdit(file);
+  soundFileEdit->setObjectName(QStringLiteral("soundFileEdit"));
+  lowerCaseCheckBox = new QCheckBox(QStringLiteral("All &lower case"), file);
+  fullPathRadioButtons[1] = new QRadioButton(QStringLiteral("Use file name &only"), file);
+  fullPathRadioButtons[0] = new QRadioButton(QStringLiteral("Use &full path"), file);
   auto* fileName = new QLabel(QStringLiteral("File name:"), file);
-  fileName->setBuddy(txtSoundFile);
+  fileName->setBuddy(soundFileEdit);
   auto* fileLayout = new QGridLayout(file);
-  fileLayout->addWidget(cmdTest, 0, 0);
-  fileLayout->addWidget(cmdBrowse, 0, 1);
+  fileLayout->addWidget(testButton, 0, 0);
+  fileLayout->addWidget(browseButton, 0, 1);
   fileLayout->addWidget(fileName, 1, 0);
-  fileLayout->addWidget(txtSoundFile, 2, 0, 1, 2);
-  fileLayout->addWidget(chkLowerCase, 3, 0, 1, 2);
-  fileLayout->addWidget(optFullPath[1], 4, 0, 1, 2);
-  fileLayout->addWidget(optFullPath[0], 5, 0, 1, 2);
+  fileLayout->addWidget(soundFileEdit, 2, 0, 1, 2);
+  fileLayout->addWidget(lowerCaseCheckBox, 3, 0, 1, 2);
+  fileLayout->addWidget(fullPathRadioButtons[1], 4, 0, 1, 2);
+  fileLayout->addWidget(fullPathRadioButtons[0], 5, 0, 1, 2);
 
-  auto* loop = Frame(QStringLiteral("Loop"), this);
-  txtLoop = Box(loop, 48);
-  txtLoop->setObjectName(QStringLiteral("txtLoop"));
-  txtLoop->setAlignment(Qt::AlignCenter);
-  spnLoop = new SpinButton(txtLoop, LoopLimits, loop);
-  chkInfinite = new QCheckBox(QStringLiteral("&Infinite"), loop);
-  chkUseLoop = new QCheckBox(QStringLiteral("I&nclude attribute"), loop);
+  auto* loop = frame(QStringLiteral("Loop"), this);
+  loopEdit = box(loop, 48);
+  loopEdit->setObjectName(QStringLiteral("loopEdit"));
+  loopEdit->setAlignment(Qt::AlignCenter);
+  loopSpin = new SpinButton(loopEdit, LoopLimits, loop);
+  infiniteCheckBox = new QCheckBox(QStringLiteral("&Infinite"), loop);
+  useLoopCheckBox = new QCheckBox(QStringLiteral("I&nclude attribute"), loop);
   auto* loopLayout = new QVBoxLayout(loop);
-  auto* spinRow = SpinButton::besideBox(txtLoop, spnLoop);
+  auto* spinRow = SpinButton::besideBox(loopEdit, loopSpin);
   spinRow->addStretch(1);
   loopLayout->addLayout(spinRow);
-  loopLayout->addWidget(chkInfinite);
-  loopLayout->addWidget(chkUseLoop);
+  loopLayout->addWidget(infiniteCheckBox);
+  loopLayout->addWidget(useLoopCheckBox);
   loopLayout->addStretch(1);
 
   auto* frames = new QHBoxLayout;
@@ -119,100 +119,100 @@ frmSound::frmSound(Program& program, AssistantHost& host)
   setMinimumSize(326, 193);
 
   // Designed state, set before the connections so that it includes nothing.
-  chkLowerCase->setChecked(true);
-  optFullPath[1]->setChecked(true);
-  txtLoop->setText(QStringLiteral("1\r\n"));
+  lowerCaseCheckBox->setChecked(true);
+  fullPathRadioButtons[1]->setChecked(true);
+  loopEdit->setText(QStringLiteral("1\r\n"));
 
-  connect(txtLoop, &QLineEdit::textChanged, this, [this] { chkUseLoop->setChecked(true); });
-  connect(spnLoop, &SpinButton::stepped, this, [this] { chkUseLoop->setChecked(true); });
-  connect(spnLoop, &SpinButton::beeped, this, [this] { chkUseLoop->setChecked(true); });
-  connect(chkInfinite, &QCheckBox::toggled, this, [this](bool on) {
-    txtLoop->setEnabled(!on);
-    spnLoop->setEnabled(!on);
-    chkUseLoop->setChecked(true);
+  connect(loopEdit, &QLineEdit::textChanged, this, [this] { useLoopCheckBox->setChecked(true); });
+  connect(loopSpin, &SpinButton::stepped, this, [this] { useLoopCheckBox->setChecked(true); });
+  connect(loopSpin, &SpinButton::beeped, this, [this] { useLoopCheckBox->setChecked(true); });
+  connect(infiniteCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+    loopEdit->setEnabled(!on);
+    loopSpin->setEnabled(!on);
+    useLoopCheckBox->setChecked(true);
   });
-  connect(cmdBrowse, &QPushButton::clicked, this, &frmSound::browse);
-  connect(cmdTest, &QPushButton::clicked, this, &frmSound::test);
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdApply, &QPushButton::clicked, this, [this] {
-    ApplyTaggedText();
+  connect(browseButton, &QPushButton::clicked, this, &SoundDialog::browse);
+  connect(testButton, &QPushButton::clicked, this, &SoundDialog::test);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(applyButton, &QPushButton::clicked, this, [this] {
+    applyTaggedText();
     close();
   });
 
-  SoundMemory& m = State(program).sound;
-  if (m.openedBefore) SetDisplayFromVariables();
+  SoundMemory& m = state(program).sound;
+  if (m.openedBefore) setDisplayFromVariables();
   m.openedBefore = true;
 }
 
-void frmSound::SetDisplayFromVariables() {
-  const SoundMemory m = State(m_program).sound;
+void SoundDialog::setDisplayFromVariables() {
+  const SoundMemory m = state(m_program).sound;
   // Shown as they were left: the boxes' own reactions (ticking "Include") stay quiet.
-  const QSignalBlocker a(txtLoop), b(chkInfinite);
-  txtLoop->setText(m.loopText);
-  txtSoundFile->setText(m.soundFile);
-  chkUseLoop->setChecked(m.includeLoop);
-  chkInfinite->setChecked(m.infinite);
-  txtLoop->setEnabled(!m.infinite);
-  spnLoop->setEnabled(!m.infinite);
+  const QSignalBlocker a(loopEdit), b(infiniteCheckBox);
+  loopEdit->setText(m.loopText);
+  soundFileEdit->setText(m.soundFile);
+  useLoopCheckBox->setChecked(m.includeLoop);
+  infiniteCheckBox->setChecked(m.infinite);
+  loopEdit->setEnabled(!m.infinite);
+  loopSpin->setEnabled(!m.infinite);
 }
 
-void frmSound::RememberSettings() {
-  SoundMemory& m = State(m_program).sound;
-  m.loopText = txtLoop->text();
-  m.soundFile = txtSoundFile->text();
-  m.includeLoop = chkUseLoop->isChecked();
-  m.infinite = chkInfinite->isChecked();
+void SoundDialog::rememberSettings() {
+  SoundMemory& m = state(m_program).sound;
+  m.loopText = loopEdit->text();
+  m.soundFile = soundFileEdit->text();
+  m.includeLoop = useLoopCheckBox->isChecked();
+  m.infinite = infiniteCheckBox->isChecked();
 }
 
-void frmSound::showEvent(QShowEvent* event) {
+void SoundDialog::showEvent(QShowEvent* event) {
   AssistantDialog::showEvent(event);
-  txtSoundFile->setFocus();
+  soundFileEdit->setFocus();
 }
 
-void frmSound::ApplyTaggedText() {
+void SoundDialog::applyTaggedText() {
   if (!m_host.hasActiveEditWindow()) return;
-  RememberSettings();
-  const QString tag = SoundTag(m_program.tagStyle(), State(m_program).sound);
+  rememberSettings();
+  const QString tag = soundTag(m_program.tagStyle(), state(m_program).sound);
   {
     PaintingOff painting(m_host);
-    m_host.InsertTaggedText(tag);
+    m_host.insertTaggedText(tag);
   }
   m_host.focusEditControl();
 }
 
-void frmSound::browse() {
-  const QString path = OpenFileDialog(
+void SoundDialog::browse() {
+  const QString path = openFileDialog(
       m_program, QStringLiteral("Select a sound file"),
       QStringLiteral("Sound Files (*.wav;*.mid;*.mp3)|*.wav;*.mid;*.mp3|All Files (*.*)|*.*"));
   if (path.isEmpty()) return;
-  const QString text = BrowsedFileText(path, optFullPath[1]->isChecked(), m_program.Options.UseForwardSlashes,
-                                       chkLowerCase->isChecked());
-  MediaState& s = State(m_program);
+  const QString text = browsedFileText(path, fullPathRadioButtons[1]->isChecked(), m_program.options.useForwardSlashes,
+                                       lowerCaseCheckBox->isChecked());
+  MediaState& s = state(m_program);
   s.soundBrowsedPath = path;
   s.soundBrowsedText = text;
-  txtSoundFile->setText(text);
+  soundFileEdit->setText(text);
 }
 
-void frmSound::test() {
-  const QString text = txtSoundFile->text();
+void SoundDialog::test() {
+  const QString text = soundFileEdit->text();
   if (text.isEmpty()) return;
-  if (!SoundFileTestable(text)) {
+  if (!soundFileTestable(text)) {
     m_program.prompter().message(QStringLiteral("File type must be .wav (wave) or .mid (midi)"),
                                  QString::fromLatin1(BoxTitle), MsgIcon::None, MsgButtons::OK);
     return;
   }
-  const MediaState& s = State(m_program);
-  tester = new frmSoundTest(m_program, FileOfBox(text, s.soundBrowsedText, s.soundBrowsedPath), this);
-  tester->deviceType = SoundDeviceType(text);
+  const MediaState& s = state(m_program);
+  tester = new SoundTestDialog(m_program, fileOfBox(text, s.soundBrowsedText, s.soundBrowsedPath), this);
+  tester->deviceType = soundDeviceType(text);
   tester->setWindowModality(Qt::ApplicationModal);
-  CenterOnScreen(tester);
+  centerOnScreen(tester);
   tester->show();
   tester->start();
 }
 
-frmSoundTest::frmSoundTest(Program& program, const QString& file, QWidget* owner)
+SoundTestDialog::SoundTestDialog(Program& program, const QString& file, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint), m_file(file) {
-  setObjectName(QStringLiteral("frmSoundTest"));
+  setObjectName(QStringLiteral("SoundTestDialog"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto tool = [this](QStyle::StandardPixmap icon, const QString& tip) {
     auto* b = new QToolButton(this);
@@ -220,134 +220,134 @@ frmSoundTest::frmSoundTest(Program& program, const QString& file, QWidget* owner
     b->setToolTip(tip);
     return b;
   };
-  cmdPrev = tool(QStyle::SP_MediaSkipBackward, QStringLiteral("Prev"));
-  cmdPlay = tool(QStyle::SP_MediaPlay, QStringLiteral("Play"));
-  cmdStop = tool(QStyle::SP_MediaStop, QStringLiteral("Stop"));
-  cmdClose = new QPushButton(QStringLiteral("Close"), this);
+  prevButton = tool(QStyle::SP_MediaSkipBackward, QStringLiteral("Prev"));
+  playButton = tool(QStyle::SP_MediaPlay, QStringLiteral("Play"));
+  stopButton = tool(QStyle::SP_MediaStop, QStringLiteral("Stop"));
+  closeButton = new QPushButton(QStringLiteral("Close"), this);
   auto* control = new QHBoxLayout;
   control->setSpacing(1);
-  control->addWidget(cmdPrev);
-  control->addWidget(cmdPlay);
-  control->addWidget(cmdStop);
+  control->addWidget(prevButton);
+  control->addWidget(playButton);
+  control->addWidget(stopButton);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(control);
-  layout->addWidget(cmdClose);
+  layout->addWidget(closeButton);
   setMinimumSize(104, 86);
 
   QString error;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  MediaBackend* backend = LoadMediaBackend(&error);
+  MediaBackend* backend = loadMediaBackend(&error);
   QApplication::restoreOverrideCursor();
   if (backend) {
-    mmcTester = backend->createSoundPlayer(this);
+    soundPlayer = backend->createSoundPlayer(this);
   } else {
-    ShowErrorText(program, error);
+    showErrorText(program, error);
   }
-  connect(cmdPrev, &QToolButton::clicked, this, [this] { if (mmcTester) mmcTester->command(QStringLiteral("Prev")); });
-  connect(cmdPlay, &QToolButton::clicked, this, &frmSoundTest::start);
-  connect(cmdStop, &QToolButton::clicked, this, [this] { if (mmcTester) mmcTester->command(QStringLiteral("Stop")); });
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+  connect(prevButton, &QToolButton::clicked, this, [this] { if (soundPlayer) soundPlayer->command(QStringLiteral("Prev")); });
+  connect(playButton, &QToolButton::clicked, this, &SoundTestDialog::start);
+  connect(stopButton, &QToolButton::clicked, this, [this] { if (soundPlayer) soundPlayer->command(QStringLiteral("Stop")); });
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void frmSoundTest::start() {
-  if (!mmcTester) return;
-  mmcTester->setFileName(m_file);
-  for (const char* c : {"Prev", "Open", "Play"}) mmcTester->command(QString::fromLatin1(c));
+void SoundTestDialog::start() {
+  if (!soundPlayer) return;
+  soundPlayer->setFileName(m_file);
+  for (const char* c : {"Prev", "Open", "Play"}) soundPlayer->command(QString::fromLatin1(c));
 }
 
-void frmSoundTest::closeEvent(QCloseEvent* event) {
-  if (mmcTester) mmcTester->command(QStringLiteral("Close"));
+void SoundTestDialog::closeEvent(QCloseEvent* event) {
+  if (soundPlayer) soundPlayer->command(QStringLiteral("Close"));
   QDialog::closeEvent(event);
 }
 
 // ---- Video ----
 
-frmVideo::frmVideo(Program& program, AssistantHost& host)
+VideoDialog::VideoDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmVideo"), QStringLiteral("Video Clip")) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setDefault(true);
-  cmdPreview = new QPushButton(QStringLiteral("&Preview"), this);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  okButton = new QPushButton(QStringLiteral("&OK"), this);
+  okButton->setDefault(true);
+  previewButton = new QPushButton(QStringLiteral("&Preview"), this);
 
   auto* upper = new QWidget(this);
-  lstURLPrefixes = new QComboBox(upper);
-  lstURLPrefixes->setObjectName(QStringLiteral("lstURLPrefixes"));
-  lstURLPrefixes->setMinimumWidth(110);
-  auto* prefixes = Frame(QStringLiteral("URL Prefixes"), upper);
-  (new QVBoxLayout(prefixes))->addWidget(lstURLPrefixes);
-  cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), upper);
-  auto* urlFrame = Frame(QStringLiteral("Video Clip URL"), upper);
-  optFullPath[1] = new QRadioButton(QStringLiteral("Use file name only"), urlFrame);
-  optFullPath[0] = new QRadioButton(QStringLiteral("Use full path"), urlFrame);
-  txtURL = new QLineEdit(urlFrame);
-  txtURL->setObjectName(QStringLiteral("txtURL"));
-  txtURL->setMinimumWidth(260);
+  urlPrefixesCombo = new QComboBox(upper);
+  urlPrefixesCombo->setObjectName(QStringLiteral("urlPrefixesCombo"));
+  urlPrefixesCombo->setMinimumWidth(110);
+  auto* prefixes = frame(QStringLiteral("URL Prefixes"), upper);
+  (new QVBoxLayout(prefixes))->addWidget(urlPrefixesCombo);
+  browseButton = new QPushButton(QStringLiteral("&Browse..."), upper);
+  auto* urlFrame = frame(QStringLiteral("Video Clip URL"), upper);
+  fullPathRadioButtons[1] = new QRadioButton(QStringLiteral("Use file name only"), urlFrame);
+  fullPathRadioButtons[0] = new QRadioButton(QStringLiteral("Use full path"), urlFrame);
+  urlEdit = new QLineEdit(urlFrame);
+  urlEdit->setObjectName(QStringLiteral("urlEdit"));
+  urlEdit->setMinimumWidth(260);
   auto* urlLayout = new QGridLayout(urlFrame);
-  urlLayout->addWidget(optFullPath[1], 0, 0);
-  urlLayout->addWidget(optFullPath[0], 0, 1);
-  urlLayout->addWidget(txtURL, 1, 0, 1, 2);
+  urlLayout->addWidget(fullPathRadioButtons[1], 0, 0);
+  urlLayout->addWidget(fullPathRadioButtons[0], 0, 1);
+  urlLayout->addWidget(urlEdit, 1, 0, 1, 2);
   auto* upperLayout = new QHBoxLayout(upper);
   upperLayout->setContentsMargins(0, 0, 0, 0);
   auto* prefixColumn = new QVBoxLayout;
   prefixColumn->addWidget(prefixes);
-  prefixColumn->addWidget(cmdBrowse);
+  prefixColumn->addWidget(browseButton);
   prefixColumn->addStretch(1);
   upperLayout->addLayout(prefixColumn);
   upperLayout->addWidget(urlFrame, 1);
 
   // Everything below folds away with the arrow button.
   auto* lower = new QWidget(this);
-  auto* options = Frame(QStringLiteral("Video Options"), lower);
-  chkShowControls = new QCheckBox(QStringLiteral("Show controls?"), options);
-  chkPageOpen = new QCheckBox(QStringLiteral("Page opened"), options);
-  chkMouseOver = new QCheckBox(QStringLiteral("Mouse over top"), options);
-  txtLoopCount = Box(options);
-  chkInfinite = new QCheckBox(QStringLiteral("Infinite"), options);
-  txtLoopDelay = Box(options);
+  auto* options = frame(QStringLiteral("Video Options"), lower);
+  showControlsCheckBox = new QCheckBox(QStringLiteral("Show controls?"), options);
+  pageOpenCheckBox = new QCheckBox(QStringLiteral("Page opened"), options);
+  mouseOverCheckBox = new QCheckBox(QStringLiteral("Mouse over top"), options);
+  loopCountEdit = box(options);
+  infiniteCheckBox = new QCheckBox(QStringLiteral("Infinite"), options);
+  loopDelayEdit = box(options);
   auto* optionsLayout = new QGridLayout(options);
-  optionsLayout->addWidget(chkShowControls, 0, 0);
+  optionsLayout->addWidget(showControlsCheckBox, 0, 0);
   optionsLayout->addWidget(new QLabel(QStringLiteral("Start when:"), options), 0, 1, Qt::AlignRight);
-  optionsLayout->addWidget(chkPageOpen, 0, 2);
-  optionsLayout->addWidget(chkMouseOver, 1, 2);
-  AddRow(optionsLayout, 2, 0, QStringLiteral("Loop count:"), txtLoopCount);
-  optionsLayout->addWidget(chkInfinite, 2, 2);
-  AddRow(optionsLayout, 3, 0, QStringLiteral("Loop delay:"), txtLoopDelay);
+  optionsLayout->addWidget(pageOpenCheckBox, 0, 2);
+  optionsLayout->addWidget(mouseOverCheckBox, 1, 2);
+  addRow(optionsLayout, 2, 0, QStringLiteral("Loop count:"), loopCountEdit);
+  optionsLayout->addWidget(infiniteCheckBox, 2, 2);
+  addRow(optionsLayout, 3, 0, QStringLiteral("Loop delay:"), loopDelayEdit);
   optionsLayout->setColumnStretch(3, 1);
 
   pnlAdvanced = new QWidget(lower);
   pnlAdvanced->setObjectName(QStringLiteral("pnlAdvanced"));
-  auto* names = Frame(QString(), pnlAdvanced);
-  chkConvertToLowerCase = new QCheckBox(QStringLiteral("Convert file name to lower case"), names);
-  chkForwardSlashes = new QCheckBox(QStringLiteral("Forward slashes in path name"), names);
+  auto* names = frame(QString(), pnlAdvanced);
+  convertToLowerCaseCheckBox = new QCheckBox(QStringLiteral("Convert file name to lower case"), names);
+  forwardSlashesCheckBox = new QCheckBox(QStringLiteral("Forward slashes in path name"), names);
   auto* namesLayout = new QVBoxLayout(names);
-  namesLayout->addWidget(chkConvertToLowerCase);
-  namesLayout->addWidget(chkForwardSlashes);
-  auto* sizes = Frame(QString(), pnlAdvanced);
-  txtWidth = Box(sizes);
-  txtHeight = Box(sizes);
-  txtHspace = Box(sizes);
-  txtVspace = Box(sizes);
+  namesLayout->addWidget(convertToLowerCaseCheckBox);
+  namesLayout->addWidget(forwardSlashesCheckBox);
+  auto* sizes = frame(QString(), pnlAdvanced);
+  widthEdit = box(sizes);
+  heightEdit = box(sizes);
+  hspaceEdit = box(sizes);
+  vspaceEdit = box(sizes);
   auto* sizesLayout = new QGridLayout(sizes);
-  AddRow(sizesLayout, 0, 0, QStringLiteral("Width:"), txtWidth);
-  AddRow(sizesLayout, 0, 2, QStringLiteral("Height:"), txtHeight);
-  AddRow(sizesLayout, 1, 0, QStringLiteral("Hspace:"), txtHspace);
-  AddRow(sizesLayout, 1, 2, QStringLiteral("Vspace:"), txtVspace);
-  auto* alt = Frame(QString(), pnlAdvanced);
-  TxtAltText = new QLineEdit(alt);
-  txtBorder = Box(alt);
+  addRow(sizesLayout, 0, 0, QStringLiteral("Width:"), widthEdit);
+  addRow(sizesLayout, 0, 2, QStringLiteral("Height:"), heightEdit);
+  addRow(sizesLayout, 1, 0, QStringLiteral("Hspace:"), hspaceEdit);
+  addRow(sizesLayout, 1, 2, QStringLiteral("Vspace:"), vspaceEdit);
+  auto* alt = frame(QString(), pnlAdvanced);
+  altTextEdit = new QLineEdit(alt);
+  borderEdit = box(alt);
   auto* altLayout = new QGridLayout(alt);
   altLayout->addWidget(new QLabel(QStringLiteral("Alternate text"), alt), 0, 0);
-  altLayout->addWidget(TxtAltText, 1, 0, 1, 3);
-  AddRow(altLayout, 2, 0, QStringLiteral("Border:"), txtBorder);
+  altLayout->addWidget(altTextEdit, 1, 0, 1, 3);
+  addRow(altLayout, 2, 0, QStringLiteral("Border:"), borderEdit);
   altLayout->setColumnStretch(2, 1);
-  auto* alignment = Frame(QStringLiteral("Video clip alignment"), pnlAdvanced);
+  auto* alignment = frame(QStringLiteral("Video clip alignment"), pnlAdvanced);
   auto* alignLayout = new QGridLayout(alignment);
   auto* alignGroup = new QButtonGroup(alignment);
-  for (size_t i = 0; i < optClipAlignment.size(); ++i) {
-    optClipAlignment[i] = new QRadioButton(QString::fromLatin1(AlignmentTable[i].caption), alignment);
-    alignGroup->addButton(optClipAlignment[i], int(i));
-    alignLayout->addWidget(optClipAlignment[i], int(i % 3), int(i / 3));
+  for (size_t i = 0; i < clipAlignmentRadioButtons.size(); ++i) {
+    clipAlignmentRadioButtons[i] = new QRadioButton(QString::fromLatin1(AlignmentTable[i].caption), alignment);
+    alignGroup->addButton(clipAlignmentRadioButtons[i], int(i));
+    alignLayout->addWidget(clipAlignmentRadioButtons[i], int(i % 3), int(i / 3));
   }
   auto* advancedLayout = new QGridLayout(pnlAdvanced);
   advancedLayout->setContentsMargins(0, 0, 0, 0);
@@ -361,15 +361,15 @@ frmVideo::frmVideo(Program& program, AssistantHost& host)
   lowerLayout->addWidget(pnlAdvanced);
 
   // Folded, the dialog is as tall as its upper part needs.
-  cmdResize = new CollapseButton(this, lower, 0, this);
-  cmdResize->setObjectName(QStringLiteral("cmdResize"));
+  resizeButton = new CollapseButton(this, lower, 0, this);
+  resizeButton->setObjectName(QStringLiteral("ToggleLowerToolBar"));
   auto* top = new QHBoxLayout;
-  top->addWidget(cmdClose);
+  top->addWidget(closeButton);
   top->addStretch(1);
-  top->addWidget(cmdOK);
-  top->addWidget(cmdResize);
+  top->addWidget(okButton);
+  top->addWidget(resizeButton);
   auto* previewRow = new QHBoxLayout;
-  previewRow->addWidget(cmdPreview);
+  previewRow->addWidget(previewButton);
   previewRow->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -379,141 +379,141 @@ frmVideo::frmVideo(Program& program, AssistantHost& host)
   layout->addStretch(1);
 
   // Designed state.
-  optFullPath[0]->setChecked(true);
-  chkConvertToLowerCase->setChecked(true);
-  chkForwardSlashes->setChecked(true);
-  txtLoopCount->setText(QStringLiteral("1"));
-  txtLoopDelay->setText(QStringLiteral("0"));
-  for (const QString& p : UrlPrefixes(program.tagStyle())) lstURLPrefixes->addItem(p);
-  lstURLPrefixes->setCurrentIndex(-1);
+  fullPathRadioButtons[0]->setChecked(true);
+  convertToLowerCaseCheckBox->setChecked(true);
+  forwardSlashesCheckBox->setChecked(true);
+  loopCountEdit->setText(QStringLiteral("1"));
+  loopDelayEdit->setText(QStringLiteral("0"));
+  for (const QString& p : urlPrefixes(program.tagStyle())) urlPrefixesCombo->addItem(p);
+  urlPrefixesCombo->setCurrentIndex(-1);
 
-  connect(lstURLPrefixes, &QComboBox::activated, this, [this](int index) {
+  connect(urlPrefixesCombo, &QComboBox::activated, this, [this](int index) {
     if (index < 0) return;
-    const int start = txtURL->hasSelectedText() ? txtURL->selectionStart() : txtURL->cursorPosition();
-    const int length = txtURL->hasSelectedText() ? int(txtURL->selectedText().size()) : 0;
-    const PrefixedText r = InsertAtCaret(txtURL->text(), start, length, lstURLPrefixes->itemText(index));
-    txtURL->setText(r.text);
-    txtURL->setCursorPosition(r.caret);
-    lstURLPrefixes->setCurrentIndex(-1);
-    txtURL->setFocus();
+    const int start = urlEdit->hasSelectedText() ? urlEdit->selectionStart() : urlEdit->cursorPosition();
+    const int length = urlEdit->hasSelectedText() ? int(urlEdit->selectedText().size()) : 0;
+    const PrefixedText r = insertAtCaret(urlEdit->text(), start, length, urlPrefixesCombo->itemText(index));
+    urlEdit->setText(r.text);
+    urlEdit->setCursorPosition(r.caret);
+    urlPrefixesCombo->setCurrentIndex(-1);
+    urlEdit->setFocus();
   });
-  connect(chkInfinite, &QCheckBox::toggled, this, [this](bool on) {
-    txtLoopCount->setText(on ? QStringLiteral("-1") : QStringLiteral("1"));
-    txtLoopCount->setEnabled(!on);
+  connect(infiniteCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+    loopCountEdit->setText(on ? QStringLiteral("-1") : QStringLiteral("1"));
+    loopCountEdit->setEnabled(!on);
   });
-  connect(cmdBrowse, &QPushButton::clicked, this, &frmVideo::browse);
-  connect(cmdPreview, &QPushButton::clicked, this, &frmVideo::preview);
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdOK, &QPushButton::clicked, this, [this] {
+  connect(browseButton, &QPushButton::clicked, this, &VideoDialog::browse);
+  connect(previewButton, &QPushButton::clicked, this, &VideoDialog::preview);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(okButton, &QPushButton::clicked, this, [this] {
     insertTag();
     close();
   });
-  connect(cmdResize, &CollapseButton::collapsedChanged, this,
-          [this](bool collapsed) { State(m_program).video.expanded = !collapsed; });
+  connect(resizeButton, &CollapseButton::collapsedChanged, this,
+          [this](bool collapsed) { state(m_program).video.expanded = !collapsed; });
 
-  VideoMemory& m = State(program).video;
-  if (m.openedBefore) SetDisplayFromVariables();
+  VideoMemory& m = state(program).video;
+  if (m.openedBefore) setDisplayFromVariables();
   const bool expanded = m.openedBefore && m.expanded;
   m.openedBefore = true;
-  cmdResize->rememberFullSize();
-  cmdResize->setCollapsed(!expanded);
+  resizeButton->rememberFullSize();
+  resizeButton->setCollapsed(!expanded);
 }
 
-void frmVideo::SetDisplayFromVariables() {
-  const VideoMemory m = State(m_program).video;
-  optFullPath[m.fullPath ? 0 : 1]->setChecked(true);
-  chkConvertToLowerCase->setChecked(m.lowerCase);
-  chkForwardSlashes->setChecked(m.forwardSlashes);
-  chkShowControls->setChecked(m.showControls);
-  chkPageOpen->setChecked(m.startOnOpen);
-  chkMouseOver->setChecked(m.startOnMouseOver);
-  txtURL->setText(m.url);
+void VideoDialog::setDisplayFromVariables() {
+  const VideoMemory m = state(m_program).video;
+  fullPathRadioButtons[m.fullPath ? 0 : 1]->setChecked(true);
+  convertToLowerCaseCheckBox->setChecked(m.lowerCase);
+  forwardSlashesCheckBox->setChecked(m.forwardSlashes);
+  showControlsCheckBox->setChecked(m.showControls);
+  pageOpenCheckBox->setChecked(m.startOnOpen);
+  mouseOverCheckBox->setChecked(m.startOnMouseOver);
+  urlEdit->setText(m.url);
   {
-    const QSignalBlocker quiet(chkInfinite);
-    chkInfinite->setChecked(m.loopCount == QLatin1String("-1"));
+    const QSignalBlocker quiet(infiniteCheckBox);
+    infiniteCheckBox->setChecked(m.loopCount == QLatin1String("-1"));
   }
-  txtLoopCount->setText(m.loopCount);
-  txtLoopCount->setEnabled(m.loopCount != QLatin1String("-1"));
-  txtLoopDelay->setText(m.loopDelay);
-  txtWidth->setText(m.width);
-  txtHeight->setText(m.height);
-  txtHspace->setText(m.hspace);
-  txtVspace->setText(m.vspace);
-  TxtAltText->setText(m.altText);
-  txtBorder->setText(m.border);
-  if (m.alignment >= 0 && size_t(m.alignment) < optClipAlignment.size() && m.alignment > 0)
-    optClipAlignment[size_t(m.alignment)]->setChecked(true);
+  loopCountEdit->setText(m.loopCount);
+  loopCountEdit->setEnabled(m.loopCount != QLatin1String("-1"));
+  loopDelayEdit->setText(m.loopDelay);
+  widthEdit->setText(m.width);
+  heightEdit->setText(m.height);
+  hspaceEdit->setText(m.hspace);
+  vspaceEdit->setText(m.vspace);
+  altTextEdit->setText(m.altText);
+  borderEdit->setText(m.border);
+  if (m.alignment >= 0 && size_t(m.alignment) < clipAlignmentRadioButtons.size() && m.alignment > 0)
+    clipAlignmentRadioButtons[size_t(m.alignment)]->setChecked(true);
 }
 
-void frmVideo::RememberSettings() {
-  VideoMemory& m = State(m_program).video;
-  m.fullPath = optFullPath[0]->isChecked();
-  m.lowerCase = chkConvertToLowerCase->isChecked();
-  m.forwardSlashes = chkForwardSlashes->isChecked();
-  m.showControls = chkShowControls->isChecked();
-  m.startOnOpen = chkPageOpen->isChecked();
-  m.startOnMouseOver = chkMouseOver->isChecked();
-  m.url = txtURL->text();
-  m.loopCount = txtLoopCount->text();
-  m.loopDelay = txtLoopDelay->text();
-  m.width = txtWidth->text();
-  m.height = txtHeight->text();
-  m.hspace = txtHspace->text();
-  m.vspace = txtVspace->text();
-  m.altText = TxtAltText->text();
-  m.border = txtBorder->text();
+void VideoDialog::rememberSettings() {
+  VideoMemory& m = state(m_program).video;
+  m.fullPath = fullPathRadioButtons[0]->isChecked();
+  m.lowerCase = convertToLowerCaseCheckBox->isChecked();
+  m.forwardSlashes = forwardSlashesCheckBox->isChecked();
+  m.showControls = showControlsCheckBox->isChecked();
+  m.startOnOpen = pageOpenCheckBox->isChecked();
+  m.startOnMouseOver = mouseOverCheckBox->isChecked();
+  m.url = urlEdit->text();
+  m.loopCount = loopCountEdit->text();
+  m.loopDelay = loopDelayEdit->text();
+  m.width = widthEdit->text();
+  m.height = heightEdit->text();
+  m.hspace = hspaceEdit->text();
+  m.vspace = vspaceEdit->text();
+  m.altText = altTextEdit->text();
+  m.border = borderEdit->text();
   m.alignment = 0;
-  for (size_t i = 1; i < optClipAlignment.size(); ++i)
-    if (optClipAlignment[i]->isChecked()) {
+  for (size_t i = 1; i < clipAlignmentRadioButtons.size(); ++i)
+    if (clipAlignmentRadioButtons[i]->isChecked()) {
       m.alignment = qint16(i);
       break;
     }
-  m.expanded = !cmdResize->collapsed();
+  m.expanded = !resizeButton->collapsed();
 }
 
-void frmVideo::insertTag() {
-  RememberSettings();
+void VideoDialog::insertTag() {
+  rememberSettings();
   if (!m_host.hasActiveEditWindow()) return;
-  const QString tag = VideoTag(m_program.tagStyle(), State(m_program).video);
+  const QString tag = videoTag(m_program.tagStyle(), state(m_program).video);
   {
     PaintingOff painting(m_host);
-    m_host.InsertTaggedText(tag);
+    m_host.insertTaggedText(tag);
   }
 }
 
-void frmVideo::browse() {
-  const QString path = PickVideoFile(m_program);
+void VideoDialog::browse() {
+  const QString path = pickVideoFile(m_program);
   if (path.isEmpty()) return;
-  const QString text = BrowsedFileText(path, optFullPath[1]->isChecked(), m_program.Options.UseForwardSlashes,
-                                       chkConvertToLowerCase->isChecked());
-  MediaState& s = State(m_program);
+  const QString text = browsedFileText(path, fullPathRadioButtons[1]->isChecked(), m_program.options.useForwardSlashes,
+                                       convertToLowerCaseCheckBox->isChecked());
+  MediaState& s = state(m_program);
   s.videoBrowsedPath = path;
   s.videoBrowsedText = text;
-  txtURL->setText(text);
+  urlEdit->setText(text);
   // The size of the chosen file itself (the box may hold its bare name); the
   // boxes stay as they are when it cannot be told.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QSize size;
-  if (MediaBackend* backend = LoadMediaBackend()) size = backend->measureVideo(path, VideoMeasureTimeoutMs);
+  if (MediaBackend* backend = loadMediaBackend()) size = backend->measureVideo(path, VideoMeasureTimeoutMs);
   QApplication::restoreOverrideCursor();
   if (!size.isEmpty()) {
-    txtWidth->setText(QString::number(size.width()));
-    txtHeight->setText(QString::number(size.height()));
+    widthEdit->setText(QString::number(size.width()));
+    heightEdit->setText(QString::number(size.height()));
   }
 }
 
-void frmVideo::preview() {
-  const QString text = txtURL->text();
+void VideoDialog::preview() {
+  const QString text = urlEdit->text();
   if (text.trimmed().isEmpty()) {
     m_program.prompter().message(QStringLiteral("You haven't specified a video clip to preview yet"),
                                  QString::fromLatin1(BoxTitle), MsgIcon::Exclamation, MsgButtons::OK);
     return;
   }
-  const MediaState& s = State(m_program);
+  const MediaState& s = state(m_program);
   QString error;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  MediaBackend* backend = LoadMediaBackend(&error);
-  const int code = backend ? backend->previewVideo(FileOfBox(text, s.videoBrowsedText, s.videoBrowsedPath), this,
+  MediaBackend* backend = loadMediaBackend(&error);
+  const int code = backend ? backend->previewVideo(fileOfBox(text, s.videoBrowsedText, s.videoBrowsedPath), this,
                                                    VideoMeasureTimeoutMs)
                            : 1;
   QApplication::restoreOverrideCursor();
@@ -523,43 +523,43 @@ void frmVideo::preview() {
         QString::fromLatin1(BoxTitle), MsgIcon::Exclamation, MsgButtons::OK);
 }
 
-void frmVideo::changeEvent(QEvent* event) {
+void VideoDialog::changeEvent(QEvent* event) {
   AssistantDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) txtURL->setFocus();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) urlEdit->setFocus();
 }
 
-void frmVideo::showEvent(QShowEvent* event) {
+void VideoDialog::showEvent(QShowEvent* event) {
   AssistantDialog::showEvent(event);
-  txtURL->setFocus();
+  urlEdit->setFocus();
 }
 
 // ---- Commands ----
 
 namespace {
-frmSound& LoadedSound(Program& program, AssistantHost& host) {
-  QPointer<frmSound>& slot = State(program).sound_dialog;
-  if (!slot || slot->unloaded()) slot = new frmSound(program, host);
+SoundDialog& loadedSound(Program& program, AssistantHost& host) {
+  QPointer<SoundDialog>& slot = state(program).sound_dialog;
+  if (!slot || slot->unloaded()) slot = new SoundDialog(program, host);
   return *slot;
 }
 }  // namespace
 
-void ShowSoundDialog(Program& program, AssistantHost& host) {
-  frmSound& d = LoadedSound(program, host);
+void showSoundDialog(Program& program, AssistantHost& host) {
+  SoundDialog& d = loadedSound(program, host);
   d.setWindowModality(Qt::ApplicationModal);
   d.showDialog();
 }
 
-void ApplySoundTags(Program& program, AssistantHost& host) {
+void applySoundTags(Program& program, AssistantHost& host) {
   if (!host.hasActiveEditWindow()) return;
-  QPointer<frmSound> d = &LoadedSound(program, host);
-  d->ApplyTaggedText();
+  QPointer<SoundDialog> d = &loadedSound(program, host);
+  d->applyTaggedText();
   // Unloaded again unless the dialog is on the screen.
   if (d && !d->isVisible()) d->close();
 }
 
-void ShowVideoDialog(Program& program, AssistantHost& host) {
-  QPointer<frmVideo>& slot = State(program).video_dialog;
-  if (!slot || slot->unloaded()) slot = new frmVideo(program, host);
+void showVideoDialog(Program& program, AssistantHost& host) {
+  QPointer<VideoDialog>& slot = state(program).video_dialog;
+  if (!slot || slot->unloaded()) slot = new VideoDialog(program, host);
   slot->showDialog();
 }
 

@@ -23,9 +23,9 @@ namespace vt {
 class CollapseButton;
 class SoundPlayer;
 class SpinButton;
-class frmSound;
-class frmSoundTest;
-class frmVideo;
+class SoundDialog;
+class SoundTestDialog;
+class VideoDialog;
 
 struct MediaState {
   SoundMemory sound;
@@ -34,52 +34,52 @@ struct MediaState {
   // previews and measurements use the full path, whatever the box shows.
   QString soundBrowsedPath, soundBrowsedText;
   QString videoBrowsedPath, videoBrowsedText;
-  QPointer<frmSound> sound_dialog;
-  QPointer<frmVideo> video_dialog;
+  QPointer<SoundDialog> sound_dialog;
+  QPointer<VideoDialog> video_dialog;
   ~MediaState();
 };
 
-class frmSound : public AssistantDialog {
+class SoundDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmSound(Program& program, AssistantHost& host);
+  SoundDialog(Program& program, AssistantHost& host);
 
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   // Builds the tag from the controls and inserts it into the active edit window.
-  void ApplyTaggedText();
+  void applyTaggedText();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdApply;
-  QPushButton* cmdTest;
-  QPushButton* cmdBrowse;
-  QLineEdit* txtSoundFile;
-  QCheckBox* chkLowerCase;
-  std::array<QRadioButton*, 2> optFullPath{};  // (0) full path, (1) file name only
-  QLineEdit* txtLoop;
-  SpinButton* spnLoop;
-  QCheckBox* chkInfinite;
-  QCheckBox* chkUseLoop;
+  QPushButton* closeButton;
+  QPushButton* applyButton;
+  QPushButton* testButton;
+  QPushButton* browseButton;
+  QLineEdit* soundFileEdit;
+  QCheckBox* lowerCaseCheckBox;
+  std::array<QRadioButton*, 2> fullPathRadioButtons{};  // (0) full path, (1) file name only
+  QLineEdit* loopEdit;
+  SpinButton* loopSpin;
+  QCheckBox* infiniteCheckBox;
+  QCheckBox* useLoopCheckBox;
 
   void browse();
   void test();
   // The test window while it is open.
-  QPointer<frmSoundTest> tester;
+  QPointer<SoundTestDialog> tester;
 
  protected:
   void showEvent(QShowEvent* event) override;
 };
 
 // The small test window: a media control and "Close".
-class frmSoundTest : public QDialog {
+class SoundTestDialog : public QDialog {
   Q_OBJECT
  public:
-  frmSoundTest(Program& program, const QString& file, QWidget* owner);
-  QToolButton* cmdPrev;
-  QToolButton* cmdPlay;
-  QToolButton* cmdStop;
-  QPushButton* cmdClose;
-  SoundPlayer* mmcTester = nullptr;  // null when the media module is missing
+  SoundTestDialog(Program& program, const QString& file, QWidget* owner);
+  QToolButton* prevButton;
+  QToolButton* playButton;
+  QToolButton* stopButton;
+  QPushButton* closeButton;
+  SoundPlayer* soundPlayer = nullptr;  // null when the media module is missing
   QString deviceType;
   // Sets the control up and sends Prev, Open, Play.
   void start();
@@ -91,41 +91,41 @@ class frmSoundTest : public QDialog {
   QString m_file;
 };
 
-class frmVideo : public AssistantDialog {
+class VideoDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmVideo(Program& program, AssistantHost& host);
+  VideoDialog(Program& program, AssistantHost& host);
 
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   void insertTag();
   void browse();
   void preview();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdOK;
-  CollapseButton* cmdResize;
-  QPushButton* cmdPreview;
-  QComboBox* lstURLPrefixes;
-  QPushButton* cmdBrowse;
-  std::array<QRadioButton*, 2> optFullPath{};  // (0) full path, (1) file name only
-  QLineEdit* txtURL;
-  QCheckBox* chkShowControls;
-  QCheckBox* chkPageOpen;
-  QCheckBox* chkMouseOver;
-  QLineEdit* txtLoopCount;
-  QCheckBox* chkInfinite;
-  QLineEdit* txtLoopDelay;
+  QPushButton* closeButton;
+  QPushButton* okButton;
+  CollapseButton* resizeButton;
+  QPushButton* previewButton;
+  QComboBox* urlPrefixesCombo;
+  QPushButton* browseButton;
+  std::array<QRadioButton*, 2> fullPathRadioButtons{};  // (0) full path, (1) file name only
+  QLineEdit* urlEdit;
+  QCheckBox* showControlsCheckBox;
+  QCheckBox* pageOpenCheckBox;
+  QCheckBox* mouseOverCheckBox;
+  QLineEdit* loopCountEdit;
+  QCheckBox* infiniteCheckBox;
+  QLineEdit* loopDelayEdit;
   QWidget* pnlAdvanced;
-  QCheckBox* chkConvertToLowerCase;
-  QCheckBox* chkForwardSlashes;
-  QLineEdit* txtWidth;
-  QLineEdit* txtHeight;
-  QLineEdit* txtHspace;
-  QLineEdit* txtVspace;
-  QLineEdit* TxtAltText;
-  QLineEdit* txtBorder;
-  std::array<QRadioButton*, 9> optClipAlignment{};
+  QCheckBox* convertToLowerCaseCheckBox;
+  QCheckBox* forwardSlashesCheckBox;
+  QLineEdit* widthEdit;
+  QLineEdit* heightEdit;
+  QLineEdit* hspaceEdit;
+  QLineEdit* vspaceEdit;
+  QLineEdit* altTextEdit;
+  QLineEdit* borderEdit;
+  std::array<QRadioButton*, 9> clipAlignmentRadioButtons{};
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -133,11 +133,11 @@ class frmVideo : public AssistantDialog {
 };
 
 // "Sound attributes" (modal).
-void ShowSoundDialog(Program& program, AssistantHost& host);
+void showSoundDialog(Program& program, AssistantHost& host);
 // "Apply s&ound tags": the dialog's Apply step without showing it.
-void ApplySoundTags(Program& program, AssistantHost& host);
+void applySoundTags(Program& program, AssistantHost& host);
 // "Video clip" (not modal).
-void ShowVideoDialog(Program& program, AssistantHost& host);
+void showVideoDialog(Program& program, AssistantHost& host);
 
 // How long a video's size is waited for.
 inline constexpr int VideoMeasureTimeoutMs = 5000;

@@ -14,17 +14,17 @@ class MediaFeature : public Feature {
     CommandTable& t = host.commands();
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
-    t.add({.id = "mnuSoundTags", .caption = "Apply s&ound tags", .shortcut = Qt::CTRL | Qt::Key_F9,
-           .flags = cmd::WindowOnly, .run = [&p, &a] { ApplySoundTags(p, a); }});
-    t.add({.id = "mnuSoundAttributes", .caption = "Sound attributes",
-           .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F9, .run = [&p, &a] { ShowSoundDialog(p, a); }});
-    t.add({.id = "mnuVideoClip", .caption = "Video clip", .run = [&p, &a] { ShowVideoDialog(p, a); }});
-    host.layout().add("edit/&Special", "media", {"mnuSoundTags", "mnuSoundAttributes", "mnuVideoClip"});
+    t.add({.id = "SoundTags", .caption = "Apply s&ound tags", .shortcut = Qt::CTRL | Qt::Key_F9,
+           .flags = cmd::WindowOnly, .run = [&p, &a] { applySoundTags(p, a); }});
+    t.add({.id = "SoundAttributes", .caption = "Sound attributes",
+           .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F9, .run = [&p, &a] { showSoundDialog(p, a); }});
+    t.add({.id = "VideoClip", .caption = "Video clip", .run = [&p, &a] { showVideoDialog(p, a); }});
+    host.layout().add("edit/&Special", "media", {"SoundTags", "SoundAttributes", "VideoClip"});
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeMediaFeature() { return std::make_unique<MediaFeature>(); }
+std::unique_ptr<Feature> makeMediaFeature() { return std::make_unique<MediaFeature>(); }
 
 }  // namespace vt

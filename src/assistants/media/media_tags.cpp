@@ -5,7 +5,7 @@
 
 namespace vt {
 
-QString SoundTag(const TagStyle& style, const SoundMemory& m) {
+QString soundTag(const TagStyle& style, const SoundMemory& m) {
   const bool lower = style.lowerCase;
   QString name = QStringLiteral("BGSOUND SRC=");
   if (lower) name = name.toLower();
@@ -18,17 +18,17 @@ QString SoundTag(const TagStyle& style, const SoundMemory& m) {
   return QLatin1Char('<') + tag + QLatin1Char('>');
 }
 
-bool SoundFileTestable(const QString& fileBoxText) {
-  const QString ext = SplitPath(fileBoxText).extension.toLower();
+bool soundFileTestable(const QString& fileBoxText) {
+  const QString ext = splitPath(fileBoxText).extension.toLower();
   return ext == QLatin1String(".wav") || ext == QLatin1String(".mid");
 }
 
-QString SoundDeviceType(const QString& fileBoxText) {
-  return SplitPath(fileBoxText).extension.toLower() == QLatin1String(".wav") ? QStringLiteral("WaveAudio")
+QString soundDeviceType(const QString& fileBoxText) {
+  return splitPath(fileBoxText).extension.toLower() == QLatin1String(".wav") ? QStringLiteral("WaveAudio")
                                                                              : QStringLiteral("Sequencer");
 }
 
-QString VideoTag(const TagStyle& style, const VideoMemory& m) {
+QString videoTag(const TagStyle& style, const VideoMemory& m) {
   const bool lower = style.lowerCase;
   auto attribute = [lower](const char* name, const QString& value, bool quoted) {
     if (value.isEmpty()) return QString();
@@ -56,14 +56,14 @@ QString VideoTag(const TagStyle& style, const VideoMemory& m) {
   tag += attribute("VSPACE", m.vspace, false);
   tag += attribute("BORDER", m.border, false);
   tag += attribute("ALT", m.altText, true);
-  if (m.alignment > 0) tag += attribute("ALIGN", style(AlignmentKeyword(m.alignment)), false);
+  if (m.alignment > 0) tag += attribute("ALIGN", style(alignmentKeyword(m.alignment)), false);
   return tag + QStringLiteral(">\r\n");
 }
 
-QString BrowsedFileText(const QString& path, bool fileNameOnly, bool forwardSlashes, bool lowerCase) {
+QString browsedFileText(const QString& path, bool fileNameOnly, bool forwardSlashes, bool lowerCase) {
   QString text;
   if (fileNameOnly) {
-    const SplitPathResult parts = SplitPath(path);
+    const SplitPathResult parts = splitPath(path);
     text = parts.name + (parts.extension == QLatin1String(".") ? QString() : parts.extension);
   } else {
     text = path;

@@ -17,13 +17,13 @@ struct SoundMemory {
 };
 
 // <BGSOUND SRC="file"[ LOOP=n|INFINITE]>; the file name keeps its case.
-QString SoundTag(const TagStyle& style, const SoundMemory& memory);
+QString soundTag(const TagStyle& style, const SoundMemory& memory);
 
 // The sound test plays wave and MIDI files only; the extension of the file box
 // text, lower-cased, decides.
-bool SoundFileTestable(const QString& fileBoxText);
+bool soundFileTestable(const QString& fileBoxText);
 // "WaveAudio" for a .wav file, otherwise "Sequencer".
-QString SoundDeviceType(const QString& fileBoxText);
+QString soundDeviceType(const QString& fileBoxText);
 
 // What the video dialog remembers between openings.
 struct VideoMemory {
@@ -48,10 +48,10 @@ struct VideoMemory {
 };
 
 // <IMG DYNSRC="url" ...> followed by CR LF.
-QString VideoTag(const TagStyle& style, const VideoMemory& memory);
+QString videoTag(const TagStyle& style, const VideoMemory& memory);
 
 // The text a browsed file puts into a file box: its name alone or the full path
 // (backslashes turned into "/" with forwardSlashes), lower-cased when asked.
-QString BrowsedFileText(const QString& path, bool fileNameOnly, bool forwardSlashes, bool lowerCase);
+QString browsedFileText(const QString& path, bool fileNameOnly, bool forwardSlashes, bool lowerCase);
 
 }  // namespace vt

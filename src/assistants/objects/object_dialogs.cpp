@@ -35,72 +35,72 @@ ObjectsState::~ObjectsState() {
   delete scriptDialog.data();
 }
 
-ObjectsState& ObjectsStateOf(Program& program) { return program.state<ObjectsState>(); }
+ObjectsState& objectsStateOf(Program& program) { return program.state<ObjectsState>(); }
 
 namespace {
 
 constexpr int ObjectCollapsedHeight = 314;
 
-void FixedDialogBorder(QWidget* w) {
+void fixedDialogBorder(QWidget* w) {
   w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-QComboBox* MimeBox(QWidget* parent) {
+QComboBox* mimeBox(QWidget* parent) {
   auto* box = new QComboBox(parent);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  box->addItems(MimeTypes());
+  box->addItems(mimeTypes());
   box->setCurrentIndex(-1);
   box->setEditText(QString());
   return box;
 }
 
-QComboBox* PrefixBox(QWidget* parent) {
+QComboBox* prefixBox(QWidget* parent) {
   auto* box = new QComboBox(parent);
   box->setMinimumWidth(120);
   return box;
 }
 
-QGroupBox* Framed(const QString& title, QWidget* content, QWidget* parent) {
+QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent) {
   auto* frame = new QGroupBox(title, parent);
   auto* layout = new QVBoxLayout(frame);
   layout->addWidget(content);
   return frame;
 }
 
-QLineEdit* SmallBox(QWidget* parent) {
+QLineEdit* smallBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setFixedWidth(56);
   return box;
 }
 
 // "Width:" and its box, and so on, as rows of a grid.
-void AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* field) {
+void addRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* field) {
   auto* l = new QLabel(label, field->parentWidget());
   l->setBuddy(field);
   grid->addWidget(l, row, column, Qt::AlignRight);
   grid->addWidget(field, row, column + 1);
 }
 
-void InsertAtBoxCaret(QLineEdit* box, const QString& text) {
+void insertAtBoxCaret(QLineEdit* box, const QString& text) {
   const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
   const int length = box->hasSelectedText() ? int(box->selectedText().size()) : 0;
-  const PrefixedText result = InsertAtCaret(box->text(), start, length, text);
+  const PrefixedText result = insertAtCaret(box->text(), start, length, text);
   box->setText(result.text);
   box->setCursorPosition(result.caret);
 }
 
 // The ways a browse writes a path: the separators the options ask for, then
 // lower case when the dialog's box is checked.
-QString Slashed(const Program& program, const QString& path) {
-  return program.Options.UseForwardSlashes ? QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')) : path;
+QString slashed(const Program& program, const QString& path) {
+  return program.options.useForwardSlashes ? QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')) : path;
 }
 
-void Information(Program& program, const QString& text, const QString& title) {
+void information(Program& program, const QString& text, const QString& title) {
   program.prompter().message(text, title, MsgIcon::Information, MsgButtons::OK);
 }
 
-QHBoxLayout* TopRow(std::initializer_list<QWidget*> widgets) {
+QHBoxLayout* topRow(std::initializer_list<QWidget*> widgets) {
   auto* row = new QHBoxLayout;
   bool first = true;
   for (QWidget* w : widgets) {
@@ -113,15 +113,15 @@ QHBoxLayout* TopRow(std::initializer_list<QWidget*> widgets) {
 
 }  // namespace
 
-void InsertBracketing(AssistantHost& host, const TagPair& tags) {
+void insertBracketing(AssistantHost& host, const TagPair& tags) {
   {
     PaintingOff painting(host);
     if (!host.selectedText().isEmpty()) {
-      host.WrapSelection(tags.start, tags.end);
+      host.wrapSelection(tags.start, tags.end);
       host.moveCaretBack(int(tags.end.size()));
     } else {
       // Without a selection the caret ends between start and the rest.
-      host.WrapSelection(tags.start, tags.between + tags.end);
+      host.wrapSelection(tags.start, tags.between + tags.end);
     }
   }
   host.focusEditControl();
@@ -131,7 +131,7 @@ void InsertBracketing(AssistantHost& host, const TagPair& tags) {
 
 PrefixList::PrefixList(Program& program, QComboBox* list, QLineEdit* firstTarget)
     : QObject(list), m_list(list), m_target(firstTarget) {
-  list->addItems(UrlPrefixes(program.tagStyle()));
+  list->addItems(urlPrefixes(program.tagStyle()));
   list->setCurrentIndex(-1);
   list->setPlaceholderText(QStringLiteral(" "));
   addTarget(firstTarget);
@@ -157,11 +157,11 @@ void PrefixList::choose(int index) {
   if (index < 0 || !m_target) return;
   const QString prefix = m_list->itemText(index);
   if (m_selStart >= 0) {
-    const PrefixedText result = InsertAtCaret(m_target->text(), m_selStart, m_selLength, prefix);
+    const PrefixedText result = insertAtCaret(m_target->text(), m_selStart, m_selLength, prefix);
     m_target->setText(result.text);
     m_target->setCursorPosition(result.caret);
   } else {
-    InsertAtBoxCaret(m_target, prefix);
+    insertAtBoxCaret(m_target, prefix);
   }
   m_selStart = m_target->cursorPosition();
   m_selLength = 0;
@@ -171,117 +171,117 @@ void PrefixList::choose(int index) {
 
 // ---- Parameter editor ----
 
-frmDefParams::frmDefParams(Program& program, QWidget* owner) : QDialog(owner), m_program(program) {
-  setObjectName(QStringLiteral("frmDefParams"));
+ObjectParametersDialog::ObjectParametersDialog(Program& program, QWidget* owner) : QDialog(owner), m_program(program) {
+  setObjectName(QStringLiteral("ObjectParametersDialog"));
   setWindowTitle(QStringLiteral("Parameters"));
-  FixedDialogBorder(this);
+  fixedDialogBorder(this);
   setModal(true);
   auto* edit = new QGroupBox(QStringLiteral("Edit"), this);
-  txtName = new QLineEdit(edit);
-  txtValue = new QLineEdit(edit);
+  nameEdit = new QLineEdit(edit);
+  valueEdit = new QLineEdit(edit);
   comValueType = new QComboBox(edit);
   comValueType->addItems({QString(), QStringLiteral("DATA"), QStringLiteral("REF"), QStringLiteral("OBJECT")});
-  comParamType = MimeBox(edit);
-  cmdInsert = new QPushButton(QStringLiteral("&Insert"), edit);
-  cmdReplace = new QPushButton(QStringLiteral("&Replace"), edit);
-  cmdAppend = new QPushButton(QStringLiteral("&Append"), edit);
+  comParamType = mimeBox(edit);
+  insertButton = new QPushButton(QStringLiteral("&Insert"), edit);
+  replaceButton = new QPushButton(QStringLiteral("&Replace"), edit);
+  appendButton = new QPushButton(QStringLiteral("&Append"), edit);
   auto* grid = new QGridLayout(edit);
-  AddRow(grid, 0, 0, QStringLiteral("Name"), txtName);
-  AddRow(grid, 1, 0, QStringLiteral("Value"), txtValue);
-  AddRow(grid, 2, 0, QStringLiteral("Value Type"), comValueType);
-  AddRow(grid, 3, 0, QStringLiteral("Data Type"), comParamType);
+  addRow(grid, 0, 0, QStringLiteral("Name"), nameEdit);
+  addRow(grid, 1, 0, QStringLiteral("Value"), valueEdit);
+  addRow(grid, 2, 0, QStringLiteral("Value Type"), comValueType);
+  addRow(grid, 3, 0, QStringLiteral("Data Type"), comParamType);
   auto* editButtons = new QHBoxLayout;
-  editButtons->addWidget(cmdInsert);
-  editButtons->addWidget(cmdReplace);
-  editButtons->addWidget(cmdAppend);
+  editButtons->addWidget(insertButton);
+  editButtons->addWidget(replaceButton);
+  editButtons->addWidget(appendButton);
   grid->addLayout(editButtons, 4, 0, 1, 2);
   grid->setColumnStretch(1, 1);
 
   auto* listFrame = new QGroupBox(this);
-  lstParams = new QListWidget(listFrame);
-  lstParams->setMinimumSize(380, 140);
-  cmdDelete = new QPushButton(QStringLiteral("&Delete"), listFrame);
+  paramsList = new QListWidget(listFrame);
+  paramsList->setMinimumSize(380, 140);
+  deleteButton = new QPushButton(QStringLiteral("&Delete"), listFrame);
   auto* listLayout = new QVBoxLayout(listFrame);
   listLayout->addWidget(new QLabel(QStringLiteral("Double click on a list item to edit it"), listFrame));
-  listLayout->addWidget(lstParams);
-  listLayout->addWidget(cmdDelete, 0, Qt::AlignRight);
+  listLayout->addWidget(paramsList);
+  listLayout->addWidget(deleteButton, 0, Qt::AlignRight);
 
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+  okButton = new QPushButton(QStringLiteral("&OK"), this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(edit);
   layout->addWidget(listFrame);
-  layout->addLayout(TopRow({cmdCancel, cmdOK}));
+  layout->addLayout(topRow({cancelButton, okButton}));
 
   auto done = [this](const QString& message) {
     if (!message.isEmpty()) report(message);
-    txtName->setFocus();
+    nameEdit->setFocus();
   };
-  connect(cmdAppend, &QPushButton::clicked, this, [this, done] {
-    ParamStore& s = ObjectsStateOf(m_program).params;
+  connect(appendButton, &QPushButton::clicked, this, [this, done] {
+    ParamStore& s = objectsStateOf(m_program).params;
     const QString message = s.append(boxes());
-    if (message.isEmpty()) showList(lstParams->currentRow());
+    if (message.isEmpty()) showList(paramsList->currentRow());
     done(message);
   });
-  connect(cmdInsert, &QPushButton::clicked, this, [this, done] {
-    ParamStore& s = ObjectsStateOf(m_program).params;
-    const int selected = lstParams->currentItem() && lstParams->currentItem()->isSelected() ? lstParams->currentRow() : -1;
+  connect(insertButton, &QPushButton::clicked, this, [this, done] {
+    ParamStore& s = objectsStateOf(m_program).params;
+    const int selected = paramsList->currentItem() && paramsList->currentItem()->isSelected() ? paramsList->currentRow() : -1;
     const QString message = s.insert(boxes(), selected);
     if (message.isEmpty()) showList(qMax(selected, 0));
     done(message);
   });
-  connect(cmdReplace, &QPushButton::clicked, this, [this, done] {
-    ParamStore& s = ObjectsStateOf(m_program).params;
-    const int selected = lstParams->currentItem() && lstParams->currentItem()->isSelected() ? lstParams->currentRow() : -1;
+  connect(replaceButton, &QPushButton::clicked, this, [this, done] {
+    ParamStore& s = objectsStateOf(m_program).params;
+    const int selected = paramsList->currentItem() && paramsList->currentItem()->isSelected() ? paramsList->currentRow() : -1;
     const QString message = s.replace(boxes(), selected);
     if (message.isEmpty()) showList(selected);
     done(message);
   });
-  connect(cmdDelete, &QPushButton::clicked, this, &frmDefParams::deleteSelected);
-  connect(lstParams, &QListWidget::itemDoubleClicked, this, &frmDefParams::editSelected);
-  connect(cmdOK, &QPushButton::clicked, this, [this] {
+  connect(deleteButton, &QPushButton::clicked, this, &ObjectParametersDialog::deleteSelected);
+  connect(paramsList, &QListWidget::itemDoubleClicked, this, &ObjectParametersDialog::editSelected);
+  connect(okButton, &QPushButton::clicked, this, [this] {
     cancelled = false;
     parameters.clear();
-    for (int i = 0; i < lstParams->count(); ++i) parameters << lstParams->item(i)->text();
+    for (int i = 0; i < paramsList->count(); ++i) parameters << paramsList->item(i)->text();
     accept();
   });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] {
+  connect(cancelButton, &QPushButton::clicked, this, [this] {
     cancelled = true;
     reject();
   });
   showList(-1);
-  CenterOnScreen(this);
+  centerOnScreen(this);
 }
 
-void frmDefParams::ResetDefaults(Program& program) { ObjectsStateOf(program).params.entries.clear(); }
+void ObjectParametersDialog::resetDefaults(Program& program) { objectsStateOf(program).params.entries.clear(); }
 
-bool frmDefParams::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) txtName->setFocus();
+bool ObjectParametersDialog::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) nameEdit->setFocus();
   return QDialog::event(e);
 }
 
-ParamEntry frmDefParams::boxes() const {
-  return {txtName->text(), txtValue->text(), comValueType->currentText(), comParamType->currentText()};
+ParamEntry ObjectParametersDialog::boxes() const {
+  return {nameEdit->text(), valueEdit->text(), comValueType->currentText(), comParamType->currentText()};
 }
 
-void frmDefParams::showList(int selected) {
-  lstParams->clear();
-  lstParams->addItems(ObjectsStateOf(m_program).params.lines(m_program.tagStyle()));
-  if (selected >= 0 && selected < lstParams->count()) {
-    lstParams->setCurrentRow(selected);
+void ObjectParametersDialog::showList(int selected) {
+  paramsList->clear();
+  paramsList->addItems(objectsStateOf(m_program).params.lines(m_program.tagStyle()));
+  if (selected >= 0 && selected < paramsList->count()) {
+    paramsList->setCurrentRow(selected);
   } else {
-    lstParams->setCurrentRow(-1);
-    lstParams->clearSelection();
+    paramsList->setCurrentRow(-1);
+    paramsList->clearSelection();
   }
 }
 
-void frmDefParams::report(const QString& message) {
-  Information(m_program, message, QStringLiteral("Parameters"));
+void ObjectParametersDialog::report(const QString& message) {
+  information(m_program, message, QStringLiteral("Parameters"));
 }
 
-void frmDefParams::deleteSelected() {
-  ParamStore& s = ObjectsStateOf(m_program).params;
-  const int selected = lstParams->currentItem() && lstParams->currentItem()->isSelected() ? lstParams->currentRow() : -1;
+void ObjectParametersDialog::deleteSelected() {
+  ParamStore& s = objectsStateOf(m_program).params;
+  const int selected = paramsList->currentItem() && paramsList->currentItem()->isSelected() ? paramsList->currentRow() : -1;
   bool nothing = false;
   const QString message = s.deleteCheck(selected, &nothing);
   if (nothing) return;
@@ -293,601 +293,601 @@ void frmDefParams::deleteSelected() {
                                    MsgIcon::Exclamation, MsgButtons::OKCancel) != MsgResult::OK)
     return;
   showList(s.remove(selected));
-  txtName->setFocus();
+  nameEdit->setFocus();
 }
 
-void frmDefParams::editSelected() {
-  const ParamStore& s = ObjectsStateOf(m_program).params;
+void ObjectParametersDialog::editSelected() {
+  const ParamStore& s = objectsStateOf(m_program).params;
   if (s.entries.isEmpty()) {
     report(QStringLiteral("There are no items to edit."));
     return;
   }
-  const int row = lstParams->currentRow();
+  const int row = paramsList->currentRow();
   if (row < 0 || row >= s.entries.size()) return;
   const ParamEntry& e = s.entries[row];
-  txtName->setText(e.name);
-  txtValue->setText(e.value);
+  nameEdit->setText(e.name);
+  valueEdit->setText(e.value);
   comValueType->setCurrentIndex(qMax(0, comValueType->findText(e.valueType)));
   comParamType->setEditText(e.dataType);
-  txtName->setFocus();
+  nameEdit->setFocus();
 }
 
 // ---- Class ids ----
 
-frmClsid::frmClsid(Program& program, QWidget* owner) : QDialog(owner), m_program(program) {
-  setObjectName(QStringLiteral("frmClsid"));
+ClassIdDialog::ClassIdDialog(Program& program, QWidget* owner) : QDialog(owner), m_program(program) {
+  setObjectName(QStringLiteral("ClassIdDialog"));
   setWindowTitle(QStringLiteral("Controls and Insertable Objects"));
-  FixedDialogBorder(this);
+  fixedDialogBorder(this);
   setModal(true);
-  lstNames = new QListWidget(this);
-  lstNames->setMinimumSize(360, 260);
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
-  cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cmdOK->setDefault(true);
-  cmdOK->setEnabled(false);
+  namesList = new QListWidget(this);
+  namesList->setMinimumSize(360, 260);
+  okButton = new QPushButton(QStringLiteral("OK"), this);
+  cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  okButton->setDefault(true);
+  okButton->setEnabled(false);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(lstNames);
+  layout->addWidget(namesList);
   layout->addLayout(buttons);
 
-  ClassIdList list = ObjectsStateOf(program).classIds;
+  ClassIdList list = objectsStateOf(program).classIds;
   if (list.names.isEmpty()) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QFile file(QStringLiteral(":/objects/class_ids.txt"));
-    if (file.open(QIODevice::ReadOnly)) list = ParseClassIdList(QString::fromUtf8(file.readAll()));
+    if (file.open(QIODevice::ReadOnly)) list = parseClassIdList(QString::fromUtf8(file.readAll()));
     QApplication::restoreOverrideCursor();
   }
-  lstNames->addItems(list.names);
-  lstGuids = list.ids;
-  cmdOK->setEnabled(true);
-  connect(cmdOK, &QPushButton::clicked, this, &frmClsid::confirm);
-  connect(lstNames, &QListWidget::itemDoubleClicked, this, &frmClsid::confirm);
-  connect(cmdCancel, &QPushButton::clicked, this, [this] {
+  namesList->addItems(list.names);
+  guidsList = list.ids;
+  okButton->setEnabled(true);
+  connect(okButton, &QPushButton::clicked, this, &ClassIdDialog::confirm);
+  connect(namesList, &QListWidget::itemDoubleClicked, this, &ClassIdDialog::confirm);
+  connect(cancelButton, &QPushButton::clicked, this, [this] {
     cancelled = true;
     reject();
   });
-  CenterOnScreen(this);
+  centerOnScreen(this);
 }
 
-void frmClsid::confirm() {
-  const int row = lstNames->currentItem() && lstNames->currentItem()->isSelected() ? lstNames->currentRow() : -1;
-  itemSelected = row >= 0 && row < lstGuids.size() ? lstGuids.at(row) : QString();
+void ClassIdDialog::confirm() {
+  const int row = namesList->currentItem() && namesList->currentItem()->isSelected() ? namesList->currentRow() : -1;
+  itemSelected = row >= 0 && row < guidsList.size() ? guidsList.at(row) : QString();
   ClassIdList kept;
-  for (int i = 0; i < lstNames->count(); ++i) kept.names << lstNames->item(i)->text();
-  kept.ids = lstGuids;
-  ObjectsStateOf(m_program).classIds = kept;
+  for (int i = 0; i < namesList->count(); ++i) kept.names << namesList->item(i)->text();
+  kept.ids = guidsList;
+  objectsStateOf(m_program).classIds = kept;
   accept();
 }
 
 // ---- Object ----
 
-frmObjects::frmObjects(Program& program, AssistantHost& host)
+ObjectDialog::ObjectDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmObjects"), QStringLiteral("Object tag")) {
-  FixedDialogBorder(this);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdReset = new QPushButton(QStringLiteral("&Reset defaults"), this);
-  cmdApply = new QPushButton(QStringLiteral("&Apply object tags"), this);
-  cmdApply->setDefault(true);
+  fixedDialogBorder(this);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  resetButton = new QPushButton(QStringLiteral("&Reset defaults"), this);
+  applyButton = new QPushButton(QStringLiteral("&Apply object tags"), this);
+  applyButton->setDefault(true);
   lowerPanel = new QWidget(this);
-  cmdResize = new CollapseButton(this, lowerPanel, ObjectCollapsedHeight, this);
+  resizeButton = new CollapseButton(this, lowerPanel, ObjectCollapsedHeight, this);
 
   auto* upper = new QWidget(this);
-  lstURLPrefixes = PrefixBox(upper);
-  optFullPath[1] = new QRadioButton(QStringLiteral("&Use file name only"), upper);
-  optFullPath[0] = new QRadioButton(QStringLiteral("Use full &path"), upper);
-  txtID = new QLineEdit(upper);
-  chkUseDeclare = new QCheckBox(QStringLiteral("Declare"), upper);
-  chkUseShapes = new QCheckBox(QStringLiteral("Shapes"), upper);
-  chkPreview = new QCheckBox(QStringLiteral("&Preview"), upper);
-  chkPreview->hide();
-  txtClassID = new QLineEdit(upper);
-  cmdBrowseForClassID = new QPushButton(QStringLiteral("&Browse..."), upper);
-  cmdInsClsid = new QPushButton(QStringLiteral("&Insert Clsid..."), upper);
-  txtCodeBase = new QLineEdit(upper);
-  cmdBrowseForCodeBase = new QPushButton(QStringLiteral("B&rowse..."), upper);
-  comCodeType = MimeBox(upper);
-  txtDataURL = new QLineEdit(upper);
-  cmdBrowseForData = new QPushButton(QStringLiteral("Br&owse..."), upper);
-  comDataType = MimeBox(upper);
-  cmdDefParams = new QPushButton(QStringLiteral("Define &Parameters"), upper);
-  prefixes = new PrefixList(program, lstURLPrefixes, txtClassID);
-  prefixes->addTarget(txtCodeBase);
-  prefixes->addTarget(txtDataURL);
+  urlPrefixesCombo = prefixBox(upper);
+  fullPathRadioButtons[1] = new QRadioButton(QStringLiteral("&Use file name only"), upper);
+  fullPathRadioButtons[0] = new QRadioButton(QStringLiteral("Use full &path"), upper);
+  idEdit = new QLineEdit(upper);
+  useDeclareCheckBox = new QCheckBox(QStringLiteral("Declare"), upper);
+  useShapesCheckBox = new QCheckBox(QStringLiteral("Shapes"), upper);
+  previewCheckBox = new QCheckBox(QStringLiteral("&Preview"), upper);
+  previewCheckBox->hide();
+  classIDEdit = new QLineEdit(upper);
+  browseForClassIDButton = new QPushButton(QStringLiteral("&Browse..."), upper);
+  insClsidButton = new QPushButton(QStringLiteral("&Insert Clsid..."), upper);
+  codeBaseEdit = new QLineEdit(upper);
+  browseForCodeBaseButton = new QPushButton(QStringLiteral("B&rowse..."), upper);
+  comCodeType = mimeBox(upper);
+  dataURLEdit = new QLineEdit(upper);
+  browseForDataButton = new QPushButton(QStringLiteral("Br&owse..."), upper);
+  comDataType = mimeBox(upper);
+  defParamsButton = new QPushButton(QStringLiteral("Define &Parameters"), upper);
+  prefixes = new PrefixList(program, urlPrefixesCombo, classIDEdit);
+  prefixes->addTarget(codeBaseEdit);
+  prefixes->addTarget(dataURLEdit);
 
   auto* upperGrid = new QGridLayout(upper);
   upperGrid->setContentsMargins(0, 0, 0, 0);
   auto* topLeft = new QHBoxLayout;
-  topLeft->addWidget(Framed(QStringLiteral("URL Prefixes"), lstURLPrefixes, upper));
+  topLeft->addWidget(framed(QStringLiteral("URL Prefixes"), urlPrefixesCombo, upper));
   auto* paths = new QVBoxLayout;
-  paths->addWidget(optFullPath[1]);
-  paths->addWidget(optFullPath[0]);
+  paths->addWidget(fullPathRadioButtons[1]);
+  paths->addWidget(fullPathRadioButtons[0]);
   topLeft->addLayout(paths);
   topLeft->addStretch(1);
   upperGrid->addLayout(topLeft, 0, 0, 1, 4);
-  AddRow(upperGrid, 1, 0, QStringLiteral("ID:"), txtID);
+  addRow(upperGrid, 1, 0, QStringLiteral("ID:"), idEdit);
   auto* idChecks = new QHBoxLayout;
-  idChecks->addWidget(chkUseDeclare);
-  idChecks->addWidget(chkUseShapes);
-  idChecks->addWidget(chkPreview);
+  idChecks->addWidget(useDeclareCheckBox);
+  idChecks->addWidget(useShapesCheckBox);
+  idChecks->addWidget(previewCheckBox);
   upperGrid->addLayout(idChecks, 1, 2, 1, 2);
-  AddRow(upperGrid, 2, 0, QStringLiteral("Class ID:"), txtClassID);
-  upperGrid->addWidget(cmdBrowseForClassID, 2, 2);
-  upperGrid->addWidget(cmdInsClsid, 2, 3);
-  AddRow(upperGrid, 3, 0, QStringLiteral("Code Base:"), txtCodeBase);
-  upperGrid->addWidget(cmdBrowseForCodeBase, 3, 2);
-  AddRow(upperGrid, 4, 0, QStringLiteral("Code Type:"), comCodeType);
-  AddRow(upperGrid, 5, 0, QStringLiteral("Data:"), txtDataURL);
-  upperGrid->addWidget(cmdBrowseForData, 5, 2);
-  AddRow(upperGrid, 6, 0, QStringLiteral("Type:"), comDataType);
-  upperGrid->addWidget(cmdDefParams, 6, 2, 1, 2);
+  addRow(upperGrid, 2, 0, QStringLiteral("Class ID:"), classIDEdit);
+  upperGrid->addWidget(browseForClassIDButton, 2, 2);
+  upperGrid->addWidget(insClsidButton, 2, 3);
+  addRow(upperGrid, 3, 0, QStringLiteral("Code Base:"), codeBaseEdit);
+  upperGrid->addWidget(browseForCodeBaseButton, 3, 2);
+  addRow(upperGrid, 4, 0, QStringLiteral("Code Type:"), comCodeType);
+  addRow(upperGrid, 5, 0, QStringLiteral("Data:"), dataURLEdit);
+  upperGrid->addWidget(browseForDataButton, 5, 2);
+  addRow(upperGrid, 6, 0, QStringLiteral("Type:"), comDataType);
+  upperGrid->addWidget(defParamsButton, 6, 2, 1, 2);
   upperGrid->setColumnStretch(1, 1);
-  txtID->setMinimumWidth(260);
+  idEdit->setMinimumWidth(260);
 
-  chkConvertToLowerCase = new QCheckBox(QStringLiteral("&Convert file names to lower case"), lowerPanel);
-  chkForwardSlashes = new QCheckBox(QStringLiteral("&Forward slashes in path names"), lowerPanel);
-  txtObjWidth = SmallBox(lowerPanel);
-  txtObjHeight = SmallBox(lowerPanel);
-  txtHspace = SmallBox(lowerPanel);
-  txtVspace = SmallBox(lowerPanel);
-  txtStandbyMsg = new QLineEdit(lowerPanel);
-  txtBorder = SmallBox(lowerPanel);
+  convertToLowerCaseCheckBox = new QCheckBox(QStringLiteral("&Convert file names to lower case"), lowerPanel);
+  forwardSlashesCheckBox = new QCheckBox(QStringLiteral("&Forward slashes in path names"), lowerPanel);
+  objWidthEdit = smallBox(lowerPanel);
+  objHeightEdit = smallBox(lowerPanel);
+  hspaceEdit = smallBox(lowerPanel);
+  vspaceEdit = smallBox(lowerPanel);
+  standbyMsgEdit = new QLineEdit(lowerPanel);
+  borderEdit = smallBox(lowerPanel);
   auto* alignFrame = new QGroupBox(QStringLiteral("Object alignment"), lowerPanel);
   auto* alignGrid = new QGridLayout(alignFrame);
   for (int i = 0; i < 9; ++i) {
-    optObjAlignment[size_t(i)] = new QRadioButton(QString::fromLatin1(AlignmentTable[size_t(i)].caption), alignFrame);
-    alignGrid->addWidget(optObjAlignment[size_t(i)], i % 3, i / 3);
+    objAlignmentRadioButtons[size_t(i)] = new QRadioButton(QString::fromLatin1(AlignmentTable[size_t(i)].caption), alignFrame);
+    alignGrid->addWidget(objAlignmentRadioButtons[size_t(i)], i % 3, i / 3);
   }
   auto* lowerGrid = new QGridLayout(lowerPanel);
   lowerGrid->setContentsMargins(0, 0, 0, 0);
-  lowerGrid->addWidget(chkConvertToLowerCase, 0, 0, 1, 4);
-  lowerGrid->addWidget(chkForwardSlashes, 1, 0, 1, 4);
-  AddRow(lowerGrid, 2, 0, QStringLiteral("Width:"), txtObjWidth);
-  AddRow(lowerGrid, 2, 2, QStringLiteral("Height:"), txtObjHeight);
-  AddRow(lowerGrid, 3, 0, QStringLiteral("Hspace:"), txtHspace);
-  AddRow(lowerGrid, 3, 2, QStringLiteral("Vspace:"), txtVspace);
-  AddRow(lowerGrid, 4, 0, QStringLiteral("&Standby Message:"), txtStandbyMsg);
-  lowerGrid->addWidget(txtStandbyMsg, 4, 1, 1, 3);
-  AddRow(lowerGrid, 5, 0, QStringLiteral("Bor&der:"), txtBorder);
+  lowerGrid->addWidget(convertToLowerCaseCheckBox, 0, 0, 1, 4);
+  lowerGrid->addWidget(forwardSlashesCheckBox, 1, 0, 1, 4);
+  addRow(lowerGrid, 2, 0, QStringLiteral("Width:"), objWidthEdit);
+  addRow(lowerGrid, 2, 2, QStringLiteral("Height:"), objHeightEdit);
+  addRow(lowerGrid, 3, 0, QStringLiteral("Hspace:"), hspaceEdit);
+  addRow(lowerGrid, 3, 2, QStringLiteral("Vspace:"), vspaceEdit);
+  addRow(lowerGrid, 4, 0, QStringLiteral("&Standby Message:"), standbyMsgEdit);
+  lowerGrid->addWidget(standbyMsgEdit, 4, 1, 1, 3);
+  addRow(lowerGrid, 5, 0, QStringLiteral("Bor&der:"), borderEdit);
   lowerGrid->addWidget(alignFrame, 0, 4, 6, 1);
   lowerGrid->setColumnStretch(4, 1);
 
   auto* top = new QHBoxLayout;
-  top->addWidget(cmdClose);
+  top->addWidget(closeButton);
   top->addStretch(1);
-  top->addWidget(cmdReset);
+  top->addWidget(resetButton);
   top->addStretch(1);
-  top->addWidget(cmdApply);
-  top->addWidget(cmdResize);
+  top->addWidget(applyButton);
+  top->addWidget(resizeButton);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(upper);
   layout->addWidget(lowerPanel);
   layout->addStretch(1);
 
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdReset, &QPushButton::clicked, this, &frmObjects::ResetDefaults);
-  connect(cmdApply, &QPushButton::clicked, this, &frmObjects::apply);
-  connect(cmdBrowseForClassID, &QPushButton::clicked, this, &frmObjects::browseClassId);
-  connect(cmdBrowseForCodeBase, &QPushButton::clicked, this, &frmObjects::browseCodeBase);
-  connect(cmdBrowseForData, &QPushButton::clicked, this, &frmObjects::browseData);
-  connect(cmdInsClsid, &QPushButton::clicked, this, &frmObjects::insertClsid);
-  connect(cmdDefParams, &QPushButton::clicked, this, &frmObjects::defineParameters);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(resetButton, &QPushButton::clicked, this, &ObjectDialog::resetDefaults);
+  connect(applyButton, &QPushButton::clicked, this, &ObjectDialog::apply);
+  connect(browseForClassIDButton, &QPushButton::clicked, this, &ObjectDialog::browseClassId);
+  connect(browseForCodeBaseButton, &QPushButton::clicked, this, &ObjectDialog::browseCodeBase);
+  connect(browseForDataButton, &QPushButton::clicked, this, &ObjectDialog::browseData);
+  connect(insClsidButton, &QPushButton::clicked, this, &ObjectDialog::insertClsid);
+  connect(defParamsButton, &QPushButton::clicked, this, &ObjectDialog::defineParameters);
 
-  ObjectMemory& m = ObjectsStateOf(program).object;
+  ObjectMemory& m = objectsStateOf(program).object;
   if (!m.openedBefore) {
-    ResetDefaults();
+    resetDefaults();
     m.openedBefore = true;
   } else {
-    SetDisplayFromVariables();
+    setDisplayFromVariables();
   }
-  cmdResize->rememberFullSize();
-  cmdResize->setCollapsed(true);
+  resizeButton->rememberFullSize();
+  resizeButton->setCollapsed(true);
 }
 
-bool frmObjects::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) txtID->setFocus();
+bool ObjectDialog::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) idEdit->setFocus();
   return AssistantDialog::event(e);
 }
 
-void frmObjects::ResetDefaults() {
-  chkPreview->setChecked(true);
-  optFullPath[1]->setChecked(true);
-  for (QLineEdit* box : {txtID, txtClassID, txtCodeBase, txtDataURL, txtObjWidth, txtObjHeight, txtHspace,
-                         txtVspace, txtStandbyMsg, txtBorder})
+void ObjectDialog::resetDefaults() {
+  previewCheckBox->setChecked(true);
+  fullPathRadioButtons[1]->setChecked(true);
+  for (QLineEdit* box : {idEdit, classIDEdit, codeBaseEdit, dataURLEdit, objWidthEdit, objHeightEdit, hspaceEdit,
+                         vspaceEdit, standbyMsgEdit, borderEdit})
     box->clear();
   comCodeType->setEditText(QString());
   comDataType->setEditText(QString());
-  chkUseDeclare->setChecked(false);
-  chkUseShapes->setChecked(false);
-  chkConvertToLowerCase->setChecked(true);
-  chkForwardSlashes->setChecked(true);
-  optObjAlignment[0]->setChecked(true);
+  useDeclareCheckBox->setChecked(false);
+  useShapesCheckBox->setChecked(false);
+  convertToLowerCaseCheckBox->setChecked(true);
+  forwardSlashesCheckBox->setChecked(true);
+  objAlignmentRadioButtons[0]->setChecked(true);
   parameterList.clear();
-  frmDefParams::ResetDefaults(m_program);
+  ObjectParametersDialog::resetDefaults(m_program);
 }
 
-void frmObjects::SetDisplayFromVariables() {
-  const ObjectMemory& m = ObjectsStateOf(m_program).object;
-  chkPreview->setChecked(m.preview);
-  optFullPath[m.fullPath ? 0 : 1]->setChecked(true);
-  txtID->setText(m.id);
-  txtClassID->setText(m.classId);
-  txtCodeBase->setText(m.codeBase);
+void ObjectDialog::setDisplayFromVariables() {
+  const ObjectMemory& m = objectsStateOf(m_program).object;
+  previewCheckBox->setChecked(m.preview);
+  fullPathRadioButtons[m.fullPath ? 0 : 1]->setChecked(true);
+  idEdit->setText(m.id);
+  classIDEdit->setText(m.classId);
+  codeBaseEdit->setText(m.codeBase);
   comCodeType->setEditText(m.codeType);
-  chkUseDeclare->setChecked(m.declare);
-  txtDataURL->setText(m.dataUrl);
+  useDeclareCheckBox->setChecked(m.declare);
+  dataURLEdit->setText(m.dataUrl);
   comDataType->setEditText(m.dataType);
-  chkUseShapes->setChecked(m.shapes);
-  chkConvertToLowerCase->setChecked(m.lowerCase);
-  chkForwardSlashes->setChecked(m.forwardSlashes);
-  txtObjWidth->setText(m.width);
-  txtObjHeight->setText(m.height);
-  txtHspace->setText(m.hspace);
-  txtVspace->setText(m.vspace);
-  txtStandbyMsg->setText(m.standby);
-  txtBorder->setText(m.border);
-  optObjAlignment[size_t(qBound(0, m.alignment, 8))]->setChecked(true);
+  useShapesCheckBox->setChecked(m.shapes);
+  convertToLowerCaseCheckBox->setChecked(m.lowerCase);
+  forwardSlashesCheckBox->setChecked(m.forwardSlashes);
+  objWidthEdit->setText(m.width);
+  objHeightEdit->setText(m.height);
+  hspaceEdit->setText(m.hspace);
+  vspaceEdit->setText(m.vspace);
+  standbyMsgEdit->setText(m.standby);
+  borderEdit->setText(m.border);
+  objAlignmentRadioButtons[size_t(qBound(0, m.alignment, 8))]->setChecked(true);
   parameterList = m.parameters;
 }
 
-void frmObjects::RememberSettings() {
-  ObjectMemory& m = ObjectsStateOf(m_program).object;
-  m.preview = chkPreview->isChecked();
-  m.fullPath = optFullPath[0]->isChecked();
-  m.id = txtID->text();
-  m.classId = txtClassID->text();
-  m.codeBase = txtCodeBase->text();
+void ObjectDialog::rememberSettings() {
+  ObjectMemory& m = objectsStateOf(m_program).object;
+  m.preview = previewCheckBox->isChecked();
+  m.fullPath = fullPathRadioButtons[0]->isChecked();
+  m.id = idEdit->text();
+  m.classId = classIDEdit->text();
+  m.codeBase = codeBaseEdit->text();
   m.codeType = comCodeType->currentText();
-  m.declare = chkUseDeclare->isChecked();
-  m.dataUrl = txtDataURL->text();
+  m.declare = useDeclareCheckBox->isChecked();
+  m.dataUrl = dataURLEdit->text();
   m.dataType = comDataType->currentText();
-  m.shapes = chkUseShapes->isChecked();
-  m.lowerCase = chkConvertToLowerCase->isChecked();
-  m.forwardSlashes = chkForwardSlashes->isChecked();
-  m.width = txtObjWidth->text();
-  m.height = txtObjHeight->text();
-  m.hspace = txtHspace->text();
-  m.vspace = txtVspace->text();
-  m.standby = txtStandbyMsg->text();
-  m.border = txtBorder->text();
+  m.shapes = useShapesCheckBox->isChecked();
+  m.lowerCase = convertToLowerCaseCheckBox->isChecked();
+  m.forwardSlashes = forwardSlashesCheckBox->isChecked();
+  m.width = objWidthEdit->text();
+  m.height = objHeightEdit->text();
+  m.hspace = hspaceEdit->text();
+  m.vspace = vspaceEdit->text();
+  m.standby = standbyMsgEdit->text();
+  m.border = borderEdit->text();
   m.alignment = 0;
   for (int i = 1; i < 9 && m.alignment == 0; ++i)
-    if (optObjAlignment[size_t(i)]->isChecked()) m.alignment = i;
+    if (objAlignmentRadioButtons[size_t(i)]->isChecked()) m.alignment = i;
   m.parameters = parameterList;
 }
 
-void frmObjects::putReference(QLineEdit* box, const QString& path) {
+void ObjectDialog::putReference(QLineEdit* box, const QString& path) {
   ImageReferenceOptions options;
-  options.fileNameOnly = optFullPath[1]->isChecked();
-  options.lowerCase = chkConvertToLowerCase->isChecked();
-  options.forwardSlashes = m_program.Options.UseForwardSlashes;
-  InsertAtBoxCaret(box, ImageFileReference(path, options));
+  options.fileNameOnly = fullPathRadioButtons[1]->isChecked();
+  options.lowerCase = convertToLowerCaseCheckBox->isChecked();
+  options.forwardSlashes = m_program.options.useForwardSlashes;
+  insertAtBoxCaret(box, imageFileReference(path, options));
 }
 
-void frmObjects::browseClassId() {
-  QString file = ChooseImageFile(m_program);
+void ObjectDialog::browseClassId() {
+  QString file = chooseImageFile(m_program);
   if (file.isEmpty()) return;
-  if (chkPreview->isChecked()) {
+  if (previewCheckBox->isChecked()) {
     // The preview's own Browse may replace the file.
-    ImageDialogStateOf(m_program).chosenPictureFile = file;
-    frmImagePreview preview(m_program, this);
+    imageDialogStateOf(m_program).chosenPictureFile = file;
+    ImagePreviewDialog preview(m_program, this);
     if (!preview.run()) return;
-    file = ImageDialogStateOf(m_program).chosenPictureFile;
+    file = imageDialogStateOf(m_program).chosenPictureFile;
   }
-  putReference(txtClassID, file);
+  putReference(classIDEdit, file);
 }
 
-void frmObjects::browseCodeBase() {
-  const QString file = PickHtmlFile(m_program);
-  if (!file.isEmpty()) putReference(txtCodeBase, file);
+void ObjectDialog::browseCodeBase() {
+  const QString file = pickHtmlFile(m_program);
+  if (!file.isEmpty()) putReference(codeBaseEdit, file);
 }
 
-void frmObjects::browseData() {
-  const QString file = PickAnyFile(m_program);
-  if (!file.isEmpty()) putReference(txtDataURL, file);
+void ObjectDialog::browseData() {
+  const QString file = pickAnyFile(m_program);
+  if (!file.isEmpty()) putReference(dataURLEdit, file);
 }
 
-void frmObjects::insertClsid() {
+void ObjectDialog::insertClsid() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  frmClsid chooser(m_program, this);
+  ClassIdDialog chooser(m_program, this);
   QApplication::restoreOverrideCursor();
   const int outcome = m_program.prompter().runModal(chooser);
   if (!chooser.cancelled && outcome == QDialog::Accepted)
-    txtClassID->setText(QStringLiteral("clsid:") + chooser.itemSelected);
+    classIDEdit->setText(QStringLiteral("clsid:") + chooser.itemSelected);
 }
 
-void frmObjects::defineParameters() {
-  frmDefParams editor(m_program, this);
+void ObjectDialog::defineParameters() {
+  ObjectParametersDialog editor(m_program, this);
   m_program.prompter().runModal(editor);
   if (!editor.cancelled) parameterList = editor.parameters;
 }
 
-void frmObjects::apply() {
-  RememberSettings();
+void ObjectDialog::apply() {
+  rememberSettings();
   if (m_host.hasActiveEditWindow())
-    InsertBracketing(m_host, ObjectTags(m_program.tagStyle(), ObjectsStateOf(m_program).object));
+    insertBracketing(m_host, objectTags(m_program.tagStyle(), objectsStateOf(m_program).object));
   close();
 }
 
 // ---- Applet ----
 
-frmAppletTag::frmAppletTag(Program& program, AssistantHost& host)
+AppletDialog::AppletDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmAppletTag"), QStringLiteral("Applet tag")) {
-  FixedDialogBorder(this);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdReset = new QPushButton(QStringLiteral("&Reset defaults"), this);
-  cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
-  cmdApply->setDefault(true);
-  cmdDefParams = new QPushButton(QStringLiteral("Define Parameters"), this);
-  lstURLPrefixes = PrefixBox(this);
-  txtCode = new QLineEdit(this);
-  txtCode->setMinimumWidth(260);
-  cmdBrowseForCode = new QPushButton(QStringLiteral("Browse..."), this);
-  txtCodeBase = new QLineEdit(this);
-  chkIncludeBase = new QCheckBox(QStringLiteral("Include base from "), this);
+  fixedDialogBorder(this);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  resetButton = new QPushButton(QStringLiteral("&Reset defaults"), this);
+  applyButton = new QPushButton(QStringLiteral("&Apply"), this);
+  applyButton->setDefault(true);
+  defParamsButton = new QPushButton(QStringLiteral("Define Parameters"), this);
+  urlPrefixesCombo = prefixBox(this);
+  codeEdit = new QLineEdit(this);
+  codeEdit->setMinimumWidth(260);
+  browseForCodeButton = new QPushButton(QStringLiteral("Browse..."), this);
+  codeBaseEdit = new QLineEdit(this);
+  includeBaseCheckBox = new QCheckBox(QStringLiteral("Include base from "), this);
   auto* baseNote = new QLabel(QStringLiteral("Code file name"), this);
-  txtAppName = new QLineEdit(this);
-  txtAltText = new QLineEdit(this);
-  prefixes = new PrefixList(program, lstURLPrefixes, txtCodeBase);
+  appNameEdit = new QLineEdit(this);
+  altTextEdit = new QLineEdit(this);
+  prefixes = new PrefixList(program, urlPrefixesCombo, codeBaseEdit);
 
   auto* optionsFrame = new QGroupBox(this);
-  chkConvertToLowerCase = new QCheckBox(QStringLiteral(" Convert file names to lower case"), optionsFrame);
-  chkForwardSlashes = new QCheckBox(QStringLiteral("Forward slashes in path names"), optionsFrame);
+  convertToLowerCaseCheckBox = new QCheckBox(QStringLiteral(" Convert file names to lower case"), optionsFrame);
+  forwardSlashesCheckBox = new QCheckBox(QStringLiteral("Forward slashes in path names"), optionsFrame);
   auto* optionsLayout = new QVBoxLayout(optionsFrame);
-  optionsLayout->addWidget(chkConvertToLowerCase);
-  optionsLayout->addWidget(chkForwardSlashes);
+  optionsLayout->addWidget(convertToLowerCaseCheckBox);
+  optionsLayout->addWidget(forwardSlashesCheckBox);
   auto* sizeFrame = new QGroupBox(this);
-  txtAppWidth = SmallBox(sizeFrame);
-  txtAppHeight = SmallBox(sizeFrame);
-  txtHspace = SmallBox(sizeFrame);
-  txtVspace = SmallBox(sizeFrame);
+  appWidthEdit = smallBox(sizeFrame);
+  appHeightEdit = smallBox(sizeFrame);
+  hspaceEdit = smallBox(sizeFrame);
+  vspaceEdit = smallBox(sizeFrame);
   auto* sizeGrid = new QGridLayout(sizeFrame);
-  AddRow(sizeGrid, 0, 0, QStringLiteral("Width:"), txtAppWidth);
-  AddRow(sizeGrid, 0, 2, QStringLiteral("Height:"), txtAppHeight);
-  AddRow(sizeGrid, 1, 0, QStringLiteral("Hspace:"), txtHspace);
-  AddRow(sizeGrid, 1, 2, QStringLiteral("Vspace:"), txtVspace);
+  addRow(sizeGrid, 0, 0, QStringLiteral("Width:"), appWidthEdit);
+  addRow(sizeGrid, 0, 2, QStringLiteral("Height:"), appHeightEdit);
+  addRow(sizeGrid, 1, 0, QStringLiteral("Hspace:"), hspaceEdit);
+  addRow(sizeGrid, 1, 2, QStringLiteral("Vspace:"), vspaceEdit);
 
   auto* grid = new QGridLayout;
   auto* prefixRow = new QHBoxLayout;
-  prefixRow->addWidget(cmdDefParams);
+  prefixRow->addWidget(defParamsButton);
   prefixRow->addStretch(1);
-  prefixRow->addWidget(Framed(QStringLiteral("URL Prefixes"), lstURLPrefixes, this));
+  prefixRow->addWidget(framed(QStringLiteral("URL Prefixes"), urlPrefixesCombo, this));
   grid->addLayout(prefixRow, 0, 0, 1, 3);
-  AddRow(grid, 1, 0, QStringLiteral("Code:"), txtCode);
-  grid->addWidget(cmdBrowseForCode, 1, 2);
-  AddRow(grid, 2, 0, QStringLiteral("Code Base:"), txtCodeBase);
+  addRow(grid, 1, 0, QStringLiteral("Code:"), codeEdit);
+  grid->addWidget(browseForCodeButton, 1, 2);
+  addRow(grid, 2, 0, QStringLiteral("Code Base:"), codeBaseEdit);
   auto* include = new QVBoxLayout;
   include->setSpacing(0);
-  include->addWidget(chkIncludeBase);
+  include->addWidget(includeBaseCheckBox);
   include->addWidget(baseNote);
   baseNote->setIndent(20);
   grid->addLayout(include, 2, 2);
-  AddRow(grid, 3, 0, QStringLiteral("Name:"), txtAppName);
-  AddRow(grid, 4, 0, QStringLiteral("Alt Text:"), txtAltText);
+  addRow(grid, 3, 0, QStringLiteral("Name:"), appNameEdit);
+  addRow(grid, 4, 0, QStringLiteral("Alt Text:"), altTextEdit);
   grid->setColumnStretch(1, 1);
   auto* frames = new QHBoxLayout;
   frames->addWidget(optionsFrame);
   frames->addWidget(sizeFrame);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(TopRow({cmdClose, cmdReset, cmdApply}));
+  layout->addLayout(topRow({closeButton, resetButton, applyButton}));
   layout->addLayout(grid);
   layout->addLayout(frames);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdReset, &QPushButton::clicked, this, &frmAppletTag::ResetDefaults);
-  connect(cmdApply, &QPushButton::clicked, this, &frmAppletTag::apply);
-  connect(cmdBrowseForCode, &QPushButton::clicked, this, &frmAppletTag::browseCode);
-  connect(cmdDefParams, &QPushButton::clicked, this, &frmAppletTag::defineParameters);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(resetButton, &QPushButton::clicked, this, &AppletDialog::resetDefaults);
+  connect(applyButton, &QPushButton::clicked, this, &AppletDialog::apply);
+  connect(browseForCodeButton, &QPushButton::clicked, this, &AppletDialog::browseCode);
+  connect(defParamsButton, &QPushButton::clicked, this, &AppletDialog::defineParameters);
 
-  AppletMemory& m = ObjectsStateOf(program).applet;
+  AppletMemory& m = objectsStateOf(program).applet;
   if (!m.openedBefore) {
-    ResetDefaults();
+    resetDefaults();
     m.openedBefore = true;
   } else {
-    SetDisplayFromVariables();
+    setDisplayFromVariables();
   }
 }
 
-bool frmAppletTag::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) txtCode->setFocus();
+bool AppletDialog::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) codeEdit->setFocus();
   return AssistantDialog::event(e);
 }
 
-void frmAppletTag::ResetDefaults() {
-  for (QLineEdit* box : {txtAppName, txtCodeBase, txtCode, txtAppWidth, txtAppHeight, txtHspace, txtVspace, txtAltText})
+void AppletDialog::resetDefaults() {
+  for (QLineEdit* box : {appNameEdit, codeBaseEdit, codeEdit, appWidthEdit, appHeightEdit, hspaceEdit, vspaceEdit, altTextEdit})
     box->clear();
-  chkIncludeBase->setChecked(true);
-  chkConvertToLowerCase->setChecked(true);
-  chkForwardSlashes->setChecked(true);
+  includeBaseCheckBox->setChecked(true);
+  convertToLowerCaseCheckBox->setChecked(true);
+  forwardSlashesCheckBox->setChecked(true);
   parameterList.clear();
-  frmDefParams::ResetDefaults(m_program);
+  ObjectParametersDialog::resetDefaults(m_program);
 }
 
-void frmAppletTag::SetDisplayFromVariables() {
-  const AppletMemory& m = ObjectsStateOf(m_program).applet;
-  txtAppName->setText(m.name);
-  txtCode->setText(m.code);
-  txtCodeBase->setText(m.codeBase);
-  chkIncludeBase->setChecked(m.includeBase);
-  chkConvertToLowerCase->setChecked(m.lowerCase);
-  chkForwardSlashes->setChecked(m.forwardSlashes);
-  txtAppWidth->setText(m.width);
-  txtAppHeight->setText(m.height);
-  txtHspace->setText(m.hspace);
-  txtVspace->setText(m.vspace);
-  txtAltText->setText(m.altText);
+void AppletDialog::setDisplayFromVariables() {
+  const AppletMemory& m = objectsStateOf(m_program).applet;
+  appNameEdit->setText(m.name);
+  codeEdit->setText(m.code);
+  codeBaseEdit->setText(m.codeBase);
+  includeBaseCheckBox->setChecked(m.includeBase);
+  convertToLowerCaseCheckBox->setChecked(m.lowerCase);
+  forwardSlashesCheckBox->setChecked(m.forwardSlashes);
+  appWidthEdit->setText(m.width);
+  appHeightEdit->setText(m.height);
+  hspaceEdit->setText(m.hspace);
+  vspaceEdit->setText(m.vspace);
+  altTextEdit->setText(m.altText);
   parameterList = m.parameters;
 }
 
-void frmAppletTag::RememberSettings() {
-  AppletMemory& m = ObjectsStateOf(m_program).applet;
-  m.name = txtAppName->text();
-  m.code = txtCode->text();
-  m.codeBase = txtCodeBase->text();
-  m.includeBase = chkIncludeBase->isChecked();
-  m.lowerCase = chkConvertToLowerCase->isChecked();
-  m.forwardSlashes = chkForwardSlashes->isChecked();
-  m.width = txtAppWidth->text();
-  m.height = txtAppHeight->text();
-  m.hspace = txtHspace->text();
-  m.vspace = txtVspace->text();
-  m.altText = txtAltText->text();
+void AppletDialog::rememberSettings() {
+  AppletMemory& m = objectsStateOf(m_program).applet;
+  m.name = appNameEdit->text();
+  m.code = codeEdit->text();
+  m.codeBase = codeBaseEdit->text();
+  m.includeBase = includeBaseCheckBox->isChecked();
+  m.lowerCase = convertToLowerCaseCheckBox->isChecked();
+  m.forwardSlashes = forwardSlashesCheckBox->isChecked();
+  m.width = appWidthEdit->text();
+  m.height = appHeightEdit->text();
+  m.hspace = hspaceEdit->text();
+  m.vspace = vspaceEdit->text();
+  m.altText = altTextEdit->text();
   m.parameters = parameterList;
 }
 
-void frmAppletTag::browseCode() {
-  QString path = PickAppletFile(m_program);
+void AppletDialog::browseCode() {
+  QString path = pickAppletFile(m_program);
   if (path.isEmpty()) return;
-  if (chkConvertToLowerCase->isChecked()) path = path.toLower();
-  const SplitPathResult parts = SplitPath(path);
+  if (convertToLowerCaseCheckBox->isChecked()) path = path.toLower();
+  const SplitPathResult parts = splitPath(path);
   QString name = parts.name;
   if (parts.extension != QLatin1String(".")) name += parts.extension;
-  InsertAtBoxCaret(txtCode, name);
-  if (chkIncludeBase->isChecked()) txtCodeBase->setText(Slashed(m_program, parts.directory));
+  insertAtBoxCaret(codeEdit, name);
+  if (includeBaseCheckBox->isChecked()) codeBaseEdit->setText(slashed(m_program, parts.directory));
 }
 
-void frmAppletTag::defineParameters() {
-  frmDefParams editor(m_program, this);
+void AppletDialog::defineParameters() {
+  ObjectParametersDialog editor(m_program, this);
   m_program.prompter().runModal(editor);
   if (!editor.cancelled) parameterList = editor.parameters;
 }
 
-void frmAppletTag::apply() {
-  RememberSettings();
+void AppletDialog::apply() {
+  rememberSettings();
   // Not modal: the tag goes to whichever edit window is active now.
   if (m_host.hasActiveEditWindow())
-    InsertBracketing(m_host, AppletTags(m_program.tagStyle(), ObjectsStateOf(m_program).applet));
+    insertBracketing(m_host, appletTags(m_program.tagStyle(), objectsStateOf(m_program).applet));
   close();
 }
 
 // ---- Embed ----
 
-frmEmbed::frmEmbed(Program& program, AssistantHost& host)
+EmbedDialog::EmbedDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmEmbed"), QStringLiteral("Embed Tag")) {
-  FixedDialogBorder(this);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdReset = new QPushButton(QStringLiteral("&Reset defaults"), this);
-  cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
-  cmdApply->setDefault(true);
-  txtSrcURL = new QLineEdit(this);
-  txtSrcURL->setMinimumWidth(280);
-  cmdBrowseForSrc = new QPushButton(QStringLiteral("Browse..."), this);
-  lstURLPrefixes = PrefixBox(this);
-  txtName = new QLineEdit(this);
-  txtParameters = new QPlainTextEdit(this);
-  txtParameters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtParameters->setFixedHeight(90);
-  prefixes = new PrefixList(program, lstURLPrefixes, txtSrcURL);
+  fixedDialogBorder(this);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  resetButton = new QPushButton(QStringLiteral("&Reset defaults"), this);
+  applyButton = new QPushButton(QStringLiteral("&Apply"), this);
+  applyButton->setDefault(true);
+  srcURLEdit = new QLineEdit(this);
+  srcURLEdit->setMinimumWidth(280);
+  browseForSrcButton = new QPushButton(QStringLiteral("Browse..."), this);
+  urlPrefixesCombo = prefixBox(this);
+  nameEdit = new QLineEdit(this);
+  parametersEdit = new QPlainTextEdit(this);
+  parametersEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  parametersEdit->setFixedHeight(90);
+  prefixes = new PrefixList(program, urlPrefixesCombo, srcURLEdit);
 
   auto* optionsFrame = new QGroupBox(this);
-  chkConvertToLowerCase = new QCheckBox(QStringLiteral(" Convert file names to lower case"), optionsFrame);
-  chkForwardSlashes = new QCheckBox(QStringLiteral("Forward slashes in path names"), optionsFrame);
+  convertToLowerCaseCheckBox = new QCheckBox(QStringLiteral(" Convert file names to lower case"), optionsFrame);
+  forwardSlashesCheckBox = new QCheckBox(QStringLiteral("Forward slashes in path names"), optionsFrame);
   auto* optionsLayout = new QVBoxLayout(optionsFrame);
-  optionsLayout->addWidget(chkConvertToLowerCase);
-  optionsLayout->addWidget(chkForwardSlashes);
+  optionsLayout->addWidget(convertToLowerCaseCheckBox);
+  optionsLayout->addWidget(forwardSlashesCheckBox);
   auto* sizeFrame = new QGroupBox(this);
-  txtWidth = SmallBox(sizeFrame);
-  txtHeight = SmallBox(sizeFrame);
-  chkPalette = new QCheckBox(QStringLiteral("Palette:"), sizeFrame);
-  optPalette[0] = new QRadioButton(QStringLiteral("Foreground"), sizeFrame);
-  optPalette[1] = new QRadioButton(QStringLiteral("Background"), sizeFrame);
+  widthEdit = smallBox(sizeFrame);
+  heightEdit = smallBox(sizeFrame);
+  paletteCheckBox = new QCheckBox(QStringLiteral("Palette:"), sizeFrame);
+  paletteRadioButtons[0] = new QRadioButton(QStringLiteral("Foreground"), sizeFrame);
+  paletteRadioButtons[1] = new QRadioButton(QStringLiteral("Background"), sizeFrame);
   auto* sizeGrid = new QGridLayout(sizeFrame);
-  AddRow(sizeGrid, 0, 0, QStringLiteral("Width:"), txtWidth);
-  AddRow(sizeGrid, 1, 0, QStringLiteral("Height:"), txtHeight);
-  sizeGrid->addWidget(chkPalette, 0, 2);
-  sizeGrid->addWidget(optPalette[0], 1, 2);
-  sizeGrid->addWidget(optPalette[1], 2, 2);
+  addRow(sizeGrid, 0, 0, QStringLiteral("Width:"), widthEdit);
+  addRow(sizeGrid, 1, 0, QStringLiteral("Height:"), heightEdit);
+  sizeGrid->addWidget(paletteCheckBox, 0, 2);
+  sizeGrid->addWidget(paletteRadioButtons[0], 1, 2);
+  sizeGrid->addWidget(paletteRadioButtons[1], 2, 2);
 
   auto* grid = new QGridLayout;
-  AddRow(grid, 0, 0, QStringLiteral("Source URL:"), txtSrcURL);
-  grid->addWidget(cmdBrowseForSrc, 0, 2);
-  grid->addWidget(Framed(QStringLiteral("URL Prefixes"), lstURLPrefixes, this), 1, 1, Qt::AlignLeft);
-  AddRow(grid, 2, 0, QStringLiteral("Name:"), txtName);
+  addRow(grid, 0, 0, QStringLiteral("Source URL:"), srcURLEdit);
+  grid->addWidget(browseForSrcButton, 0, 2);
+  grid->addWidget(framed(QStringLiteral("URL Prefixes"), urlPrefixesCombo, this), 1, 1, Qt::AlignLeft);
+  addRow(grid, 2, 0, QStringLiteral("Name:"), nameEdit);
   auto* parametersLabel = new QLabel(QStringLiteral("Optional Parameters:"), this);
-  parametersLabel->setBuddy(txtParameters);
+  parametersLabel->setBuddy(parametersEdit);
   grid->addWidget(parametersLabel, 3, 0, Qt::AlignRight | Qt::AlignTop);
-  grid->addWidget(txtParameters, 3, 1, 1, 2);
+  grid->addWidget(parametersEdit, 3, 1, 1, 2);
   grid->setColumnStretch(1, 1);
   auto* frames = new QHBoxLayout;
   frames->addWidget(optionsFrame);
   frames->addWidget(sizeFrame);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(TopRow({cmdClose, cmdReset, cmdApply}));
+  layout->addLayout(topRow({closeButton, resetButton, applyButton}));
   layout->addLayout(grid);
   layout->addLayout(frames);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdReset, &QPushButton::clicked, this, &frmEmbed::ResetDefaults);
-  connect(cmdApply, &QPushButton::clicked, this, &frmEmbed::apply);
-  connect(cmdBrowseForSrc, &QPushButton::clicked, this, &frmEmbed::browseSource);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(resetButton, &QPushButton::clicked, this, &EmbedDialog::resetDefaults);
+  connect(applyButton, &QPushButton::clicked, this, &EmbedDialog::apply);
+  connect(browseForSrcButton, &QPushButton::clicked, this, &EmbedDialog::browseSource);
 
-  EmbedMemory& m = ObjectsStateOf(program).embed;
+  EmbedMemory& m = objectsStateOf(program).embed;
   if (!m.openedBefore) {
-    ResetDefaults();
+    resetDefaults();
     m.openedBefore = true;
   } else {
-    SetDisplayFromVariables();
+    setDisplayFromVariables();
   }
 }
 
-bool frmEmbed::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) txtSrcURL->setFocus();
+bool EmbedDialog::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) srcURLEdit->setFocus();
   return AssistantDialog::event(e);
 }
 
-void frmEmbed::ResetDefaults() {
-  for (QLineEdit* box : {txtSrcURL, txtName, txtWidth, txtHeight}) box->clear();
-  txtParameters->clear();
-  chkConvertToLowerCase->setChecked(true);
-  chkForwardSlashes->setChecked(true);
-  chkPalette->setChecked(false);
-  optPalette[0]->setChecked(true);
+void EmbedDialog::resetDefaults() {
+  for (QLineEdit* box : {srcURLEdit, nameEdit, widthEdit, heightEdit}) box->clear();
+  parametersEdit->clear();
+  convertToLowerCaseCheckBox->setChecked(true);
+  forwardSlashesCheckBox->setChecked(true);
+  paletteCheckBox->setChecked(false);
+  paletteRadioButtons[0]->setChecked(true);
 }
 
-void frmEmbed::SetDisplayFromVariables() {
-  const EmbedMemory& m = ObjectsStateOf(m_program).embed;
-  txtSrcURL->setText(m.sourceUrl);
-  txtName->setText(m.name);
-  txtWidth->setText(m.width);
-  txtHeight->setText(m.height);
-  txtParameters->setPlainText(m.parameters);
-  chkConvertToLowerCase->setChecked(m.lowerCase);
-  chkForwardSlashes->setChecked(m.forwardSlashes);
-  chkPalette->setChecked(m.palette);
-  optPalette[m.foreground ? 0 : 1]->setChecked(true);
+void EmbedDialog::setDisplayFromVariables() {
+  const EmbedMemory& m = objectsStateOf(m_program).embed;
+  srcURLEdit->setText(m.sourceUrl);
+  nameEdit->setText(m.name);
+  widthEdit->setText(m.width);
+  heightEdit->setText(m.height);
+  parametersEdit->setPlainText(m.parameters);
+  convertToLowerCaseCheckBox->setChecked(m.lowerCase);
+  forwardSlashesCheckBox->setChecked(m.forwardSlashes);
+  paletteCheckBox->setChecked(m.palette);
+  paletteRadioButtons[m.foreground ? 0 : 1]->setChecked(true);
 }
 
-void frmEmbed::RememberSettings() {
-  EmbedMemory& m = ObjectsStateOf(m_program).embed;
-  m.sourceUrl = txtSrcURL->text().trimmed();
-  m.name = txtName->text().trimmed();
-  m.width = txtWidth->text().trimmed();
-  m.height = txtHeight->text().trimmed();
-  m.parameters = txtParameters->toPlainText().trimmed();
-  m.lowerCase = chkConvertToLowerCase->isChecked();
-  m.forwardSlashes = chkForwardSlashes->isChecked();
-  m.palette = chkPalette->isChecked();
-  m.foreground = optPalette[0]->isChecked();
+void EmbedDialog::rememberSettings() {
+  EmbedMemory& m = objectsStateOf(m_program).embed;
+  m.sourceUrl = srcURLEdit->text().trimmed();
+  m.name = nameEdit->text().trimmed();
+  m.width = widthEdit->text().trimmed();
+  m.height = heightEdit->text().trimmed();
+  m.parameters = parametersEdit->toPlainText().trimmed();
+  m.lowerCase = convertToLowerCaseCheckBox->isChecked();
+  m.forwardSlashes = forwardSlashesCheckBox->isChecked();
+  m.palette = paletteCheckBox->isChecked();
+  m.foreground = paletteRadioButtons[0]->isChecked();
 }
 
-void frmEmbed::browseSource() {
-  QString path = PickAnyFile(m_program);
+void EmbedDialog::browseSource() {
+  QString path = pickAnyFile(m_program);
   if (path.isEmpty()) return;
-  if (chkConvertToLowerCase->isChecked()) path = path.toLower();
-  InsertAtBoxCaret(txtSrcURL, Slashed(m_program, path));
+  if (convertToLowerCaseCheckBox->isChecked()) path = path.toLower();
+  insertAtBoxCaret(srcURLEdit, slashed(m_program, path));
 }
 
-void frmEmbed::apply() {
-  RememberSettings();
+void EmbedDialog::apply() {
+  rememberSettings();
   if (m_host.hasActiveEditWindow()) {
     {
       PaintingOff painting(m_host);
-      m_host.InsertTaggedText(EmbedText(m_program.tagStyle(), ObjectsStateOf(m_program).embed));
+      m_host.insertTaggedText(embedText(m_program.tagStyle(), objectsStateOf(m_program).embed));
     }
     m_host.focusEditControl();
   }
@@ -896,62 +896,62 @@ void frmEmbed::apply() {
 
 // ---- Script ----
 
-frmScriptTag::frmScriptTag(Program& program, AssistantHost& host)
+ScriptDialog::ScriptDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmScriptTag"), QStringLiteral("Script tag")) {
-  FixedDialogBorder(this);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
-  cmdApply->setDefault(true);
+  fixedDialogBorder(this);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  applyButton = new QPushButton(QStringLiteral("&Apply"), this);
+  applyButton->setDefault(true);
   auto* languages = new QGroupBox(QStringLiteral("Language:"), this);
   const char* captions[4] = {"VBScript", "JavaScript", "LiveScript", "Other:"};
   auto* languageLayout = new QGridLayout(languages);
   for (int i = 0; i < 4; ++i) {
-    optLanguage[size_t(i)] = new QRadioButton(QString::fromLatin1(captions[i]), languages);
-    languageLayout->addWidget(optLanguage[size_t(i)], i, 0);
+    languageRadioButtons[size_t(i)] = new QRadioButton(QString::fromLatin1(captions[i]), languages);
+    languageLayout->addWidget(languageRadioButtons[size_t(i)], i, 0);
   }
-  txtLanguage = new QLineEdit(languages);
-  txtLanguage->setMinimumWidth(140);
-  languageLayout->addWidget(txtLanguage, 3, 1);
-  chkIncludeComments = new QCheckBox(QStringLiteral("Include bracketing comments"), this);
-  optLanguage[0]->setChecked(true);
-  chkIncludeComments->setChecked(true);
+  languageEdit = new QLineEdit(languages);
+  languageEdit->setMinimumWidth(140);
+  languageLayout->addWidget(languageEdit, 3, 1);
+  includeCommentsCheckBox = new QCheckBox(QStringLiteral("Include bracketing comments"), this);
+  languageRadioButtons[0]->setChecked(true);
+  includeCommentsCheckBox->setChecked(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(TopRow({cmdClose, cmdApply}));
+  layout->addLayout(topRow({closeButton, applyButton}));
   layout->addWidget(languages);
-  layout->addWidget(chkIncludeComments);
+  layout->addWidget(includeCommentsCheckBox);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdApply, &QPushButton::clicked, this, &frmScriptTag::apply);
-  ScriptMemory& m = ObjectsStateOf(program).script;
-  if (m.openedBefore) SetDisplayFromVariables();
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(applyButton, &QPushButton::clicked, this, &ScriptDialog::apply);
+  ScriptMemory& m = objectsStateOf(program).script;
+  if (m.openedBefore) setDisplayFromVariables();
   m.openedBefore = true;
 }
 
-bool frmScriptTag::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) cmdApply->setFocus();
+bool ScriptDialog::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) applyButton->setFocus();
   return AssistantDialog::event(e);
 }
 
-void frmScriptTag::SetDisplayFromVariables() {
-  const ScriptMemory& m = ObjectsStateOf(m_program).script;
-  txtLanguage->setText(m.language);
-  optLanguage[size_t(qBound(0, m.choice, 3))]->setChecked(true);
-  chkIncludeComments->setChecked(m.includeComments);
+void ScriptDialog::setDisplayFromVariables() {
+  const ScriptMemory& m = objectsStateOf(m_program).script;
+  languageEdit->setText(m.language);
+  languageRadioButtons[size_t(qBound(0, m.choice, 3))]->setChecked(true);
+  includeCommentsCheckBox->setChecked(m.includeComments);
 }
 
-void frmScriptTag::RememberSettings() {
-  ScriptMemory& m = ObjectsStateOf(m_program).script;
-  m.language = txtLanguage->text();
+void ScriptDialog::rememberSettings() {
+  ScriptMemory& m = objectsStateOf(m_program).script;
+  m.language = languageEdit->text();
   m.choice = 0;
   for (int i = 0; i < 4; ++i)
-    if (optLanguage[size_t(i)]->isChecked()) m.choice = i;
-  m.includeComments = chkIncludeComments->isChecked();
+    if (languageRadioButtons[size_t(i)]->isChecked()) m.choice = i;
+  m.includeComments = includeCommentsCheckBox->isChecked();
 }
 
-void frmScriptTag::apply() {
-  RememberSettings();
+void ScriptDialog::apply() {
+  rememberSettings();
   if (m_host.hasActiveEditWindow())
-    InsertBracketing(m_host, ScriptTags(m_program.tagStyle(), ObjectsStateOf(m_program).script));
+    insertBracketing(m_host, scriptTags(m_program.tagStyle(), objectsStateOf(m_program).script));
   close();
 }
 
@@ -959,30 +959,30 @@ void frmScriptTag::apply() {
 
 namespace {
 template <class Dialog>
-Dialog& Loaded(Program& program, AssistantHost& host, QPointer<Dialog>& slot) {
+Dialog& loaded(Program& program, AssistantHost& host, QPointer<Dialog>& slot) {
   if (!slot || slot->unloaded()) slot = new Dialog(program, host);
   return *slot;
 }
 
-void Show(AssistantDialog& d, bool modal) {
+void show(AssistantDialog& d, bool modal) {
   d.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   d.showDialog();
 }
 }  // namespace
 
-void ShowObjectDialog(Program& program, AssistantHost& host) {
-  Show(Loaded(program, host, ObjectsStateOf(program).objectDialog), true);
+void showObjectDialog(Program& program, AssistantHost& host) {
+  show(loaded(program, host, objectsStateOf(program).objectDialog), true);
 }
-void ShowAppletDialog(Program& program, AssistantHost& host) {
-  Show(Loaded(program, host, ObjectsStateOf(program).appletDialog), false);
+void showAppletDialog(Program& program, AssistantHost& host) {
+  show(loaded(program, host, objectsStateOf(program).appletDialog), false);
 }
-void ShowEmbedDialog(Program& program, AssistantHost& host) {
-  Show(Loaded(program, host, ObjectsStateOf(program).embedDialog), true);
+void showEmbedDialog(Program& program, AssistantHost& host) {
+  show(loaded(program, host, objectsStateOf(program).embedDialog), true);
 }
-void ShowScriptDialog(Program& program, AssistantHost& host) {
-  frmScriptTag& d = Loaded(program, host, ObjectsStateOf(program).scriptDialog);
-  if (QWidget* owner = host.mainWindow()) OwnToMainWindow(&d, owner);
-  Show(d, true);
+void showScriptDialog(Program& program, AssistantHost& host) {
+  ScriptDialog& d = loaded(program, host, objectsStateOf(program).scriptDialog);
+  if (QWidget* owner = host.mainWindow()) ownToMainWindow(&d, owner);
+  show(d, true);
 }
 
 }  // namespace vt

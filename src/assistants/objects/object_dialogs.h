@@ -22,10 +22,10 @@ class QRadioButton;
 namespace vt {
 
 class CollapseButton;
-class frmObjects;
-class frmAppletTag;
-class frmEmbed;
-class frmScriptTag;
+class ObjectDialog;
+class AppletDialog;
+class EmbedDialog;
+class ScriptDialog;
 
 // The run-wide records of the Objects dialogs.
 struct ObjectsState {
@@ -36,13 +36,13 @@ struct ObjectsState {
   ParamStore params;       // the parameter editor's entries
   ClassIdList classIds;    // kept from the last confirmed class-id chooser
   bool objectExpanded = false;
-  QPointer<frmObjects> objectDialog;
-  QPointer<frmAppletTag> appletDialog;
-  QPointer<frmEmbed> embedDialog;
-  QPointer<frmScriptTag> scriptDialog;
+  QPointer<ObjectDialog> objectDialog;
+  QPointer<AppletDialog> appletDialog;
+  QPointer<EmbedDialog> embedDialog;
+  QPointer<ScriptDialog> scriptDialog;
   ~ObjectsState();
 };
-ObjectsState& ObjectsStateOf(Program& program);
+ObjectsState& objectsStateOf(Program& program);
 
 // The URL prefix list beside the boxes: a chosen entry goes to the caret of
 // the box that had the focus last (replacing its selection).
@@ -65,28 +65,28 @@ class PrefixList : public QObject {
   int m_selLength = 0;
 };
 
-class frmDefParams : public QDialog {
+class ObjectParametersDialog : public QDialog {
   Q_OBJECT
  public:
-  frmDefParams(Program& program, QWidget* owner);
+  ObjectParametersDialog(Program& program, QWidget* owner);
 
   bool cancelled = true;
   QStringList parameters;
 
   // Empties the store.
-  static void ResetDefaults(Program& program);
+  static void resetDefaults(Program& program);
 
-  QLineEdit* txtName;
-  QLineEdit* txtValue;
+  QLineEdit* nameEdit;
+  QLineEdit* valueEdit;
   QComboBox* comValueType;
   QComboBox* comParamType;
-  QPushButton* cmdInsert;
-  QPushButton* cmdReplace;
-  QPushButton* cmdAppend;
-  QListWidget* lstParams;
-  QPushButton* cmdDelete;
-  QPushButton* cmdCancel;
-  QPushButton* cmdOK;
+  QPushButton* insertButton;
+  QPushButton* replaceButton;
+  QPushButton* appendButton;
+  QListWidget* paramsList;
+  QPushButton* deleteButton;
+  QPushButton* cancelButton;
+  QPushButton* okButton;
 
   void editSelected();
 
@@ -101,31 +101,31 @@ class frmDefParams : public QDialog {
   Program& m_program;
 };
 
-class frmClsid : public QDialog {
+class ClassIdDialog : public QDialog {
   Q_OBJECT
  public:
-  frmClsid(Program& program, QWidget* owner);
+  ClassIdDialog(Program& program, QWidget* owner);
 
   bool cancelled = false;
   QString itemSelected;
 
-  QListWidget* lstNames;
-  QStringList lstGuids;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
+  QListWidget* namesList;
+  QStringList guidsList;
+  QPushButton* okButton;
+  QPushButton* cancelButton;
 
  private:
   void confirm();
   Program& m_program;
 };
 
-class frmObjects : public AssistantDialog {
+class ObjectDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmObjects(Program& program, AssistantHost& host);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
-  void ResetDefaults();
+  ObjectDialog(Program& program, AssistantHost& host);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
+  void resetDefaults();
   void apply();
   void browseClassId();
   void browseCodeBase();
@@ -133,37 +133,37 @@ class frmObjects : public AssistantDialog {
   void insertClsid();
   void defineParameters();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdReset;
-  QPushButton* cmdApply;
-  CollapseButton* cmdResize;
+  QPushButton* closeButton;
+  QPushButton* resetButton;
+  QPushButton* applyButton;
+  CollapseButton* resizeButton;
   QWidget* lowerPanel;
-  QComboBox* lstURLPrefixes;
+  QComboBox* urlPrefixesCombo;
   PrefixList* prefixes;
-  std::array<QRadioButton*, 2> optFullPath{};  // 0 full path, 1 file name only
-  QLineEdit* txtID;
-  QCheckBox* chkUseDeclare;
-  QCheckBox* chkUseShapes;
-  QCheckBox* chkPreview;
-  QLineEdit* txtClassID;
-  QPushButton* cmdBrowseForClassID;
-  QPushButton* cmdInsClsid;
-  QLineEdit* txtCodeBase;
-  QPushButton* cmdBrowseForCodeBase;
+  std::array<QRadioButton*, 2> fullPathRadioButtons{};  // 0 full path, 1 file name only
+  QLineEdit* idEdit;
+  QCheckBox* useDeclareCheckBox;
+  QCheckBox* useShapesCheckBox;
+  QCheckBox* previewCheckBox;
+  QLineEdit* classIDEdit;
+  QPushButton* browseForClassIDButton;
+  QPushButton* insClsidButton;
+  QLineEdit* codeBaseEdit;
+  QPushButton* browseForCodeBaseButton;
   QComboBox* comCodeType;
-  QLineEdit* txtDataURL;
-  QPushButton* cmdBrowseForData;
+  QLineEdit* dataURLEdit;
+  QPushButton* browseForDataButton;
   QComboBox* comDataType;
-  QPushButton* cmdDefParams;
-  QCheckBox* chkConvertToLowerCase;
-  QCheckBox* chkForwardSlashes;
-  QLineEdit* txtObjWidth;
-  QLineEdit* txtObjHeight;
-  QLineEdit* txtHspace;
-  QLineEdit* txtVspace;
-  QLineEdit* txtStandbyMsg;
-  QLineEdit* txtBorder;
-  std::array<QRadioButton*, 9> optObjAlignment{};
+  QPushButton* defParamsButton;
+  QCheckBox* convertToLowerCaseCheckBox;
+  QCheckBox* forwardSlashesCheckBox;
+  QLineEdit* objWidthEdit;
+  QLineEdit* objHeightEdit;
+  QLineEdit* hspaceEdit;
+  QLineEdit* vspaceEdit;
+  QLineEdit* standbyMsgEdit;
+  QLineEdit* borderEdit;
+  std::array<QRadioButton*, 9> objAlignmentRadioButtons{};
   QStringList parameterList;
 
  protected:
@@ -173,97 +173,97 @@ class frmObjects : public AssistantDialog {
   void putReference(QLineEdit* box, const QString& path);
 };
 
-class frmAppletTag : public AssistantDialog {
+class AppletDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmAppletTag(Program& program, AssistantHost& host);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
-  void ResetDefaults();
+  AppletDialog(Program& program, AssistantHost& host);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
+  void resetDefaults();
   void apply();
   void browseCode();
   void defineParameters();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdReset;
-  QPushButton* cmdApply;
-  QPushButton* cmdDefParams;
-  QComboBox* lstURLPrefixes;
+  QPushButton* closeButton;
+  QPushButton* resetButton;
+  QPushButton* applyButton;
+  QPushButton* defParamsButton;
+  QComboBox* urlPrefixesCombo;
   PrefixList* prefixes;
-  QLineEdit* txtCode;
-  QPushButton* cmdBrowseForCode;
-  QLineEdit* txtCodeBase;
-  QCheckBox* chkIncludeBase;
-  QLineEdit* txtAppName;
-  QLineEdit* txtAltText;
-  QCheckBox* chkConvertToLowerCase;
-  QCheckBox* chkForwardSlashes;
-  QLineEdit* txtAppWidth;
-  QLineEdit* txtAppHeight;
-  QLineEdit* txtHspace;
-  QLineEdit* txtVspace;
+  QLineEdit* codeEdit;
+  QPushButton* browseForCodeButton;
+  QLineEdit* codeBaseEdit;
+  QCheckBox* includeBaseCheckBox;
+  QLineEdit* appNameEdit;
+  QLineEdit* altTextEdit;
+  QCheckBox* convertToLowerCaseCheckBox;
+  QCheckBox* forwardSlashesCheckBox;
+  QLineEdit* appWidthEdit;
+  QLineEdit* appHeightEdit;
+  QLineEdit* hspaceEdit;
+  QLineEdit* vspaceEdit;
   QStringList parameterList;
 
  protected:
   bool event(QEvent* event) override;
 };
 
-class frmEmbed : public AssistantDialog {
+class EmbedDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmEmbed(Program& program, AssistantHost& host);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
-  void ResetDefaults();
+  EmbedDialog(Program& program, AssistantHost& host);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
+  void resetDefaults();
   void apply();
   void browseSource();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdReset;
-  QPushButton* cmdApply;
-  QLineEdit* txtSrcURL;
-  QPushButton* cmdBrowseForSrc;
-  QComboBox* lstURLPrefixes;
+  QPushButton* closeButton;
+  QPushButton* resetButton;
+  QPushButton* applyButton;
+  QLineEdit* srcURLEdit;
+  QPushButton* browseForSrcButton;
+  QComboBox* urlPrefixesCombo;
   PrefixList* prefixes;
-  QLineEdit* txtName;
-  QPlainTextEdit* txtParameters;
-  QCheckBox* chkConvertToLowerCase;
-  QCheckBox* chkForwardSlashes;
-  QLineEdit* txtWidth;
-  QLineEdit* txtHeight;
-  QCheckBox* chkPalette;
-  std::array<QRadioButton*, 2> optPalette{};  // Foreground, Background
+  QLineEdit* nameEdit;
+  QPlainTextEdit* parametersEdit;
+  QCheckBox* convertToLowerCaseCheckBox;
+  QCheckBox* forwardSlashesCheckBox;
+  QLineEdit* widthEdit;
+  QLineEdit* heightEdit;
+  QCheckBox* paletteCheckBox;
+  std::array<QRadioButton*, 2> paletteRadioButtons{};  // Foreground, Background
 
  protected:
   bool event(QEvent* event) override;
 };
 
-class frmScriptTag : public AssistantDialog {
+class ScriptDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmScriptTag(Program& program, AssistantHost& host);
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  ScriptDialog(Program& program, AssistantHost& host);
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
   void apply();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdApply;
-  std::array<QRadioButton*, 4> optLanguage{};
-  QLineEdit* txtLanguage;
-  QCheckBox* chkIncludeComments;
+  QPushButton* closeButton;
+  QPushButton* applyButton;
+  std::array<QRadioButton*, 4> languageRadioButtons{};
+  QLineEdit* languageEdit;
+  QCheckBox* includeCommentsCheckBox;
 
  protected:
   bool event(QEvent* event) override;
 };
 
 // The Objects menu: "Active&X Object...", "&Applet tag...", "&Embed tag...", "&Script tag...".
-void ShowObjectDialog(Program& program, AssistantHost& host);
-void ShowAppletDialog(Program& program, AssistantHost& host);
-void ShowEmbedDialog(Program& program, AssistantHost& host);
-void ShowScriptDialog(Program& program, AssistantHost& host);
+void showObjectDialog(Program& program, AssistantHost& host);
+void showAppletDialog(Program& program, AssistantHost& host);
+void showEmbedDialog(Program& program, AssistantHost& host);
+void showScriptDialog(Program& program, AssistantHost& host);
 
 // Places start and end around the selection (start, between and end without
 // one), the caret just before the end text.
-void InsertBracketing(AssistantHost& host, const TagPair& tags);
+void insertBracketing(AssistantHost& host, const TagPair& tags);
 
 }  // namespace vt

@@ -8,7 +8,7 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 }  // namespace
 
-const QStringList& MimeTypes() {
+const QStringList& mimeTypes() {
   static const QStringList types{
       QStringLiteral("application/avi"),        QStringLiteral("application/director"),
       QStringLiteral("application/java-vm"),    QStringLiteral("application/pdf"),
@@ -23,7 +23,7 @@ const QStringList& MimeTypes() {
   return types;
 }
 
-QString ParameterLine(const TagStyle& style, const ParamEntry& e) {
+QString parameterLine(const TagStyle& style, const ParamEntry& e) {
   QString line = style(QStringLiteral("<PARAM NAME=")) + e.name;
   if (!e.valueType.trimmed().isEmpty()) line += QLatin1Char(' ') + style(e.valueType);
   if (!e.value.trimmed().isEmpty())
@@ -35,7 +35,7 @@ QString ParameterLine(const TagStyle& style, const ParamEntry& e) {
 
 QStringList ParamStore::lines(const TagStyle& style) const {
   QStringList out;
-  for (const ParamEntry& e : entries) out << ParameterLine(style, e);
+  for (const ParamEntry& e : entries) out << parameterLine(style, e);
   return out;
 }
 
@@ -78,59 +78,59 @@ int ParamStore::remove(int selected) {
   return selected < entries.size() ? selected : -1;
 }
 
-QString AttributeLine(const TagStyle& style, const QString& name, const QString& value, bool quoted) {
+QString attributeLine(const TagStyle& style, const QString& name, const QString& value, bool quoted) {
   if (value.isEmpty()) return QString();
   const QString shown = quoted ? QLatin1Char('"') + value + QLatin1Char('"') : value;
   return QStringLiteral("    ") + style(name) + QLatin1Char('=') + shown + CrLf;
 }
 
-TagPair ObjectTags(const TagStyle& style, const ObjectMemory& m) {
+TagPair objectTags(const TagStyle& style, const ObjectMemory& m) {
   QString start = QStringLiteral("<OBJECT");
   if (m.declare) start += QStringLiteral(" DECLARE");
   if (m.shapes) start += QStringLiteral(" SHAPES");
   start = style(start) + CrLf;
-  start += AttributeLine(style, QStringLiteral("ID"), m.id, true);
-  start += AttributeLine(style, QStringLiteral("CODEBASE"), m.codeBase, true);
-  start += AttributeLine(style, QStringLiteral("CODETYPE"), m.codeType, true);
-  start += AttributeLine(style, QStringLiteral("CLASSID"), m.classId, true);
-  start += AttributeLine(style, QStringLiteral("DATA"), m.dataUrl, true);
-  start += AttributeLine(style, QStringLiteral("TYPE"), m.dataType, true);
-  start += AttributeLine(style, QStringLiteral("WIDTH"), m.width, false);
-  start += AttributeLine(style, QStringLiteral("HEIGHT"), m.height, false);
-  start += AttributeLine(style, QStringLiteral("HSPACE"), m.hspace, false);
-  start += AttributeLine(style, QStringLiteral("VSPACE"), m.vspace, false);
-  start += AttributeLine(style, QStringLiteral("BORDER"), m.border, false);
-  start += AttributeLine(style, QStringLiteral("STANDBY"), m.standby, true);
-  start += AttributeLine(style, QStringLiteral("ALIGN"), style(AlignmentKeyword(m.alignment)), false);
+  start += attributeLine(style, QStringLiteral("ID"), m.id, true);
+  start += attributeLine(style, QStringLiteral("CODEBASE"), m.codeBase, true);
+  start += attributeLine(style, QStringLiteral("CODETYPE"), m.codeType, true);
+  start += attributeLine(style, QStringLiteral("CLASSID"), m.classId, true);
+  start += attributeLine(style, QStringLiteral("DATA"), m.dataUrl, true);
+  start += attributeLine(style, QStringLiteral("TYPE"), m.dataType, true);
+  start += attributeLine(style, QStringLiteral("WIDTH"), m.width, false);
+  start += attributeLine(style, QStringLiteral("HEIGHT"), m.height, false);
+  start += attributeLine(style, QStringLiteral("HSPACE"), m.hspace, false);
+  start += attributeLine(style, QStringLiteral("VSPACE"), m.vspace, false);
+  start += attributeLine(style, QStringLiteral("BORDER"), m.border, false);
+  start += attributeLine(style, QStringLiteral("STANDBY"), m.standby, true);
+  start += attributeLine(style, QStringLiteral("ALIGN"), style(alignmentKeyword(m.alignment)), false);
   start += QLatin1Char('>') + CrLf;
   for (const QString& line : m.parameters) start += line + CrLf;
   return {start, style(QStringLiteral("</OBJECT>")) + CrLf, QString()};
 }
 
-TagPair AppletTags(const TagStyle& style, const AppletMemory& m) {
+TagPair appletTags(const TagStyle& style, const AppletMemory& m) {
   QString start = style(QStringLiteral("<APPLET")) + CrLf;
-  start += AttributeLine(style, QStringLiteral("NAME"), m.name, true);
-  start += AttributeLine(style, QStringLiteral("CODEBASE"), m.codeBase, true);
-  start += AttributeLine(style, QStringLiteral("CODE"), m.code, true);
-  start += AttributeLine(style, QStringLiteral("WIDTH"), m.width, false);
-  start += AttributeLine(style, QStringLiteral("HEIGHT"), m.height, false);
-  start += AttributeLine(style, QStringLiteral("HSPACE"), m.hspace, false);
-  start += AttributeLine(style, QStringLiteral("VSPACE"), m.vspace, false);
-  start += AttributeLine(style, QStringLiteral("ALT"), m.altText, true);
+  start += attributeLine(style, QStringLiteral("NAME"), m.name, true);
+  start += attributeLine(style, QStringLiteral("CODEBASE"), m.codeBase, true);
+  start += attributeLine(style, QStringLiteral("CODE"), m.code, true);
+  start += attributeLine(style, QStringLiteral("WIDTH"), m.width, false);
+  start += attributeLine(style, QStringLiteral("HEIGHT"), m.height, false);
+  start += attributeLine(style, QStringLiteral("HSPACE"), m.hspace, false);
+  start += attributeLine(style, QStringLiteral("VSPACE"), m.vspace, false);
+  start += attributeLine(style, QStringLiteral("ALT"), m.altText, true);
   start += QLatin1Char('>') + CrLf;
   for (const QString& line : m.parameters) start += line + CrLf;
   return {start, style(QStringLiteral("</APPLET>")) + CrLf, QString()};
 }
 
-QString EmbedText(const TagStyle& style, const EmbedMemory& m) {
+QString embedText(const TagStyle& style, const EmbedMemory& m) {
   QString text = style(QStringLiteral("<EMBED")) + CrLf;
-  text += AttributeLine(style, QStringLiteral("SRC"), m.sourceUrl, true);
-  text += AttributeLine(style, QStringLiteral("NAME"), m.name, true);
-  text += AttributeLine(style, QStringLiteral("WIDTH"), m.width, false);
-  text += AttributeLine(style, QStringLiteral("HEIGHT"), m.height, false);
+  text += attributeLine(style, QStringLiteral("SRC"), m.sourceUrl, true);
+  text += attributeLine(style, QStringLiteral("NAME"), m.name, true);
+  text += attributeLine(style, QStringLiteral("WIDTH"), m.width, false);
+  text += attributeLine(style, QStringLiteral("HEIGHT"), m.height, false);
   if (m.palette) {
     const QString palette = style(m.foreground ? QStringLiteral("FOREGROUND") : QStringLiteral("BACKGROUND"));
-    text += AttributeLine(style, QStringLiteral("PALETTE"), palette, false);
+    text += attributeLine(style, QStringLiteral("PALETTE"), palette, false);
   }
   // The box may hold lone line feeds as well as CR LF pairs.
   QString parameters = m.parameters;
@@ -142,7 +142,7 @@ QString EmbedText(const TagStyle& style, const EmbedMemory& m) {
   return text + QLatin1Char('>') + CrLf;
 }
 
-TagPair ScriptTags(const TagStyle& style, const ScriptMemory& m) {
+TagPair scriptTags(const TagStyle& style, const ScriptMemory& m) {
   QString start = style(QStringLiteral("<SCRIPT"));
   switch (m.choice) {
     case 0: start += style(QStringLiteral(" LANGUAGE=VBSCRIPT")); break;
@@ -161,7 +161,7 @@ TagPair ScriptTags(const TagStyle& style, const ScriptMemory& m) {
   return {start, end, CrLf};
 }
 
-ClassIdList ParseClassIdList(const QString& text) {
+ClassIdList parseClassIdList(const QString& text) {
   struct Row {
     QString id, name;
     bool control, insertable;

@@ -10,7 +10,7 @@
 namespace vt {
 
 // The MIME types offered by the "Code Type", "Type" and "Data Type" boxes.
-const QStringList& MimeTypes();
+const QStringList& mimeTypes();
 
 // ---- Parameters ----
 
@@ -23,7 +23,7 @@ struct ParamEntry {
 
 // "<PARAM NAME=name [type] [VALUE="v"] [TYPE="t"]>", the fixed words
 // lower-cased under the lower-case option.
-QString ParameterLine(const TagStyle& style, const ParamEntry& entry);
+QString parameterLine(const TagStyle& style, const ParamEntry& entry);
 
 // The parameter editor's store, shared by the object and applet dialogs.
 // Each operation returns the message to show, or the empty text when it was done.
@@ -95,12 +95,12 @@ struct ScriptMemory {
 
 // Four blanks, the name, "=" and the value (quoted when asked) and a line end;
 // empty for an empty value.
-QString AttributeLine(const TagStyle& style, const QString& name, const QString& value, bool quoted);
+QString attributeLine(const TagStyle& style, const QString& name, const QString& value, bool quoted);
 
-TagPair ObjectTags(const TagStyle& style, const ObjectMemory& memory);
-TagPair AppletTags(const TagStyle& style, const AppletMemory& memory);
-QString EmbedText(const TagStyle& style, const EmbedMemory& memory);
-TagPair ScriptTags(const TagStyle& style, const ScriptMemory& memory);
+TagPair objectTags(const TagStyle& style, const ObjectMemory& memory);
+TagPair appletTags(const TagStyle& style, const AppletMemory& memory);
+QString embedText(const TagStyle& style, const EmbedMemory& memory);
+TagPair scriptTags(const TagStyle& style, const ScriptMemory& memory);
 
 // ---- Class ids ----
 
@@ -113,6 +113,6 @@ struct ClassIdList {
 // controls first, then the insertable objects (a class that is both appears
 // twice), as the registry walk does. Blank lines and lines starting with "#"
 // are skipped; malformed lines too.
-ClassIdList ParseClassIdList(const QString& text);
+ClassIdList parseClassIdList(const QString& text);
 
 }  // namespace vt

@@ -14,17 +14,17 @@ class ObjectsFeature : public Feature {
     CommandTable& t = host.commands();
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
-    t.add({.id = "mnuObjectActiveX", .caption = "Active&X Object...", .run = [&p, &a] { ShowObjectDialog(p, a); }});
-    t.add({.id = "mnuObjectApplet", .caption = "&Applet tag...", .run = [&p, &a] { ShowAppletDialog(p, a); }});
-    t.add({.id = "mnuObjectEmbed", .caption = "&Embed tag...", .run = [&p, &a] { ShowEmbedDialog(p, a); }});
-    t.add({.id = "mnuObjectScript", .caption = "&Script tag...", .run = [&p, &a] { ShowScriptDialog(p, a); }});
+    t.add({.id = "ObjectActiveX", .caption = "Active&X Object...", .run = [&p, &a] { showObjectDialog(p, a); }});
+    t.add({.id = "ObjectApplet", .caption = "&Applet tag...", .run = [&p, &a] { showAppletDialog(p, a); }});
+    t.add({.id = "ObjectEmbed", .caption = "&Embed tag...", .run = [&p, &a] { showEmbedDialog(p, a); }});
+    t.add({.id = "ObjectScript", .caption = "&Script tag...", .run = [&p, &a] { showScriptDialog(p, a); }});
     host.layout().add("edit/O&bjects", "objects",
-                      {"mnuObjectActiveX", "mnuObjectApplet", "mnuObjectEmbed", "mnuObjectScript"});
+                      {"ObjectActiveX", "ObjectApplet", "ObjectEmbed", "ObjectScript"});
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeObjectsFeature() { return std::make_unique<ObjectsFeature>(); }
+std::unique_ptr<Feature> makeObjectsFeature() { return std::make_unique<ObjectsFeature>(); }
 
 }  // namespace vt

@@ -39,7 +39,7 @@ QIcon buttonPicture(int index) {
 
 }  // namespace
 
-FloatingToolBarDesign TableAssistantDesign() {
+FloatingToolBarDesign tableAssistantDesign() {
   const char* const tips[] = {"Apply table tags (Right button: set table attributes)",
                               "Apply header tags (Right button: set header attributes)",
                               "Apply row tags (Right button: set row attributes)",
@@ -55,9 +55,9 @@ FloatingToolBarDesign TableAssistantDesign() {
   d.buttonName = QStringLiteral("cmdTable");
   for (int i = 0; i < 4; ++i)
     d.buttons.push_back({buttonPicture(i), QString::fromLatin1(tips[i]), QString::fromLatin1(statusTexts[i])});
-  d.left = &ProgramOptions::TableAssistantLeft;
-  d.top = &ProgramOptions::TableAssistantTop;
-  d.visible = &ProgramOptions::TableAssistantVisible;
+  d.left = &ProgramOptions::tableAssistantLeft;
+  d.top = &ProgramOptions::tableAssistantTop;
+  d.visible = &ProgramOptions::tableAssistantVisible;
   return d;
 }
 

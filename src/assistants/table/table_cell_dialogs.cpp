@@ -53,62 +53,62 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
 
   // The upper part: contents and the dialog's buttons.
   auto* top = new QWidget(this);
-  Label2 = new QLabel(header ? QStringLiteral("Table header contents:")
+  contentsLabel = new QLabel(header ? QStringLiteral("Table header contents:")
                              : QStringLiteral("Table cell contents:"),
                       top);
-  txtCellContents = new QPlainTextEdit(top);
-  txtCellContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtCellContents->setTabChangesFocus(true);
+  cellContentsEdit = new QPlainTextEdit(top);
+  cellContentsEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  cellContentsEdit->setTabChangesFocus(true);
   // Four to six lines: the box takes what the folded dialog leaves it.
-  const int line = txtCellContents->fontMetrics().lineSpacing();
-  txtCellContents->setMinimumHeight(line * 4 + 10);
-  txtCellContents->setMaximumHeight(line * 6 + 10);
-  txtCellContents->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  Label2->setBuddy(txtCellContents);
-  Label2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  chkNoWordWrap = new QCheckBox(QStringLiteral("No Word Wrap"), top);
-  CmdInsertTextFile = new QPushButton(QStringLiteral("Insert &file text..."), top);
-  cmdOK = new QPushButton(header ? QStringLiteral("&Apply header tags")
+  const int line = cellContentsEdit->fontMetrics().lineSpacing();
+  cellContentsEdit->setMinimumHeight(line * 4 + 10);
+  cellContentsEdit->setMaximumHeight(line * 6 + 10);
+  cellContentsEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  contentsLabel->setBuddy(cellContentsEdit);
+  contentsLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  noWordWrapCheckBox = new QCheckBox(QStringLiteral("No Word Wrap"), top);
+  insertTextFileButton = new QPushButton(QStringLiteral("Insert &file text..."), top);
+  okButton = new QPushButton(header ? QStringLiteral("&Apply header tags")
                                  : QStringLiteral("&Apply data tags"),
                           top);
-  cmdResetDefaults = new QPushButton(QStringLiteral("&Reset defaults"), top);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), top);
+  resetDefaultsButton = new QPushButton(QStringLiteral("&Reset defaults"), top);
+  closeButton = new QPushButton(QStringLiteral("&Close"), top);
 
   // The part that folds away.
   extraPart = new QWidget(this);
-  QGroupBox* hFrame = NewOptionFrame(
-      QStringLiteral("Horizontal alignment"), chkTEDefaultAlignment, optHAlign,
+  QGroupBox* hFrame = newOptionFrame(
+      QStringLiteral("Horizontal alignment"), teDefaultAlignmentCheckBox, hAlignRadioButtons,
       {QStringLiteral("&Left"), QStringLiteral("&Center"), QStringLiteral("&Right")}, extraPart);
-  QGroupBox* vFrame = NewOptionFrame(QStringLiteral("Vertical Alignment"), chkUseDefaultValignment,
-                                     optVAlign,
+  QGroupBox* vFrame = newOptionFrame(QStringLiteral("Vertical Alignment"), useDefaultValignmentCheckBox,
+                                     vAlignRadioButtons,
                                      {QStringLiteral("Top"), QStringLiteral("Middle"),
                                       QStringLiteral("Bottom"), QStringLiteral("Baseline")},
                                      extraPart);
 
-  txtRowSpan = NewNumberBox(extraPart);
-  spnRowSpan = new SpinButton(txtRowSpan, SpanLimits, extraPart);
-  txtColSpan = NewNumberBox(extraPart);
-  spnColSpan = new SpinButton(txtColSpan, SpanLimits, extraPart);
+  rowSpanEdit = newNumberBox(extraPart);
+  rowSpanSpin = new SpinButton(rowSpanEdit, SpanLimits, extraPart);
+  colSpanEdit = newNumberBox(extraPart);
+  colSpanSpin = new SpinButton(colSpanEdit, SpanLimits, extraPart);
 
   auto* widthFrame = new QGroupBox(QStringLiteral("Width"), extraPart);
-  chkUseDefaultWidth = new QCheckBox(QStringLiteral("Default width"), widthFrame);
-  lblWidth = new QLabel(QStringLiteral("Width:"), widthFrame);
-  txtWidth = NewNumberBox(widthFrame);
-  spnWidth = new SpinButton(txtWidth, CellWidthLimits, widthFrame);
-  lblWidth->setBuddy(txtWidth);
+  useDefaultWidthCheckBox = new QCheckBox(QStringLiteral("Default width"), widthFrame);
+  widthLabel = new QLabel(QStringLiteral("Width:"), widthFrame);
+  widthEdit = newNumberBox(widthFrame);
+  widthSpin = new SpinButton(widthEdit, CellWidthLimits, widthFrame);
+  widthLabel->setBuddy(widthEdit);
   auto* widthLayout = new QVBoxLayout(widthFrame);
-  widthLayout->addWidget(chkUseDefaultWidth);
+  widthLayout->addWidget(useDefaultWidthCheckBox);
   auto* widthField = new QHBoxLayout;
-  widthField->addWidget(lblWidth);
-  widthField->addLayout(SpinButton::besideBox(txtWidth, spnWidth));
+  widthField->addWidget(widthLabel);
+  widthField->addLayout(SpinButton::besideBox(widthEdit, widthSpin));
   widthField->addStretch(1);
   widthLayout->addLayout(widthField);
   widthLayout->addStretch(1);
 
 
   auto* spans = new QVBoxLayout;
-  spans->addWidget(NewNumberFrame(QStringLiteral("Row Span"), txtRowSpan, spnRowSpan, {}, extraPart));
-  spans->addWidget(NewNumberFrame(QStringLiteral("Col Span"), txtColSpan, spnColSpan, {}, extraPart));
+  spans->addWidget(newNumberFrame(QStringLiteral("Row Span"), rowSpanEdit, rowSpanSpin, {}, extraPart));
+  spans->addWidget(newNumberFrame(QStringLiteral("Col Span"), colSpanEdit, colSpanSpin, {}, extraPart));
   auto* settings = new QHBoxLayout;
   settings->addWidget(hFrame, 1);
   settings->addWidget(vFrame, 1);
@@ -117,134 +117,134 @@ TableCellDialog::TableCellDialog(Program& program, AssistantHost& host, Kind kin
   auto* extraLayout = new QVBoxLayout(extraPart);
   extraLayout->setContentsMargins(0, 0, 0, 0);
   extraLayout->addLayout(settings);
-  extraLayout->addLayout(NewLookRow(program, colors, bgImage, extraPart));
+  extraLayout->addLayout(newLookRow(program, colors, bgImage, extraPart));
 
-  cmdResize = new CollapseButton(this, extraPart, header ? 182 : 179, top);
+  resizeButton = new CollapseButton(this, extraPart, header ? 182 : 179, top);
   auto* contents = new QVBoxLayout;
   contents->setSpacing(4);
-  contents->addWidget(Label2);
-  contents->addWidget(txtCellContents);
+  contents->addWidget(contentsLabel);
+  contents->addWidget(cellContentsEdit);
   auto* contentsRow = new QHBoxLayout;
-  contentsRow->addWidget(chkNoWordWrap);
+  contentsRow->addWidget(noWordWrapCheckBox);
   contentsRow->addStretch(1);
-  contentsRow->addWidget(CmdInsertTextFile);
+  contentsRow->addWidget(insertTextFileButton);
   contents->addLayout(contentsRow);
   contents->addStretch(1);
-  LayOutFoldingDialog(this, top, contents,
-                      NewButtonColumn(cmdOK, cmdResetDefaults, cmdClose, cmdResize), extraPart);
+  layOutFoldingDialog(this, top, contents,
+                      newButtonColumn(okButton, resetDefaultsButton, closeButton, resizeButton), extraPart);
 
   // Choosing an alignment or typing a width means it should be written; the
   // copying of the record into the controls does not count.
-  for (QRadioButton* o : optHAlign)
+  for (QRadioButton* o : hAlignRadioButtons)
     connect(o, &QRadioButton::clicked, this,
-            [this] { chkTEDefaultAlignment->setChecked(false); });
-  for (QRadioButton* o : optVAlign)
+            [this] { teDefaultAlignmentCheckBox->setChecked(false); });
+  for (QRadioButton* o : vAlignRadioButtons)
     connect(o, &QRadioButton::clicked, this,
-            [this] { chkUseDefaultValignment->setChecked(false); });
-  connect(txtWidth, &QLineEdit::textChanged, this,
-          [this] { chkUseDefaultWidth->setChecked(false); });
-  connect(cmdOK, &QPushButton::clicked, this, &TableCellDialog::applyCellTags);
-  connect(cmdResetDefaults, &QPushButton::clicked, this, &TableCellDialog::resetDefaults);
-  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-  connect(CmdInsertTextFile, &QPushButton::clicked, this, &TableCellDialog::insertFileText);
-  connect(cmdResize, &CollapseButton::collapsedChanged, this,
+            [this] { useDefaultValignmentCheckBox->setChecked(false); });
+  connect(widthEdit, &QLineEdit::textChanged, this,
+          [this] { useDefaultWidthCheckBox->setChecked(false); });
+  connect(okButton, &QPushButton::clicked, this, &TableCellDialog::applyCellTags);
+  connect(resetDefaultsButton, &QPushButton::clicked, this, &TableCellDialog::resetDefaults);
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(insertTextFileButton, &QPushButton::clicked, this, &TableCellDialog::insertFileText);
+  connect(resizeButton, &CollapseButton::collapsedChanged, this,
           [this](bool collapsed) { collapsedState() = collapsed; });
 
-  SetDisplayFromVariables();
-  cmdResize->rememberFullSize();
-  cmdResize->setCollapsed(collapsedState());
+  setDisplayFromVariables();
+  resizeButton->rememberFullSize();
+  resizeButton->setCollapsed(collapsedState());
 }
 
 CellAttributes& TableCellDialog::record() const {
-  TableRecords& r = TableRecordsOf(m_program);
-  return m_kind == Kind::Header ? r.Header : r.Data;
+  TableRecords& r = tableRecordsOf(m_program);
+  return m_kind == Kind::Header ? r.header : r.data;
 }
 
 bool& TableCellDialog::collapsedState() const {
-  TableRecords& r = TableRecordsOf(m_program);
-  return m_kind == Kind::Header ? r.HeaderCollapsed : r.DataCollapsed;
+  TableRecords& r = tableRecordsOf(m_program);
+  return m_kind == Kind::Header ? r.headerCollapsed : r.dataCollapsed;
 }
 
-void TableCellDialog::RememberSettings() {
+void TableCellDialog::rememberSettings() {
   CellAttributes& c = record();
-  c.Contents = toDocument(txtCellContents->toPlainText());
-  c.CellAlignment = HAlignKeyword(CheckedOption(optHAlign));
-  c.UseDefaultAlignment = chkTEDefaultAlignment->isChecked();
-  c.CellValignment = VAlignKeyword(CheckedOption(optVAlign));
-  c.UseDefaultValignment = chkUseDefaultValignment->isChecked();
-  c.CellWidth = txtWidth->text();
-  c.UseDefaultWidth = chkUseDefaultWidth->isChecked();
-  c.NoWordWrap = chkNoWordWrap->isChecked();
-  c.RowSpan = ReadNumberBox(txtRowSpan);
-  c.ColSpan = ReadNumberBox(txtColSpan);
-  ReadLook(c, colors, bgImage);
+  c.contents = toDocument(cellContentsEdit->toPlainText());
+  c.cellAlignment = hAlignKeyword(checkedOption(hAlignRadioButtons));
+  c.useDefaultAlignment = teDefaultAlignmentCheckBox->isChecked();
+  c.cellValignment = vAlignKeyword(checkedOption(vAlignRadioButtons));
+  c.useDefaultValignment = useDefaultValignmentCheckBox->isChecked();
+  c.cellWidth = widthEdit->text();
+  c.useDefaultWidth = useDefaultWidthCheckBox->isChecked();
+  c.noWordWrap = noWordWrapCheckBox->isChecked();
+  c.rowSpan = readNumberBox(rowSpanEdit);
+  c.colSpan = readNumberBox(colSpanEdit);
+  readLook(c, colors, bgImage);
 }
 
-void TableCellDialog::SetDisplayFromVariables() {
+void TableCellDialog::setDisplayFromVariables() {
   const CellAttributes& c = record();
-  showContents(c.Contents);
-  optHAlign[size_t(HAlignIndex(c.CellAlignment))]->setChecked(true);
-  chkTEDefaultAlignment->setChecked(c.UseDefaultAlignment);
-  optVAlign[size_t(VAlignIndex(c.CellValignment))]->setChecked(true);
-  chkUseDefaultValignment->setChecked(c.UseDefaultValignment);
+  showContents(c.contents);
+  hAlignRadioButtons[size_t(hAlignIndex(c.cellAlignment))]->setChecked(true);
+  teDefaultAlignmentCheckBox->setChecked(c.useDefaultAlignment);
+  vAlignRadioButtons[size_t(vAlignIndex(c.cellValignment))]->setChecked(true);
+  useDefaultValignmentCheckBox->setChecked(c.useDefaultValignment);
   {
-    const QSignalBlocker quiet(txtWidth);
-    txtWidth->setText(c.CellWidth);
+    const QSignalBlocker quiet(widthEdit);
+    widthEdit->setText(c.cellWidth);
   }
-  chkUseDefaultWidth->setChecked(c.UseDefaultWidth);
-  chkNoWordWrap->setChecked(c.NoWordWrap);
-  txtRowSpan->setText(QString::number(c.RowSpan));
-  txtColSpan->setText(QString::number(c.ColSpan));
-  ShowLook(c, colors, bgImage);
+  useDefaultWidthCheckBox->setChecked(c.useDefaultWidth);
+  noWordWrapCheckBox->setChecked(c.noWordWrap);
+  rowSpanEdit->setText(QString::number(c.rowSpan));
+  colSpanEdit->setText(QString::number(c.colSpan));
+  showLook(c, colors, bgImage);
 }
 
 void TableCellDialog::showContents(const QString& contents) {
-  txtCellContents->setPlainText(toBox(contents));
+  cellContentsEdit->setPlainText(toBox(contents));
 }
 
 QString TableCellDialog::createElement() {
-  RememberSettings();
+  rememberSettings();
   const TagStyle style = m_program.tagStyle();
-  return m_kind == Kind::Header ? CreateHeaderElement(style, record())
-                                : CreateDataElement(style, record());
+  return m_kind == Kind::Header ? createHeaderElement(style, record())
+                                : createDataElement(style, record());
 }
 
 void TableCellDialog::applyCellTags() {
-  ReportingErrors(m_program, [this] {
-    if (!EditWindowReady(m_host)) return;
-    RememberSettings();
+  reportingErrors(m_program, [this] {
+    if (!editWindowReady(m_host)) return;
+    rememberSettings();
     const TagStyle style = m_program.tagStyle();
-    InsertWrap(m_host, m_kind == Kind::Header ? HeaderTagsWrap(style, record())
-                                              : DataTagsWrap(style, record()));
+    insertWrap(m_host, m_kind == Kind::Header ? headerTagsWrap(style, record())
+                                              : dataTagsWrap(style, record()));
   });
 }
 
 void TableCellDialog::resetDefaults() {
-  const QString contents = toDocument(txtCellContents->toPlainText());
-  record() = m_kind == Kind::Header ? HeaderDefaults(contents) : DataDefaults(contents);
-  SetDisplayFromVariables();
+  const QString contents = toDocument(cellContentsEdit->toPlainText());
+  record() = m_kind == Kind::Header ? headerDefaults(contents) : dataDefaults(contents);
+  setDisplayFromVariables();
 }
 
 void TableCellDialog::insertFileText() {
   hide();
-  const QString path = OpenFileDialog(
+  const QString path = openFileDialog(
       m_program, QStringLiteral("Select File to Insert"),
       QStringLiteral("(*.html;*.htm;*.txt)|*.html;*.htm;*.txt|All files (*.*)|*.*"),
-      m_program.DialogDirectory);
+      m_program.dialogDirectory);
   if (!path.isEmpty()) {
     QString text, error;
     if (readTextFile(path, &text, nullptr, &error))
-      txtCellContents->insertPlainText(toBox(text));
+      cellContentsEdit->insertPlainText(toBox(text));
     else
-      ShowErrorObject(m_program, error);
+      showErrorObject(m_program, error);
   }
   show();
 }
 
-frmSetTableHeader::frmSetTableHeader(Program& program, AssistantHost& host)
+TableHeaderDialog::TableHeaderDialog(Program& program, AssistantHost& host)
     : TableCellDialog(program, host, Kind::Header) {}
 
-frmSetTableData::frmSetTableData(Program& program, AssistantHost& host)
+TableDataDialog::TableDataDialog(Program& program, AssistantHost& host)
     : TableCellDialog(program, host, Kind::Data) {}
 
 }  // namespace vt

@@ -27,8 +27,8 @@ class TableCellDialog : public AssistantDialog {
  public:
   enum class Kind { Header, Data };
 
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
 
   // "&Apply header tags" / "&Apply data tags".
   void applyCellTags();
@@ -43,26 +43,26 @@ class TableCellDialog : public AssistantDialog {
 
   Kind kind() const { return m_kind; }
 
-  QPushButton* cmdClose;
-  QPushButton* cmdResetDefaults;
-  QPushButton* cmdOK;
-  CollapseButton* cmdResize;
-  QLabel* Label2;
-  QPlainTextEdit* txtCellContents;
-  QCheckBox* chkNoWordWrap;
-  QPushButton* CmdInsertTextFile;
-  QCheckBox* chkTEDefaultAlignment;
-  std::array<QRadioButton*, 3> optHAlign{};
-  QCheckBox* chkUseDefaultValignment;
-  std::array<QRadioButton*, 4> optVAlign{};
-  QLineEdit* txtRowSpan;
-  SpinButton* spnRowSpan;
-  QLineEdit* txtColSpan;
-  SpinButton* spnColSpan;
-  QCheckBox* chkUseDefaultWidth;
-  QLabel* lblWidth;
-  QLineEdit* txtWidth;
-  SpinButton* spnWidth;
+  QPushButton* closeButton;
+  QPushButton* resetDefaultsButton;
+  QPushButton* okButton;
+  CollapseButton* resizeButton;
+  QLabel* contentsLabel;
+  QPlainTextEdit* cellContentsEdit;
+  QCheckBox* noWordWrapCheckBox;
+  QPushButton* insertTextFileButton;
+  QCheckBox* teDefaultAlignmentCheckBox;
+  std::array<QRadioButton*, 3> hAlignRadioButtons{};
+  QCheckBox* useDefaultValignmentCheckBox;
+  std::array<QRadioButton*, 4> vAlignRadioButtons{};
+  QLineEdit* rowSpanEdit;
+  SpinButton* rowSpanSpin;
+  QLineEdit* colSpanEdit;
+  SpinButton* colSpanSpin;
+  QCheckBox* useDefaultWidthCheckBox;
+  QLabel* widthLabel;
+  QLineEdit* widthEdit;
+  SpinButton* widthSpin;
   ColorsFrame* colors;
   BgImageFrame* bgImage;
   QWidget* extraPart;
@@ -76,16 +76,16 @@ class TableCellDialog : public AssistantDialog {
   Kind m_kind;
 };
 
-class frmSetTableHeader : public TableCellDialog {
+class TableHeaderDialog : public TableCellDialog {
   Q_OBJECT
  public:
-  frmSetTableHeader(Program& program, AssistantHost& host);
+  TableHeaderDialog(Program& program, AssistantHost& host);
 };
 
-class frmSetTableData : public TableCellDialog {
+class TableDataDialog : public TableCellDialog {
   Q_OBJECT
  public:
-  frmSetTableData(Program& program, AssistantHost& host);
+  TableDataDialog(Program& program, AssistantHost& host);
 };
 
 }  // namespace vt

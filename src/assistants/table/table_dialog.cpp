@@ -35,73 +35,73 @@ constexpr SpinLimits SizeLimits{999, 0};
 
 }  // namespace
 
-frmSetupTable::frmSetupTable(Program& program, AssistantHost& host, TableWindows& windows)
+TableDialog::TableDialog(Program& program, AssistantHost& host, TableWindows& windows)
     : AssistantDialog(program, host, QStringLiteral("frmSetupTable"), QStringLiteral("Table Tags")),
       m_windows(windows) {
   // The upper part: caption, template and the dialog's buttons.
   auto* top = new QWidget(this);
   auto* captionFrame = new QGroupBox(QStringLiteral("Caption"), top);
-  txtCaption = new QLineEdit(captionFrame);
-  optCaptionPosition[0] = new QRadioButton(QStringLiteral("Above table"), captionFrame);
-  optCaptionPosition[1] = new QRadioButton(QStringLiteral("Below table"), captionFrame);
+  captionEdit = new QLineEdit(captionFrame);
+  captionPositionRadioButtons[0] = new QRadioButton(QStringLiteral("Above table"), captionFrame);
+  captionPositionRadioButtons[1] = new QRadioButton(QStringLiteral("Below table"), captionFrame);
   auto* captionLayout = new QVBoxLayout(captionFrame);
   captionLayout->setSpacing(4);
-  captionLayout->addWidget(txtCaption);
+  captionLayout->addWidget(captionEdit);
   auto* positions = new QHBoxLayout;
-  positions->addWidget(optCaptionPosition[0]);
-  positions->addWidget(optCaptionPosition[1]);
+  positions->addWidget(captionPositionRadioButtons[0]);
+  positions->addWidget(captionPositionRadioButtons[1]);
   positions->addStretch(1);
   captionLayout->addLayout(positions);
-  cmdCreateTableTemplate = new QPushButton(QStringLiteral("&Create a table template..."), top);
+  createTableTemplateButton = new QPushButton(QStringLiteral("&Create a table template..."), top);
 
-  cmdOK = new QPushButton(QStringLiteral("&Apply table tags"), top);
-  cmdResetDefaults = new QPushButton(QStringLiteral("&Reset defaults"), top);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), top);
+  okButton = new QPushButton(QStringLiteral("&Apply table tags"), top);
+  resetDefaultsButton = new QPushButton(QStringLiteral("&Reset defaults"), top);
+  closeButton = new QPushButton(QStringLiteral("&Close"), top);
 
   // The part that folds away: sizes, alignment, colours and background image.
   extraPart = new QWidget(this);
-  txtTableWidth = NewNumberBox(extraPart);
-  spnTableWidth = new SpinButton(txtTableWidth, WidthLimits, extraPart);
-  chkDefaultTableWidth = new QCheckBox(QStringLiteral("Default"), extraPart);
-  txtBorderWidth = NewNumberBox(extraPart);
-  spnBorderWidth = new SpinButton(txtBorderWidth, SizeLimits, extraPart);
-  chkDefaultBorderWidth = new QCheckBox(QStringLiteral("Default"), extraPart);
-  chkNoBorder = new QCheckBox(QStringLiteral("No Border"), extraPart);
-  txtCellPadding = NewNumberBox(extraPart);
-  spnCellPadding = new SpinButton(txtCellPadding, SizeLimits, extraPart);
-  chkDefaultCellPadding = new QCheckBox(QStringLiteral("Default"), extraPart);
-  txtCellSpacing = NewNumberBox(extraPart);
-  spnCellSpacing = new SpinButton(txtCellSpacing, SizeLimits, extraPart);
-  chkDefaultCellSpacing = new QCheckBox(QStringLiteral("Default"), extraPart);
+  tableWidthEdit = newNumberBox(extraPart);
+  tableWidthSpin = new SpinButton(tableWidthEdit, WidthLimits, extraPart);
+  defaultTableWidthCheckBox = new QCheckBox(QStringLiteral("Default"), extraPart);
+  borderWidthEdit = newNumberBox(extraPart);
+  borderWidthSpin = new SpinButton(borderWidthEdit, SizeLimits, extraPart);
+  defaultBorderWidthCheckBox = new QCheckBox(QStringLiteral("Default"), extraPart);
+  noBorderCheckBox = new QCheckBox(QStringLiteral("No Border"), extraPart);
+  cellPaddingEdit = newNumberBox(extraPart);
+  cellPaddingSpin = new SpinButton(cellPaddingEdit, SizeLimits, extraPart);
+  defaultCellPaddingCheckBox = new QCheckBox(QStringLiteral("Default"), extraPart);
+  cellSpacingEdit = newNumberBox(extraPart);
+  cellSpacingSpin = new SpinButton(cellSpacingEdit, SizeLimits, extraPart);
+  defaultCellSpacingCheckBox = new QCheckBox(QStringLiteral("Default"), extraPart);
 
   auto* hFrame = new QGroupBox(QStringLiteral("Horizontal alignment"), extraPart);
-  optHAlign[0] = new QRadioButton(QStringLiteral("&Left"), hFrame);
-  optHAlign[1] = new QRadioButton(QStringLiteral("&Center"), hFrame);
-  optHAlign[2] = new QRadioButton(QStringLiteral("&Right"), hFrame);
-  chkDefaultHAlign = new QCheckBox(QStringLiteral("Default"), hFrame);
+  hAlignRadioButtons[0] = new QRadioButton(QStringLiteral("&Left"), hFrame);
+  hAlignRadioButtons[1] = new QRadioButton(QStringLiteral("&Center"), hFrame);
+  hAlignRadioButtons[2] = new QRadioButton(QStringLiteral("&Right"), hFrame);
+  defaultHAlignCheckBox = new QCheckBox(QStringLiteral("Default"), hFrame);
   auto* hLayout = new QGridLayout(hFrame);
-  for (int i = 0; i < 3; ++i) hLayout->addWidget(optHAlign[size_t(i)], 0, i);
-  hLayout->addWidget(chkDefaultHAlign, 1, 0, 1, 3);
+  for (int i = 0; i < 3; ++i) hLayout->addWidget(hAlignRadioButtons[size_t(i)], 0, i);
+  hLayout->addWidget(defaultHAlignCheckBox, 1, 0, 1, 3);
 
   auto* vFrame = new QGroupBox(QStringLiteral("Vertical alignment"), extraPart);
-  optVAlign[0] = new QRadioButton(QStringLiteral("&Top"), vFrame);
-  optVAlign[1] = new QRadioButton(QStringLiteral("&Bottom"), vFrame);
-  chkDefaultValign = new QCheckBox(QStringLiteral("Default"), vFrame);
+  vAlignRadioButtons[0] = new QRadioButton(QStringLiteral("&Top"), vFrame);
+  vAlignRadioButtons[1] = new QRadioButton(QStringLiteral("&Bottom"), vFrame);
+  defaultValignCheckBox = new QCheckBox(QStringLiteral("Default"), vFrame);
   auto* vLayout = new QGridLayout(vFrame);
-  vLayout->addWidget(optVAlign[0], 0, 0);
-  vLayout->addWidget(optVAlign[1], 0, 1);
-  vLayout->addWidget(chkDefaultValign, 1, 0, 1, 2);
+  vLayout->addWidget(vAlignRadioButtons[0], 0, 0);
+  vLayout->addWidget(vAlignRadioButtons[1], 0, 1);
+  vLayout->addWidget(defaultValignCheckBox, 1, 0, 1, 2);
 
 
   auto* sizes = new QHBoxLayout;
-  sizes->addWidget(NewNumberFrame(QStringLiteral("Table Width"), txtTableWidth, spnTableWidth,
-                               {chkDefaultTableWidth}, extraPart));
-  sizes->addWidget(NewNumberFrame(QStringLiteral("Border Width"), txtBorderWidth, spnBorderWidth,
-                               {chkDefaultBorderWidth, chkNoBorder}, extraPart));
-  sizes->addWidget(NewNumberFrame(QStringLiteral("Cell Padding"), txtCellPadding, spnCellPadding,
-                               {chkDefaultCellPadding}, extraPart));
-  sizes->addWidget(NewNumberFrame(QStringLiteral("Cell Spacing"), txtCellSpacing, spnCellSpacing,
-                               {chkDefaultCellSpacing}, extraPart));
+  sizes->addWidget(newNumberFrame(QStringLiteral("Table Width"), tableWidthEdit, tableWidthSpin,
+                               {defaultTableWidthCheckBox}, extraPart));
+  sizes->addWidget(newNumberFrame(QStringLiteral("Border Width"), borderWidthEdit, borderWidthSpin,
+                               {defaultBorderWidthCheckBox, noBorderCheckBox}, extraPart));
+  sizes->addWidget(newNumberFrame(QStringLiteral("Cell Padding"), cellPaddingEdit, cellPaddingSpin,
+                               {defaultCellPaddingCheckBox}, extraPart));
+  sizes->addWidget(newNumberFrame(QStringLiteral("Cell Spacing"), cellSpacingEdit, cellSpacingSpin,
+                               {defaultCellSpacingCheckBox}, extraPart));
   auto* alignments = new QHBoxLayout;
   alignments->addWidget(hFrame, 3);
   alignments->addWidget(vFrame, 2);
@@ -109,121 +109,121 @@ frmSetupTable::frmSetupTable(Program& program, AssistantHost& host, TableWindows
   extraLayout->setContentsMargins(0, 0, 0, 0);
   extraLayout->addLayout(sizes);
   extraLayout->addLayout(alignments);
-  extraLayout->addLayout(NewLookRow(program, colors, bgImage, extraPart));
+  extraLayout->addLayout(newLookRow(program, colors, bgImage, extraPart));
 
-  cmdResize = new CollapseButton(this, extraPart, CollapsedHeight, top);
+  resizeButton = new CollapseButton(this, extraPart, CollapsedHeight, top);
   auto* left = new QVBoxLayout;
   left->setSpacing(4);
   left->addWidget(captionFrame);
   auto* templateRow = new QHBoxLayout;
-  templateRow->addWidget(cmdCreateTableTemplate);
+  templateRow->addWidget(createTableTemplateButton);
   templateRow->addStretch(1);
   left->addLayout(templateRow);
   left->addStretch(1);
-  LayOutFoldingDialog(this, top, left,
-                      NewButtonColumn(cmdOK, cmdResetDefaults, cmdClose, cmdResize), extraPart);
+  layOutFoldingDialog(this, top, left,
+                      newButtonColumn(okButton, resetDefaultsButton, closeButton, resizeButton), extraPart);
 
-  connect(cmdOK, &QPushButton::clicked, this, &frmSetupTable::applyTableTags);
-  connect(cmdResetDefaults, &QPushButton::clicked, this, &frmSetupTable::resetDefaults);
-  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-  connect(cmdCreateTableTemplate, &QPushButton::clicked, this,
-          &frmSetupTable::createTableTemplate);
+  connect(okButton, &QPushButton::clicked, this, &TableDialog::applyTableTags);
+  connect(resetDefaultsButton, &QPushButton::clicked, this, &TableDialog::resetDefaults);
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(createTableTemplateButton, &QPushButton::clicked, this,
+          &TableDialog::createTableTemplate);
   connect(bgImage, &BgImageFrame::imageChosen, this, [this](const QString& reference) {
-    records().Table.BgImage = reference;
-    records().Table.UseBgImage = true;
+    records().table.bgImage = reference;
+    records().table.useBgImage = true;
   });
-  connect(cmdResize, &CollapseButton::collapsedChanged, this,
-          [this](bool collapsed) { records().TableCollapsed = collapsed; });
+  connect(resizeButton, &CollapseButton::collapsedChanged, this,
+          [this](bool collapsed) { records().tableCollapsed = collapsed; });
 
-  SetDisplayFromVariables();
-  cmdResize->rememberFullSize();
-  cmdResize->setCollapsed(records().TableCollapsed);
+  setDisplayFromVariables();
+  resizeButton->rememberFullSize();
+  resizeButton->setCollapsed(records().tableCollapsed);
 }
 
-TableRecords& frmSetupTable::records() const { return TableRecordsOf(m_program); }
+TableRecords& TableDialog::records() const { return tableRecordsOf(m_program); }
 
-void frmSetupTable::RememberSettings() {
-  TableAttributes& t = records().Table;
-  t.TableCaption = txtCaption->text();
-  t.CaptionPosition = optCaptionPosition[1]->isChecked() ? QStringLiteral("BOTTOM")
+void TableDialog::rememberSettings() {
+  TableAttributes& t = records().table;
+  t.tableCaption = captionEdit->text();
+  t.captionPosition = captionPositionRadioButtons[1]->isChecked() ? QStringLiteral("BOTTOM")
                                                          : QStringLiteral("TOP");
-  t.TableWidth = txtTableWidth->text();
-  t.UseDefaultTableWidth = chkDefaultTableWidth->isChecked();
-  if (chkNoBorder->isChecked())
-    t.BorderWidth = 0;
+  t.tableWidth = tableWidthEdit->text();
+  t.useDefaultTableWidth = defaultTableWidthCheckBox->isChecked();
+  if (noBorderCheckBox->isChecked())
+    t.borderWidth = 0;
   else
-    t.BorderWidth = ReadNumberBox(txtBorderWidth);
-  t.UseDefaultBorderWidth = chkDefaultBorderWidth->isChecked();
-  t.CellPadding = ReadNumberBox(txtCellPadding);
-  t.UseDefaultCellPadding = chkDefaultCellPadding->isChecked();
-  t.CellSpacing = ReadNumberBox(txtCellSpacing);
-  t.UseDefaultCellSpacing = chkDefaultCellSpacing->isChecked();
-  t.Halignment = optHAlign[2]->isChecked() ? 2 : optHAlign[1]->isChecked() ? 1 : 0;
-  t.UseDefaultHAlignment = chkDefaultHAlign->isChecked();
+    t.borderWidth = readNumberBox(borderWidthEdit);
+  t.useDefaultBorderWidth = defaultBorderWidthCheckBox->isChecked();
+  t.cellPadding = readNumberBox(cellPaddingEdit);
+  t.useDefaultCellPadding = defaultCellPaddingCheckBox->isChecked();
+  t.cellSpacing = readNumberBox(cellSpacingEdit);
+  t.useDefaultCellSpacing = defaultCellSpacingCheckBox->isChecked();
+  t.halignment = hAlignRadioButtons[2]->isChecked() ? 2 : hAlignRadioButtons[1]->isChecked() ? 1 : 0;
+  t.useDefaultHAlignment = defaultHAlignCheckBox->isChecked();
   // Center is written as a CENTER wrapping, whether or not "Default" is checked.
-  t.iCentered = optHAlign[1]->isChecked();
-  t.Valignment = optVAlign[1]->isChecked() ? 1 : 0;
-  t.UseDefaultValignment = chkDefaultValign->isChecked();
-  ReadLook(t, colors, bgImage);
+  t.iCentered = hAlignRadioButtons[1]->isChecked();
+  t.valignment = vAlignRadioButtons[1]->isChecked() ? 1 : 0;
+  t.useDefaultValignment = defaultValignCheckBox->isChecked();
+  readLook(t, colors, bgImage);
 }
 
-void frmSetupTable::SetDisplayFromVariables() {
-  const TableAttributes& t = records().Table;
-  txtCaption->setText(t.TableCaption);
-  optCaptionPosition[t.CaptionPosition.compare(QLatin1String("BOTTOM"), Qt::CaseInsensitive) == 0
+void TableDialog::setDisplayFromVariables() {
+  const TableAttributes& t = records().table;
+  captionEdit->setText(t.tableCaption);
+  captionPositionRadioButtons[t.captionPosition.compare(QLatin1String("BOTTOM"), Qt::CaseInsensitive) == 0
                          ? 1
                          : 0]
       ->setChecked(true);
-  txtTableWidth->setText(t.TableWidth);
-  chkDefaultTableWidth->setChecked(t.UseDefaultTableWidth);
-  txtBorderWidth->setText(QString::number(t.BorderWidth));
-  chkDefaultBorderWidth->setChecked(t.UseDefaultBorderWidth);
-  chkNoBorder->setChecked(t.BorderWidth == 0);
-  txtCellPadding->setText(QString::number(t.CellPadding));
-  chkDefaultCellPadding->setChecked(t.UseDefaultCellPadding);
-  txtCellSpacing->setText(QString::number(t.CellSpacing));
-  chkDefaultCellSpacing->setChecked(t.UseDefaultCellSpacing);
-  optHAlign[size_t(std::clamp<int>(t.Halignment, 0, 2))]->setChecked(true);
-  chkDefaultHAlign->setChecked(t.UseDefaultHAlignment);
-  optVAlign[t.Valignment == 1 ? 1 : 0]->setChecked(true);
-  chkDefaultValign->setChecked(t.UseDefaultValignment);
-  ShowLook(t, colors, bgImage);
+  tableWidthEdit->setText(t.tableWidth);
+  defaultTableWidthCheckBox->setChecked(t.useDefaultTableWidth);
+  borderWidthEdit->setText(QString::number(t.borderWidth));
+  defaultBorderWidthCheckBox->setChecked(t.useDefaultBorderWidth);
+  noBorderCheckBox->setChecked(t.borderWidth == 0);
+  cellPaddingEdit->setText(QString::number(t.cellPadding));
+  defaultCellPaddingCheckBox->setChecked(t.useDefaultCellPadding);
+  cellSpacingEdit->setText(QString::number(t.cellSpacing));
+  defaultCellSpacingCheckBox->setChecked(t.useDefaultCellSpacing);
+  hAlignRadioButtons[size_t(std::clamp<int>(t.halignment, 0, 2))]->setChecked(true);
+  defaultHAlignCheckBox->setChecked(t.useDefaultHAlignment);
+  vAlignRadioButtons[t.valignment == 1 ? 1 : 0]->setChecked(true);
+  defaultValignCheckBox->setChecked(t.useDefaultValignment);
+  showLook(t, colors, bgImage);
 }
 
-void frmSetupTable::applyTableTags() {
-  ReportingErrors(m_program, [this] {
-    if (!EditWindowReady(m_host)) return;
-    RememberSettings();
-    InsertWrap(m_host, TableTagsWrap(m_program.tagStyle(), records().Table,
+void TableDialog::applyTableTags() {
+  reportingErrors(m_program, [this] {
+    if (!editWindowReady(m_host)) return;
+    rememberSettings();
+    insertWrap(m_host, tableTagsWrap(m_program.tagStyle(), records().table,
                                      m_host.selectedText().isEmpty()));
   });
 }
 
-void frmSetupTable::resetDefaults() {
-  records().Table = TableDefaults(txtCaption->text());
-  SetDisplayFromVariables();
+void TableDialog::resetDefaults() {
+  records().table = tableDefaults(captionEdit->text());
+  setDisplayFromVariables();
 }
 
-void frmSetupTable::createTableTemplate() {
-  ReportingErrors(m_program, [this] {
-    if (!EditWindowReady(m_host)) return;
+void TableDialog::createTableTemplate() {
+  reportingErrors(m_program, [this] {
+    if (!editWindowReady(m_host)) return;
     TableRecords& r = records();
-    r.Template.TemplateOutcome = DialogOutcome::Cancel;
+    r.templateParameters.templateOutcome = DialogOutcome::Cancel;
     {
-      frmTableTemplate dialog(m_program, m_host.mainWindow());
+      TableTemplateDialog dialog(m_program, m_host.mainWindow());
       m_program.prompter().runModal(dialog);
     }
-    if (r.Template.TemplateOutcome != DialogOutcome::Continue || !m_host.hasActiveEditWindow())
+    if (r.templateParameters.templateOutcome != DialogOutcome::Continue || !m_host.hasActiveEditWindow())
       return;
     m_windows.rememberDialogs();
     TableTemplate made = createTblTemplate(m_program.tagStyle(), r);
     r = std::move(made.records);
     const QString text = std::move(made.text);
     // The boxes show what the template put into the records.
-    txtCaption->setText(r.Table.TableCaption);
-    if (frmSetTableHeader* header = m_windows.headerDialog()) header->showContents(r.Header.Contents);
-    if (frmSetTableData* data = m_windows.dataDialog()) data->showContents(r.Data.Contents);
-    m_host.InsertTextBlock(text, true);
+    captionEdit->setText(r.table.tableCaption);
+    if (TableHeaderDialog* header = m_windows.headerDialog()) header->showContents(r.header.contents);
+    if (TableDataDialog* data = m_windows.dataDialog()) data->showContents(r.data.contents);
+    m_host.insertTextBlock(text, true);
     QCoreApplication::processEvents();
     m_host.focusEditControl();
     close();

@@ -21,14 +21,14 @@ class SpinButton;
 class TableWindows;
 struct TableRecords;
 
-class frmSetupTable : public AssistantDialog {
+class TableDialog : public AssistantDialog {
   Q_OBJECT
  public:
   // windows holds the row, header and data dialogs the template reads.
-  frmSetupTable(Program& program, AssistantHost& host, TableWindows& windows);
+  TableDialog(Program& program, AssistantHost& host, TableWindows& windows);
 
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
 
   // "&Apply table tags": wraps the selection in the table tags.
   void applyTableTags();
@@ -38,30 +38,30 @@ class frmSetupTable : public AssistantDialog {
   // and unloads this dialog.
   void createTableTemplate();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdResetDefaults;
-  QPushButton* cmdOK;
-  CollapseButton* cmdResize;
-  QLineEdit* txtCaption;
-  std::array<QRadioButton*, 2> optCaptionPosition{};
-  QPushButton* cmdCreateTableTemplate;
-  QLineEdit* txtTableWidth;
-  SpinButton* spnTableWidth;
-  QCheckBox* chkDefaultTableWidth;
-  QLineEdit* txtBorderWidth;
-  SpinButton* spnBorderWidth;
-  QCheckBox* chkDefaultBorderWidth;
-  QCheckBox* chkNoBorder;
-  QLineEdit* txtCellPadding;
-  SpinButton* spnCellPadding;
-  QCheckBox* chkDefaultCellPadding;
-  QLineEdit* txtCellSpacing;
-  SpinButton* spnCellSpacing;
-  QCheckBox* chkDefaultCellSpacing;
-  std::array<QRadioButton*, 3> optHAlign{};
-  QCheckBox* chkDefaultHAlign;
-  std::array<QRadioButton*, 2> optVAlign{};
-  QCheckBox* chkDefaultValign;
+  QPushButton* closeButton;
+  QPushButton* resetDefaultsButton;
+  QPushButton* okButton;
+  CollapseButton* resizeButton;
+  QLineEdit* captionEdit;
+  std::array<QRadioButton*, 2> captionPositionRadioButtons{};
+  QPushButton* createTableTemplateButton;
+  QLineEdit* tableWidthEdit;
+  SpinButton* tableWidthSpin;
+  QCheckBox* defaultTableWidthCheckBox;
+  QLineEdit* borderWidthEdit;
+  SpinButton* borderWidthSpin;
+  QCheckBox* defaultBorderWidthCheckBox;
+  QCheckBox* noBorderCheckBox;
+  QLineEdit* cellPaddingEdit;
+  SpinButton* cellPaddingSpin;
+  QCheckBox* defaultCellPaddingCheckBox;
+  QLineEdit* cellSpacingEdit;
+  SpinButton* cellSpacingSpin;
+  QCheckBox* defaultCellSpacingCheckBox;
+  std::array<QRadioButton*, 3> hAlignRadioButtons{};
+  QCheckBox* defaultHAlignCheckBox;
+  std::array<QRadioButton*, 2> vAlignRadioButtons{};
+  QCheckBox* defaultValignCheckBox;
   ColorsFrame* colors;
   BgImageFrame* bgImage;
   // The part that folds away.

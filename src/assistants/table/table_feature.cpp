@@ -17,21 +17,21 @@ class TableFeature : public Feature {
     MenuLayout& l = host.layout();
     m_windows = std::make_unique<TableWindows>(host.program(), host.assistantHost());
     TableWindows& w = *m_windows;
-    t.add({.id = "mnuTableToolBar", .caption = "&Table tool bar", .shortcut = Qt::Key_F11,
+    t.add({.id = "TableToolBar", .caption = "&Table tool bar", .shortcut = Qt::Key_F11,
            .run = [&w] { w.showToolBar(); }});
-    t.add({.id = "mnuTableTable", .caption = "Table...", .run = [&w] { w.showTableDialog(); }});
-    t.add({.id = "mnuTableRow", .caption = "Row...", .run = [&w] { w.showRowDialog(); }});
-    t.add({.id = "mnuTableHeader", .caption = "Header...", .run = [&w] { w.showHeaderDialog(); }});
-    t.add({.id = "mnuTableData", .caption = "Data...", .run = [&w] { w.showDataDialog(); }});
-    t.add({.id = "cmdTables", .caption = "Tables", .tip = "Display table toolbar", .status = "Display Table Assistant",
+    t.add({.id = "TableTable", .caption = "Table...", .run = [&w] { w.showTableDialog(); }});
+    t.add({.id = "TableRow", .caption = "Row...", .run = [&w] { w.showRowDialog(); }});
+    t.add({.id = "TableHeader", .caption = "Header...", .run = [&w] { w.showHeaderDialog(); }});
+    t.add({.id = "TableData", .caption = "Data...", .run = [&w] { w.showDataDialog(); }});
+    t.add({.id = "TableToolBarButton", .caption = "Tables", .tip = "Display table toolbar", .status = "Display Table Assistant",
            .run = [&w] { w.showToolBar(); }});
-    l.add("edit/&Special", "table", {"mnuTableToolBar", ">Table components"});
-    l.add("edit/&Special/Table components", "", {"mnuTableTable", "mnuTableRow", "mnuTableHeader", "mnuTableData"});
-    l.add("toolbar/upper", "assistants", {"cmdTables"}, 1);
+    l.add("edit/&Special", "table", {"TableToolBar", ">Table components"});
+    l.add("edit/&Special/Table components", "", {"TableTable", "TableRow", "TableHeader", "TableData"});
+    l.add("toolbar/upper", "assistants", {"TableToolBarButton"}, 1);
   }
 
   void start(FeatureHost& host) override {
-    if (host.program().Options.TableAssistantVisible) m_windows->showToolBar();
+    if (host.program().options.tableAssistantVisible) m_windows->showToolBar();
   }
 
   void applyToolTips(bool on) override {
@@ -47,6 +47,6 @@ class TableFeature : public Feature {
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeTableFeature() { return std::make_unique<TableFeature>(); }
+std::unique_ptr<Feature> makeTableFeature() { return std::make_unique<TableFeature>(); }
 
 }  // namespace vt

@@ -18,76 +18,76 @@
 
 namespace vt {
 
-frmSetTableRow::frmSetTableRow(Program& program, AssistantHost& host)
+TableRowDialog::TableRowDialog(Program& program, AssistantHost& host)
     : AssistantDialog(program, host, QStringLiteral("frmSetTableRow"),
                       QStringLiteral("Table Row Tags")) {
-  QGroupBox* hFrame = NewOptionFrame(
-      QStringLiteral("Horizontal Alignment"), chkRowDefaultAlignment, optHAlign,
+  QGroupBox* hFrame = newOptionFrame(
+      QStringLiteral("Horizontal Alignment"), rowDefaultAlignmentCheckBox, hAlignRadioButtons,
       {QStringLiteral("&Left"), QStringLiteral("&Center"), QStringLiteral("&Right")}, this);
-  QGroupBox* vFrame = NewOptionFrame(QStringLiteral("Vertical Alignment"), chkRowDefaultVAlignment,
-                                     optVAlign,
+  QGroupBox* vFrame = newOptionFrame(QStringLiteral("Vertical Alignment"), rowDefaultVAlignmentCheckBox,
+                                     vAlignRadioButtons,
                                      {QStringLiteral("Top"), QStringLiteral("Middle"),
                                       QStringLiteral("Bottom"), QStringLiteral("Baseline")},
                                      this);
 
 
-  cmdOK = new QPushButton(QStringLiteral("&Apply row tags"), this);
-  cmdResetDefaults = new QPushButton(QStringLiteral("&Reset defaults"), this);
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+  okButton = new QPushButton(QStringLiteral("&Apply row tags"), this);
+  resetDefaultsButton = new QPushButton(QStringLiteral("&Reset defaults"), this);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
 
   auto* upper = new QHBoxLayout;
   upper->addWidget(hFrame, 1);
   upper->addWidget(vFrame, 1);
   upper->addSpacing(12);
-  upper->addLayout(NewButtonColumn(cmdOK, cmdResetDefaults, cmdClose));
+  upper->addLayout(newButtonColumn(okButton, resetDefaultsButton, closeButton));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addLayout(upper);
-  layout->addLayout(NewLookRow(program, colors, bgImage, this));
+  layout->addLayout(newLookRow(program, colors, bgImage, this));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   // Choosing an alignment means it should be written.
-  for (QRadioButton* o : optHAlign)
-    connect(o, &QRadioButton::clicked, this, [this] { chkRowDefaultAlignment->setChecked(false); });
-  for (QRadioButton* o : optVAlign)
-    connect(o, &QRadioButton::clicked, this, [this] { chkRowDefaultVAlignment->setChecked(false); });
-  connect(cmdOK, &QPushButton::clicked, this, &frmSetTableRow::applyRowTags);
-  connect(cmdResetDefaults, &QPushButton::clicked, this, &frmSetTableRow::resetDefaults);
-  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+  for (QRadioButton* o : hAlignRadioButtons)
+    connect(o, &QRadioButton::clicked, this, [this] { rowDefaultAlignmentCheckBox->setChecked(false); });
+  for (QRadioButton* o : vAlignRadioButtons)
+    connect(o, &QRadioButton::clicked, this, [this] { rowDefaultVAlignmentCheckBox->setChecked(false); });
+  connect(okButton, &QPushButton::clicked, this, &TableRowDialog::applyRowTags);
+  connect(resetDefaultsButton, &QPushButton::clicked, this, &TableRowDialog::resetDefaults);
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-  SetDisplayFromVariables();
+  setDisplayFromVariables();
 }
 
-void frmSetTableRow::RememberSettings() {
-  RowAttributes& r = TableRecordsOf(m_program).Row;
-  r.RowAlignment = HAlignKeyword(CheckedOption(optHAlign));
-  r.UseDefaultAlignment = chkRowDefaultAlignment->isChecked();
-  r.RowValignment = VAlignKeyword(CheckedOption(optVAlign));
-  r.UseDefaultValignment = chkRowDefaultVAlignment->isChecked();
-  ReadLook(r, colors, bgImage);
+void TableRowDialog::rememberSettings() {
+  RowAttributes& r = tableRecordsOf(m_program).row;
+  r.rowAlignment = hAlignKeyword(checkedOption(hAlignRadioButtons));
+  r.useDefaultAlignment = rowDefaultAlignmentCheckBox->isChecked();
+  r.rowValignment = vAlignKeyword(checkedOption(vAlignRadioButtons));
+  r.useDefaultValignment = rowDefaultVAlignmentCheckBox->isChecked();
+  readLook(r, colors, bgImage);
 }
 
-void frmSetTableRow::SetDisplayFromVariables() {
-  const RowAttributes& r = TableRecordsOf(m_program).Row;
-  optHAlign[size_t(HAlignIndex(r.RowAlignment))]->setChecked(true);
-  chkRowDefaultAlignment->setChecked(r.UseDefaultAlignment);
-  optVAlign[size_t(VAlignIndex(r.RowValignment))]->setChecked(true);
-  chkRowDefaultVAlignment->setChecked(r.UseDefaultValignment);
-  ShowLook(r, colors, bgImage);
+void TableRowDialog::setDisplayFromVariables() {
+  const RowAttributes& r = tableRecordsOf(m_program).row;
+  hAlignRadioButtons[size_t(hAlignIndex(r.rowAlignment))]->setChecked(true);
+  rowDefaultAlignmentCheckBox->setChecked(r.useDefaultAlignment);
+  vAlignRadioButtons[size_t(vAlignIndex(r.rowValignment))]->setChecked(true);
+  rowDefaultVAlignmentCheckBox->setChecked(r.useDefaultValignment);
+  showLook(r, colors, bgImage);
 }
 
-void frmSetTableRow::applyRowTags() {
-  ReportingErrors(m_program, [this] {
-    RememberSettings();
+void TableRowDialog::applyRowTags() {
+  reportingErrors(m_program, [this] {
+    rememberSettings();
     if (!m_host.hasActiveEditWindow()) return;
-    InsertWrap(m_host, RowTagsWrap(m_program.tagStyle(), TableRecordsOf(m_program).Row,
+    insertWrap(m_host, rowTagsWrap(m_program.tagStyle(), tableRecordsOf(m_program).row,
                                    m_host.selectedText().isEmpty()));
   });
 }
 
-void frmSetTableRow::resetDefaults() {
-  TableRecordsOf(m_program).Row = RowDefaults();
-  SetDisplayFromVariables();
+void TableRowDialog::resetDefaults() {
+  tableRecordsOf(m_program).row = rowDefaults();
+  setDisplayFromVariables();
 }
 
 }  // namespace vt

@@ -14,26 +14,26 @@ namespace vt {
 class BgImageFrame;
 class ColorsFrame;
 
-class frmSetTableRow : public AssistantDialog {
+class TableRowDialog : public AssistantDialog {
   Q_OBJECT
  public:
-  frmSetTableRow(Program& program, AssistantHost& host);
+  TableRowDialog(Program& program, AssistantHost& host);
 
-  void RememberSettings() override;
-  void SetDisplayFromVariables() override;
+  void rememberSettings() override;
+  void setDisplayFromVariables() override;
 
   // "&Apply row tags": reads the controls and wraps the selection in the row
   // tags. Without an active edit window it does nothing.
   void applyRowTags();
   void resetDefaults();
 
-  QPushButton* cmdClose;
-  QPushButton* cmdResetDefaults;
-  QPushButton* cmdOK;
-  QCheckBox* chkRowDefaultAlignment;
-  std::array<QRadioButton*, 3> optHAlign{};
-  QCheckBox* chkRowDefaultVAlignment;
-  std::array<QRadioButton*, 4> optVAlign{};
+  QPushButton* closeButton;
+  QPushButton* resetDefaultsButton;
+  QPushButton* okButton;
+  QCheckBox* rowDefaultAlignmentCheckBox;
+  std::array<QRadioButton*, 3> hAlignRadioButtons{};
+  QCheckBox* rowDefaultVAlignmentCheckBox;
+  std::array<QRadioButton*, 4> vAlignRadioButtons{};
   ColorsFrame* colors;
   BgImageFrame* bgImage;
 };

@@ -20,27 +20,27 @@ QString lookAttributes(const TagStyle& style, const TableElementLook& look) {
   QString out;
   for (int i = 0; i < TableElementLook::ColorCount; ++i)
     if (look.useColor(i))
-      out += ColorAttribute(style, QString::fromLatin1(names[i]), look.color(i));
-  if (look.UseBgImage) out += QuotedAttribute(style, QStringLiteral("BACKGROUND"), look.BgImage);
+      out += colorAttribute(style, QString::fromLatin1(names[i]), look.color(i));
+  if (look.useBgImage) out += quotedAttribute(style, QStringLiteral("BACKGROUND"), look.bgImage);
   return out;
 }
 
 QString keywordAttribute(const TagStyle& style, const char* name, const QString& keyword) {
-  return QuotedAttribute(style, QString::fromLatin1(name), style(keyword));
+  return quotedAttribute(style, QString::fromLatin1(name), style(keyword));
 }
 
 QString cellStartTag(const TagStyle& style, const CellAttributes& cell, const char* name) {
   QString t = QLatin1Char('<') + style(name);
-  if (!cell.UseDefaultWidth) t += QuotedAttribute(style, QStringLiteral("WIDTH"), cell.CellWidth);
-  if (!cell.UseDefaultAlignment && !cell.CellAlignment.isEmpty())
-    t += keywordAttribute(style, "ALIGN", cell.CellAlignment);
-  if (!cell.UseDefaultValignment && !cell.CellValignment.isEmpty())
-    t += keywordAttribute(style, "VALIGN", cell.CellValignment);
-  if (cell.NoWordWrap) t += QLatin1Char(' ') + style("NOWRAP");
-  if (cell.ColSpan > 1)
-    t += QuotedAttribute(style, QStringLiteral("COLSPAN"), QString::number(cell.ColSpan));
-  if (cell.RowSpan > 1)
-    t += QuotedAttribute(style, QStringLiteral("ROWSPAN"), QString::number(cell.RowSpan));
+  if (!cell.useDefaultWidth) t += quotedAttribute(style, QStringLiteral("WIDTH"), cell.cellWidth);
+  if (!cell.useDefaultAlignment && !cell.cellAlignment.isEmpty())
+    t += keywordAttribute(style, "ALIGN", cell.cellAlignment);
+  if (!cell.useDefaultValignment && !cell.cellValignment.isEmpty())
+    t += keywordAttribute(style, "VALIGN", cell.cellValignment);
+  if (cell.noWordWrap) t += QLatin1Char(' ') + style("NOWRAP");
+  if (cell.colSpan > 1)
+    t += quotedAttribute(style, QStringLiteral("COLSPAN"), QString::number(cell.colSpan));
+  if (cell.rowSpan > 1)
+    t += quotedAttribute(style, QStringLiteral("ROWSPAN"), QString::number(cell.rowSpan));
   t += lookAttributes(style, cell);
   t += QLatin1Char('>');
   return t;
@@ -53,51 +53,51 @@ QString endTag(const TagStyle& style, const char* name) {
 TableWrap cellWrap(const TagStyle& style, const CellAttributes& cell, const char* name) {
   TableWrap w;
   w.start = cellStartTag(style, cell, name);
-  if (!cell.Contents.trimmed().isEmpty()) w.start += cell.Contents;
+  if (!cell.contents.trimmed().isEmpty()) w.start += cell.contents;
   w.end = endTag(style, name) + CrLf;
   return w;
 }
 
 }  // namespace
 
-TableAttributes TableDefaults(const QString& caption) {
+TableAttributes tableDefaults(const QString& caption) {
   TableAttributes t;
-  t.TableCaption = caption;
+  t.tableCaption = caption;
   return t;
 }
 
-RowAttributes RowDefaults() { return RowAttributes(); }
+RowAttributes rowDefaults() { return RowAttributes(); }
 
-CellAttributes HeaderDefaults(const QString& contents) {
+CellAttributes headerDefaults(const QString& contents) {
   CellAttributes c;
-  c.Contents = contents;
-  c.CellAlignment = QStringLiteral("CENTER");
-  c.CellValignment = QStringLiteral("MIDDLE");
+  c.contents = contents;
+  c.cellAlignment = QStringLiteral("CENTER");
+  c.cellValignment = QStringLiteral("MIDDLE");
   return c;
 }
 
-CellAttributes DataDefaults(const QString& contents) {
+CellAttributes dataDefaults(const QString& contents) {
   CellAttributes c;
-  c.Contents = contents;
-  c.CellAlignment = QStringLiteral("LEFT");
-  c.CellValignment = QStringLiteral("TOP");
+  c.contents = contents;
+  c.cellAlignment = QStringLiteral("LEFT");
+  c.cellValignment = QStringLiteral("TOP");
   return c;
 }
 
-int HAlignIndex(const QString& keyword) {
+int hAlignIndex(const QString& keyword) {
   if (keyword.compare(QLatin1String("LEFT"), Qt::CaseInsensitive) == 0) return 0;
   if (keyword.compare(QLatin1String("CENTER"), Qt::CaseInsensitive) == 0) return 1;
   return 2;
 }
 
-int VAlignIndex(const QString& keyword) {
+int vAlignIndex(const QString& keyword) {
   if (keyword.compare(QLatin1String("TOP"), Qt::CaseInsensitive) == 0) return 0;
   if (keyword.compare(QLatin1String("MIDDLE"), Qt::CaseInsensitive) == 0) return 1;
   if (keyword.compare(QLatin1String("BOTTOM"), Qt::CaseInsensitive) == 0) return 2;
   return 3;
 }
 
-QString HAlignKeyword(int index) {
+QString hAlignKeyword(int index) {
   switch (index) {
     case 0: return QStringLiteral("LEFT");
     case 1: return QStringLiteral("CENTER");
@@ -105,7 +105,7 @@ QString HAlignKeyword(int index) {
   }
 }
 
-QString VAlignKeyword(int index) {
+QString vAlignKeyword(int index) {
   switch (index) {
     case 0: return QStringLiteral("TOP");
     case 1: return QStringLiteral("MIDDLE");
@@ -114,72 +114,72 @@ QString VAlignKeyword(int index) {
   }
 }
 
-QString CreateStartingTableTags(const TagStyle& style, const TableAttributes& table) {
+QString createStartingTableTags(const TagStyle& style, const TableAttributes& table) {
   QString t = QLatin1Char('<') + style("TABLE");
   // The default flag wins over a width of 0: the bare word is the browser's own border.
-  if (table.UseDefaultBorderWidth)
+  if (table.useDefaultBorderWidth)
     t += QLatin1Char(' ') + style("BORDER");
-  else if (table.BorderWidth > 0)
-    t += QuotedAttribute(style, QStringLiteral("BORDER"), QString::number(table.BorderWidth));
-  if (!table.UseDefaultCellSpacing)
-    t += QuotedAttribute(style, QStringLiteral("CELLSPACING"),
-                         QString::number(table.CellSpacing));
-  if (!table.UseDefaultCellPadding)
-    t += QuotedAttribute(style, QStringLiteral("CELLPADDING"),
-                         QString::number(table.CellPadding));
-  if (!table.UseDefaultTableWidth)
-    t += QuotedAttribute(style, QStringLiteral("WIDTH"), table.TableWidth);
+  else if (table.borderWidth > 0)
+    t += quotedAttribute(style, QStringLiteral("BORDER"), QString::number(table.borderWidth));
+  if (!table.useDefaultCellSpacing)
+    t += quotedAttribute(style, QStringLiteral("CELLSPACING"),
+                         QString::number(table.cellSpacing));
+  if (!table.useDefaultCellPadding)
+    t += quotedAttribute(style, QStringLiteral("CELLPADDING"),
+                         QString::number(table.cellPadding));
+  if (!table.useDefaultTableWidth)
+    t += quotedAttribute(style, QStringLiteral("WIDTH"), table.tableWidth);
   // Center has no ALIGN: the table is wrapped in CENTER instead.
-  if (!table.UseDefaultHAlignment) {
-    if (table.Halignment == 0) t += keywordAttribute(style, "ALIGN", QStringLiteral("LEFT"));
-    if (table.Halignment == 2) t += keywordAttribute(style, "ALIGN", QStringLiteral("RIGHT"));
+  if (!table.useDefaultHAlignment) {
+    if (table.halignment == 0) t += keywordAttribute(style, "ALIGN", QStringLiteral("LEFT"));
+    if (table.halignment == 2) t += keywordAttribute(style, "ALIGN", QStringLiteral("RIGHT"));
   }
-  if (!table.UseDefaultValignment) {
-    if (table.Valignment == 0) t += keywordAttribute(style, "VALIGN", QStringLiteral("TOP"));
-    if (table.Valignment == 1) t += keywordAttribute(style, "VALIGN", QStringLiteral("BOTTOM"));
+  if (!table.useDefaultValignment) {
+    if (table.valignment == 0) t += keywordAttribute(style, "VALIGN", QStringLiteral("TOP"));
+    if (table.valignment == 1) t += keywordAttribute(style, "VALIGN", QStringLiteral("BOTTOM"));
   }
   t += lookAttributes(style, table);
   t += QLatin1Char('>');
-  if (!table.TableCaption.trimmed().isEmpty()) {
+  if (!table.tableCaption.trimmed().isEmpty()) {
     t += CrLf + QLatin1Char('<') + style("CAPTION");
-    if (table.CaptionPosition.compare(QLatin1String("BOTTOM"), Qt::CaseInsensitive) == 0)
+    if (table.captionPosition.compare(QLatin1String("BOTTOM"), Qt::CaseInsensitive) == 0)
       t += keywordAttribute(style, "ALIGN", QStringLiteral("BOTTOM"));
-    t += QLatin1Char('>') + table.TableCaption + endTag(style, "CAPTION");
+    t += QLatin1Char('>') + table.tableCaption + endTag(style, "CAPTION");
   }
   return t;
 }
 
-QString CreatestartingRowTag(const TagStyle& style, const RowAttributes& row) {
+QString createstartingRowTag(const TagStyle& style, const RowAttributes& row) {
   QString t = QLatin1Char('<') + style("TR");
-  if (!row.UseDefaultAlignment && !row.RowAlignment.isEmpty())
-    t += keywordAttribute(style, "ALIGN", row.RowAlignment);
-  if (!row.UseDefaultValignment && !row.RowValignment.isEmpty())
-    t += keywordAttribute(style, "VALIGN", row.RowValignment);
+  if (!row.useDefaultAlignment && !row.rowAlignment.isEmpty())
+    t += keywordAttribute(style, "ALIGN", row.rowAlignment);
+  if (!row.useDefaultValignment && !row.rowValignment.isEmpty())
+    t += keywordAttribute(style, "VALIGN", row.rowValignment);
   t += lookAttributes(style, row);
   t += QLatin1Char('>');
   return t;
 }
 
-QString CreateStartingHeaderTag(const TagStyle& style, const CellAttributes& cell) {
+QString createStartingHeaderTag(const TagStyle& style, const CellAttributes& cell) {
   return cellStartTag(style, cell, "TH");
 }
 
-QString CreateStartingElementTag(const TagStyle& style, const CellAttributes& cell) {
+QString createStartingElementTag(const TagStyle& style, const CellAttributes& cell) {
   return cellStartTag(style, cell, "TD");
 }
 
-QString CreateHeaderElement(const TagStyle& style, const CellAttributes& cell) {
-  return CreateStartingHeaderTag(style, cell) + cell.Contents + endTag(style, "TH");
+QString createHeaderElement(const TagStyle& style, const CellAttributes& cell) {
+  return createStartingHeaderTag(style, cell) + cell.contents + endTag(style, "TH");
 }
 
-QString CreateDataElement(const TagStyle& style, const CellAttributes& cell) {
-  return CreateStartingElementTag(style, cell) + cell.Contents + endTag(style, "TD");
+QString createDataElement(const TagStyle& style, const CellAttributes& cell) {
+  return createStartingElementTag(style, cell) + cell.contents + endTag(style, "TD");
 }
 
-TableWrap TableTagsWrap(const TagStyle& style, const TableAttributes& table,
+TableWrap tableTagsWrap(const TagStyle& style, const TableAttributes& table,
                         bool selectionEmpty) {
   TableWrap w;
-  w.start = CreateStartingTableTags(style, table) + CrLf;
+  w.start = createStartingTableTags(style, table) + CrLf;
   w.end = (selectionEmpty ? CrLf : QString()) + endTag(style, "TABLE") + CrLf;
   if (table.iCentered) {
     w.start = QLatin1Char('<') + style("CENTER") + QLatin1Char('>') + CrLf + w.start;
@@ -189,48 +189,48 @@ TableWrap TableTagsWrap(const TagStyle& style, const TableAttributes& table,
   return w;
 }
 
-TableWrap RowTagsWrap(const TagStyle& style, const RowAttributes& row, bool selectionEmpty) {
+TableWrap rowTagsWrap(const TagStyle& style, const RowAttributes& row, bool selectionEmpty) {
   TableWrap w;
-  w.start = CreatestartingRowTag(style, row) + CrLf;
+  w.start = createstartingRowTag(style, row) + CrLf;
   w.end = CrLf + endTag(style, "TR") + CrLf;
   w.caretBack = selectionEmpty ? 0 : int(w.end.size());
   return w;
 }
 
-TableWrap HeaderTagsWrap(const TagStyle& style, const CellAttributes& cell) {
+TableWrap headerTagsWrap(const TagStyle& style, const CellAttributes& cell) {
   return cellWrap(style, cell, "TH");
 }
 
-TableWrap DataTagsWrap(const TagStyle& style, const CellAttributes& cell) {
+TableWrap dataTagsWrap(const TagStyle& style, const CellAttributes& cell) {
   return cellWrap(style, cell, "TD");
 }
 
 TableTemplate createTblTemplate(const TagStyle& style, const TableRecords& current) {
   TableTemplate result{QString(), current};
   TableRecords& records = result.records;
-  const TemplateParameters& p = records.Template;
-  const bool headersInRows = p.HeaderPlacement == QLatin1String("ROW");
+  const TemplateParameters& p = records.templateParameters;
+  const bool headersInRows = p.headerPlacement == QLatin1String("ROW");
   const bool headersInColumns = !headersInRows;  // "COL", also when not chosen yet
   const QString indent(5, QLatin1Char(' '));
   const QString cellIndent = indent + indent;
 
   // Every cell of a kind has the same start and end tag; only its text changes.
-  const QString rowTag = indent + CreatestartingRowTag(style, records.Row) + CrLf;
+  const QString rowTag = indent + createstartingRowTag(style, records.row) + CrLf;
   const QString rowEnd = indent + endTag(style, "TR") + CrLf;
-  const QString headerStart = cellIndent + CreateStartingHeaderTag(style, records.Header);
+  const QString headerStart = cellIndent + createStartingHeaderTag(style, records.header);
   const QString headerEnd = endTag(style, "TH") + CrLf;
-  const QString dataStart = cellIndent + CreateStartingElementTag(style, records.Data);
+  const QString dataStart = cellIndent + createStartingElementTag(style, records.data);
   const QString dataEnd = endTag(style, "TD") + CrLf;
 
-  const int rowCount = std::max<int>(p.TemplateRows, 0);
-  const int columnCount = std::max<int>(p.TemplateColumns, 0);
+  const int rowCount = std::max<int>(p.templateRows, 0);
+  const int columnCount = std::max<int>(p.templateColumns, 0);
   const QLatin1String rowHeader("Insert HEADER for row "), columnHeader("Insert HEADER for column ");
   const QLatin1String dataText("Insert DATA for row "), dataColumn(", column ");
-  if (records.Table.TableCaption.trimmed().isEmpty())
-    records.Table.TableCaption = QStringLiteral("Table caption goes here");
+  if (records.table.tableCaption.trimmed().isEmpty())
+    records.table.tableCaption = QStringLiteral("Table caption goes here");
   const QString centerStart = QLatin1Char('<') + style("CENTER") + QLatin1Char('>') + CrLf;
   const QString centerEnd = CrLf + endTag(style, "CENTER");
-  const QString tableStart = CreateStartingTableTags(style, records.Table) + CrLf;
+  const QString tableStart = createStartingTableTags(style, records.table) + CrLf;
   const QString tableEnd = endTag(style, "TABLE");
 
   // One string from the start: a big template is tens of megabytes, and every
@@ -242,7 +242,7 @@ TableTemplate createTblTemplate(const TagStyle& style, const TableRecords& curre
                    (std::max(dataStart.size(), headerStart.size()) + dataEnd.size() +
                     dataText.size() + dataColumn.size() + 8));
   text += CrLf;
-  if (records.Table.iCentered) text += centerStart;
+  if (records.table.iCentered) text += centerStart;
   text += tableStart;
   QStringList columnNumbers;
   for (int j = 1; j <= columnCount; ++j) columnNumbers << QString::number(j);
@@ -276,10 +276,10 @@ TableTemplate createTblTemplate(const TagStyle& style, const TableRecords& curre
     }
     text += rowEnd;
   }
-  if (!lastHeader.isEmpty()) records.Header.Contents = lastHeader;
-  if (!lastData.isEmpty()) records.Data.Contents = lastData;
+  if (!lastHeader.isEmpty()) records.header.contents = lastHeader;
+  if (!lastData.isEmpty()) records.data.contents = lastData;
   text += tableEnd;
-  if (records.Table.iCentered) text += centerEnd;
+  if (records.table.iCentered) text += centerEnd;
   text += CrLf;
   result.text = std::move(text);
   return result;

@@ -15,92 +15,92 @@ namespace vt {
 using TableElementLook = ElementLook;
 
 struct TableAttributes : TableElementLook {
-  QString TableCaption;
-  QString CaptionPosition = QStringLiteral("TOP");
-  QString TableWidth = QStringLiteral("90%");
-  bool UseDefaultTableWidth = true;
-  qint16 BorderWidth = 2;
-  bool UseDefaultBorderWidth = true;
-  qint16 CellSpacing = 2;
-  bool UseDefaultCellSpacing = true;
-  qint16 CellPadding = 1;
-  bool UseDefaultCellPadding = true;
-  qint16 Halignment = 0;  // 0 Left, 1 Center, 2 Right
-  bool UseDefaultHAlignment = true;
+  QString tableCaption;
+  QString captionPosition = QStringLiteral("TOP");
+  QString tableWidth = QStringLiteral("90%");
+  bool useDefaultTableWidth = true;
+  qint16 borderWidth = 2;
+  bool useDefaultBorderWidth = true;
+  qint16 cellSpacing = 2;
+  bool useDefaultCellSpacing = true;
+  qint16 cellPadding = 1;
+  bool useDefaultCellPadding = true;
+  qint16 halignment = 0;  // 0 Left, 1 Center, 2 Right
+  bool useDefaultHAlignment = true;
   bool iCentered = false;
-  qint16 Valignment = 0;  // 0 Top, 1 Bottom
-  bool UseDefaultValignment = true;
+  qint16 valignment = 0;  // 0 Top, 1 Bottom
+  bool useDefaultValignment = true;
 };
 
 struct RowAttributes : TableElementLook {
-  QString RowAlignment = QStringLiteral("LEFT");
-  bool UseDefaultAlignment = true;
-  QString RowValignment = QStringLiteral("TOP");
-  bool UseDefaultValignment = true;
+  QString rowAlignment = QStringLiteral("LEFT");
+  bool useDefaultAlignment = true;
+  QString rowValignment = QStringLiteral("TOP");
+  bool useDefaultValignment = true;
 };
 
 struct CellAttributes : TableElementLook {
-  QString Contents;
-  QString CellAlignment;
-  bool UseDefaultAlignment = true;
-  QString CellValignment;
-  bool UseDefaultValignment = true;
-  QString CellWidth = QStringLiteral("20%");
-  bool UseDefaultWidth = true;
-  bool NoWordWrap = false;
-  qint16 RowSpan = 1;
-  qint16 ColSpan = 1;
+  QString contents;
+  QString cellAlignment;
+  bool useDefaultAlignment = true;
+  QString cellValignment;
+  bool useDefaultValignment = true;
+  QString cellWidth = QStringLiteral("20%");
+  bool useDefaultWidth = true;
+  bool noWordWrap = false;
+  qint16 rowSpan = 1;
+  qint16 colSpan = 1;
 };
 
 // Defaults ("Reset defaults"); the caption and the cell contents are kept.
-TableAttributes TableDefaults(const QString& caption = QString());
-RowAttributes RowDefaults();
-CellAttributes HeaderDefaults(const QString& contents = QString());
-CellAttributes DataDefaults(const QString& contents = QString());
+TableAttributes tableDefaults(const QString& caption = QString());
+RowAttributes rowDefaults();
+CellAttributes headerDefaults(const QString& contents = QString());
+CellAttributes dataDefaults(const QString& contents = QString());
 
 // The simple-table template's parameters, kept for the run.
 struct TemplateParameters {
-  qint16 TemplateRows = 0;
-  qint16 TemplateColumns = 0;
-  QString HeaderPlacement;  // "COL" (headers across the first row) or "ROW"
-  DialogOutcome TemplateOutcome = DialogOutcome::Cancel;
+  qint16 templateRows = 0;
+  qint16 templateColumns = 0;
+  QString headerPlacement;  // "COL" (headers across the first row) or "ROW"
+  DialogOutcome templateOutcome = DialogOutcome::Cancel;
 };
 
 // Every record of the table builder, kept for the run in program.state<>().
 struct TableRecords {
-  TableAttributes Table;
-  RowAttributes Row;
-  CellAttributes Header = HeaderDefaults();
-  CellAttributes Data = DataDefaults();
-  TemplateParameters Template;
+  TableAttributes table;
+  RowAttributes row;
+  CellAttributes header = headerDefaults();
+  CellAttributes data = dataDefaults();
+  TemplateParameters templateParameters;
   // The folded state of the dialogs that fold; they open folded the first time.
-  bool TableCollapsed = true;
-  bool HeaderCollapsed = true;
-  bool DataCollapsed = true;
+  bool tableCollapsed = true;
+  bool headerCollapsed = true;
+  bool dataCollapsed = true;
 };
 
 // Alignment option indexes and keywords of rows and cells. A keyword that is
 // not one of the first ones shows the last option.
-int HAlignIndex(const QString& keyword);  // LEFT 0, CENTER 1, else 2 (RIGHT)
-int VAlignIndex(const QString& keyword);  // TOP 0, MIDDLE 1, BOTTOM 2, else 3 (BASELINE)
-QString HAlignKeyword(int index);
-QString VAlignKeyword(int index);
+int hAlignIndex(const QString& keyword);  // LEFT 0, CENTER 1, else 2 (RIGHT)
+int vAlignIndex(const QString& keyword);  // TOP 0, MIDDLE 1, BOTTOM 2, else 3 (BASELINE)
+QString hAlignKeyword(int index);
+QString vAlignKeyword(int index);
 
 // Start tags.
-QString CreateStartingTableTags(const TagStyle& style, const TableAttributes& table);
-QString CreatestartingRowTag(const TagStyle& style, const RowAttributes& row);
-QString CreateStartingHeaderTag(const TagStyle& style, const CellAttributes& cell);
-QString CreateStartingElementTag(const TagStyle& style, const CellAttributes& cell);
+QString createStartingTableTags(const TagStyle& style, const TableAttributes& table);
+QString createstartingRowTag(const TagStyle& style, const RowAttributes& row);
+QString createStartingHeaderTag(const TagStyle& style, const CellAttributes& cell);
+QString createStartingElementTag(const TagStyle& style, const CellAttributes& cell);
 // Start tag, contents and end tag on one line.
-QString CreateHeaderElement(const TagStyle& style, const CellAttributes& cell);
-QString CreateDataElement(const TagStyle& style, const CellAttributes& cell);
+QString createHeaderElement(const TagStyle& style, const CellAttributes& cell);
+QString createDataElement(const TagStyle& style, const CellAttributes& cell);
 
 // The texts an apply button wraps around the selection.
 using TableWrap = WrapTexts;
-TableWrap TableTagsWrap(const TagStyle& style, const TableAttributes& table, bool selectionEmpty);
-TableWrap RowTagsWrap(const TagStyle& style, const RowAttributes& row, bool selectionEmpty);
-TableWrap HeaderTagsWrap(const TagStyle& style, const CellAttributes& cell);
-TableWrap DataTagsWrap(const TagStyle& style, const CellAttributes& cell);
+TableWrap tableTagsWrap(const TagStyle& style, const TableAttributes& table, bool selectionEmpty);
+TableWrap rowTagsWrap(const TagStyle& style, const RowAttributes& row, bool selectionEmpty);
+TableWrap headerTagsWrap(const TagStyle& style, const CellAttributes& cell);
+TableWrap dataTagsWrap(const TagStyle& style, const CellAttributes& cell);
 
 // The simple-table template with the records' current attributes, and the
 // records as the template leaves them: a blank caption becomes "Table caption

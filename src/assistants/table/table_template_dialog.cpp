@@ -29,15 +29,15 @@ QLineEdit* digitsBox(QWidget* parent) {
   box->setFixedWidth(56);
   // Digits only; Tab, Backspace and Enter keep their usual work.
   box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
-  SelectAllOnFocus(box);
+  selectAllOnFocus(box);
   return box;
 }
 
 }  // namespace
 
-frmTableTemplate::frmTableTemplate(Program& program, QWidget* owner)
+TableTemplateDialog::TableTemplateDialog(Program& program, QWidget* owner)
     : QDialog(owner), m_program(program) {
-  setObjectName(QStringLiteral("frmTableTemplate"));
+  setObjectName(QStringLiteral("TableTemplateDialog"));
   setWindowTitle(Title);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -55,36 +55,36 @@ frmTableTemplate::frmTableTemplate(Program& program, QWidget* owner)
   note->setWordWrap(true);
 
   auto* positionFrame = new QGroupBox(QStringLiteral("Header Position"), this);
-  OptHeadingPlacement[0] = new QRadioButton(QStringLiteral("Headers at top of columns"), positionFrame);
-  OptHeadingPlacement[1] = new QRadioButton(QStringLiteral("Headers at left end of rows"), positionFrame);
+  headingPlacementRadioButton[0] = new QRadioButton(QStringLiteral("Headers at top of columns"), positionFrame);
+  headingPlacementRadioButton[1] = new QRadioButton(QStringLiteral("Headers at left end of rows"), positionFrame);
   auto* positionLayout = new QVBoxLayout(positionFrame);
-  positionLayout->addWidget(OptHeadingPlacement[0]);
-  positionLayout->addWidget(OptHeadingPlacement[1]);
+  positionLayout->addWidget(headingPlacementRadioButton[0]);
+  positionLayout->addWidget(headingPlacementRadioButton[1]);
   positionLayout->addStretch(1);
 
   auto* sizeFrame = new QGroupBox(QStringLiteral("Table Dimensions"), this);
-  txtNumberOfColumns = digitsBox(sizeFrame);
-  spnNumberOfColumns = new SpinButton(txtNumberOfColumns, TemplateLimits, sizeFrame);
-  txtNumberOfRows = digitsBox(sizeFrame);
-  spnNumberOfRows = new SpinButton(txtNumberOfRows, TemplateLimits, sizeFrame);
+  numberOfColumnsEdit = digitsBox(sizeFrame);
+  numberOfColumnsSpin = new SpinButton(numberOfColumnsEdit, TemplateLimits, sizeFrame);
+  numberOfRowsEdit = digitsBox(sizeFrame);
+  numberOfRowsSpin = new SpinButton(numberOfRowsEdit, TemplateLimits, sizeFrame);
   auto* sizeLayout = new QFormLayout(sizeFrame);
   sizeLayout->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   sizeLayout->addRow(QStringLiteral("Number of columns"),
-                     SpinButton::besideBox(txtNumberOfColumns, spnNumberOfColumns));
+                     SpinButton::besideBox(numberOfColumnsEdit, numberOfColumnsSpin));
   sizeLayout->addRow(QStringLiteral("Number of rows"),
-                     SpinButton::besideBox(txtNumberOfRows, spnNumberOfRows));
+                     SpinButton::besideBox(numberOfRowsEdit, numberOfRowsSpin));
 
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdOK->setDefault(true);
+  okButton = new QPushButton(QStringLiteral("&OK"), this);
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+  okButton->setDefault(true);
 
   auto* frames = new QHBoxLayout;
   frames->addWidget(positionFrame);
   frames->addWidget(sizeFrame);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
   layout->addWidget(note);
@@ -95,53 +95,53 @@ frmTableTemplate::frmTableTemplate(Program& program, QWidget* owner)
                       frames->spacing());
 
   // Shown: the kept values, at least 1, and the header position ("COL" when not chosen yet).
-  const TemplateParameters& p = TableRecordsOf(m_program).Template;
-  txtNumberOfColumns->setText(QString::number(std::max<int>(p.TemplateColumns, 1)));
-  txtNumberOfRows->setText(QString::number(std::max<int>(p.TemplateRows, 1)));
-  OptHeadingPlacement[p.HeaderPlacement == QLatin1String("ROW") ? 1 : 0]->setChecked(true);
+  const TemplateParameters& p = tableRecordsOf(m_program).templateParameters;
+  numberOfColumnsEdit->setText(QString::number(std::max<int>(p.templateColumns, 1)));
+  numberOfRowsEdit->setText(QString::number(std::max<int>(p.templateRows, 1)));
+  headingPlacementRadioButton[p.headerPlacement == QLatin1String("ROW") ? 1 : 0]->setChecked(true);
 
-  connect(OptHeadingPlacement[0], &QRadioButton::clicked, this,
-          [this] { TableRecordsOf(m_program).Template.HeaderPlacement = QStringLiteral("COL"); });
-  connect(OptHeadingPlacement[1], &QRadioButton::clicked, this,
-          [this] { TableRecordsOf(m_program).Template.HeaderPlacement = QStringLiteral("ROW"); });
-  connect(cmdOK, &QPushButton::clicked, this, &frmTableTemplate::ok);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmTableTemplate::reject);
+  connect(headingPlacementRadioButton[0], &QRadioButton::clicked, this,
+          [this] { tableRecordsOf(m_program).templateParameters.headerPlacement = QStringLiteral("COL"); });
+  connect(headingPlacementRadioButton[1], &QRadioButton::clicked, this,
+          [this] { tableRecordsOf(m_program).templateParameters.headerPlacement = QStringLiteral("ROW"); });
+  connect(okButton, &QPushButton::clicked, this, &TableTemplateDialog::ok);
+  connect(cancelButton, &QPushButton::clicked, this, &TableTemplateDialog::reject);
 }
 
-void frmTableTemplate::showEvent(QShowEvent* event) {
+void TableTemplateDialog::showEvent(QShowEvent* event) {
   if (!m_placed) {
     m_placed = true;
-    CenterOnScreen(this);
+    centerOnScreen(this);
   }
   QDialog::showEvent(event);
 }
 
-void frmTableTemplate::ok() {
+void TableTemplateDialog::ok() {
   // A size out of range is refused, and its box gets the focus back.
   auto inRange = [this](QLineEdit* box, const QString& message) {
-    const int value = ReadNumber(box->text());
+    const int value = readNumber(box->text());
     if (value >= 1 && value <= 999) return true;
     m_program.prompter().message(message, Title, MsgIcon::Exclamation, MsgButtons::OK);
     box->setFocus();
     return false;
   };
-  if (!inRange(txtNumberOfColumns,
+  if (!inRange(numberOfColumnsEdit,
                QStringLiteral("Number of columns must be in the range 1 to 999.")) ||
-      !inRange(txtNumberOfRows, QStringLiteral("Number of rows must be in the range 1 to 999.")))
+      !inRange(numberOfRowsEdit, QStringLiteral("Number of rows must be in the range 1 to 999.")))
     return;
-  const int columns = ReadNumber(txtNumberOfColumns->text());
-  const int rows = ReadNumber(txtNumberOfRows->text());
-  TemplateParameters& p = TableRecordsOf(m_program).Template;
-  p.TemplateColumns = qint16(columns);
-  p.TemplateRows = qint16(rows);
-  p.HeaderPlacement = OptHeadingPlacement[1]->isChecked() ? QStringLiteral("ROW")
+  const int columns = readNumber(numberOfColumnsEdit->text());
+  const int rows = readNumber(numberOfRowsEdit->text());
+  TemplateParameters& p = tableRecordsOf(m_program).templateParameters;
+  p.templateColumns = qint16(columns);
+  p.templateRows = qint16(rows);
+  p.headerPlacement = headingPlacementRadioButton[1]->isChecked() ? QStringLiteral("ROW")
                                                           : QStringLiteral("COL");
-  p.TemplateOutcome = DialogOutcome::Continue;
+  p.templateOutcome = DialogOutcome::Continue;
   accept();
 }
 
-void frmTableTemplate::reject() {
-  TableRecordsOf(m_program).Template.TemplateOutcome = DialogOutcome::Cancel;
+void TableTemplateDialog::reject() {
+  tableRecordsOf(m_program).templateParameters.templateOutcome = DialogOutcome::Cancel;
   QDialog::reject();
 }
 

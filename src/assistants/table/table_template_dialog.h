@@ -1,6 +1,6 @@
 #pragma once
 // The size and header position of a simple table, asked before the template
-// is generated. The answer goes into the template parameters: TemplateOutcome
+// is generated. The answer goes into the template parameters: templateOutcome
 // becomes Continue only after OK with a valid size.
 
 #include <QDialog>
@@ -15,10 +15,10 @@ namespace vt {
 class Program;
 class SpinButton;
 
-class frmTableTemplate : public QDialog {
+class TableTemplateDialog : public QDialog {
   Q_OBJECT
  public:
-  frmTableTemplate(Program& program, QWidget* owner = nullptr);
+  TableTemplateDialog(Program& program, QWidget* owner = nullptr);
 
   // "&OK": checks the size, stores it and closes; a size out of range is
   // refused with a warning and the focus goes back to its box.
@@ -26,13 +26,13 @@ class frmTableTemplate : public QDialog {
   // "&Cancel" (and the close box).
   void reject() override;
 
-  std::array<QRadioButton*, 2> OptHeadingPlacement{};
-  QLineEdit* txtNumberOfColumns;
-  SpinButton* spnNumberOfColumns;
-  QLineEdit* txtNumberOfRows;
-  SpinButton* spnNumberOfRows;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
+  std::array<QRadioButton*, 2> headingPlacementRadioButton{};
+  QLineEdit* numberOfColumnsEdit;
+  SpinButton* numberOfColumnsSpin;
+  QLineEdit* numberOfRowsEdit;
+  SpinButton* numberOfRowsSpin;
+  QPushButton* okButton;
+  QPushButton* cancelButton;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -19,12 +19,12 @@ Dialog* loaded(const QPointer<Dialog>& slot) {
 }
 }  // namespace
 
-TableRecords& TableRecordsOf(Program& program) { return program.state<TableRecords>(); }
+TableRecords& tableRecordsOf(Program& program) { return program.state<TableRecords>(); }
 
 TableWindows::TableWindows(Program& program, AssistantHost& host)
     : m_program(program),
       m_host(host),
-      m_toolBar(program, host, TableAssistantDesign(),
+      m_toolBar(program, host, tableAssistantDesign(),
                 [this](int index, Qt::MouseButton button) { toolBarButtonUp(index, button); },
                 [this] { closeDialogs(); }) {}
 
@@ -35,27 +35,27 @@ TableWindows::~TableWindows() {
   delete m_data.data();
 }
 
-frmSetupTable& TableWindows::loadTableDialog() {
+TableDialog& TableWindows::loadTableDialog() {
   // The table dialog reads the others when it makes a template.
-  if (!loaded(m_table)) m_table = new frmSetupTable(m_program, m_host, *this);
+  if (!loaded(m_table)) m_table = new TableDialog(m_program, m_host, *this);
   return *m_table;
 }
-frmSetTableRow& TableWindows::loadRowDialog() { return LoadHidden(m_row, m_program, m_host); }
-frmSetTableHeader& TableWindows::loadHeaderDialog() {
-  return LoadHidden(m_header, m_program, m_host);
+TableRowDialog& TableWindows::loadRowDialog() { return loadHidden(m_row, m_program, m_host); }
+TableHeaderDialog& TableWindows::loadHeaderDialog() {
+  return loadHidden(m_header, m_program, m_host);
 }
-frmSetTableData& TableWindows::loadDataDialog() { return LoadHidden(m_data, m_program, m_host); }
+TableDataDialog& TableWindows::loadDataDialog() { return loadHidden(m_data, m_program, m_host); }
 
-frmSetupTable* TableWindows::tableDialog() const { return loaded(m_table); }
-frmSetTableRow* TableWindows::rowDialog() const { return loaded(m_row); }
-frmSetTableHeader* TableWindows::headerDialog() const { return loaded(m_header); }
-frmSetTableData* TableWindows::dataDialog() const { return loaded(m_data); }
+TableDialog* TableWindows::tableDialog() const { return loaded(m_table); }
+TableRowDialog* TableWindows::rowDialog() const { return loaded(m_row); }
+TableHeaderDialog* TableWindows::headerDialog() const { return loaded(m_header); }
+TableDataDialog* TableWindows::dataDialog() const { return loaded(m_data); }
 
 void TableWindows::rememberDialogs() {
-  if (frmSetupTable* d = tableDialog()) d->RememberSettings();
-  if (frmSetTableRow* d = rowDialog()) d->RememberSettings();
-  if (frmSetTableHeader* d = headerDialog()) d->RememberSettings();
-  if (frmSetTableData* d = dataDialog()) d->RememberSettings();
+  if (TableDialog* d = tableDialog()) d->rememberSettings();
+  if (TableRowDialog* d = rowDialog()) d->rememberSettings();
+  if (TableHeaderDialog* d = headerDialog()) d->rememberSettings();
+  if (TableDataDialog* d = dataDialog()) d->rememberSettings();
 }
 
 void TableWindows::closeDialogs() {
@@ -71,19 +71,19 @@ void TableWindows::showHeaderDialog() { loadHeaderDialog().showDialog(); }
 void TableWindows::showDataDialog() { loadDataDialog().showDialog(); }
 
 void TableWindows::applyTableTags() {
-  if (!EditWindowReady(m_host)) return;
+  if (!editWindowReady(m_host)) return;
   loadTableDialog().applyTableTags();
 }
 void TableWindows::applyHeaderTags() {
-  if (!EditWindowReady(m_host)) return;
+  if (!editWindowReady(m_host)) return;
   loadHeaderDialog().applyCellTags();
 }
 void TableWindows::applyRowTags() {
-  if (!EditWindowReady(m_host)) return;
+  if (!editWindowReady(m_host)) return;
   loadRowDialog().applyRowTags();
 }
 void TableWindows::applyDataTags() {
-  if (!EditWindowReady(m_host)) return;
+  if (!editWindowReady(m_host)) return;
   loadDataDialog().applyCellTags();
 }
 

@@ -4,7 +4,7 @@
 // feature owns one TableWindows for the run (a test makes its own); the
 // records the dialogs edit live in Program, the windows here.
 //
-//   cmdTables, "&Table tool bar" (F11), start-up with TableAssistantVisible:
+//   cmdTables, "&Table tool bar" (F11), start-up with tableAssistantVisible:
 //       showToolBar
 //   "Table components": "Table...", "Row...", "Header...", "Data...":
 //       showTableDialog, showRowDialog, showHeaderDialog, showDataDialog
@@ -21,14 +21,14 @@ namespace vt {
 
 class AssistantHost;
 class Program;
-class frmSetupTable;
-class frmSetTableRow;
-class frmSetTableHeader;
-class frmSetTableData;
+class TableDialog;
+class TableRowDialog;
+class TableHeaderDialog;
+class TableDataDialog;
 struct TableRecords;
 
 // The records of the table builder (program.state<TableRecords>()).
-TableRecords& TableRecordsOf(Program& program);
+TableRecords& tableRecordsOf(Program& program);
 
 class TableWindows {
  public:
@@ -40,15 +40,15 @@ class TableWindows {
 
   // The loaded dialog, or a newly loaded, hidden one (showing its kept record,
   // or the defaults the first time in the run).
-  frmSetupTable& loadTableDialog();
-  frmSetTableRow& loadRowDialog();
-  frmSetTableHeader& loadHeaderDialog();
-  frmSetTableData& loadDataDialog();
+  TableDialog& loadTableDialog();
+  TableRowDialog& loadRowDialog();
+  TableHeaderDialog& loadHeaderDialog();
+  TableDataDialog& loadDataDialog();
   // The dialog while it is loaded (not begun closing), else null.
-  frmSetupTable* tableDialog() const;
-  frmSetTableRow* rowDialog() const;
-  frmSetTableHeader* headerDialog() const;
-  frmSetTableData* dataDialog() const;
+  TableDialog* tableDialog() const;
+  TableRowDialog* rowDialog() const;
+  TableHeaderDialog* headerDialog() const;
+  TableDataDialog* dataDialog() const;
 
   // Reads the controls of every loaded dialog into its record.
   void rememberDialogs();
@@ -78,10 +78,10 @@ class TableWindows {
   void toolBarButtonUp(int index, Qt::MouseButton button);
   Program& m_program;
   AssistantHost& m_host;
-  QPointer<frmSetupTable> m_table;
-  QPointer<frmSetTableRow> m_row;
-  QPointer<frmSetTableHeader> m_header;
-  QPointer<frmSetTableData> m_data;
+  QPointer<TableDialog> m_table;
+  QPointer<TableRowDialog> m_row;
+  QPointer<TableHeaderDialog> m_header;
+  QPointer<TableDataDialog> m_data;
   FloatingToolBarSlot m_toolBar;
 };
 

@@ -44,58 +44,58 @@ QString colorWarning(const QString& opening, const QString& coloredTags, const Q
 
 }  // namespace
 
-QString FontColorWarning() {
+QString fontColorWarning() {
   return colorWarning(QStringLiteral("Changing the editor's background or font colors "),
                       QStringLiteral("will cause unpredictable results when used with colored tags. "),
                       QStringLiteral("font"));
 }
 
-QString BackgroundColorWarning() {
+QString backgroundColorWarning() {
   return colorWarning(QStringLiteral("Changing the editor's default background or font colors "),
                       QStringLiteral("will cause unpredictable results when used with Colored Tags. "),
                       QStringLiteral("background"));
 }
 
-void DefaultFontCommand(Program& program, frmZideEditor* active) {
-  ProgramOptions& o = program.Options;
+void defaultFontCommand(Program& program, EditWindow* active) {
+  ProgramOptions& o = program.options;
   FontChoice initial;
-  initial.name = o.FontName;
+  initial.name = o.fontName;
   bool ok = false;
-  const double size = o.FontSize.toDouble(&ok);
+  const double size = o.fontSize.toDouble(&ok);
   if (ok && size != 0) initial.size = size;
-  initial.bold = isTrue(o.FontBold);
-  initial.italic = isTrue(o.FontItalic);
-  initial.color = quint32(o.ForeColor) & White;
+  initial.bold = isTrue(o.fontBold);
+  initial.italic = isTrue(o.fontItalic);
+  initial.color = quint32(o.foreColor) & White;
   const std::optional<FontChoice> chosen =
       program.prompter().chooseFont(initial, QStringLiteral("Select Font"));
   if (!chosen) return;
   const quint32 color = chosen->color & White;
-  if (color != Black && !confirmed(program, FontColorWarning())) return;
+  if (color != Black && !confirmed(program, fontColorWarning())) return;
 
-  o.FontName = chosen->name;
-  o.FontSize = QString::number(chosen->size);
-  o.FontBold = chosen->bold ? QStringLiteral("True") : QStringLiteral("False");
-  o.FontItalic = chosen->italic ? QStringLiteral("True") : QStringLiteral("False");
-  o.ForeColor = qint32(color);
+  o.fontName = chosen->name;
+  o.fontSize = QString::number(chosen->size);
+  o.fontBold = chosen->bold ? QStringLiteral("True") : QStringLiteral("False");
+  o.fontItalic = chosen->italic ? QStringLiteral("True") : QStringLiteral("False");
+  o.foreColor = qint32(color);
   if (!active) return;
   QFont font(chosen->name);
   font.setStyleHint(QFont::TypeWriter);
   if (chosen->size > 0) font.setPointSizeF(chosen->size);
   font.setBold(chosen->bold);
   font.setItalic(chosen->italic);
-  active->text1()->setFont(font);
-  active->text1()->setForeColor(color);
+  active->editControl()->setFont(font);
+  active->editControl()->setForeColor(color);
 }
 
-void BackgroundColorCommand(Program& program, frmZideEditor* active) {
-  ProgramOptions& o = program.Options;
+void backgroundColorCommand(Program& program, EditWindow* active) {
+  ProgramOptions& o = program.options;
   const std::optional<uint32_t> chosen =
-      program.prompter().chooseColor(quint32(o.BackColor) & White, QString());
+      program.prompter().chooseColor(quint32(o.backColor) & White, QString());
   if (!chosen) return;
   const quint32 color = *chosen & White;
-  if (color != White && !confirmed(program, BackgroundColorWarning())) return;
-  o.BackColor = qint32(color);
-  if (active) active->text1()->setBackColor(color);
+  if (color != White && !confirmed(program, backgroundColorWarning())) return;
+  o.backColor = qint32(color);
+  if (active) active->editControl()->setBackColor(color);
 }
 
 }  // namespace vt

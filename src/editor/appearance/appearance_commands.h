@@ -9,16 +9,16 @@
 namespace vt {
 
 class Program;
-class frmZideEditor;
+class EditWindow;
 
 // The two questions, lines joined by CR LF.
-QString FontColorWarning();
-QString BackgroundColorWarning();
+QString fontColorWarning();
+QString backgroundColorWarning();
 
 // The font dialog preset with the defaults; the choice becomes the default and is
 // applied to the active window (may be null). Cancel does nothing.
-void DefaultFontCommand(Program& program, frmZideEditor* active);
+void defaultFontCommand(Program& program, EditWindow* active);
 // The colour dialog preset with the default background; likewise.
-void BackgroundColorCommand(Program& program, frmZideEditor* active);
+void backgroundColorCommand(Program& program, EditWindow* active);
 
 }  // namespace vt

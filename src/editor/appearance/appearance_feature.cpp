@@ -12,17 +12,17 @@ class AppearanceFeature : public Feature {
  public:
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
-    t.add({.id = "mnuDefaultfont", .caption = "Default &font...",
-           .run = [&host] { DefaultFontCommand(host.program(), host.activeEditWindow()); }});
-    t.add({.id = "mnuBackgroundColor", .caption = "Back&ground color...",
-           .run = [&host] { BackgroundColorCommand(host.program(), host.activeEditWindow()); }});
+    t.add({.id = "DefaultFont", .caption = "Default &font...",
+           .run = [&host] { defaultFontCommand(host.program(), host.activeEditWindow()); }});
+    t.add({.id = "BackgroundColor", .caption = "Back&ground color...",
+           .run = [&host] { backgroundColorCommand(host.program(), host.activeEditWindow()); }});
     for (const char* options : {"main/&Options", "edit/&Options"})
-      host.layout().add(options, "appearance", {"mnuDefaultfont", "mnuBackgroundColor"});
+      host.layout().add(options, "appearance", {"DefaultFont", "BackgroundColor"});
   }
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeAppearanceFeature() { return std::make_unique<AppearanceFeature>(); }
+std::unique_ptr<Feature> makeAppearanceFeature() { return std::make_unique<AppearanceFeature>(); }
 
 }  // namespace vt

@@ -34,7 +34,7 @@ namespace {
 // The first line of the selection with its blanks trimmed: what a search starts
 // from. Only that line is read, however much is selected.
 QString selectionFindText(EditControl* c) {
-  const int a = c->SelStartOffset(), e = c->SelEndOffset();
+  const int a = c->selStartOffset(), e = c->selEndOffset();
   const int from = std::min(a, e), to = std::max(a, e);
   if (from == to) return QString();
   const int line = c->lineOfOffset(from);
@@ -48,14 +48,14 @@ void guarded(Program& program, F&& f) {
   try {
     f();
   } catch (const std::exception& e) {
-    ShowErrorObject(program, QString::fromLocal8Bit(e.what()));
+    showErrorObject(program, QString::fromLocal8Bit(e.what()));
   }
 }
 
-void focusEditControl(frmZideEditor* w) {
+void focusEditControl(EditWindow* w) {
   if (!w) return;
   w->window()->activateWindow();
-  w->text1()->SetFocus();
+  w->editControl()->focusText();
 }
 
 QLineEdit* textBox(const char* name, QWidget* parent) {
@@ -82,29 +82,29 @@ SearchDialog::SearchDialog(Program& program, EditorHost& host, SearchDialogMemor
 }
 
 void SearchDialog::buildCommon(const char* cancelCaption, std::initializer_list<TextRow> rows) {
-  P3dchkCase = new QCheckBox(QStringLiteral("Match &Case"), this);
-  P3dchkCase->setObjectName(QStringLiteral("P3dchkCase"));
-  chkWholeWord = new QCheckBox(QStringLiteral("&Whole word"), this);
-  chkWholeWord->setObjectName(QStringLiteral("chkWholeWord"));
-  cmdCancel = pushButton(cancelCaption, "cmdCancel", this);
-  connect(cmdCancel, &QPushButton::clicked, this, &SearchDialog::closeByButton);
+  p3dchkCase = new QCheckBox(QStringLiteral("Match &Case"), this);
+  p3dchkCase->setObjectName(QStringLiteral("P3dchkCase"));
+  wholeWordCheckBox = new QCheckBox(QStringLiteral("&Whole word"), this);
+  wholeWordCheckBox->setObjectName(QStringLiteral("wholeWordCheckBox"));
+  cancelButton = pushButton(cancelCaption, "cmdCancel", this);
+  connect(cancelButton, &QPushButton::clicked, this, &SearchDialog::closeByButton);
   // Esc is the close button, as in any dialog.
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(esc, &QShortcut::activated, this, &SearchDialog::closeByButton);
 
   // The search runs downward unless a remembered direction says otherwise; the
   // frame is kept, hidden, so that direction has a home.
-  fraDirection = new QGroupBox(QStringLiteral("Direction"), this);
-  fraDirection->setObjectName(QStringLiteral("fraDirection"));
-  auto* directions = new QHBoxLayout(fraDirection);
-  optDirection[0] = new QRadioButton(QStringLiteral("&Up"), fraDirection);
-  optDirection[1] = new QRadioButton(QStringLiteral("&Down"), fraDirection);
-  for (QRadioButton* o : optDirection) directions->addWidget(o);
-  optDirection[1]->setChecked(true);
-  fraDirection->hide();
+  directionGroup = new QGroupBox(QStringLiteral("Direction"), this);
+  directionGroup->setObjectName(QStringLiteral("directionGroup"));
+  auto* directions = new QHBoxLayout(directionGroup);
+  directionRadioButtons[0] = new QRadioButton(QStringLiteral("&Up"), directionGroup);
+  directionRadioButtons[1] = new QRadioButton(QStringLiteral("&Down"), directionGroup);
+  for (QRadioButton* o : directionRadioButtons) directions->addWidget(o);
+  directionRadioButtons[1]->setChecked(true);
+  directionGroup->hide();
 
   connect(findBox(), &QLineEdit::textChanged, this, &SearchDialog::updateButtons);
-  SelectAllOnFocus(findBox());
+  selectAllOnFocus(findBox());
 
   // Labelled boxes with their buttons, then the check boxes beside the close button.
   auto* grid = new QGridLayout(this);
@@ -119,19 +119,19 @@ void SearchDialog::buildCommon(const char* cancelCaption, std::initializer_list<
     ++row;
   }
   auto* boxes = new QHBoxLayout;
-  boxes->addWidget(P3dchkCase);
-  boxes->addWidget(chkWholeWord);
+  boxes->addWidget(p3dchkCase);
+  boxes->addWidget(wholeWordCheckBox);
   boxes->addStretch(1);
   grid->addLayout(boxes, row, 1);
-  grid->addWidget(cmdCancel, row, 2);
-  grid->addWidget(fraDirection, row + 1, 1);
+  grid->addWidget(cancelButton, row, 2);
+  grid->addWidget(directionGroup, row + 1, 1);
   grid->setColumnStretch(1, 1);
 }
 
 void SearchDialog::prepare(bool alreadyOpen) {
   FindState& state = findState(m_program);
   QString text;
-  if (frmZideEditor* w = m_host.activeEditWindow()) text = selectionFindText(w->text1());
+  if (EditWindow* w = m_host.activeEditWindow()) text = selectionFindText(w->editControl());
   if (alreadyOpen) {
     if (!text.isEmpty()) findBox()->setText(text);
   } else {
@@ -140,23 +140,23 @@ void SearchDialog::prepare(bool alreadyOpen) {
     restoreTexts();
     adjustSize();
     if (m_memory.opened) {
-      P3dchkCase->setChecked(m_memory.matchCase);
-      chkWholeWord->setChecked(m_memory.wholeWord);
-      optDirection[m_memory.direction == 0 ? 0 : 1]->setChecked(true);
+      p3dchkCase->setChecked(m_memory.matchCase);
+      wholeWordCheckBox->setChecked(m_memory.wholeWord);
+      directionRadioButtons[m_memory.direction == 0 ? 0 : 1]->setChecked(true);
       move(m_memory.position);
     } else {
-      P3dchkCase->setChecked(state.lastMatchCase);
-      optDirection[1]->setChecked(true);
-      CenterOnScreen(this);
+      p3dchkCase->setChecked(state.lastMatchCase);
+      directionRadioButtons[1]->setChecked(true);
+      centerOnScreen(this);
     }
   }
   updateButtons();
 }
 
 void SearchDialog::fillRecord(SearchRecord& record) const {
-  record.direction = optDirection[0]->isChecked() ? 0 : 1;
-  record.wholeWords = chkWholeWord->isChecked();
-  record.caseSensitive = P3dchkCase->isChecked();
+  record.direction = directionRadioButtons[0]->isChecked() ? 0 : 1;
+  record.wholeWords = wholeWordCheckBox->isChecked();
+  record.caseSensitive = p3dchkCase->isChecked();
   record.target = findBox()->text();
   record.origin = 0;
 }
@@ -169,7 +169,7 @@ void SearchDialog::updateButtons() {
 void SearchDialog::closeByButton() {
   FindState& state = findState(m_program);
   state.lastFindText = findBox()->text();
-  state.lastMatchCase = P3dchkCase->isChecked();
+  state.lastMatchCase = p3dchkCase->isChecked();
   close();
 }
 
@@ -179,78 +179,78 @@ void SearchDialog::hideEvent(QHideEvent* event) {
   m_memory.position = pos();
   m_memory.findText = findBox()->text();
   rememberTexts();
-  m_memory.matchCase = P3dchkCase->isChecked();
-  m_memory.wholeWord = chkWholeWord->isChecked();
-  m_memory.direction = optDirection[0]->isChecked() ? 0 : 1;
+  m_memory.matchCase = p3dchkCase->isChecked();
+  m_memory.wholeWord = wholeWordCheckBox->isChecked();
+  m_memory.direction = directionRadioButtons[0]->isChecked() ? 0 : 1;
   QDialog::hideEvent(event);
 }
 
-frmFind::frmFind(Program& program, EditorHost& host, QWidget* parent)
+FindDialog::FindDialog(Program& program, EditorHost& host, QWidget* parent)
     : SearchDialog(program, host, findState(program).find, parent) {
-  setObjectName(QStringLiteral("frmFind"));
+  setObjectName(QStringLiteral("FindDialog"));
   setWindowTitle(QStringLiteral("Find"));
-  txtFind = textBox("txtFind", this);
-  cmdFind = pushButton("&Find", "cmdFind", this);
-  cmdFind->setDefault(true);
-  connect(cmdFind, &QPushButton::clicked, this, &frmFind::findClicked);
-  buildCommon("Ca&ncel", {{"Find &What:", txtFind, cmdFind}});
+  findEdit = textBox("txtFind", this);
+  findButton = pushButton("&Find", "cmdFind", this);
+  findButton->setDefault(true);
+  connect(findButton, &QPushButton::clicked, this, &FindDialog::findClicked);
+  buildCommon("Ca&ncel", {{"Find &What:", findEdit, findButton}});
 }
 
-void frmFind::rememberTexts() {}
-void frmFind::restoreTexts() {}
+void FindDialog::rememberTexts() {}
+void FindDialog::restoreTexts() {}
 
-void frmFind::findClicked() {
-  frmZideEditor* w = m_host.activeEditWindow();
-  if (!w || txtFind->text().isEmpty()) return;
+void FindDialog::findClicked() {
+  EditWindow* w = m_host.activeEditWindow();
+  if (!w || findEdit->text().isEmpty()) return;
   guarded(m_program, [&] {
     SearchRecord& record = findState(m_program).record;
     fillRecord(record);
     record.confirm = false;
-    if (!FindNext(w->text1(), record))
+    if (!findNext(w->editControl(), record))
       m_program.prompter().message(QStringLiteral("Search complete."), QString::fromLatin1(BoxTitle),
                                    MsgIcon::Information, MsgButtons::OK);
   });
   focusEditControl(w);
 }
 
-frmReplace::frmReplace(Program& program, EditorHost& host, QWidget* parent)
+ReplaceDialog::ReplaceDialog(Program& program, EditorHost& host, QWidget* parent)
     : SearchDialog(program, host, findState(program).replace, parent) {
-  setObjectName(QStringLiteral("frmReplace"));
+  setObjectName(QStringLiteral("ReplaceDialog"));
   setWindowTitle(QStringLiteral("Replace"));
-  text1 = textBox("text1", this);
-  txtReplace = textBox("txtReplace", this);
-  cmdFind = pushButton("&Verify", "cmdFind", this);
-  cmdFind->setDefault(true);
-  cmdReplace = pushButton("Replace &All", "cmdReplace", this);
-  connect(cmdFind, &QPushButton::clicked, this, [this] { replaceClicked(true); });
-  connect(cmdReplace, &QPushButton::clicked, this, [this] { replaceClicked(false); });
-  buildCommon("C&lose", {{"Find &What:", text1, cmdFind}, {"Re&place with:", txtReplace, cmdReplace}});
+  findEdit = textBox("text1", this);
+  replaceEdit = textBox("txtReplace", this);
+  findButton = pushButton("&Verify", "cmdFind", this);
+  findButton->setDefault(true);
+  replaceButton = pushButton("Replace &All", "cmdReplace", this);
+  connect(findButton, &QPushButton::clicked, this, [this] { replaceClicked(true); });
+  connect(replaceButton, &QPushButton::clicked, this, [this] { replaceClicked(false); });
+  buildCommon("C&lose", {{"Find &What:", findEdit, findButton}, {"Re&place with:", replaceEdit, replaceButton}});
 }
 
-void frmReplace::rememberTexts() { m_memory.replaceText = txtReplace->text(); }
-void frmReplace::restoreTexts() { txtReplace->setText(m_memory.replaceText); }
+void ReplaceDialog::rememberTexts() { m_memory.replaceText = replaceEdit->text(); }
+void ReplaceDialog::restoreTexts() { replaceEdit->setText(m_memory.replaceText); }
 
-void frmReplace::replaceClicked(bool confirm) {
-  frmZideEditor* w = m_host.activeEditWindow();
-  if (!w || text1->text().isEmpty()) return;
+void ReplaceDialog::replaceClicked(bool confirm) {
+  EditWindow* w = m_host.activeEditWindow();
+  if (!w || findEdit->text().isEmpty()) return;
   // The replacements are made with this window out of the way.
   if (isVisible()) close();
   QApplication::processEvents();
   guarded(m_program, [&] {
     SearchRecord& record = findState(m_program).record;
     fillRecord(record);
-    record.replacement = txtReplace->text();
+    record.replacement = replaceEdit->text();
     record.confirm = confirm;
-    ReplaceAllInDocument(m_program, w->text1(), record);
+    replaceAllInDocument(m_program, w->editControl(), record);
   });
   focusEditControl(w);
 }
 
 // --- Replace Text ----------------------------------------------------------------------
 
-frmAskReplace::frmAskReplace(const QString& replacement, QWidget* parent)
+ReplaceQuestionDialog::ReplaceQuestionDialog(const QString& replacement, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("frmAskReplace"));
+  setObjectName(QStringLiteral("ReplaceQuestionDialog"));
   setWindowTitle(QString::fromLatin1(ProductName));
   setModal(true);
 
@@ -259,17 +259,17 @@ frmAskReplace::frmAskReplace(const QString& replacement, QWidget* parent)
   panel->setFrameShape(QFrame::StyledPanel);
   panel->setFrameShadow(QFrame::Sunken);
   auto* inner = new QVBoxLayout(panel);
-  Label1 = new QLabel(panel);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  questionLabel = new QLabel(panel);
+  questionLabel->setObjectName(QStringLiteral("questionLabel"));
   // The replacement is often markup: it is shown as typed, never rendered.
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setWordWrap(true);
-  Label1->setAlignment(Qt::AlignCenter);
-  Label1->setMinimumWidth(280);
-  Label1->setMaximumWidth(520);
-  Label1->setText(QStringLiteral("Replace selected text with ") + QLatin1Char('"') + replacement +
+  questionLabel->setTextFormat(Qt::PlainText);
+  questionLabel->setWordWrap(true);
+  questionLabel->setAlignment(Qt::AlignCenter);
+  questionLabel->setMinimumWidth(280);
+  questionLabel->setMaximumWidth(520);
+  questionLabel->setText(QStringLiteral("Replace selected text with ") + QLatin1Char('"') + replacement +
                   QLatin1Char('"') + QLatin1Char('?'));
-  inner->addWidget(Label1);
+  inner->addWidget(questionLabel);
 
   static const char* const captions[3] = {"&Yes", "&No", "&Cancel"};
   static const int answers[3] = {1, 2, 0};
@@ -282,10 +282,10 @@ frmAskReplace::frmAskReplace(const QString& replacement, QWidget* parent)
       m_answer = answer;
       accept();
     });
-    cmdResponse[size_t(i)] = b;
+    responseButtons[size_t(i)] = b;
     buttons->addWidget(b);
   }
-  cmdResponse[0]->setDefault(true);
+  responseButtons[0]->setDefault(true);
   buttons->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);
@@ -294,20 +294,20 @@ frmAskReplace::frmAskReplace(const QString& replacement, QWidget* parent)
   layout->addLayout(buttons);
 }
 
-void frmAskReplace::reject() {
+void ReplaceQuestionDialog::reject() {
   // Esc stops the series, as "&Cancel" does.
   m_answer = 0;
   QDialog::reject();
 }
 
-int AskReplace(Program& program, const QString& replacement, QWidget* parent) {
+int askReplace(Program& program, const QString& replacement, QWidget* parent) {
   FindState& state = findState(program);
-  frmAskReplace ask(replacement, parent);
+  ReplaceQuestionDialog ask(replacement, parent);
   ask.adjustSize();
   if (state.askOpened)
     ask.move(state.askPosition);
   else
-    CenterOnScreen(&ask);
+    centerOnScreen(&ask);
   program.prompter().runModal(ask);
   state.askOpened = true;
   state.askPosition = ask.pos();
@@ -323,7 +323,7 @@ Window* showSearchWindow(Program& program, EditorHost& host, QPointer<Window>& s
   const bool open = slot && slot->isVisible();
   if (!slot) {
     slot = new Window(program, host);
-    OwnToMainWindow(slot, host.hostWidget());
+    ownToMainWindow(slot, host.hostWidget());
   }
   Window* w = slot;
   w->prepare(open);
@@ -336,11 +336,11 @@ Window* showSearchWindow(Program& program, EditorHost& host, QPointer<Window>& s
 
 }  // namespace
 
-frmFind* ShowFindDialog(Program& program, EditorHost& host, QPointer<frmFind>& window) {
+FindDialog* showFindDialog(Program& program, EditorHost& host, QPointer<FindDialog>& window) {
   return showSearchWindow(program, host, window);
 }
 
-frmReplace* ShowReplaceDialog(Program& program, EditorHost& host, QPointer<frmReplace>& window) {
+ReplaceDialog* showReplaceDialog(Program& program, EditorHost& host, QPointer<ReplaceDialog>& window) {
   return showSearchWindow(program, host, window);
 }
 

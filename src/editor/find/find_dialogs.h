@@ -34,14 +34,14 @@ class SearchDialog : public QDialog {
   // remembered find text, the remembered boxes and direction. A window that is
   // already open keeps what was typed unless text is selected.
   void prepare(bool alreadyOpen);
-  // The find text box (txtFind of Find, text1 of Replace).
+  // The find text box (findEdit of Find, findEdit of Replace).
   virtual QLineEdit* findBox() const = 0;
 
-  QCheckBox* P3dchkCase;
-  QCheckBox* chkWholeWord;
-  QGroupBox* fraDirection;
-  std::array<QRadioButton*, 2> optDirection{};  // upward, "&Down"
-  QPushButton* cmdCancel;
+  QCheckBox* p3dchkCase;
+  QCheckBox* wholeWordCheckBox;
+  QGroupBox* directionGroup;
+  std::array<QRadioButton*, 2> directionRadioButtons{};  // upward, "&Down"
+  QPushButton* cancelButton;
 
  protected:
   // The buttons that need a find text.
@@ -70,57 +70,57 @@ class SearchDialog : public QDialog {
 };
 
 // "Find".
-class frmFind : public SearchDialog {
+class FindDialog : public SearchDialog {
   Q_OBJECT
  public:
-  frmFind(Program& program, EditorHost& host, QWidget* parent = nullptr);
+  FindDialog(Program& program, EditorHost& host, QWidget* parent = nullptr);
 
   // "&Find": the next match in the active window, or "Search complete.".
   void findClicked();
 
-  QLineEdit* txtFind;
-  QPushButton* cmdFind;
+  QLineEdit* findEdit;
+  QPushButton* findButton;
 
-  QLineEdit* findBox() const override { return txtFind; }
+  QLineEdit* findBox() const override { return findEdit; }
 
  protected:
-  std::vector<QPushButton*> searchButtons() const override { return {cmdFind}; }
+  std::vector<QPushButton*> searchButtons() const override { return {findButton}; }
   void rememberTexts() override;
   void restoreTexts() override;
 };
 
 // "Replace".
-class frmReplace : public SearchDialog {
+class ReplaceDialog : public SearchDialog {
   Q_OBJECT
  public:
-  frmReplace(Program& program, EditorHost& host, QWidget* parent = nullptr);
+  ReplaceDialog(Program& program, EditorHost& host, QWidget* parent = nullptr);
 
   // "&Verify" (confirm = true) and "Replace &All" (confirm = false).
   void replaceClicked(bool confirm);
 
-  QLineEdit* text1;  // the find text
-  QLineEdit* txtReplace;
-  QPushButton* cmdFind;     // "&Verify"
-  QPushButton* cmdReplace;  // "Replace &All"
+  QLineEdit* findEdit;  // the find text
+  QLineEdit* replaceEdit;
+  QPushButton* findButton;     // "&Verify"
+  QPushButton* replaceButton;  // "Replace &All"
 
-  QLineEdit* findBox() const override { return text1; }
+  QLineEdit* findBox() const override { return findEdit; }
 
  protected:
-  std::vector<QPushButton*> searchButtons() const override { return {cmdFind, cmdReplace}; }
+  std::vector<QPushButton*> searchButtons() const override { return {findButton, replaceButton}; }
   void rememberTexts() override;
   void restoreTexts() override;
 };
 
 // "Replace Text": asks about one replacement. The answer is 1 replace, 2 skip,
 // 0 stop.
-class frmAskReplace : public QDialog {
+class ReplaceQuestionDialog : public QDialog {
   Q_OBJECT
  public:
-  frmAskReplace(const QString& replacement, QWidget* parent = nullptr);
+  ReplaceQuestionDialog(const QString& replacement, QWidget* parent = nullptr);
   int answer() const { return m_answer; }
 
-  QLabel* Label1;
-  std::array<QPushButton*, 3> cmdResponse{};  // "&Yes", "&No", "&Cancel"
+  QLabel* questionLabel;
+  std::array<QPushButton*, 3> responseButtons{};  // "&Yes", "&No", "&Cancel"
 
  protected:
   void reject() override;
@@ -133,7 +133,7 @@ class frmAskReplace : public QDialog {
 // is returned so the main window can enter it into its tool-window register.
 // Shows the window kept in `window` (made when there is none yet), owned by
 // the host's main window, for the host's edit windows.
-frmFind* ShowFindDialog(Program& program, EditorHost& host, QPointer<frmFind>& window);
-frmReplace* ShowReplaceDialog(Program& program, EditorHost& host, QPointer<frmReplace>& window);
+FindDialog* showFindDialog(Program& program, EditorHost& host, QPointer<FindDialog>& window);
+ReplaceDialog* showReplaceDialog(Program& program, EditorHost& host, QPointer<ReplaceDialog>& window);
 
 }  // namespace vt

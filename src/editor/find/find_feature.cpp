@@ -15,24 +15,24 @@ class FindFeature : public Feature {
  public:
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
-    t.add({.id = "mnuEFind", .caption = "&Find...", .shortcut = Qt::CTRL | Qt::Key_F, .flags = cmd::WindowOnly,
+    t.add({.id = "Find", .caption = "&Find...", .shortcut = Qt::CTRL | Qt::Key_F, .flags = cmd::WindowOnly,
            .run = [this, &host] {
-             host.registerToolWindow(ShowFindDialog(host.program(), host.editorHost(), m_find));
+             host.registerToolWindow(showFindDialog(host.program(), host.editorHost(), m_find));
            }});
-    t.add({.id = "mnuEReplace", .caption = "&Replace...", .shortcut = Qt::CTRL | Qt::Key_H,
+    t.add({.id = "Replace", .caption = "&Replace...", .shortcut = Qt::CTRL | Qt::Key_H,
            .flags = cmd::WindowOnly, .run = [this, &host] {
-             host.registerToolWindow(ShowReplaceDialog(host.program(), host.editorHost(), m_replace));
+             host.registerToolWindow(showReplaceDialog(host.program(), host.editorHost(), m_replace));
            }});
-    host.layout().add("edit/&Edit", "find", {"mnuEFind", "mnuEReplace"});
+    host.layout().add("edit/&Edit", "find", {"Find", "Replace"});
   }
 
  private:
-  QPointer<frmFind> m_find;
-  QPointer<frmReplace> m_replace;
+  QPointer<FindDialog> m_find;
+  QPointer<ReplaceDialog> m_replace;
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeFindFeature() { return std::make_unique<FindFeature>(); }
+std::unique_ptr<Feature> makeFindFeature() { return std::make_unique<FindFeature>(); }
 
 }  // namespace vt

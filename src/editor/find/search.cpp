@@ -18,18 +18,18 @@ namespace vt {
 namespace {
 
 void writeSearch(EditControl* c, const SearchRecord& r) {
-  c->SearchTo = r.direction == 0 ? 0 : 1;
-  c->SearchTarget = r.target;
-  c->SearchReplacement = r.replacement;
-  c->SearchCaseSensitive = r.caseSensitive;
-  c->SearchOrigin = r.origin;
-  c->SearchWholeWordsOnly = r.wholeWords;
+  c->searchTo = r.direction == 0 ? 0 : 1;
+  c->searchTarget = r.target;
+  c->searchReplacement = r.replacement;
+  c->searchCaseSensitive = r.caseSensitive;
+  c->searchOrigin = r.origin;
+  c->searchWholeWordsOnly = r.wholeWords;
 }
 
 // Collapses the selection to its start (upward) or its end (downward), where the
 // next search begins.
 void collapseForSearch(EditControl* c, int direction) {
-  const int a = c->SelStartOffset(), e = c->SelEndOffset();
+  const int a = c->selStartOffset(), e = c->selEndOffset();
   const int at = direction == 0 ? std::min(a, e) : std::max(a, e);
   c->setSelStartOffset(at);
   c->setSelEndOffset(at);
@@ -39,26 +39,26 @@ void collapseForSearch(EditControl* c, int direction) {
 
 FindState& findState(Program& program) { return program.state<FindState>(); }
 
-bool FindNext(EditControl* control, const SearchRecord& record) {
+bool findNext(EditControl* control, const SearchRecord& record) {
   if (!control) return false;
-  const int anchor = control->SelStartOffset(), caret = control->SelEndOffset();
+  const int anchor = control->selStartOffset(), caret = control->selEndOffset();
   writeSearch(control, record);
-  collapseForSearch(control, control->SearchTo);
-  control->Action(EditAction::FindNext);
-  if (control->SearchResult != 0) return true;
+  collapseForSearch(control, control->searchTo);
+  control->action(EditAction::FindNext);
+  if (control->searchResult != 0) return true;
   control->setSelStartOffset(anchor);
   control->setSelEndOffset(caret);
   return false;
 }
 
-int CountMatches(EditControl* control, const SearchRecord& record) {
+int countMatches(EditControl* control, const SearchRecord& record) {
   if (!control) return 0;
-  const int caret = control->CaretOffset();
+  const int caret = control->caretOffset();
   int count = 0;
   int previous = -1;
-  while (FindNext(control, record)) {
+  while (findNext(control, record)) {
     // Each match lies beyond the one before; stop should the control ever not move.
-    const int at = control->SelEndOffset();
+    const int at = control->selEndOffset();
     if (at == previous) break;
     previous = at;
     ++count;
@@ -67,7 +67,7 @@ int CountMatches(EditControl* control, const SearchRecord& record) {
   return count;
 }
 
-QString ReplacementReport(int count) {
+QString replacementReport(int count) {
   QString result;
   if (count == 0)
     result = QStringLiteral("No replacements made.");
@@ -78,25 +78,25 @@ QString ReplacementReport(int count) {
   return QStringLiteral("Search and replace is complete. ") + result;
 }
 
-int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRecord& record) {
+int replaceAllInDocument(Program& program, EditControl* control, const SearchRecord& record) {
   FindState& state = findState(program);
   state.replaceCounter = 0;
   if (!control) return 0;
 
   writeSearch(control, record);
   // Counting and replacing both start where a search would.
-  collapseForSearch(control, control->SearchTo);
+  collapseForSearch(control, control->searchTo);
   bool changed = false;
   const QMetaObject::Connection onChange =
       QObject::connect(control, &EditControl::Change, control, [&changed] { changed = true; });
   const QMetaObject::Connection onConfirm = QObject::connect(
-      control, &EditControl::SearchReplaceConfirm, control, [&](int& answer) {
+      control, &EditControl::searchReplaceConfirm, control, [&](int& answer) {
         if (!record.confirm) {
           answer = 4;
           return;
         }
-        control->SearchReplacement = record.replacement;
-        answer = AskReplace(program, record.replacement, control->window());
+        control->searchReplacement = record.replacement;
+        answer = askReplace(program, record.replacement, control->window());
         if (answer == 1) ++state.replaceCounter;
       });
   // Unasked, nothing is painted until the last replacement is made; asked, the
@@ -105,21 +105,21 @@ int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRec
     std::optional<PaintingOff> painting;
     if (!record.confirm) {
       painting.emplace(control);
-      state.replaceCounter = CountMatches(control, record);
+      state.replaceCounter = countMatches(control, record);
     }
-    control->Action(EditAction::ReplaceAll);
+    control->action(EditAction::ReplaceAll);
   }
   QObject::disconnect(onChange);
   QObject::disconnect(onConfirm);
 
   // Replaced text comes in uncoloured; a coloured window is coloured again.
   if (changed) {
-    if (frmZideEditor* w = WindowOf(control); w && w->coloredTags()) ColorAllText(program.TagColorTable, control);
+    if (EditWindow* w = windowOf(control); w && w->coloredTags()) colorAllText(program.tagColorTable, control);
   }
   const int count = state.replaceCounter;
-  program.prompter().message(ReplacementReport(count), QString::fromLatin1(BoxTitle),
+  program.prompter().message(replacementReport(count), QString::fromLatin1(BoxTitle),
                              MsgIcon::Information, MsgButtons::OK);
-  control->SetFocus();
+  control->focusText();
   return count;
 }
 

@@ -55,15 +55,15 @@ FindState& findState(Program& program);
 // Moves the caret to the near end of the selection in the search direction and
 // searches from there; a match is selected. With no match the selection stays as
 // it was.
-bool FindNext(EditControl* control, const SearchRecord& record);
+bool findNext(EditControl* control, const SearchRecord& record);
 // The matches from the caret on, in the search direction; the caret is kept.
-int CountMatches(EditControl* control, const SearchRecord& record);
+int countMatches(EditControl* control, const SearchRecord& record);
 // Replaces the matches from the caret on (asking before each one when the record
 // says so), then reports how many were replaced. Returns that number.
-int ReplaceAllInDocument(Program& program, EditControl* control, const SearchRecord& record);
+int replaceAllInDocument(Program& program, EditControl* control, const SearchRecord& record);
 // The report after a replacement series.
-QString ReplacementReport(int count);
+QString replacementReport(int count);
 // Asks whether to replace the selected match: 1 replace, 2 skip, 0 stop.
-int AskReplace(Program& program, const QString& replacement, QWidget* parent);
+int askReplace(Program& program, const QString& replacement, QWidget* parent);
 
 }  // namespace vt

@@ -758,11 +758,11 @@ class Converter {
 
 }  // namespace
 
-int RtfToHtml(const QByteArray& rtf, bool lowerCase, QString* html) {
+int rtfToHtml(const QByteArray& rtf, bool lowerCase, QString* html) {
   return Converter(rtf, lowerCase).run(html);
 }
 
-int RtfHtm(const QString& inPath, const QString& outPath, int lowerCaseFlag, int, int,
+int rtfHtm(const QString& inPath, const QString& outPath, int lowerCaseFlag, int, int,
            const QString&) {
   int problems = 0;
   QString html;
@@ -772,10 +772,10 @@ int RtfHtm(const QString& inPath, const QString& outPath, int lowerCaseFlag, int
   } else {
     const QByteArray rtf = in.readAll();
     if (in.error() != QFileDevice::NoError) ++problems;
-    problems += RtfToHtml(rtf, lowerCaseFlag != 0, &html);
+    problems += rtfToHtml(rtf, lowerCaseFlag != 0, &html);
   }
   QString error;
-  if (outPath.isEmpty() || !WriteFileAtomically(outPath, html.toUtf8(), &error)) ++problems;
+  if (outPath.isEmpty() || !writeFileAtomically(outPath, html.toUtf8(), &error)) ++problems;
   return problems;
 }
 

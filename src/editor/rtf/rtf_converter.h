@@ -34,13 +34,13 @@ namespace vt {
 
 // Converts rtf; html (may be null) receives the fragment. Returns the number of
 // problems found, 0 when clean.
-int RtfToHtml(const QByteArray& rtf, bool lowerCase, QString* html);
+int rtfToHtml(const QByteArray& rtf, bool lowerCase, QString* html);
 
 // Converts the file inPath into outPath (UTF-8, CR LF line ends): lower-case tags
 // when lowerCaseFlag is not 0. The other arguments are not used. Returns the
 // number of problems found, 0 when clean; outPath is written in any case, empty
 // when nothing could be read.
-int RtfHtm(const QString& inPath, const QString& outPath, int lowerCaseFlag, int, int,
+int rtfHtm(const QString& inPath, const QString& outPath, int lowerCaseFlag, int, int,
            const QString&);
 
 }  // namespace vt

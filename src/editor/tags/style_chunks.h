@@ -31,7 +31,7 @@ constexpr int ChunkMin = 8;
 constexpr int ChunkMax = 24;
 constexpr int ChunkVariants = 3;
 
-inline bool IsChunkCutAfter(unsigned char b) {
+inline bool isChunkCutAfter(unsigned char b) {
   return b < 0x80 && !((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'));
 }
 
@@ -44,16 +44,16 @@ struct ChunkState {
 
 // The variant (0 to ChunkVariants - 1) of byte b of the given colour family,
 // prev being the byte before it (0 at the start of the text).
-inline int NextChunkVariant(ChunkState& s, unsigned char prev, unsigned char b, int family) {
+inline int nextChunkVariant(ChunkState& s, unsigned char prev, unsigned char b, int family) {
   // Most bytes: early in a chunk of the same colour, where nothing can cut it.
   if (s.length < ChunkMin && family == s.family) {
     ++s.length;
     return s.variant;
   }
-  const bool continuation = IsUtf8Continuation(b);
+  const bool continuation = isUtf8Continuation(b);
   if (!continuation &&
       (family != s.family || s.length >= ChunkMax ||
-       (s.length >= ChunkMin && (IsChunkCutAfter(prev) || ((unsigned(prev) * 131u + unsigned(b)) & 7u) == 0)))) {
+       (s.length >= ChunkMin && (isChunkCutAfter(prev) || ((unsigned(prev) * 131u + unsigned(b)) & 7u) == 0)))) {
     // Chunks alternate between variants 0 and 1; a cut whose bytes hash to an
     // anchor (about one in four) starts a chunk of variant 2 instead, unless the
     // chunk before is one. After an edit, the alternation is the same as before

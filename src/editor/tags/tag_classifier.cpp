@@ -448,34 +448,34 @@ class Classifier {
 
 }  // namespace
 
-void ClassifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass) {
+void classifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass) {
   if (!text || !classes || length <= 0) return;
   Classifier(reinterpret_cast<const char16_t*>(text), length, classes).run(entryClass);
 }
 
-qsizetype ResumeTagScan(const QChar* text, qsizetype length, qsizetype from, TagScanState state,
+qsizetype resumeTagScan(const QChar* text, qsizetype length, qsizetype from, TagScanState state,
                         quint8* classes, TagStepVisitor visit, void* context) {
   if (!text || !classes || from >= length) return length;
   return Classifier(reinterpret_cast<const char16_t*>(text), length, classes)
       .resume(std::max<qsizetype>(from, 0), state, visit, context);
 }
 
-qsizetype ClassifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass,
+qsizetype classifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass,
                        TagStepVisitor visit, void* context) {
   if (!text || !classes || length <= 0) return 0;
   return Classifier(reinterpret_cast<const char16_t*>(text), length, classes)
       .enterAndRun(entryClass, visit, context);
 }
 
-QByteArray ClassifyTags(const QString& text, int entryClass) {
+QByteArray classifyTags(const QString& text, int entryClass) {
   QByteArray classes(text.size(), Qt::Uninitialized);
-  ClassifyTags(text.constData(), text.size(), reinterpret_cast<quint8*>(classes.data()),
+  classifyTags(text.constData(), text.size(), reinterpret_cast<quint8*>(classes.data()),
                entryClass);
   return classes;
 }
 
-QString ConvertTagCaseText(const QString& text, bool lower) {
-  const QByteArray classes = ClassifyTags(text, 0);
+QString convertTagCaseText(const QString& text, bool lower) {
+  const QByteArray classes = classifyTags(text, 0);
   const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
   QString result = text;
   char16_t* data = nullptr;  // detached only when a letter changes

@@ -71,9 +71,9 @@ enum TagClass : quint8 {
 };
 
 // Fills classes[0..length) with the class of each character.
-void ClassifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass);
+void classifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass);
 // The classes as bytes 0-6, one per character.
-QByteArray ClassifyTags(const QString& text, int entryClass = 0);
+QByteArray classifyTags(const QString& text, int entryClass = 0);
 
 // Resuming a scan part-way, for recolouring a long line after a small change.
 //
@@ -97,23 +97,23 @@ constexpr qsizetype TagScanReach = 64;
 // the state in which it is read; returning true stops the scan there.
 using TagStepVisitor = bool (*)(void* context, qsizetype index, TagScanState state);
 
-// Classifies text[from, length) as ClassifyTags does, the scan being between two
+// Classifies text[from, length) as classifyTags does, the scan being between two
 // steps in `state` before text[from] (text[from - 1], when from > 0, is read as
 // the character before). classes has `length` entries; only [from, stop) are
 // written. visit is called at every step boundary after `from`. Returns where the
 // scan stopped (length when it ran to the end).
-qsizetype ResumeTagScan(const QChar* text, qsizetype length, qsizetype from, TagScanState state,
+qsizetype resumeTagScan(const QChar* text, qsizetype length, qsizetype from, TagScanState state,
                         quint8* classes, TagStepVisitor visit, void* context);
-// Classifies from the start with the entry class (as ClassifyTags), visiting
+// Classifies from the start with the entry class (as classifyTags), visiting
 // every step boundary after the first character's step.
-qsizetype ClassifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass,
+qsizetype classifyTags(const QChar* text, qsizetype length, quint8* classes, int entryClass,
                        TagStepVisitor visit, void* context);
 
 // The text with every character of class 1, 2 or 3 lower-cased (lower) or
 // upper-cased; the rest is unchanged. The text is classified from its start.
-QString ConvertTagCaseText(const QString& text, bool lower);
+QString convertTagCaseText(const QString& text, bool lower);
 
-inline bool IsTagLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+inline bool isTagLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
 struct TagRestart {
   qsizetype start = 0;
@@ -124,9 +124,9 @@ struct TagRestart {
 // above. charAt(i) gives character i of the text, classAt(i) its class as last
 // coloured.
 template <typename CharAt, typename ClassAt>
-TagRestart FindTagRestart(qsizetype lineStart, CharAt charAt, ClassAt classAt) {
+TagRestart findTagRestart(qsizetype lineStart, CharAt charAt, ClassAt classAt) {
   qsizetype p = lineStart - 1;
-  while (p >= 0 && IsTagLineEnd(QChar(charAt(p)))) --p;
+  while (p >= 0 && isTagLineEnd(QChar(charAt(p)))) --p;
   if (p < 0) return {0, 0};
   int entry = classAt(p);
   if (entry == SpecialEndClass && p + 1 < lineStart) {

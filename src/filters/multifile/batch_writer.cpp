@@ -41,7 +41,7 @@ void BatchWriter::commit() {
   if (!disks.sync(&reason))
     for (Item& item : m_items)
       if (item.file) {
-        item.error = WriteErrorText(item.file->path(), reason);
+        item.error = writeErrorText(item.file->path(), reason);
         item.file.reset();
       }
 
@@ -49,7 +49,7 @@ void BatchWriter::commit() {
   for (Item& item : m_items) {
     bool ok = item.file != nullptr;
     if (ok && item.after >= 0 && !renamed.value(item.after, false)) {
-      item.error = WriteErrorText(item.file->path(), QStringLiteral("its backup could not be made"));
+      item.error = writeErrorText(item.file->path(), QStringLiteral("its backup could not be made"));
       ok = false;
     }
     if (ok) ok = item.file->replaceTarget(&item.error);

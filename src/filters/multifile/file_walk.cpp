@@ -98,7 +98,7 @@ void addFiles(const QString& dir, const std::vector<Entry>& entries, const FileP
   for (const Entry& e : entries) {
     if (e.kind != EntryKind::File || !patterns.matches(e.name)) continue;
     QString path = joinPath(dir, e.name);
-    if (e.link) path = RealFilePath(path);
+    if (e.link) path = realFilePath(path);
     if (listed->contains(path)) continue;
     listed->insert(path);
     files->append(path);
@@ -126,11 +126,11 @@ bool FilePatterns::matches(QStringView name) const {
   if (m_patterns.isEmpty()) return false;
   const QString n = folded(name);
   for (const QString& p : m_patterns)
-    if (WildcardMatch(p, n)) return true;
+    if (wildcardMatch(p, n)) return true;
   return false;
 }
 
-bool WildcardMatch(QStringView pattern, QStringView name) {
+bool wildcardMatch(QStringView pattern, QStringView name) {
   // Greedy matching with one back-track point: linear for patterns of one "*"
   // and at worst pattern length times name length.
   qsizetype p = 0, n = 0, starP = -1, starN = 0;
@@ -152,7 +152,7 @@ bool WildcardMatch(QStringView pattern, QStringView name) {
   return p == pattern.size();
 }
 
-bool ListMatchingFiles(const QString& directory, const FilePatterns& patterns, QStringList* files,
+bool listMatchingFiles(const QString& directory, const FilePatterns& patterns, QStringList* files,
                        QString* error) {
   std::vector<Entry> entries;
   if (!readEntries(directory, &entries, error)) return false;
@@ -161,11 +161,11 @@ bool ListMatchingFiles(const QString& directory, const FilePatterns& patterns, Q
   return true;
 }
 
-QString WithSeparator(const QString& directory) {
+QString withSeparator(const QString& directory) {
   return directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
 }
 
-QString RealFilePath(const QString& path) {
+QString realFilePath(const QString& path) {
   char buffer[PATH_MAX];
   if (::realpath(QFile::encodeName(path).constData(), buffer)) return QFile::decodeName(buffer);
   return path;

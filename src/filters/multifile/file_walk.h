@@ -32,7 +32,7 @@ class FilePatterns {
 };
 
 // One wildcard pattern against a name; both already case-folded.
-bool WildcardMatch(QStringView pattern, QStringView name);
+bool wildcardMatch(QStringView pattern, QStringView name);
 
 // A directory or file that could not be read, with the reason.
 struct UnreadablePath {
@@ -43,11 +43,11 @@ struct UnreadablePath {
 // The files of one directory (no subdirectories) that match the patterns, in
 // the order the file system gives them. A link to a file counts as a file.
 // False with the reason when the directory cannot be read.
-bool ListMatchingFiles(const QString& directory, const FilePatterns& patterns, QStringList* files,
+bool listMatchingFiles(const QString& directory, const FilePatterns& patterns, QStringList* files,
                        QString* error = nullptr);
 
 // A directory with the separator at its end, as the lists show it.
-QString WithSeparator(const QString& directory);
+QString withSeparator(const QString& directory);
 
 // Walks a tree depth first with an explicit stack: each step reads one
 // directory, gives its matching files (file system order) and queues its
@@ -73,6 +73,6 @@ class TreeWalk {
 
 // The real path of a file (links and "." ".." resolved); the path unchanged
 // when it cannot be resolved.
-QString RealFilePath(const QString& path);
+QString realFilePath(const QString& path);
 
 }  // namespace vt

@@ -97,7 +97,7 @@ QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 
 }  // namespace
 
-int ReplaceAllInText(QStringView text, const ReplaceOptions& options, QString* out) {
+int replaceAllInText(QStringView text, const ReplaceOptions& options, QString* out) {
   if (options.find.isEmpty()) return 0;
   QString foldedText, foldedFind;
   QStringView hay = text, needle = options.find;
@@ -151,7 +151,7 @@ int ReplaceAllInText(QStringView text, const ReplaceOptions& options, QString* o
   return count;
 }
 
-int ReplaceInFileBytes(const QByteArray& bytes, const ReplaceOptions& options, QByteArray* out) {
+int replaceInFileBytes(const QByteArray& bytes, const ReplaceOptions& options, QByteArray* out) {
   if (options.find.isEmpty() || bytes.isEmpty()) return 0;
   // Most files of a list hold no match. An ASCII text is the same bytes in
   // both encodings, so a file whose bytes lack it needs no decoding.
@@ -164,29 +164,29 @@ int ReplaceInFileBytes(const QByteArray& bytes, const ReplaceOptions& options, Q
                              : QByteArray();
   const QString text = decodeText(bom.isEmpty() ? bytes : bytes.mid(bom.size()), encoding);
   QString replaced;
-  const int count = ReplaceAllInText(text, options, &replaced);
+  const int count = replaceAllInText(text, options, &replaced);
   if (count > 0) *out = bom + encodeText(replaced, encoding);
   return count;
 }
 
-QString BackupPathFor(const QString& path) {
+QString backupPathFor(const QString& path) {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
   const QString stem = dot > slash ? path.left(dot) : path;
   return stem + QStringLiteral(".BAK");
 }
 
-bool IsBackupFile(const QString& path) {
+bool isBackupFile(const QString& path) {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
   return dot > slash && path.mid(dot).compare(QLatin1String(".BAK"), Qt::CaseInsensitive) == 0;
 }
 
-QString BackupConflictText(const QStringList& files) {
+QString backupConflictText(const QStringList& files) {
   const QSet<QString> listed(files.cbegin(), files.cend());
   QMap<QString, QStringList> sources;  // backup path -> files backed up there
   for (const QString& f : files)
-    if (!IsBackupFile(f)) sources[BackupPathFor(f)].append(f);
+    if (!isBackupFile(f)) sources[backupPathFor(f)].append(f);
   QStringList lines;
   for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
     if (it.value().size() > 1) {
@@ -212,7 +212,7 @@ QString BackupConflictText(const QStringList& files) {
          QStringLiteral("Remove these files from the list, or turn off \"Create backups\".");
 }
 
-QString EmptyListHelpText() {
+QString emptyListHelpText() {
   const QString para = CRLF + CRLF;
   return QStringLiteral("There are no files in the search list.") + para +
          QStringLiteral("To transfer files to the list, click on a file name in the left hand file "
@@ -225,11 +225,11 @@ QString EmptyListHelpText() {
                         "\"Transfer all\" button.");
 }
 
-QString NoFindText() {
+QString noFindText() {
   return QStringLiteral("There is no text in the \"Find:\" box. There is nothing to replace.");
 }
 
-QString ReplaceQuestionText(const QString& find, const QString& replace, bool backups) {
+QString replaceQuestionText(const QString& find, const QString& replace, bool backups) {
   QString q;
   if (!replace.isEmpty())
     q = QStringLiteral("The text, \"") + find +
@@ -249,16 +249,16 @@ QString ReplaceQuestionText(const QString& find, const QString& replace, bool ba
   return q;
 }
 
-QString BackupFileQuestionText(const QString& path) {
+QString backupFileQuestionText(const QString& path) {
   return QStringLiteral("File, \"") + path +
          QStringLiteral("\", has the same suffix, \".BAK\", as its backup file. Therefore, no "
                         "additional backup will be created for this file.  Do you still want to "
                         "use it for search and replace?");
 }
 
-QString ReplaceInterruptedText() { return QStringLiteral("Search interrupted by user."); }
+QString replaceInterruptedText() { return QStringLiteral("Search interrupted by user."); }
 
-QString ReplaceSummaryText(int searched, int modified) {
+QString replaceSummaryText(int searched, int modified) {
   QString s, m;
   if (searched == 0) s = QStringLiteral("No files have been searched.");
   else if (searched == 1) s = QStringLiteral("One file has been searched.");
@@ -270,7 +270,7 @@ QString ReplaceSummaryText(int searched, int modified) {
          CRLF + m;
 }
 
-QString ReplaceFailuresText(const QStringList& failures) {
+QString replaceFailuresText(const QStringList& failures) {
   const qsizetype n = failures.size();
   QString text = n == 1 ? QStringLiteral("One file could not be searched or changed:")
                         : QString::number(n) + QStringLiteral(" files could not be searched or changed:");
@@ -280,7 +280,7 @@ QString ReplaceFailuresText(const QStringList& failures) {
   return text;
 }
 
-ReplaceRunResult ReplaceInAllFiles(Program& program, const QStringList& files, bool backups,
+ReplaceRunResult replaceInAllFiles(Program& program, const QStringList& files, bool backups,
                                    const ReplaceOptions& options, MultiFileProgress& progress) {
   ReplaceRunResult result;
   if (files.isEmpty()) return result;
@@ -311,7 +311,7 @@ ReplaceRunResult ReplaceInAllFiles(Program& program, const QStringList& files, b
     progress.closeProgress();
   };
   auto reportFailures = [&] {
-    if (!result.failures.isEmpty()) ShowErrorObject(program, ReplaceFailuresText(result.failures));
+    if (!result.failures.isEmpty()) showErrorObject(program, replaceFailuresText(result.failures));
   };
 
   QElapsedTimer events;
@@ -321,11 +321,11 @@ ReplaceRunResult ReplaceInAllFiles(Program& program, const QStringList& files, b
       progress.processEvents();
       events.restart();
     }
-    if (program.InterruptFlag) {
+    if (program.interruptFlag) {
       endOfRun();
-      program.InterruptFlag = false;
+      program.interruptFlag = false;
       result.interrupted = true;
-      program.prompter().message(ReplaceInterruptedText(), QString::fromLatin1(InterruptedTitle),
+      program.prompter().message(replaceInterruptedText(), QString::fromLatin1(InterruptedTitle),
                                  MsgIcon::Information, MsgButtons::OK);
       reportFailures();
       return result;
@@ -333,8 +333,8 @@ ReplaceRunResult ReplaceInAllFiles(Program& program, const QStringList& files, b
     const QString& path = files.at(i);
     progress.showFile(i, path);
     bool backupThis = backups;
-    if (backups && IsBackupFile(path)) {
-      if (program.prompter().message(BackupFileQuestionText(path), QString::fromLatin1(MultiFileTitle),
+    if (backups && isBackupFile(path)) {
+      if (program.prompter().message(backupFileQuestionText(path), QString::fromLatin1(MultiFileTitle),
                                      MsgIcon::Information, MsgButtons::YesNo) != MsgResult::Yes)
         continue;
       backupThis = false;
@@ -342,52 +342,52 @@ ReplaceRunResult ReplaceInAllFiles(Program& program, const QStringList& files, b
 
     QByteArray bytes;
     QString error;
-    if (!ReadFileBytes(path, &bytes, &error)) {
+    if (!readFileBytes(path, &bytes, &error)) {
       // Never written: a file that could not be read would lose its text.
       result.failures << QStringLiteral("Cannot read ") + path + QStringLiteral(": ") + error;
       continue;
     }
     ++result.searched;
     QByteArray changed;
-    if (ReplaceInFileBytes(bytes, options, &changed) == 0) continue;
-    const int backupId = backupThis ? writer.add(BackupPathFor(path), bytes) : -1;
+    if (replaceInFileBytes(bytes, options, &changed) == 0) continue;
+    const int backupId = backupThis ? writer.add(backupPathFor(path), bytes) : -1;
     const int id = writer.add(path, changed, backupId);
     fileIds.insert(id);
     if (backupId >= 0) backupOf.insert(id, backupId);
   }
   endOfRun();
-  program.prompter().message(ReplaceSummaryText(result.searched, result.modified),
+  program.prompter().message(replaceSummaryText(result.searched, result.modified),
                              QString::fromLatin1(BoxTitle), MsgIcon::Information, MsgButtons::OK);
   reportFailures();
   return result;
 }
 
-bool StartMultiFileReplace(Program& program, const QStringList& files, bool backups,
+bool startMultiFileReplace(Program& program, const QStringList& files, bool backups,
                            const ReplaceOptions& options, MultiFileProgress& progress,
                            ReplaceRunResult* result) {
-  program.InterruptFlag = false;
+  program.interruptFlag = false;
   Prompter& p = program.prompter();
   if (files.isEmpty()) {
-    p.message(EmptyListHelpText(), QString::fromLatin1(MultiFileHelpTitle), MsgIcon::Information,
+    p.message(emptyListHelpText(), QString::fromLatin1(MultiFileHelpTitle), MsgIcon::Information,
               MsgButtons::OK);
     return false;
   }
   if (options.find.isEmpty()) {
-    p.message(NoFindText(), QString::fromLatin1(BoxTitle), MsgIcon::Information, MsgButtons::OK);
+    p.message(noFindText(), QString::fromLatin1(BoxTitle), MsgIcon::Information, MsgButtons::OK);
     return false;
   }
   if (backups) {
-    const QString conflicts = BackupConflictText(files);
+    const QString conflicts = backupConflictText(files);
     if (!conflicts.isEmpty()) {
       p.message(conflicts, QString::fromLatin1(MultiFileTitle), MsgIcon::Exclamation, MsgButtons::OK);
       return false;
     }
   }
-  if (p.message(ReplaceQuestionText(options.find, options.replace, backups),
+  if (p.message(replaceQuestionText(options.find, options.replace, backups),
                 QString::fromLatin1(MultiFileTitle), MsgIcon::Information,
                 MsgButtons::OKCancel) != MsgResult::OK)
     return false;
-  const ReplaceRunResult r = ReplaceInAllFiles(program, files, backups, options, progress);
+  const ReplaceRunResult r = replaceInAllFiles(program, files, backups, options, progress);
   if (result) *result = r;
   return true;
 }

@@ -27,31 +27,31 @@ struct ReplaceOptions {
 // character class (word characters, punctuation, blanks, line ends), judged
 // against the text as it stands after the replacements before it. Returns
 // the number of replacements; out receives the new text.
-int ReplaceAllInText(QStringView text, const ReplaceOptions& options, QString* out);
+int replaceAllInText(QStringView text, const ReplaceOptions& options, QString* out);
 
 // The same over a file's bytes: decoded as the edit control would read them
 // (UTF-8 when valid, else Windows-1252) and encoded back the same way, so
 // every byte outside the replacements stays as it was. out is untouched
 // when nothing is replaced.
-int ReplaceInFileBytes(const QByteArray& bytes, const ReplaceOptions& options, QByteArray* out);
+int replaceInFileBytes(const QByteArray& bytes, const ReplaceOptions& options, QByteArray* out);
 
 // The backup of a file: the same directory, the name without its extension
 // and ".BAK".
-QString BackupPathFor(const QString& path);
+QString backupPathFor(const QString& path);
 // A file whose extension is ".BAK" in any case.
-bool IsBackupFile(const QString& path);
+bool isBackupFile(const QString& path);
 // With backups on: the text refusing a list in which two files would share a
 // backup or a backup would overwrite a listed file; empty when there is none.
-QString BackupConflictText(const QStringList& files);
+QString backupConflictText(const QStringList& files);
 
 // The texts of the dialog.
-QString EmptyListHelpText();
-QString NoFindText();
-QString ReplaceQuestionText(const QString& find, const QString& replace, bool backups);
-QString BackupFileQuestionText(const QString& path);
-QString ReplaceInterruptedText();
-QString ReplaceSummaryText(int searched, int modified);
-QString ReplaceFailuresText(const QStringList& failures);
+QString emptyListHelpText();
+QString noFindText();
+QString replaceQuestionText(const QString& find, const QString& replace, bool backups);
+QString backupFileQuestionText(const QString& path);
+QString replaceInterruptedText();
+QString replaceSummaryText(int searched, int modified);
+QString replaceFailuresText(const QStringList& failures);
 extern const char* const MultiFileTitle;       // "Multiple File Replace"
 extern const char* const MultiFileHelpTitle;   // "Multiple file replace"
 extern const char* const InterruptedTitle;     // "Multiple file search and replace"
@@ -80,11 +80,11 @@ struct ReplaceRunResult {
 // the end the summary, and once, when some files failed, their errors. A file
 // is written only when something was replaced, and counts as modified once it
 // has been saved.
-ReplaceRunResult ReplaceInAllFiles(Program& program, const QStringList& files, bool backups,
+ReplaceRunResult replaceInAllFiles(Program& program, const QStringList& files, bool backups,
                                    const ReplaceOptions& options, MultiFileProgress& progress);
 
 // "&Replace": the checks and the question, then the run. False when nothing ran.
-bool StartMultiFileReplace(Program& program, const QStringList& files, bool backups,
+bool startMultiFileReplace(Program& program, const QStringList& files, bool backups,
                            const ReplaceOptions& options, MultiFileProgress& progress,
                            ReplaceRunResult* result = nullptr);
 

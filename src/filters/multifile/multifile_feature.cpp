@@ -14,27 +14,27 @@ class MultiFileFeature : public Feature {
  public:
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
-    t.add({.id = "mnuMultiplefilereplace", .caption = "M&ultiple file replace...", .run = [this, &host] {
-             host.registerToolWindow(ShowMultiFileDialog(host.program(), host.editorHost(), m_replace));
+    t.add({.id = "MultipleFileReplace", .caption = "M&ultiple file replace...", .run = [this, &host] {
+             host.registerToolWindow(showMultiFileDialog(host.program(), host.editorHost(), m_replace));
            }});
-    t.add({.id = "mnuFileUseTextSearch", .caption = "&Text search...", .run = [this, &host] {
-             host.registerToolWindow(ShowFindTextDialog(host.program(), host.editorHost(), m_findText));
+    t.add({.id = "TextSearch", .caption = "&Text search...", .run = [this, &host] {
+             host.registerToolWindow(showFindTextDialog(host.program(), host.editorHost(), m_findText));
            }});
-    t.add({.id = "mnufileusefilesearch", .caption = "&File search...", .run = [this, &host] {
-             host.registerToolWindow(ShowFindFileDialog(host.program(), host.editorHost(), m_findFile));
+    t.add({.id = "FileSearch", .caption = "&File search...", .run = [this, &host] {
+             host.registerToolWindow(showFindFileDialog(host.program(), host.editorHost(), m_findFile));
            }});
     for (const char* file : {"main/&File", "edit/&File"})
-      host.layout().add(file, "search", {"mnuMultiplefilereplace", "mnuFileUseTextSearch", "mnufileusefilesearch"});
+      host.layout().add(file, "search", {"MultipleFileReplace", "TextSearch", "FileSearch"});
   }
 
  private:
-  QPointer<frmMultiFile> m_replace;
-  QPointer<frmFindText> m_findText;
-  QPointer<frmFindFile> m_findFile;
+  QPointer<MultiFileReplaceDialog> m_replace;
+  QPointer<TextSearchDialog> m_findText;
+  QPointer<FindFileDialog> m_findFile;
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeMultiFileFeature() { return std::make_unique<MultiFileFeature>(); }
+std::unique_ptr<Feature> makeMultiFileFeature() { return std::make_unique<MultiFileFeature>(); }
 
 }  // namespace vt

@@ -20,33 +20,33 @@ PathBrowser::PathBrowser(const QString& directoryCaption, bool withFiles, QWidge
     : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  Drive1 = new QComboBox(this);
-  Drive1->setObjectName(QStringLiteral("Drive1"));
+  driveCombo = new QComboBox(this);
+  driveCombo->setObjectName(QStringLiteral("driveCombo"));
   fillDrives();
-  layout->addWidget(Drive1);
+  layout->addWidget(driveCombo);
   if (!directoryCaption.isEmpty()) layout->addWidget(new QLabel(directoryCaption, this));
-  lblPath = new QLabel(this);
-  lblPath->setObjectName(QStringLiteral("lblPath"));
-  lblPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  lblPath->setMinimumWidth(80);
-  layout->addWidget(lblPath);
-  Dir1 = new QListWidget(this);
-  Dir1->setObjectName(QStringLiteral("Dir1"));
-  Dir1->installEventFilter(this);
-  layout->addWidget(Dir1, 1);
+  pathLabel = new QLabel(this);
+  pathLabel->setObjectName(QStringLiteral("pathLabel"));
+  pathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  pathLabel->setMinimumWidth(80);
+  layout->addWidget(pathLabel);
+  directoryList = new QListWidget(this);
+  directoryList->setObjectName(QStringLiteral("directoryList"));
+  directoryList->installEventFilter(this);
+  layout->addWidget(directoryList, 1);
   if (withFiles) {
-    File1 = new QListWidget(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    layout->addWidget(File1, 1);
-    connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-      Q_EMIT fileActivated(WithSeparator(m_path) + item->text());
+    fileList = new QListWidget(this);
+    fileList->setObjectName(QStringLiteral("fileList"));
+    fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(fileList, 1);
+    connect(fileList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+      Q_EMIT fileActivated(withSeparator(m_path) + item->text());
     });
   }
-  connect(Dir1, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { enterItem(Dir1->row(item)); });
-  connect(Drive1, &QComboBox::currentIndexChanged, this, [this](int) {
-    if (!m_settingDrive) setPath(Drive1->currentData().toString());
+  connect(directoryList, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { enterItem(directoryList->row(item)); });
+  connect(driveCombo, &QComboBox::currentIndexChanged, this, [this](int) {
+    if (!m_settingDrive) setPath(driveCombo->currentData().toString());
   });
   setPath(QDir::homePath());
 }
@@ -59,14 +59,14 @@ void PathBrowser::fillDrives() {
   std::sort(roots.begin(), roots.end());
   roots.removeAll(QStringLiteral("/"));
   roots.prepend(QStringLiteral("/"));
-  for (const QString& r : roots) Drive1->addItem(r, r);
+  for (const QString& r : roots) driveCombo->addItem(r, r);
 }
 
-QString PathBrowser::drive() const { return Drive1->currentData().toString(); }
+QString PathBrowser::drive() const { return driveCombo->currentData().toString(); }
 
 void PathBrowser::setDrive(const QString& root) {
-  const int i = Drive1->findData(root);
-  if (i >= 0) Drive1->setCurrentIndex(i);
+  const int i = driveCombo->findData(root);
+  if (i >= 0) driveCombo->setCurrentIndex(i);
 }
 
 void PathBrowser::setPath(const QString& directory) {
@@ -88,59 +88,59 @@ void PathBrowser::setPattern(const QString& pattern) {
 }
 
 void PathBrowser::refresh() {
-  lblPath->setText(m_path);
-  lblPath->setToolTip(m_path);
-  Dir1->clear();
+  pathLabel->setText(m_path);
+  pathLabel->setToolTip(m_path);
+  directoryList->clear();
   const QIcon folder = style()->standardIcon(QStyle::SP_DirIcon);
   if (m_path != QLatin1String("/"))
-    Dir1->addItem(new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogToParent),
+    directoryList->addItem(new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogToParent),
                                       QStringLiteral("..")));
   const QDir dir(m_path);
   for (const QString& name :
        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-    Dir1->addItem(new QListWidgetItem(folder, name));
-  if (File1) {
-    File1->clear();
+    directoryList->addItem(new QListWidgetItem(folder, name));
+  if (fileList) {
+    fileList->clear();
     QStringList files;
-    ListMatchingFiles(m_path, FilePatterns(m_pattern), &files);
+    listMatchingFiles(m_path, FilePatterns(m_pattern), &files);
     QStringList names;
     for (const QString& f : files) names << QFileInfo(f).fileName();
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
       return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-    File1->addItems(names);
+    fileList->addItems(names);
   }
 }
 
 void PathBrowser::enterItem(int row) {
-  QListWidgetItem* item = Dir1->item(row);
+  QListWidgetItem* item = directoryList->item(row);
   if (!item) return;
   if (item->text() == QLatin1String(".."))
     setPath(QFileInfo(m_path).absolutePath());
   else
-    setPath(WithSeparator(m_path) + item->text());
+    setPath(withSeparator(m_path) + item->text());
 }
 
 QStringList PathBrowser::selectedFiles() const {
   QStringList out;
-  if (!File1) return out;
-  for (int i = 0; i < File1->count(); ++i)
-    if (File1->item(i)->isSelected()) out << WithSeparator(m_path) + File1->item(i)->text();
+  if (!fileList) return out;
+  for (int i = 0; i < fileList->count(); ++i)
+    if (fileList->item(i)->isSelected()) out << withSeparator(m_path) + fileList->item(i)->text();
   return out;
 }
 
 QStringList PathBrowser::allFiles() const {
   QStringList out;
-  if (!File1) return out;
-  for (int i = 0; i < File1->count(); ++i) out << WithSeparator(m_path) + File1->item(i)->text();
+  if (!fileList) return out;
+  for (int i = 0; i < fileList->count(); ++i) out << withSeparator(m_path) + fileList->item(i)->text();
   return out;
 }
 
 bool PathBrowser::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Dir1 && event->type() == QEvent::KeyPress) {
+  if (watched == directoryList && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Dir1->currentRow() >= 0) {
-      enterItem(Dir1->currentRow());
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && directoryList->currentRow() >= 0) {
+      enterItem(directoryList->currentRow());
       return true;
     }
   }

@@ -1,9 +1,9 @@
 #pragma once
 // The drive, directory and file browser shared by the multiple-file replace
-// and the two search dialogs: a list of mounted file systems (Drive1), the
-// subdirectories of the current directory (Dir1, ".." first, a double click or
+// and the two search dialogs: a list of mounted file systems (driveCombo), the
+// subdirectories of the current directory (directoryList, ".." first, a double click or
 // Enter goes in) and, when asked for, the files of that directory that match
-// the pattern (File1, several may be selected).
+// the pattern (fileList, several may be selected).
 
 #include <QString>
 #include <QStringList>
@@ -20,10 +20,10 @@ class PathBrowser : public QWidget {
  public:
   PathBrowser(const QString& directoryCaption, bool withFiles, QWidget* parent = nullptr);
 
-  QComboBox* Drive1 = nullptr;
-  QLabel* lblPath = nullptr;
-  QListWidget* Dir1 = nullptr;
-  QListWidget* File1 = nullptr;  // null without files
+  QComboBox* driveCombo = nullptr;
+  QLabel* pathLabel = nullptr;
+  QListWidget* directoryList = nullptr;
+  QListWidget* fileList = nullptr;  // null without files
 
   // The current directory, without a trailing separator except for "/".
   QString path() const { return m_path; }

@@ -1,6 +1,6 @@
 #pragma once
-// frmMultiFile, the "Multiple File Replace" dialog, and its progress window
-// frmMFProgress. The dialog is not modal; what it shows is kept for the run in
+// MultiFileReplaceDialog, the "Multiple File Replace" dialog, and its progress window
+// ReplaceProgressWindow. The dialog is not modal; what it shows is kept for the run in
 // MultiFileState and restored when it opens again.
 
 #include <QDialog>
@@ -26,12 +26,12 @@ class Program;
 class PathBrowser;
 class CollapseButton;
 
-class frmMFProgress : public QWidget, public MultiFileProgress {
+class ReplaceProgressWindow : public QWidget, public MultiFileProgress {
   Q_OBJECT
  public:
-  explicit frmMFProgress(Program& program, QWidget* parent = nullptr);
-  QLabel* lblSearching = nullptr;
-  QLabel* lblFileName = nullptr;
+  explicit ReplaceProgressWindow(Program& program, QWidget* parent = nullptr);
+  QLabel* searchingLabel = nullptr;
+  QLabel* fileNameLabel = nullptr;
 
   // MultiFileProgress
   void showProgress() override;
@@ -53,40 +53,40 @@ class frmMFProgress : public QWidget, public MultiFileProgress {
   Program& m_program;
 };
 
-class frmMultiFile : public QDialog {
+class MultiFileReplaceDialog : public QDialog {
   Q_OBJECT
  public:
   // Closed: about to be deleted, no longer the dialog to show.
   bool closed() const { return m_closed; }
-  frmMultiFile(Program& program, EditorHost& host, QWidget* parent = nullptr);
-  ~frmMultiFile() override;
+  MultiFileReplaceDialog(Program& program, EditorHost& host, QWidget* parent = nullptr);
+  ~MultiFileReplaceDialog() override;
 
-  QLineEdit* txtFind = nullptr;
-  QLineEdit* txtReplace = nullptr;
-  QCheckBox* chkMatchCase = nullptr;  // "Match Case"
-  QCheckBox* chkWholeWord = nullptr;  // "Whole Word"
-  QCheckBox* chkCreateBackups = nullptr;
-  QComboBox* lstPatterns = nullptr;
+  QLineEdit* findEdit = nullptr;
+  QLineEdit* replaceEdit = nullptr;
+  QCheckBox* matchCaseCheckBox = nullptr;  // "Match Case"
+  QCheckBox* wholeWordCheckBox = nullptr;  // "Whole Word"
+  QCheckBox* createBackupsCheckBox = nullptr;
+  QComboBox* patternsCombo = nullptr;
   PathBrowser* browser = nullptr;
-  QPushButton* cmdTransfer = nullptr;
-  QPushButton* cmdSelectAll = nullptr;
-  QListWidget* lstSelected = nullptr;
-  QLabel* lblCount = nullptr;
-  QPushButton* cmdRemoveSelected = nullptr;
-  QPushButton* cmdSelectAllSelected = nullptr;
-  QPushButton* cmdEdit = nullptr;
-  QPushButton* cmdStopSearch = nullptr;
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
-  CollapseButton* cmdResize = nullptr;
-  QGroupBox* fraFiles = nullptr;
-  QGroupBox* fraSelected = nullptr;
-  frmMFProgress* progress = nullptr;
+  QPushButton* transferButton = nullptr;
+  QPushButton* selectAllButton = nullptr;
+  QListWidget* selectedList = nullptr;
+  QLabel* countLabel = nullptr;
+  QPushButton* removeSelectedButton = nullptr;
+  QPushButton* selectAllSelectedButton = nullptr;
+  QPushButton* editButton = nullptr;
+  QPushButton* stopSearchButton = nullptr;
+  QPushButton* okButton = nullptr;
+  QPushButton* cancelButton = nullptr;
+  CollapseButton* resizeButton = nullptr;
+  QGroupBox* filesGroup = nullptr;
+  QGroupBox* selectedGroup = nullptr;
+  ReplaceProgressWindow* progress = nullptr;
 
   // The listed paths, sorted, each once.
   QStringList files() const { return m_files; }
   // Adds paths to the list (by their real paths; a path listed already stays once).
-  void AddFiles(const QStringList& paths);
+  void addFiles(const QStringList& paths);
   bool running() const { return m_running; }
   // The result of the last run.
   const ReplaceRunResult& lastRun() const { return m_lastRun; }
@@ -116,6 +116,6 @@ class frmMultiFile : public QDialog {
 // Shows the dialog (one for the run at a time), owned by the main window.
 // Shows the dialog kept in `window` (made when there is none yet) over the
 // host's main window; its "Edit" opens files in the host's edit windows.
-frmMultiFile* ShowMultiFileDialog(Program& program, EditorHost& host, QPointer<frmMultiFile>& window);
+MultiFileReplaceDialog* showMultiFileDialog(Program& program, EditorHost& host, QPointer<MultiFileReplaceDialog>& window);
 
 }  // namespace vt

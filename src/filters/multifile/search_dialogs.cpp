@@ -50,7 +50,7 @@ class DialogSink : public SearchSink {
 };
 
 bool isMessageItem(const QString& text) {
-  return text == UserInterruptItem() || text == NoMatchesItem() || !text.startsWith(QLatin1Char('/'));
+  return text == userInterruptItem() || text == noMatchesItem() || !text.startsWith(QLatin1Char('/'));
 }
 
 }  // namespace
@@ -63,49 +63,49 @@ FileSearchDialog::FileSearchDialog(Program& program, EditorHost& host, const QSt
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
-  Command1[0] = new QPushButton(QStringLiteral("&Search"), this);
-  Command1[1] = new QPushButton(QStringLiteral("Sto&p"), this);
-  Command1[2] = new QPushButton(QStringLiteral("&Close"), this);
-  for (int i = 0; i < 3; ++i) {
-    Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-    Command1[i]->setAutoDefault(false);
-  }
-  Command1[0]->setDefault(true);
-  Command1[1]->setEnabled(false);
-  cmdOpenFiles = new QPushButton(QStringLiteral("&Open file(s)"), this);
-  cmdOpenFiles->setObjectName(QStringLiteral("cmdOpenFiles"));
-  cmdOpenFiles->setAutoDefault(false);
+  searchButton = new QPushButton(QStringLiteral("&Search"), this);
+  stopButton = new QPushButton(QStringLiteral("Sto&p"), this);
+  closeButton = new QPushButton(QStringLiteral("&Close"), this);
+  searchButton->setObjectName(QStringLiteral("searchButton"));
+  stopButton->setObjectName(QStringLiteral("stopButton"));
+  closeButton->setObjectName(QStringLiteral("closeButton"));
+  for (QPushButton* b : {searchButton, stopButton, closeButton}) b->setAutoDefault(false);
+  searchButton->setDefault(true);
+  stopButton->setEnabled(false);
+  openFilesButton = new QPushButton(QStringLiteral("&Open file(s)"), this);
+  openFilesButton->setObjectName(QStringLiteral("openFilesButton"));
+  openFilesButton->setAutoDefault(false);
 
-  cmbPattern = new QComboBox(this);
-  cmbPattern->setObjectName(QStringLiteral("cmbPattern"));
-  cmbPattern->setEditable(true);
-  cmbPattern->setInsertPolicy(QComboBox::NoInsert);
-  cmbPattern->addItems(PatternItems);
-  cmbPattern->setCurrentText(QStringLiteral("*.htm"));
-  SelectAllOnFocus(cmbPattern->lineEdit());
+  patternCombo = new QComboBox(this);
+  patternCombo->setObjectName(QStringLiteral("patternCombo"));
+  patternCombo->setEditable(true);
+  patternCombo->setInsertPolicy(QComboBox::NoInsert);
+  patternCombo->addItems(PatternItems);
+  patternCombo->setCurrentText(QStringLiteral("*.htm"));
+  selectAllOnFocus(patternCombo->lineEdit());
 
   browser = new PathBrowser(directoryCaption, false, this);
-  lstFiles = new QListWidget(this);
-  lstFiles->setObjectName(QStringLiteral("lstFiles"));
-  lstFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  lstFiles->setUniformItemSizes(true);
+  filesList = new QListWidget(this);
+  filesList->setObjectName(QStringLiteral("filesList"));
+  filesList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  filesList->setUniformItemSizes(true);
 
   m_form = new QGridLayout;
   auto* patternRow = new QHBoxLayout;
   auto* patternLabel = new QLabel(QStringLiteral("Pattern:"), this);
   patternRow->addWidget(patternLabel);
-  patternRow->addWidget(cmbPattern, 1);
+  patternRow->addWidget(patternCombo, 1);
   auto* left = new QVBoxLayout;
   left->addLayout(m_form);
   left->addLayout(patternRow);
   left->addWidget(browser, 1);
   auto* middle = new QVBoxLayout;
   middle->addWidget(new QLabel(resultsCaption, this));
-  middle->addWidget(lstFiles, 1);
+  middle->addWidget(filesList, 1);
   auto* buttons = new QVBoxLayout;
-  for (QPushButton* b : Command1) buttons->addWidget(b);
+  for (QPushButton* b : {searchButton, stopButton, closeButton}) buttons->addWidget(b);
   buttons->addSpacing(12);
-  buttons->addWidget(cmdOpenFiles);
+  buttons->addWidget(openFilesButton);
   buttons->addStretch(1);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 2);
@@ -113,33 +113,33 @@ FileSearchDialog::FileSearchDialog(Program& program, EditorHost& host, const QSt
   layout->addLayout(buttons);
   resize(820, 460);
 
-  m_lockedWhileSearching = {Command1[0], Command1[2], browser, cmbPattern, cmdOpenFiles};
+  m_lockedWhileSearching = {searchButton, closeButton, browser, patternCombo, openFilesButton};
 
   FileSearchMemory& m = memory(program);
   if (!m.directory.isEmpty()) browser->setPath(m.directory);
 
-  connect(Command1[0], &QPushButton::clicked, this, [this] { search(); });
-  connect(Command1[1], &QPushButton::clicked, this, [this] { m_stop = true; });
-  connect(Command1[2], &QPushButton::clicked, this, [this] { close(); });
-  connect(cmdOpenFiles, &QPushButton::clicked, this, [this] { OpenListedFiles(); });
-  connect(lstFiles, &QListWidget::itemDoubleClicked, this, [this] {
-    if (!m_searching) OpenListedFiles();
+  connect(searchButton, &QPushButton::clicked, this, [this] { search(); });
+  connect(stopButton, &QPushButton::clicked, this, [this] { m_stop = true; });
+  connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
+  connect(openFilesButton, &QPushButton::clicked, this, [this] { openListedFiles(); });
+  connect(filesList, &QListWidget::itemDoubleClicked, this, [this] {
+    if (!m_searching) openListedFiles();
   });
 }
 
 void FileSearchDialog::setSearching(bool on) {
   m_searching = on;
   for (QWidget* w : m_lockedWhileSearching) w->setEnabled(!on);
-  Command1[1]->setEnabled(on);
-  if (on) Command1[1]->setFocus();
+  stopButton->setEnabled(on);
+  if (on) stopButton->setFocus();
 }
 
-void FileSearchDialog::clearResults() { lstFiles->clear(); }
+void FileSearchDialog::clearResults() { filesList->clear(); }
 
 void FileSearchDialog::addResults(const QStringList& items) {
-  lstFiles->setUpdatesEnabled(false);
+  filesList->setUpdatesEnabled(false);
   for (const QString& text : items) {
-    auto* item = new QListWidgetItem(text, lstFiles);
+    auto* item = new QListWidgetItem(text, filesList);
     if (isMessageItem(text)) {
       item->setData(MessageRole, true);
       QFont f = item->font();
@@ -147,39 +147,39 @@ void FileSearchDialog::addResults(const QStringList& items) {
       item->setFont(f);
     }
   }
-  lstFiles->setUpdatesEnabled(true);
+  filesList->setUpdatesEnabled(true);
 }
 
 QStringList FileSearchDialog::listedPaths() const {
   QStringList out;
-  for (int i = 0; i < lstFiles->count(); ++i)
-    if (!lstFiles->item(i)->data(MessageRole).toBool()) out << lstFiles->item(i)->text();
+  for (int i = 0; i < filesList->count(); ++i)
+    if (!filesList->item(i)->data(MessageRole).toBool()) out << filesList->item(i)->text();
   return out;
 }
 
-void FileSearchDialog::OpenListedFiles() {
+void FileSearchDialog::openListedFiles() {
   hide();
   QString& term = m_program.state<MultiFileState>().searchTermForOpening;
   term = searchTermForOpening();
   QStringList chosen;
-  for (int i = 0; i < lstFiles->count(); ++i) {
-    QListWidgetItem* item = lstFiles->item(i);
+  for (int i = 0; i < filesList->count(); ++i) {
+    QListWidgetItem* item = filesList->item(i);
     // Message items are not files: nothing to open.
     if (item->isSelected() && !item->data(MessageRole).toBool()) chosen << item->text();
   }
   for (const QString& path : chosen) {
     QCoreApplication::processEvents();
-    if (m_program.InterruptFlag) {
-      m_program.InterruptFlag = false;
+    if (m_program.interruptFlag) {
+      m_program.interruptFlag = false;
       break;
     }
-    frmZideEditor* window = OpenDocument(m_program, &m_host, path);
+    EditWindow* window = openDocument(m_program, &m_host, path);
     // Searched once, from the start: the first occurrence is selected.
     if (window && !term.isEmpty()) {
       SearchRecord record;
       record.target = term;
       record.direction = 1;
-      FindNext(window->text1(), record);
+      findNext(window->editControl(), record);
     }
   }
   term.clear();
@@ -210,57 +210,57 @@ void FileSearchDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-// --- frmFindText ---------------------------------------------------------------------
+// --- TextSearchDialog ---------------------------------------------------------------------
 
-frmFindText::frmFindText(Program& program, EditorHost& host, QWidget* parent)
+TextSearchDialog::TextSearchDialog(Program& program, EditorHost& host, QWidget* parent)
     : FileSearchDialog(program, host, QStringLiteral("Find Text"), QStringLiteral("Select directory:"),
                        QStringLiteral("Matches found in:"), parent) {
-  setObjectName(QStringLiteral("frmFindText"));
+  setObjectName(QStringLiteral("TextSearchDialog"));
   auto* label = new QLabel(QStringLiteral("Text to find:"), this);
-  txtFind = new QPlainTextEdit(this);
-  txtFind->setObjectName(QStringLiteral("txtFind"));
-  txtFind->setTabChangesFocus(true);
-  txtFind->setFixedHeight(txtFind->fontMetrics().lineSpacing() * 3 + 12);
-  txtFind->installEventFilter(this);
-  chkCaseSensitive = new QCheckBox(QStringLiteral("Case sensitive"), this);
-  chkCaseSensitive->setObjectName(QStringLiteral("chkCaseSensitive"));
+  findEdit = new QPlainTextEdit(this);
+  findEdit->setObjectName(QStringLiteral("findEdit"));
+  findEdit->setTabChangesFocus(true);
+  findEdit->setFixedHeight(findEdit->fontMetrics().lineSpacing() * 3 + 12);
+  findEdit->installEventFilter(this);
+  caseSensitiveCheckBox = new QCheckBox(QStringLiteral("Case sensitive"), this);
+  caseSensitiveCheckBox->setObjectName(QStringLiteral("caseSensitiveCheckBox"));
   m_form->addWidget(label, 0, 0);
-  m_form->addWidget(txtFind, 1, 0);
-  m_form->addWidget(chkCaseSensitive, 2, 0);
-  m_lockedWhileSearching << txtFind << chkCaseSensitive;
-  browser->Dir1->setObjectName(QStringLiteral("Dir1"));
+  m_form->addWidget(findEdit, 1, 0);
+  m_form->addWidget(caseSensitiveCheckBox, 2, 0);
+  m_lockedWhileSearching << findEdit << caseSensitiveCheckBox;
+  browser->directoryList->setObjectName(QStringLiteral("directoryList"));
 
   const FileSearchMemory& m = memory(program);
-  txtFind->setPlainText(m.findText);
-  if (!m.patternText.isEmpty()) cmbPattern->setCurrentText(m.patternText);
-  CenterOnScreen(this);
+  findEdit->setPlainText(m.findText);
+  if (!m.patternText.isEmpty()) patternCombo->setCurrentText(m.patternText);
+  centerOnScreen(this);
 }
 
-QString frmFindText::searchTermForOpening() const { return txtFind->toPlainText(); }
+QString TextSearchDialog::searchTermForOpening() const { return findEdit->toPlainText(); }
 
-void frmFindText::rememberOwn() {
+void TextSearchDialog::rememberOwn() {
   FileSearchMemory& m = memory(m_program);
-  m.findText = txtFind->toPlainText();
-  m.patternText = cmbPattern->currentText();
+  m.findText = findEdit->toPlainText();
+  m.patternText = patternCombo->currentText();
 }
 
-bool frmFindText::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtFind && event->type() == QEvent::FocusIn) txtFind->selectAll();
+bool TextSearchDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == findEdit && event->type() == QEvent::FocusIn) findEdit->selectAll();
   return FileSearchDialog::eventFilter(watched, event);
 }
 
-void frmFindText::FindTextInFiles() {
+void TextSearchDialog::findTextInFiles() {
   clearResults();
-  const QString text = txtFind->toPlainText();
+  const QString text = findEdit->toPlainText();
   if (text.isEmpty()) {
     m_program.prompter().message(QStringLiteral("No search text specified."),
                                  QStringLiteral("No search text"), MsgIcon::Critical, MsgButtons::OK);
     return;
   }
-  const QString directory = WithSeparator(browser->path());
-  const FilePatterns patterns(cmbPattern->currentText());
+  const QString directory = withSeparator(browser->path());
+  const FilePatterns patterns(patternCombo->currentText());
   QStringList files;
-  if (ListMatchingFiles(directory, patterns, &files) && files.isEmpty()) {
+  if (listMatchingFiles(directory, patterns, &files) && files.isEmpty()) {
     m_program.prompter().message(QStringLiteral("No matching files."), QStringLiteral("File not found"),
                                  MsgIcon::Critical, MsgButtons::OK);
     return;
@@ -268,27 +268,27 @@ void frmFindText::FindTextInFiles() {
   m_stop = false;
   setSearching(true);
   DialogSink sink([this](const QStringList& items) { addResults(items); }, m_stop);
-  FindTextInDirectory(directory, patterns, text, chkCaseSensitive->isChecked(), sink);
+  findTextInDirectory(directory, patterns, text, caseSensitiveCheckBox->isChecked(), sink);
   setSearching(false);
-  lstFiles->setFocus();
+  filesList->setFocus();
 }
 
-// --- frmFindFile ---------------------------------------------------------------------
+// --- FindFileDialog ---------------------------------------------------------------------
 
-frmFindFile::frmFindFile(Program& program, EditorHost& host, QWidget* parent)
+FindFileDialog::FindFileDialog(Program& program, EditorHost& host, QWidget* parent)
     : FileSearchDialog(program, host, QStringLiteral("Find File"), QStringLiteral("Select starting directory:"),
                        QStringLiteral("Files found:"), parent) {
-  setObjectName(QStringLiteral("frmFindFile"));
-  browser->Dir1->setObjectName(QStringLiteral("DirStart"));
-  CenterOnScreen(this);
+  setObjectName(QStringLiteral("FindFileDialog"));
+  browser->directoryList->setObjectName(QStringLiteral("DirStart"));
+  centerOnScreen(this);
 }
 
-void frmFindFile::FindFiles() {
+void FindFileDialog::findFiles() {
   m_stop = false;
   clearResults();
   setSearching(true);
   DialogSink sink([this](const QStringList& items) { addResults(items); }, m_stop);
-  FindFilesInTree(browser->path(), FilePatterns(cmbPattern->currentText()), sink);
+  findFilesInTree(browser->path(), FilePatterns(patternCombo->currentText()), sink);
   setSearching(false);
 }
 
@@ -305,11 +305,11 @@ Dialog* showSearchDialog(Program& program, EditorHost& host, QPointer<Dialog>& w
 
 }  // namespace
 
-frmFindText* ShowFindTextDialog(Program& program, EditorHost& host, QPointer<frmFindText>& window) {
+TextSearchDialog* showFindTextDialog(Program& program, EditorHost& host, QPointer<TextSearchDialog>& window) {
   return showSearchDialog(program, host, window);
 }
 
-frmFindFile* ShowFindFileDialog(Program& program, EditorHost& host, QPointer<frmFindFile>& window) {
+FindFileDialog* showFindFileDialog(Program& program, EditorHost& host, QPointer<FindFileDialog>& window) {
   return showSearchDialog(program, host, window);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// "Find Text" (frmFindText: the files of one directory that hold a text) and
-// "Find File" (frmFindFile: the files of a tree that match a pattern). Both
+// "Find Text" (TextSearchDialog: the files of one directory that hold a text) and
+// "Find File" (FindFileDialog: the files of a tree that match a pattern). Both
 // fill their result list in batches while the window stays responsive, and
 // open the chosen entries as documents.
 
@@ -29,11 +29,12 @@ class FileSearchDialog : public QDialog {
  public:
   // Closed: about to be deleted, no longer the dialog to show.
   bool closed() const { return m_closed; }
-  // Command1[0] "&Search", [1] "Sto&p", [2] "&Close".
-  std::array<QPushButton*, 3> Command1{};
-  QPushButton* cmdOpenFiles = nullptr;
-  QComboBox* cmbPattern = nullptr;
-  QListWidget* lstFiles = nullptr;
+  QPushButton* searchButton = nullptr;  // "&Search"
+  QPushButton* stopButton = nullptr;    // "Sto&p"
+  QPushButton* closeButton = nullptr;   // "&Close"
+  QPushButton* openFilesButton = nullptr;
+  QComboBox* patternCombo = nullptr;
+  QListWidget* filesList = nullptr;
   PathBrowser* browser = nullptr;
 
   // The message items of the list (not paths) carry this role set to true.
@@ -41,7 +42,7 @@ class FileSearchDialog : public QDialog {
 
   bool searching() const { return m_searching; }
   // "&Open file(s)": opens the selected paths in list order.
-  void OpenListedFiles();
+  void openListedFiles();
   // The paths of the list, message items left out.
   QStringList listedPaths() const;
 
@@ -67,37 +68,37 @@ class FileSearchDialog : public QDialog {
   QGridLayout* m_form = nullptr;  // rows of the dialog's own controls
 };
 
-class frmFindText : public FileSearchDialog {
+class TextSearchDialog : public FileSearchDialog {
   Q_OBJECT
  public:
-  frmFindText(Program& program, EditorHost& host, QWidget* parent = nullptr);
-  QPlainTextEdit* txtFind = nullptr;
-  QCheckBox* chkCaseSensitive = nullptr;
+  TextSearchDialog(Program& program, EditorHost& host, QWidget* parent = nullptr);
+  QPlainTextEdit* findEdit = nullptr;
+  QCheckBox* caseSensitiveCheckBox = nullptr;
   // "&Search"
-  void FindTextInFiles();
+  void findTextInFiles();
 
  protected:
-  void search() override { FindTextInFiles(); }
+  void search() override { findTextInFiles(); }
   QString searchTermForOpening() const override;
   void rememberOwn() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-class frmFindFile : public FileSearchDialog {
+class FindFileDialog : public FileSearchDialog {
   Q_OBJECT
  public:
-  frmFindFile(Program& program, EditorHost& host, QWidget* parent = nullptr);
+  FindFileDialog(Program& program, EditorHost& host, QWidget* parent = nullptr);
   // "&Search"
-  void FindFiles();
+  void findFiles();
 
  protected:
-  void search() override { FindFiles(); }
+  void search() override { findFiles(); }
 };
 
 // Shows the dialog (one of each kind for the run at a time), owned by the main window.
 // Show the dialog kept in `window` (made when there is none yet) over the
 // host's main window; opened files go to the host's edit windows.
-frmFindText* ShowFindTextDialog(Program& program, EditorHost& host, QPointer<frmFindText>& window);
-frmFindFile* ShowFindFileDialog(Program& program, EditorHost& host, QPointer<frmFindFile>& window);
+TextSearchDialog* showFindTextDialog(Program& program, EditorHost& host, QPointer<TextSearchDialog>& window);
+FindFileDialog* showFindFileDialog(Program& program, EditorHost& host, QPointer<FindFileDialog>& window);
 
 }  // namespace vt

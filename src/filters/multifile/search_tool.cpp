@@ -65,11 +65,11 @@ int main(int argc, char** argv) {
   const vt::FilePatterns patterns(args[2]);
   PrintingSink sink;
   if (mode == QLatin1String("text") && args.size() == 4) {
-    vt::FindTextInDirectory(args[1], patterns, args[3], matchCase, sink);
+    vt::findTextInDirectory(args[1], patterns, args[3], matchCase, sink);
     return 0;
   }
   if (mode == QLatin1String("files") && args.size() == 3) {
-    vt::FindFilesInTree(args[1], patterns, sink);
+    vt::findFilesInTree(args[1], patterns, sink);
     return 0;
   }
   if (mode == QLatin1String("replace") && args.size() == 5) {
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     ConsolePrompter prompter;
     vt::Program program(home.path(), &prompter);
     vt::MultiFileProgress progress;
-    const vt::ReplaceRunResult r = vt::ReplaceInAllFiles(program, list, false,
+    const vt::ReplaceRunResult r = vt::replaceInAllFiles(program, list, false,
                                                          {args[3], args[4], matchCase, false}, progress);
     return r.failures.isEmpty() ? 0 : 1;
   }

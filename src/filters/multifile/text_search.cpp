@@ -69,11 +69,11 @@ class Pacer {
   QElapsedTimer m_batch, m_events;
 };
 
-void finish(Pacer& pacer, SearchSink& sink, const SearchOutcome& outcome, bool noMatchesItem) {
+void finish(Pacer& pacer, SearchSink& sink, const SearchOutcome& outcome, bool withNoMatchesItem) {
   QStringList tail;
-  if (noMatchesItem && outcome.matches == 0 && !outcome.interrupted) tail.append(NoMatchesItem());
-  if (!outcome.unreadable.empty()) tail.append(UnreadableItem(int(outcome.unreadable.size())));
-  if (outcome.interrupted) tail.append(UserInterruptItem());
+  if (withNoMatchesItem && outcome.matches == 0 && !outcome.interrupted) tail.append(noMatchesItem());
+  if (!outcome.unreadable.empty()) tail.append(unreadableItem(int(outcome.unreadable.size())));
+  if (outcome.interrupted) tail.append(userInterruptItem());
   pacer.flush();
   if (!tail.isEmpty()) sink.found(tail);
 }
@@ -116,7 +116,7 @@ TextFinder::Result TextFinder::searchFile(const QString& path, QString* error,
   if (m_text.isEmpty()) return Result::NotFound;
   if (!m_ascii) {
     QByteArray bytes;
-    if (!ReadFileBytes(path, &bytes, error)) return Result::Unreadable;
+    if (!readFileBytes(path, &bytes, error)) return Result::Unreadable;
     return containsBytes(bytes) ? Result::Found : Result::NotFound;
   }
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -157,20 +157,20 @@ TextFinder::Result TextFinder::searchFile(const QString& path, QString* error,
   return result;
 }
 
-QString UserInterruptItem() { return QStringLiteral("May be incomplete; user interrupt"); }
-QString NoMatchesItem() { return QStringLiteral("No matches found"); }
-QString UnreadableItem(int count) {
+QString userInterruptItem() { return QStringLiteral("May be incomplete; user interrupt"); }
+QString noMatchesItem() { return QStringLiteral("No matches found"); }
+QString unreadableItem(int count) {
   return count == 1 ? QStringLiteral("One file or directory could not be read")
                     : QString::number(count) + QStringLiteral(" files or directories could not be read");
 }
 
-SearchOutcome FindTextInDirectory(const QString& directory, const FilePatterns& patterns,
+SearchOutcome findTextInDirectory(const QString& directory, const FilePatterns& patterns,
                                   const QString& text, bool caseSensitive, SearchSink& sink) {
   SearchOutcome outcome;
   Pacer pacer(sink);
   QStringList files;
   QString error;
-  if (!ListMatchingFiles(directory, patterns, &files, &error)) {
+  if (!listMatchingFiles(directory, patterns, &files, &error)) {
     outcome.unreadable.push_back({directory, error});
     finish(pacer, sink, outcome, true);
     return outcome;
@@ -201,7 +201,7 @@ SearchOutcome FindTextInDirectory(const QString& directory, const FilePatterns& 
   return outcome;
 }
 
-SearchOutcome FindFilesInTree(const QString& start, const FilePatterns& patterns,
+SearchOutcome findFilesInTree(const QString& start, const FilePatterns& patterns,
                               SearchSink& sink) {
   SearchOutcome outcome;
   Pacer pacer(sink);

@@ -58,10 +58,10 @@ class SearchSink {
 };
 
 // Result items that are messages, not paths.
-QString UserInterruptItem();   // "May be incomplete; user interrupt"
-QString NoMatchesItem();       // "No matches found"
+QString userInterruptItem();   // "May be incomplete; user interrupt"
+QString noMatchesItem();       // "No matches found"
 // One item naming how many files or directories could not be read.
-QString UnreadableItem(int count);
+QString unreadableItem(int count);
 
 struct SearchOutcome {
   bool interrupted = false;
@@ -71,11 +71,11 @@ struct SearchOutcome {
 
 // The files of one directory (not its subdirectories) matching the patterns
 // whose content holds the text. The caller has checked that some file matches.
-SearchOutcome FindTextInDirectory(const QString& directory, const FilePatterns& patterns,
+SearchOutcome findTextInDirectory(const QString& directory, const FilePatterns& patterns,
                                   const QString& text, bool caseSensitive, SearchSink& sink);
 
 // Every file matching the patterns in the directory and all its subdirectories.
-SearchOutcome FindFilesInTree(const QString& start, const FilePatterns& patterns,
+SearchOutcome findFilesInTree(const QString& start, const FilePatterns& patterns,
                               SearchSink& sink);
 
 }  // namespace vt

@@ -23,15 +23,15 @@ class SiteAssistantFeature : public Feature {
  public:
   void registerCommands(FeatureHost& host) override {
     CommandTable& t = host.commands();
-    t.add({.id = "mnuSiteAssistant", .caption = "Site &Assistant...", .run = [this, &host] { open(host); }});
-    t.add({.id = "mnuSiteAssistantEdit", .caption = "Site &Assistant...", .shortcut = Qt::CTRL | Qt::Key_F4,
+    t.add({.id = "SiteAssistant", .caption = "Site &Assistant...", .run = [this, &host] { open(host); }});
+    t.add({.id = "SiteAssistantFromEditMenu", .caption = "Site &Assistant...", .shortcut = Qt::CTRL | Qt::Key_F4,
            .run = [this, &host] { open(host); }});
   }
 
   void start(FeatureHost& host) override {
     // The Publish button is the publish feature's row; its right button opens
     // this window. Set once every row exists, whatever the order of features.
-    if (Command* publish = host.commands().find(QStringLiteral("cmdTB2(0)")))
+    if (Command* publish = host.commands().find(QStringLiteral("LowerToolBarButton(0)")))
       publish->runRight = [this, &host] { open(host); };
   }
 
@@ -50,20 +50,20 @@ class SiteAssistantFeature : public Feature {
       m_window->activateWindow();
       return;
     }
-    const PublishingSteps steps = PublishingStepsFor(host);
-    if (!PreparePublishing(host.program(), steps)) return;
-    m_window = new frmSiteAssistant(host.program(), steps, host.mainWindow());
+    const PublishingSteps steps = publishingStepsFor(host);
+    if (!preparePublishing(host.program(), steps)) return;
+    m_window = new SiteAssistantWindow(host.program(), steps, host.mainWindow());
     m_window->setWindowFlag(Qt::Window, true);
     m_window->applyToolTips(host.toolTipsOn());
-    CenterOnScreen(m_window);
+    centerOnScreen(m_window);
     m_window->show();
   }
 
-  QPointer<frmSiteAssistant> m_window;
+  QPointer<SiteAssistantWindow> m_window;
 };
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeSiteAssistantFeature() { return std::make_unique<SiteAssistantFeature>(); }
+std::unique_ptr<Feature> makeSiteAssistantFeature() { return std::make_unique<SiteAssistantFeature>(); }
 
 }  // namespace vt

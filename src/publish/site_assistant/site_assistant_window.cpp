@@ -57,9 +57,9 @@ QTreeWidget* paneList(QWidget* parent) {
 
 }  // namespace
 
-frmSiteAssistant::frmSiteAssistant(Program& program, const PublishingSteps& steps, QWidget* parent)
+SiteAssistantWindow::SiteAssistantWindow(Program& program, const PublishingSteps& steps, QWidget* parent)
     : QDialog(parent), m_program(program), m_steps(steps), m_session(program, m_client, *this) {
-  setObjectName(QStringLiteral("frmSiteAssistant"));
+  setObjectName(QStringLiteral("SiteAssistantWindow"));
   setWindowTitle(QStringLiteral("Site Assistant"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -67,120 +67,120 @@ frmSiteAssistant::frmSiteAssistant(Program& program, const PublishingSteps& step
 
   // Options kept for the run.
   const SiteAssistantOptions& o = m_program.state<SiteAssistantState>().options;
-  chkStripWebroot->setChecked(o.stripWebRoot);
-  chkConvertToLower->setChecked(ForceLowerCaseSetting(m_program));
-  chkHideDotFiles->setChecked(o.hideDotFiles);
-  (o.mode == PublishMode::Text ? optText : o.mode == PublishMode::Binary ? optBinary : optAuto)->setChecked(true);
+  stripWebrootCheckBox->setChecked(o.stripWebRoot);
+  convertToLowerCheckBox->setChecked(forceLowerCaseSetting(m_program));
+  hideDotFilesCheckBox->setChecked(o.hideDotFiles);
+  (o.mode == PublishMode::Text ? textRadioButton : o.mode == PublishMode::Binary ? binaryRadioButton : autoRadioButton)->setChecked(true);
   optionsChanged();
-  for (QCheckBox* c : {chkStripWebroot, chkConvertToLower, chkHideDotFiles})
-    connect(c, &QCheckBox::toggled, this, &frmSiteAssistant::optionsChanged);
-  for (QRadioButton* r : {optText, optBinary, optAuto})
-    connect(r, &QRadioButton::toggled, this, &frmSiteAssistant::optionsChanged);
+  for (QCheckBox* c : {stripWebrootCheckBox, convertToLowerCheckBox, hideDotFilesCheckBox})
+    connect(c, &QCheckBox::toggled, this, &SiteAssistantWindow::optionsChanged);
+  for (QRadioButton* r : {textRadioButton, binaryRadioButton, autoRadioButton})
+    connect(r, &QRadioButton::toggled, this, &SiteAssistantWindow::optionsChanged);
 
-  ReadSites(m_program);
+  readSites(m_program);
   fillSites();
-  lstSites->setCurrentIndex(CurrentSiteIndex(m_program.state<PublishState>()));
-  chooseSite(lstSites->currentIndex());
-  connect(lstSites, &QComboBox::activated, this, &frmSiteAssistant::chooseSite);
+  sitesCombo->setCurrentIndex(currentSiteIndex(m_program.state<PublishState>()));
+  chooseSite(sitesCombo->currentIndex());
+  connect(sitesCombo, &QComboBox::activated, this, &SiteAssistantWindow::chooseSite);
 
-  m_session.webRoot = m_program.Options.WebRoot;
-  if (!m_session.changeLocalDirectory(m_program.Options.WebRoot)) m_session.changeLocalDirectory(QDir::homePath());
+  m_session.webRoot = m_program.options.webRoot;
+  if (!m_session.changeLocalDirectory(m_program.options.webRoot)) m_session.changeLocalDirectory(QDir::homePath());
   m_session.listLocal();
   m_client.setSetting(15);
   setConnectedButtons(false);
   updateButtons();
-  cmdConnect->setFocus();
+  connectButton->setFocus();
 }
 
-frmSiteAssistant::~frmSiteAssistant() {
+SiteAssistantWindow::~SiteAssistantWindow() {
   m_client.onIdle = nullptr;
   m_client.onProgress = nullptr;
 }
 
-void frmSiteAssistant::buildWindow() {
+void SiteAssistantWindow::buildWindow() {
   auto* root = new QVBoxLayout(this);
   // Never smaller than the controls need: labels and buttons stay whole.
   root->setSizeConstraint(QLayout::SetMinimumSize);
 
   // Site and connection.
   auto* top = new QHBoxLayout;
-  auto* fraSite = new QGroupBox(QStringLiteral("Site"), this);
-  auto* siteGrid = new QGridLayout(fraSite);
-  lstSites = new QComboBox(fraSite);
-  lstSites->setMinimumContentsLength(18);
-  txtAddress = new QLineEdit(fraSite);
-  txtUserName = new QLineEdit(fraSite);
-  txtPassword = new QLineEdit(fraSite);
-  txtPassword->setEchoMode(QLineEdit::Password);
-  siteGrid->addWidget(new QLabel(QStringLiteral("Site Name:"), fraSite), 0, 0);
-  siteGrid->addWidget(lstSites, 0, 1);
-  siteGrid->addWidget(new QLabel(QStringLiteral("Address:"), fraSite), 0, 2);
-  siteGrid->addWidget(txtAddress, 0, 3);
-  siteGrid->addWidget(new QLabel(QStringLiteral("Username:"), fraSite), 1, 0);
-  siteGrid->addWidget(txtUserName, 1, 1);
-  siteGrid->addWidget(new QLabel(QStringLiteral("Password:"), fraSite), 1, 2);
-  siteGrid->addWidget(txtPassword, 1, 3);
+  auto* siteGroup = new QGroupBox(QStringLiteral("Site"), this);
+  auto* siteGrid = new QGridLayout(siteGroup);
+  sitesCombo = new QComboBox(siteGroup);
+  sitesCombo->setMinimumContentsLength(18);
+  addressEdit = new QLineEdit(siteGroup);
+  userNameEdit = new QLineEdit(siteGroup);
+  passwordEdit = new QLineEdit(siteGroup);
+  passwordEdit->setEchoMode(QLineEdit::Password);
+  siteGrid->addWidget(new QLabel(QStringLiteral("Site Name:"), siteGroup), 0, 0);
+  siteGrid->addWidget(sitesCombo, 0, 1);
+  siteGrid->addWidget(new QLabel(QStringLiteral("Address:"), siteGroup), 0, 2);
+  siteGrid->addWidget(addressEdit, 0, 3);
+  siteGrid->addWidget(new QLabel(QStringLiteral("Username:"), siteGroup), 1, 0);
+  siteGrid->addWidget(userNameEdit, 1, 1);
+  siteGrid->addWidget(new QLabel(QStringLiteral("Password:"), siteGroup), 1, 2);
+  siteGrid->addWidget(passwordEdit, 1, 3);
   siteGrid->setColumnStretch(1, 1);
   siteGrid->setColumnStretch(3, 1);
-  top->addWidget(fraSite, 1);
+  top->addWidget(siteGroup, 1);
   auto* topButtons = new QGridLayout;
-  cmdClose = button(QStringLiteral("Clos&e"), this);
-  cmdConnect = button(QStringLiteral("&Connect"), this);
-  cmdWebRoot = button(QStringLiteral("&Local web root..."), this);
-  cmdDefineSites = button(QStringLiteral("&Define sites..."), this);
-  topButtons->addWidget(cmdConnect, 0, 0);
-  topButtons->addWidget(cmdClose, 0, 1);
-  topButtons->addWidget(cmdWebRoot, 1, 0);
-  topButtons->addWidget(cmdDefineSites, 1, 1);
+  closeButton = button(QStringLiteral("Clos&e"), this);
+  connectButton = button(QStringLiteral("&Connect"), this);
+  webRootButton = button(QStringLiteral("&Local web root..."), this);
+  defineSitesButton = button(QStringLiteral("&Define sites..."), this);
+  topButtons->addWidget(connectButton, 0, 0);
+  topButtons->addWidget(closeButton, 0, 1);
+  topButtons->addWidget(webRootButton, 1, 0);
+  topButtons->addWidget(defineSitesButton, 1, 1);
   top->addLayout(topButtons);
   root->addLayout(top);
 
   // The log, and the progress display in its place during a transfer.
   pnlStatus = new QStackedWidget(this);
-  txtStatus = new QPlainTextEdit(pnlStatus);
-  txtStatus->setObjectName(QStringLiteral("txtStatus"));
-  txtStatus->setReadOnly(true);
-  txtStatus->setUndoRedoEnabled(false);
-  txtStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
+  statusEdit = new QPlainTextEdit(pnlStatus);
+  statusEdit->setObjectName(QStringLiteral("statusEdit"));
+  statusEdit->setReadOnly(true);
+  statusEdit->setUndoRedoEnabled(false);
+  statusEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
   pnlProgress = new QWidget(pnlStatus);
   auto* progress = new QGridLayout(pnlProgress);
   // A long name is shortened in the middle; the window never grows for it.
-  lblBytes = new ElidedLabel(pnlProgress);
-  lblPercent = new QLabel(QStringLiteral("0%"), pnlProgress);
-  lblPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  bytesLabel = new ElidedLabel(pnlProgress);
+  percentLabel = new QLabel(QStringLiteral("0%"), pnlProgress);
+  percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   prgBar = new QProgressBar(pnlProgress);
   prgBar->setRange(0, 100);
   prgBar->setTextVisible(false);
-  cmdCancelXfer = button(QStringLiteral("Cancel"), pnlProgress);
-  progress->addWidget(lblBytes, 0, 0, 1, 2);
+  cancelXferButton = button(QStringLiteral("Cancel"), pnlProgress);
+  progress->addWidget(bytesLabel, 0, 0, 1, 2);
   progress->addWidget(prgBar, 1, 0);
-  progress->addWidget(lblPercent, 1, 1);
-  progress->addWidget(cmdCancelXfer, 2, 1);
+  progress->addWidget(percentLabel, 1, 1);
+  progress->addWidget(cancelXferButton, 2, 1);
   progress->setColumnStretch(0, 1);
   progress->setRowStretch(3, 1);
-  pnlStatus->addWidget(txtStatus);
+  pnlStatus->addWidget(statusEdit);
   pnlStatus->addWidget(pnlProgress);
   pnlStatus->setFixedHeight(fontMetrics().lineSpacing() * 6 + 12);
   root->addWidget(pnlStatus);
 
   // Options.
   auto* options = new QHBoxLayout;
-  chkStripWebroot = new QCheckBox(QStringLiteral("Strip web root on upload"), this);
-  chkConvertToLower = new QCheckBox(QStringLiteral("&Force lower case file names"), this);
-  chkHideDotFiles = new QCheckBox(QStringLiteral("Hide UNIX dot files"), this);
-  optText = new QRadioButton(QStringLiteral("&Text"), this);
-  optBinary = new QRadioButton(QStringLiteral("&Binary"), this);
-  optAuto = new QRadioButton(QStringLiteral("&Auto"), this);
+  stripWebrootCheckBox = new QCheckBox(QStringLiteral("Strip web root on upload"), this);
+  convertToLowerCheckBox = new QCheckBox(QStringLiteral("&Force lower case file names"), this);
+  hideDotFilesCheckBox = new QCheckBox(QStringLiteral("Hide UNIX dot files"), this);
+  textRadioButton = new QRadioButton(QStringLiteral("&Text"), this);
+  binaryRadioButton = new QRadioButton(QStringLiteral("&Binary"), this);
+  autoRadioButton = new QRadioButton(QStringLiteral("&Auto"), this);
   auto* modes = new QButtonGroup(this);
-  for (QRadioButton* r : {optText, optBinary, optAuto}) modes->addButton(r);
-  options->addWidget(chkStripWebroot);
-  options->addWidget(chkConvertToLower);
-  options->addWidget(chkHideDotFiles);
+  for (QRadioButton* r : {textRadioButton, binaryRadioButton, autoRadioButton}) modes->addButton(r);
+  options->addWidget(stripWebrootCheckBox);
+  options->addWidget(convertToLowerCheckBox);
+  options->addWidget(hideDotFilesCheckBox);
   options->addStretch(1);
   options->addWidget(new QLabel(QStringLiteral("Mode:"), this));
-  options->addWidget(optText);
-  options->addWidget(optBinary);
-  options->addWidget(optAuto);
+  options->addWidget(textRadioButton);
+  options->addWidget(binaryRadioButton);
+  options->addWidget(autoRadioButton);
   root->addLayout(options);
 
   // The two panes.
@@ -201,93 +201,93 @@ void frmSiteAssistant::buildWindow() {
     layout->addLayout(row);
   };
   auto* panes = new QHBoxLayout;
-  pane(QStringLiteral("Local Site"), &fraLocal, &txtLocalPath, &lstLocalFiles, cmdLocal);
-  pane(QStringLiteral("Remote Site"), &fraRemote, &txtRemotePath, &lstRemoteFiles, cmdRemote);
+  pane(QStringLiteral("Local Site"), &localGroup, &localPathEdit, &localFilesList, localButtons);
+  pane(QStringLiteral("Remote Site"), &remoteGroup, &remotePathEdit, &remoteFilesList, remoteButtons);
   auto* arrows = new QVBoxLayout;
-  cmdPutFile = button(QStringLiteral("---->"), this);
-  cmdGetFile = button(QStringLiteral("<----"), this);
+  putFileButton = button(QStringLiteral("---->"), this);
+  getFileButton = button(QStringLiteral("<----"), this);
   arrows->addStretch(1);
-  arrows->addWidget(cmdPutFile);
-  arrows->addWidget(cmdGetFile);
+  arrows->addWidget(putFileButton);
+  arrows->addWidget(getFileButton);
   arrows->addStretch(1);
-  panes->addWidget(fraLocal, 1);
+  panes->addWidget(localGroup, 1);
   panes->addLayout(arrows);
-  panes->addWidget(fraRemote, 1);
+  panes->addWidget(remoteGroup, 1);
   root->addLayout(panes, 1);
 
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdConnect, &QPushButton::clicked, this, &frmSiteAssistant::connectOrDisconnect);
-  connect(cmdWebRoot, &QPushButton::clicked, this, &frmSiteAssistant::setWebRootClicked);
-  connect(cmdDefineSites, &QPushButton::clicked, this, &frmSiteAssistant::defineSitesClicked);
-  connect(cmdCancelXfer, &QPushButton::clicked, this, &frmSiteAssistant::cancelTransfer);
-  connect(cmdPutFile, &QPushButton::clicked, this, &frmSiteAssistant::putFiles);
-  connect(cmdGetFile, &QPushButton::clicked, this, &frmSiteAssistant::getFiles);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  connect(connectButton, &QPushButton::clicked, this, &SiteAssistantWindow::connectOrDisconnect);
+  connect(webRootButton, &QPushButton::clicked, this, &SiteAssistantWindow::setWebRootClicked);
+  connect(defineSitesButton, &QPushButton::clicked, this, &SiteAssistantWindow::defineSitesClicked);
+  connect(cancelXferButton, &QPushButton::clicked, this, &SiteAssistantWindow::cancelTransfer);
+  connect(putFileButton, &QPushButton::clicked, this, &SiteAssistantWindow::putFiles);
+  connect(getFileButton, &QPushButton::clicked, this, &SiteAssistantWindow::getFiles);
   for (int i = 0; i < PaneButtons; ++i) {
-    connect(cmdLocal[i], &QPushButton::clicked, this, [this, i] { localButton(PaneButton(i)); });
-    connect(cmdRemote[i], &QPushButton::clicked, this, [this, i] { remoteButton(PaneButton(i)); });
+    connect(localButtons[i], &QPushButton::clicked, this, [this, i] { localButton(PaneButton(i)); });
+    connect(remoteButtons[i], &QPushButton::clicked, this, [this, i] { remoteButton(PaneButton(i)); });
   }
-  connect(lstLocalFiles, &QTreeWidget::itemSelectionChanged, this, &frmSiteAssistant::updateButtons);
-  connect(lstRemoteFiles, &QTreeWidget::itemSelectionChanged, this, &frmSiteAssistant::updateButtons);
-  connect(lstLocalFiles, &QTreeWidget::itemDoubleClicked, this, &frmSiteAssistant::localDoubleClick);
-  connect(lstRemoteFiles, &QTreeWidget::itemDoubleClicked, this, &frmSiteAssistant::remoteDoubleClick);
-  connect(txtLocalPath, &QLineEdit::returnPressed, this, &frmSiteAssistant::enterLocalPath);
-  connect(txtRemotePath, &QLineEdit::returnPressed, this, &frmSiteAssistant::enterRemotePath);
+  connect(localFilesList, &QTreeWidget::itemSelectionChanged, this, &SiteAssistantWindow::updateButtons);
+  connect(remoteFilesList, &QTreeWidget::itemSelectionChanged, this, &SiteAssistantWindow::updateButtons);
+  connect(localFilesList, &QTreeWidget::itemDoubleClicked, this, &SiteAssistantWindow::localDoubleClick);
+  connect(remoteFilesList, &QTreeWidget::itemDoubleClicked, this, &SiteAssistantWindow::remoteDoubleClick);
+  connect(localPathEdit, &QLineEdit::returnPressed, this, &SiteAssistantWindow::enterLocalPath);
+  connect(remotePathEdit, &QLineEdit::returnPressed, this, &SiteAssistantWindow::enterRemotePath);
   // The first-start size, within the screen it opens on.
   const QRect screen = this->screen()->availableGeometry();
   resize(qMin(860, screen.width()), qMin(640, screen.height()));
 }
 
-void frmSiteAssistant::applyToolTips(bool on) {
+void SiteAssistantWindow::applyToolTips(bool on) {
   auto tip = [on](QWidget* w, const char* text) { w->setToolTip(on ? QString::fromUtf8(text) : QString()); };
-  tip(cmdClose, "Close connection and exit Site Assistant");
-  tip(cmdConnect, "Open connection to remote site");
-  tip(cmdWebRoot, "Select root directory of local web site");
-  tip(cmdDefineSites, "Define remote sites");
-  tip(lstSites, "Select from the list of sites you've defined");
-  tip(txtAddress, "Site's internet host name or IP #");
-  tip(txtUserName, "Your account name on the selected site");
-  tip(txtPassword, "Your password on the selected site");
-  tip(cmdPutFile, "Copy file from local site to remote site");
-  tip(cmdGetFile, "Copy file from remote sitre to local site");
-  for (QPushButton** pane : {cmdLocal, cmdRemote}) {
+  tip(closeButton, "Close connection and exit Site Assistant");
+  tip(connectButton, "Open connection to remote site");
+  tip(webRootButton, "Select root directory of local web site");
+  tip(defineSitesButton, "Define remote sites");
+  tip(sitesCombo, "Select from the list of sites you've defined");
+  tip(addressEdit, "Site's internet host name or IP #");
+  tip(userNameEdit, "Your account name on the selected site");
+  tip(passwordEdit, "Your password on the selected site");
+  tip(putFileButton, "Copy file from local site to remote site");
+  tip(getFileButton, "Copy file from remote sitre to local site");
+  for (QPushButton** pane : {localButtons, remoteButtons}) {
     tip(pane[UpDir], "Up directory level");
     tip(pane[ChDir], "Change directory");
     tip(pane[Delete], "Delete file or directory");
     tip(pane[Rename], "Rename file or directory");
     tip(pane[Refresh], "Update currently displayed directory");
   }
-  tip(cmdLocal[MkDir], "Make directory");
-  tip(txtLocalPath, "Current directory on local site");
-  tip(txtRemotePath, "Current directory on remote site");
+  tip(localButtons[MkDir], "Make directory");
+  tip(localPathEdit, "Current directory on local site");
+  tip(remotePathEdit, "Current directory on remote site");
 }
 
 // --- Sites and connection ----------------------------------------------------------
 
-void frmSiteAssistant::fillSites() {
-  lstSites->clear();
-  for (const SiteDefinition& site : m_program.state<PublishState>().sites) lstSites->addItem(site.name.trimmed());
-  lstSites->addItem(QString::fromLatin1(kTempSite));
+void SiteAssistantWindow::fillSites() {
+  sitesCombo->clear();
+  for (const SiteDefinition& site : m_program.state<PublishState>().sites) sitesCombo->addItem(site.name.trimmed());
+  sitesCombo->addItem(QString::fromLatin1(kTempSite));
 }
 
-void frmSiteAssistant::chooseSite(int index) {
+void SiteAssistantWindow::chooseSite(int index) {
   PublishState& state = m_program.state<PublishState>();
   if (index >= 0 && index < state.sites.size()) {
     const SiteDefinition& site = state.sites.at(index);
     state.currentSite = index;
-    txtAddress->setText(site.address.trimmed());
-    txtUserName->setText(site.userName.trimmed());
-    txtPassword->setText(site.password.trimmed());
+    addressEdit->setText(site.address.trimmed());
+    userNameEdit->setText(site.userName.trimmed());
+    passwordEdit->setText(site.password.trimmed());
     m_startDirectory = site.webRoot.trimmed();
   } else {
     // The last entry: values typed for this connection only.
-    txtAddress->clear();
-    txtUserName->clear();
-    txtPassword->clear();
+    addressEdit->clear();
+    userNameEdit->clear();
+    passwordEdit->clear();
     m_startDirectory.clear();
   }
 }
 
-void frmSiteAssistant::connectOrDisconnect() {
+void SiteAssistantWindow::connectOrDisconnect() {
   if (m_connecting) {
     // Stops the attempt at once; the connect call returns and says so.
     m_client.cancel();
@@ -295,18 +295,18 @@ void frmSiteAssistant::connectOrDisconnect() {
   }
   if (m_connected) {
     m_session.clearRemote();
-    txtRemotePath->clear();
+    remotePathEdit->clear();
     const bool ok = m_client.disconnect() == FtpOk;
     m_connected = false;
-    cmdConnect->setText(QStringLiteral("&Connect"));
-    cmdClose->setEnabled(true);
+    connectButton->setText(QStringLiteral("&Connect"));
+    closeButton->setEnabled(true);
     setConnectedButtons(false);
     log(ok ? QStringLiteral("Log out successful") : QStringLiteral("Error during disconnect"));
     return;
   }
-  const QString address = txtAddress->text().trimmed();
-  const QString user = txtUserName->text().trimmed();
-  QString password = txtPassword->text().trimmed();
+  const QString address = addressEdit->text().trimmed();
+  const QString user = userNameEdit->text().trimmed();
+  QString password = passwordEdit->text().trimmed();
   if (address.isEmpty()) {
     m_program.prompter().message(
         QStringLiteral("You must provide a site address before you can issue this\r\n"
@@ -316,7 +316,7 @@ void frmSiteAssistant::connectOrDisconnect() {
     return;
   }
   PublishState& state = m_program.state<PublishState>();
-  const int index = lstSites->currentIndex();
+  const int index = sitesCombo->currentIndex();
   const bool definedSite = index >= 0 && index < state.sites.size();
   const SiteDefinition site = definedSite ? state.sites.at(index) : SiteDefinition{};
   const QString siteName = definedSite ? site.name : QString::fromLatin1(kTempSite);
@@ -330,48 +330,48 @@ void frmSiteAssistant::connectOrDisconnect() {
     password = *typed;
     asked = true;
   }
-  cmdConnect->setText(QStringLiteral("D&isconnect"));
-  cmdClose->setEnabled(false);
+  connectButton->setText(QStringLiteral("D&isconnect"));
+  closeButton->setEnabled(false);
   log(QStringLiteral("Connecting to ") + address + QStringLiteral(", please wait..."));
   m_client.prepare();
-  if (IsNumericAddress(address.section(QLatin1Char(':'), 0, 0)))
+  if (isNumericAddress(address.section(QLatin1Char(':'), 0, 0)))
     m_client.setHostAddress(address);
   else
     m_client.setHostName(address);
   m_client.setUserName(user);
   m_client.setPassword(password);
-  m_client.setRequireTls(RequireTlsSetting(m_program));
-  m_client.setTrustedKey(TrustedKeyFor(m_program, siteName, address));
+  m_client.setRequireTls(requireTlsSetting(m_program));
+  m_client.setTrustedKey(trustedKeyFor(m_program, siteName, address));
   m_client.onIdle = [this] { serveEvents(); };
   // While the attempt runs, only Disconnect (and closing the window) are heard.
   setConnectingControls(true);
   setBusy(true);
   m_connecting = true;
   int code = m_client.connect();
-  if (code == FtpCertificate && AskToTrustServerKey(m_program, siteName, address, m_client.refusedCertificate())) {
+  if (code == FtpCertificate && askToTrustServerKey(m_program, siteName, address, m_client.refusedCertificate())) {
     log(QStringLiteral("Connecting to ") + address + QStringLiteral(", please wait..."));
-    m_client.setTrustedKey(TrustedKeyFor(m_program, siteName, address));
+    m_client.setTrustedKey(trustedKeyFor(m_program, siteName, address));
     code = m_client.connect();
   }
   m_connecting = false;
   setBusy(false);
   setConnectingControls(false);
   if (code != FtpOk || !m_client.connected()) {
-    cmdConnect->setText(QStringLiteral("&Connect"));
+    connectButton->setText(QStringLiteral("&Connect"));
     log(QStringLiteral("Log in failed"));
     log(QStringLiteral("    ") + m_client.lastError());
     // A password that did not work is not kept for the run.
     if (definedSite && !site.savePassword) {
-      state.sessionPasswords.remove(SessionPasswordKey(site));
+      state.sessionPasswords.remove(sessionPasswordKey(site));
       state.sites[index].password.clear();
-      txtPassword->clear();
+      passwordEdit->clear();
     }
   } else {
     m_connected = true;
     if (asked) {
-      state.sessionPasswords.insert(SessionPasswordKey(site), password);
+      state.sessionPasswords.insert(sessionPasswordKey(site), password);
       state.sites[index].password = password;
-      txtPassword->setText(password);
+      passwordEdit->setText(password);
     }
     log(QStringLiteral("Log in successful"));
     QString start = m_startDirectory;
@@ -384,82 +384,82 @@ void frmSiteAssistant::connectOrDisconnect() {
     setConnectedButtons(true);
     log(QStringLiteral("Ready to accept commands"));
   }
-  cmdClose->setEnabled(true);
+  closeButton->setEnabled(true);
   followConnection();
 }
 
-void frmSiteAssistant::setConnectingControls(bool connecting) {
-  for (QWidget* w : std::initializer_list<QWidget*>{fraLocal, fraRemote, cmdPutFile, cmdGetFile, cmdWebRoot,
-                                                    cmdDefineSites, lstSites, txtAddress, txtUserName, txtPassword,
-                                                    chkStripWebroot, chkConvertToLower, chkHideDotFiles, optText,
-                                                    optBinary, optAuto})
+void SiteAssistantWindow::setConnectingControls(bool connecting) {
+  for (QWidget* w : std::initializer_list<QWidget*>{localGroup, remoteGroup, putFileButton, getFileButton, webRootButton,
+                                                    defineSitesButton, sitesCombo, addressEdit, userNameEdit, passwordEdit,
+                                                    stripWebrootCheckBox, convertToLowerCheckBox, hideDotFilesCheckBox, textRadioButton,
+                                                    binaryRadioButton, autoRadioButton})
     w->setEnabled(!connecting);
-  cmdConnect->setEnabled(true);
+  connectButton->setEnabled(true);
 }
 
-void frmSiteAssistant::followConnection() {
+void SiteAssistantWindow::followConnection() {
   // A connection the server dropped: the window says so and offers Connect again.
   if (!m_connected || m_client.connected()) return;
   m_connected = false;
   m_session.clearRemote();
-  txtRemotePath->clear();
-  cmdConnect->setText(QStringLiteral("&Connect"));
-  cmdClose->setEnabled(true);
+  remotePathEdit->clear();
+  connectButton->setText(QStringLiteral("&Connect"));
+  closeButton->setEnabled(true);
   setConnectedButtons(false);
   log(QStringLiteral("Connection lost"));
   if (!m_client.lastError().isEmpty()) log(QStringLiteral("    ") + m_client.lastError());
 }
 
-void frmSiteAssistant::setConnectedButtons(bool on) {
-  cmdRemote[UpDir]->setEnabled(on);
-  cmdRemote[Refresh]->setEnabled(on);
-  cmdRemote[MkDir]->setEnabled(on);
-  txtRemotePath->setEnabled(on);
+void SiteAssistantWindow::setConnectedButtons(bool on) {
+  remoteButtons[UpDir]->setEnabled(on);
+  remoteButtons[Refresh]->setEnabled(on);
+  remoteButtons[MkDir]->setEnabled(on);
+  remotePathEdit->setEnabled(on);
   updateButtons();
 }
 
 // --- The SiteView of the session ------------------------------------------------------
 
-void frmSiteAssistant::log(const QString& line) {
+void SiteAssistantWindow::log(const QString& line) {
   // Appended, never rewritten: a long session stays quick.
-  txtStatus->appendPlainText(line);
-  txtStatus->verticalScrollBar()->setValue(txtStatus->verticalScrollBar()->maximum());
+  statusEdit->appendPlainText(line);
+  statusEdit->verticalScrollBar()->setValue(statusEdit->verticalScrollBar()->maximum());
 }
 
-void frmSiteAssistant::showTransfer(bool on) {
+void SiteAssistantWindow::showTransfer(bool on) {
   m_transferring = on;
-  pnlStatus->setCurrentWidget(on ? pnlProgress : static_cast<QWidget*>(txtStatus));
+  pnlStatus->setCurrentWidget(on ? pnlProgress : static_cast<QWidget*>(statusEdit));
   // While a file moves only Cancel (and Close, which cancels) take input.
-  for (QWidget* w : std::initializer_list<QWidget*>{fraLocal, fraRemote, cmdPutFile, cmdGetFile, cmdConnect,
-                                                    cmdWebRoot, cmdDefineSites, lstSites, txtAddress, txtUserName,
-                                                    txtPassword, chkStripWebroot, chkConvertToLower,
-                                                    chkHideDotFiles, optText, optBinary, optAuto})
+  for (QWidget* w : std::initializer_list<QWidget*>{localGroup, remoteGroup, putFileButton, getFileButton, connectButton,
+                                                    webRootButton, defineSitesButton, sitesCombo, addressEdit, userNameEdit,
+                                                    passwordEdit, stripWebrootCheckBox, convertToLowerCheckBox,
+                                                    hideDotFilesCheckBox, textRadioButton, binaryRadioButton, autoRadioButton})
     w->setEnabled(!on);
   if (on) {
     prgBar->setVisible(false);
-    lblPercent->setText(QStringLiteral("0%"));
+    percentLabel->setText(QStringLiteral("0%"));
   } else {
     setConnectedButtons(m_connected);
   }
 }
 
-void frmSiteAssistant::setBytesText(const QString& text) { lblBytes->setFullText(text); }
+void SiteAssistantWindow::setBytesText(const QString& text) { bytesLabel->setFullText(text); }
 
-void frmSiteAssistant::setPercent(int percent) {
+void SiteAssistantWindow::setPercent(int percent) {
   if (percent < 0) {
     prgBar->setVisible(false);
     prgBar->setValue(0);
-    lblPercent->setText(QStringLiteral("0%"));
+    percentLabel->setText(QStringLiteral("0%"));
     return;
   }
   // The bar appears early in a transfer; a file that is nearly done at the
   // first report goes without it.
   if (prgBar->isHidden() && percent < 35) prgBar->setVisible(true);
   prgBar->setValue(percent);
-  lblPercent->setText(QString::number(percent) + QLatin1Char('%'));
+  percentLabel->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
-void frmSiteAssistant::setBusy(bool busy) {
+void SiteAssistantWindow::setBusy(bool busy) {
   m_calls += busy ? 1 : -1;
   if (busy)
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -467,14 +467,14 @@ void frmSiteAssistant::setBusy(bool busy) {
     QApplication::restoreOverrideCursor();
 }
 
-void frmSiteAssistant::serveEvents() {
+void SiteAssistantWindow::serveEvents() {
   // Only the display, and Cancel or Disconnect: input to the rest of the
   // window waits (those controls are disabled meanwhile).
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (m_transferring || m_connecting) QApplication::processEvents();
 }
 
-void frmSiteAssistant::fillPane(QTreeWidget* list, const QVector<SiteEntry>& entries) {
+void SiteAssistantWindow::fillPane(QTreeWidget* list, const QVector<SiteEntry>& entries) {
   static const QIcon dir = style()->standardIcon(QStyle::SP_DirIcon);
   static const QIcon file = style()->standardIcon(QStyle::SP_FileIcon);
   static const QIcon drive = style()->standardIcon(QStyle::SP_DriveHDIcon);
@@ -497,26 +497,26 @@ void frmSiteAssistant::fillPane(QTreeWidget* list, const QVector<SiteEntry>& ent
   list->setUpdatesEnabled(true);
 }
 
-void frmSiteAssistant::localListed() {
-  txtLocalPath->setText(m_session.localDirectory());
-  fillPane(lstLocalFiles, m_session.localEntries());
+void SiteAssistantWindow::localListed() {
+  localPathEdit->setText(m_session.localDirectory());
+  fillPane(localFilesList, m_session.localEntries());
   updateButtons();
 }
 
-void frmSiteAssistant::remoteListed() {
-  txtRemotePath->setText(m_session.remoteEntries().isEmpty() && !m_connected ? QString()
+void SiteAssistantWindow::remoteListed() {
+  remotePathEdit->setText(m_session.remoteEntries().isEmpty() && !m_connected ? QString()
                                                                              : m_session.remoteDirectory());
-  fillPane(lstRemoteFiles, m_session.remoteEntries());
+  fillPane(remoteFilesList, m_session.remoteEntries());
   updateButtons();
 }
 
-void frmSiteAssistant::listRemoteShown() {
-  txtRemotePath->setText(m_session.remoteDirectory());
+void SiteAssistantWindow::listRemoteShown() {
+  remotePathEdit->setText(m_session.remoteDirectory());
   m_session.listRemote();
-  txtRemotePath->setText(m_session.remoteDirectory());
+  remotePathEdit->setText(m_session.remoteDirectory());
 }
 
-QVector<SiteEntry> frmSiteAssistant::selectedEntries(QTreeWidget* list, const QVector<SiteEntry>& entries) const {
+QVector<SiteEntry> SiteAssistantWindow::selectedEntries(QTreeWidget* list, const QVector<SiteEntry>& entries) const {
   QVector<SiteEntry> chosen;
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = list->topLevelItem(i);
@@ -526,7 +526,7 @@ QVector<SiteEntry> frmSiteAssistant::selectedEntries(QTreeWidget* list, const QV
   return chosen;
 }
 
-void frmSiteAssistant::updateButtons() {
+void SiteAssistantWindow::updateButtons() {
   auto apply = [](const QVector<SiteEntry>& chosen, QPushButton** pane, QPushButton* arrow, bool enabled) {
     bool chdir = false, change = false;
     for (const SiteEntry& e : chosen) {
@@ -539,32 +539,32 @@ void frmSiteAssistant::updateButtons() {
     arrow->setEnabled(enabled && change);
     Q_UNUSED(chdir);
   };
-  apply(selectedEntries(lstLocalFiles, m_session.localEntries()), cmdLocal, cmdPutFile, true);
-  apply(selectedEntries(lstRemoteFiles, m_session.remoteEntries()), cmdRemote, cmdGetFile, m_connected);
-  cmdPutFile->setEnabled(cmdPutFile->isEnabled() && m_connected);
+  apply(selectedEntries(localFilesList, m_session.localEntries()), localButtons, putFileButton, true);
+  apply(selectedEntries(remoteFilesList, m_session.remoteEntries()), remoteButtons, getFileButton, m_connected);
+  putFileButton->setEnabled(putFileButton->isEnabled() && m_connected);
 }
 
 // --- Options --------------------------------------------------------------------------
 
-void frmSiteAssistant::optionsChanged() {
+void SiteAssistantWindow::optionsChanged() {
   SiteAssistantOptions& o = m_session.options;
-  const bool hideChanged = o.hideDotFiles != chkHideDotFiles->isChecked();
-  o.stripWebRoot = chkStripWebroot->isChecked();
-  o.lowerCase = chkConvertToLower->isChecked();
-  o.hideDotFiles = chkHideDotFiles->isChecked();
-  o.mode = optText->isChecked() ? PublishMode::Text : optBinary->isChecked() ? PublishMode::Binary : PublishMode::Auto;
+  const bool hideChanged = o.hideDotFiles != hideDotFilesCheckBox->isChecked();
+  o.stripWebRoot = stripWebrootCheckBox->isChecked();
+  o.lowerCase = convertToLowerCheckBox->isChecked();
+  o.hideDotFiles = hideDotFilesCheckBox->isChecked();
+  o.mode = textRadioButton->isChecked() ? PublishMode::Text : binaryRadioButton->isChecked() ? PublishMode::Binary : PublishMode::Auto;
   rememberOptions();
   if (hideChanged && m_connected) m_session.listRemote();
 }
 
-void frmSiteAssistant::rememberOptions() {
+void SiteAssistantWindow::rememberOptions() {
   m_program.state<SiteAssistantState>().options = m_session.options;
-  SetForceLowerCaseSetting(m_program, m_session.options.lowerCase);
+  setForceLowerCaseSetting(m_program, m_session.options.lowerCase);
 }
 
 // --- Panes ----------------------------------------------------------------------------
 
-bool frmSiteAssistant::confirmDelete(const QVector<SiteEntry>& entries) {
+bool SiteAssistantWindow::confirmDelete(const QVector<SiteEntry>& entries) {
   for (const SiteEntry& e : entries) {
     if (e.kind == SiteEntryKind::Directory && !e.link) {
       return m_program.prompter().message(QStringLiteral("Are you sure you want to delete the selected item(s) ?"),
@@ -575,8 +575,8 @@ bool frmSiteAssistant::confirmDelete(const QVector<SiteEntry>& entries) {
   return true;
 }
 
-void frmSiteAssistant::localButton(PaneButton which) {
-  const QVector<SiteEntry> chosen = selectedEntries(lstLocalFiles, m_session.localEntries());
+void SiteAssistantWindow::localButton(PaneButton which) {
+  const QVector<SiteEntry> chosen = selectedEntries(localFilesList, m_session.localEntries());
   Prompter& ask = m_program.prompter();
   switch (which) {
     case UpDir:
@@ -622,14 +622,14 @@ void frmSiteAssistant::localButton(PaneButton which) {
   }
 }
 
-void frmSiteAssistant::remoteButton(PaneButton which) {
+void SiteAssistantWindow::remoteButton(PaneButton which) {
   if (!m_connected) return;
   remoteOperation(which);
   followConnection();
 }
 
-void frmSiteAssistant::remoteOperation(PaneButton which) {
-  const QVector<SiteEntry> chosen = selectedEntries(lstRemoteFiles, m_session.remoteEntries());
+void SiteAssistantWindow::remoteOperation(PaneButton which) {
+  const QVector<SiteEntry> chosen = selectedEntries(remoteFilesList, m_session.remoteEntries());
   Prompter& ask = m_program.prompter();
   switch (which) {
     case UpDir:
@@ -675,32 +675,32 @@ void frmSiteAssistant::remoteOperation(PaneButton which) {
   }
 }
 
-void frmSiteAssistant::putFiles() {
-  const QVector<SiteEntry> chosen = selectedEntries(lstLocalFiles, m_session.localEntries());
+void SiteAssistantWindow::putFiles() {
+  const QVector<SiteEntry> chosen = selectedEntries(localFilesList, m_session.localEntries());
   if (!m_connected || chosen.isEmpty()) return;
-  for (QPushButton* b : cmdRemote) b->setEnabled(false);
-  cmdGetFile->setEnabled(false);
+  for (QPushButton* b : remoteButtons) b->setEnabled(false);
+  getFileButton->setEnabled(false);
   m_session.uploadEntries(chosen);
   setConnectedButtons(m_connected);
   followConnection();
 }
 
-void frmSiteAssistant::getFiles() {
-  const QVector<SiteEntry> chosen = selectedEntries(lstRemoteFiles, m_session.remoteEntries());
+void SiteAssistantWindow::getFiles() {
+  const QVector<SiteEntry> chosen = selectedEntries(remoteFilesList, m_session.remoteEntries());
   if (!m_connected || chosen.isEmpty()) return;
-  cmdPutFile->setEnabled(false);
+  putFileButton->setEnabled(false);
   m_session.downloadEntries(chosen);
   updateButtons();
   followConnection();
 }
 
-void frmSiteAssistant::localDoubleClick() {
+void SiteAssistantWindow::localDoubleClick() {
   m_session.startOperation();
-  const QVector<SiteEntry> chosen = selectedEntries(lstLocalFiles, m_session.localEntries());
+  const QVector<SiteEntry> chosen = selectedEntries(localFilesList, m_session.localEntries());
   for (const SiteEntry& e : chosen) {
     if (e.kind == SiteEntryKind::File) {
       if (!m_connected) continue;
-      if (m_session.UploadEntry(e.name)) m_session.listRemote();
+      if (m_session.uploadEntry(e.name)) m_session.listRemote();
       continue;
     }
     if (m_session.changeLocalDirectory(e.name)) m_session.listLocal();
@@ -709,14 +709,14 @@ void frmSiteAssistant::localDoubleClick() {
   followConnection();
 }
 
-void frmSiteAssistant::remoteDoubleClick() {
+void SiteAssistantWindow::remoteDoubleClick() {
   if (!m_connected) return;
   m_session.startOperation();
-  const QVector<SiteEntry> chosen = selectedEntries(lstRemoteFiles, m_session.remoteEntries());
+  const QVector<SiteEntry> chosen = selectedEntries(remoteFilesList, m_session.remoteEntries());
   bool fetched = false;
   for (const SiteEntry& e : chosen) {
     if (e.kind == SiteEntryKind::File) {
-      fetched = m_session.DownloadEntry(e.name) || fetched;
+      fetched = m_session.downloadEntry(e.name) || fetched;
       continue;
     }
     if (m_session.changeRemoteDirectory(e.name)) listRemoteShown();
@@ -726,38 +726,38 @@ void frmSiteAssistant::remoteDoubleClick() {
   followConnection();
 }
 
-void frmSiteAssistant::enterLocalPath() {
-  if (m_session.changeLocalDirectory(txtLocalPath->text().trimmed())) m_session.listLocal();
-  txtLocalPath->setText(m_session.localDirectory());
+void SiteAssistantWindow::enterLocalPath() {
+  if (m_session.changeLocalDirectory(localPathEdit->text().trimmed())) m_session.listLocal();
+  localPathEdit->setText(m_session.localDirectory());
 }
 
-void frmSiteAssistant::enterRemotePath() {
+void SiteAssistantWindow::enterRemotePath() {
   if (!m_connected) return;
-  if (m_session.changeRemoteDirectory(txtRemotePath->text().trimmed())) listRemoteShown();
-  txtRemotePath->setText(m_session.remoteDirectory());
+  if (m_session.changeRemoteDirectory(remotePathEdit->text().trimmed())) listRemoteShown();
+  remotePathEdit->setText(m_session.remoteDirectory());
   followConnection();
 }
 
-void frmSiteAssistant::setWebRootClicked() {
-  SetWebRoot(m_program, m_steps);
-  m_session.webRoot = m_program.Options.WebRoot;
-  if (m_session.changeLocalDirectory(m_program.Options.WebRoot)) m_session.listLocal();
+void SiteAssistantWindow::setWebRootClicked() {
+  setWebRoot(m_program, m_steps);
+  m_session.webRoot = m_program.options.webRoot;
+  if (m_session.changeLocalDirectory(m_program.options.webRoot)) m_session.listLocal();
 }
 
-void frmSiteAssistant::defineSitesClicked() {
+void SiteAssistantWindow::defineSitesClicked() {
   if (m_steps.defineSites) m_steps.defineSites();
-  ReadSites(m_program);
+  readSites(m_program);
   fillSites();
-  const int index = CurrentSiteIndex(m_program.state<PublishState>());
-  lstSites->setCurrentIndex(index);
+  const int index = currentSiteIndex(m_program.state<PublishState>());
+  sitesCombo->setCurrentIndex(index);
   chooseSite(index);
 }
 
-void frmSiteAssistant::cancelTransfer() { m_session.cancel(); }
+void SiteAssistantWindow::cancelTransfer() { m_session.cancel(); }
 
-void frmSiteAssistant::reject() { close(); }
+void SiteAssistantWindow::reject() { close(); }
 
-void frmSiteAssistant::closeEvent(QCloseEvent* event) {
+void SiteAssistantWindow::closeEvent(QCloseEvent* event) {
   if (m_connecting) m_client.cancel();
   if (m_transferring || m_connecting || m_calls > 0) {
     // Closing stops the call in progress; the window closes once it has returned.

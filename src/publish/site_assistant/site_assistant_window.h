@@ -1,5 +1,5 @@
 #pragma once
-// frmSiteAssistant: the two-pane FTP client for a whole site. The work itself
+// SiteAssistantWindow: the two-pane FTP client for a whole site. The work itself
 // is SiteSession's; the window shows the panes, the log and the progress of
 // a transfer, and asks the user's questions through the Prompter.
 
@@ -29,46 +29,46 @@ namespace vt {
 class ElidedLabel;
 class Program;
 
-class frmSiteAssistant : public QDialog, private SiteView {
+class SiteAssistantWindow : public QDialog, private SiteView {
   Q_OBJECT
  public:
-  frmSiteAssistant(Program& program, const PublishingSteps& steps, QWidget* parent = nullptr);
-  ~frmSiteAssistant() override;
+  SiteAssistantWindow(Program& program, const PublishingSteps& steps, QWidget* parent = nullptr);
+  ~SiteAssistantWindow() override;
 
   // The controls, by their names. Each pane's six buttons sit in an array in
   // the order Up Dir, Ch Dir, Mk Dir, Delete, Rename, Refresh.
   enum PaneButton { UpDir, ChDir, MkDir, Delete, Rename, Refresh, PaneButtons };
-  QComboBox* lstSites;
-  QLineEdit* txtAddress;
-  QLineEdit* txtUserName;
-  QLineEdit* txtPassword;
-  QPushButton* cmdClose;
-  QPushButton* cmdConnect;
-  QPushButton* cmdWebRoot;
-  QPushButton* cmdDefineSites;
+  QComboBox* sitesCombo;
+  QLineEdit* addressEdit;
+  QLineEdit* userNameEdit;
+  QLineEdit* passwordEdit;
+  QPushButton* closeButton;
+  QPushButton* connectButton;
+  QPushButton* webRootButton;
+  QPushButton* defineSitesButton;
   QStackedWidget* pnlStatus;
-  QPlainTextEdit* txtStatus;
+  QPlainTextEdit* statusEdit;
   QWidget* pnlProgress;
-  ElidedLabel* lblBytes;
-  QLabel* lblPercent;
+  ElidedLabel* bytesLabel;
+  QLabel* percentLabel;
   QProgressBar* prgBar;
-  QPushButton* cmdCancelXfer;
-  QCheckBox* chkStripWebroot;
-  QCheckBox* chkConvertToLower;
-  QCheckBox* chkHideDotFiles;
-  QRadioButton* optText;
-  QRadioButton* optBinary;
-  QRadioButton* optAuto;
-  QGroupBox* fraLocal;
-  QLineEdit* txtLocalPath;
-  QTreeWidget* lstLocalFiles;
-  QPushButton* cmdLocal[PaneButtons];
-  QPushButton* cmdPutFile;
-  QPushButton* cmdGetFile;
-  QGroupBox* fraRemote;
-  QLineEdit* txtRemotePath;
-  QTreeWidget* lstRemoteFiles;
-  QPushButton* cmdRemote[PaneButtons];
+  QPushButton* cancelXferButton;
+  QCheckBox* stripWebrootCheckBox;
+  QCheckBox* convertToLowerCheckBox;
+  QCheckBox* hideDotFilesCheckBox;
+  QRadioButton* textRadioButton;
+  QRadioButton* binaryRadioButton;
+  QRadioButton* autoRadioButton;
+  QGroupBox* localGroup;
+  QLineEdit* localPathEdit;
+  QTreeWidget* localFilesList;
+  QPushButton* localButtons[PaneButtons];
+  QPushButton* putFileButton;
+  QPushButton* getFileButton;
+  QGroupBox* remoteGroup;
+  QLineEdit* remotePathEdit;
+  QTreeWidget* remoteFilesList;
+  QPushButton* remoteButtons[PaneButtons];
 
   SiteSession& session() { return m_session; }
   FtpClient& client() { return m_client; }

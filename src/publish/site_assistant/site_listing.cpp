@@ -11,7 +11,7 @@
 
 namespace vt {
 
-bool IsSafeEntryName(const QString& name) {
+bool isSafeEntryName(const QString& name) {
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
   for (QChar c : name) {
     if (c == QLatin1Char('/') || c == QChar(0) || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
@@ -20,16 +20,16 @@ bool IsSafeEntryName(const QString& name) {
   return true;
 }
 
-RemoteListing ParseSiteListing(const QByteArray& listing, bool hideDotFiles) {
+RemoteListing parseSiteListing(const QByteArray& listing, bool hideDotFiles) {
   RemoteListing result;
   QVector<SiteEntry> files;
-  for (ListingEntry& e : ParseListing(listing)) {
-    if (!IsSafeEntryName(e.name)) {
+  for (ListingEntry& e : parseListing(listing)) {
+    if (!isSafeEntryName(e.name)) {
       result.refused << e.name;
       continue;
     }
     // The program's own unfinished uploads are not the user's files.
-    if (FtpClient::IsTemporaryUploadName(e.name)) continue;
+    if (FtpClient::isTemporaryUploadName(e.name)) continue;
     if (hideDotFiles && e.name.startsWith(QLatin1Char('.'))) continue;
     SiteEntry entry{std::move(e.name), e.directory ? SiteEntryKind::Directory : SiteEntryKind::File, false};
     if (e.directory)
@@ -41,7 +41,7 @@ RemoteListing ParseSiteListing(const QByteArray& listing, bool hideDotFiles) {
   return result;
 }
 
-QStringList MountedVolumes() {
+QStringList mountedVolumes() {
   QStringList roots{QStringLiteral("/")};
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     if (!volume.isValid() || !volume.isReady()) continue;
@@ -56,7 +56,7 @@ QStringList MountedVolumes() {
   return roots;
 }
 
-QVector<SiteEntry> ListLocalDirectory(const QString& path, bool withDrives, bool* ok) {
+QVector<SiteEntry> listLocalDirectory(const QString& path, bool withDrives, bool* ok) {
   QVector<SiteEntry> dirs;
   QVector<SiteEntry> files;
   QDir dir(path);
@@ -77,7 +77,7 @@ QVector<SiteEntry> ListLocalDirectory(const QString& path, bool withDrives, bool
   std::sort(files.begin(), files.end(), byCode);
   dirs += files;
   if (withDrives)
-    for (const QString& root : MountedVolumes()) dirs << SiteEntry{root, SiteEntryKind::Drive, false};
+    for (const QString& root : mountedVolumes()) dirs << SiteEntry{root, SiteEntryKind::Drive, false};
   return dirs;
 }
 

@@ -33,17 +33,17 @@ struct RemoteListing {
 // counts too). "total N" lines, "." and "..", and the program's own temporary
 // upload names are skipped; with hideDotFiles every name that begins with "."
 // is left out.
-RemoteListing ParseSiteListing(const QByteArray& listing, bool hideDotFiles);
+RemoteListing parseSiteListing(const QByteArray& listing, bool hideDotFiles);
 
 // True when a remote name can stand for one entry of a directory on both sides.
-bool IsSafeEntryName(const QString& name);
+bool isSafeEntryName(const QString& name);
 
 // The local directory: directories (hidden ones too, links marked), then all
 // other entries, each group sorted by character code; then, with drives, the
 // mounted volumes ("/" first). ok receives false when the directory cannot be read.
-QVector<SiteEntry> ListLocalDirectory(const QString& path, bool withDrives, bool* ok = nullptr);
+QVector<SiteEntry> listLocalDirectory(const QString& path, bool withDrives, bool* ok = nullptr);
 
 // The mounted volumes as the drive choice shows them, "/" first.
-QStringList MountedVolumes();
+QStringList mountedVolumes();
 
 }  // namespace vt

@@ -51,7 +51,7 @@ bool SiteSession::changeLocalDirectory(const QString& path) {
 }
 
 void SiteSession::listLocal() {
-  m_localEntries = ListLocalDirectory(m_localDir, true);
+  m_localEntries = listLocalDirectory(m_localDir, true);
   m_view.log(QStringLiteral("Listing directory for ") + m_localDir);
   m_view.localListed();
 }
@@ -98,9 +98,9 @@ bool SiteSession::emptyLocalAt(const QString& path, const QString& name, int dep
   return true;
 }
 
-bool SiteSession::EmptyLocalTree(const QString& name) {
+bool SiteSession::emptyLocalTree(const QString& name) {
   const QString path = localPath(name);
-  if (!IsSafeEntryName(name) || !isRealDirectory(path)) {
+  if (!isSafeEntryName(name) || !isRealDirectory(path)) {
     m_view.log(QStringLiteral("Cannot change local directory to ") + name);
     return false;
   }
@@ -124,7 +124,7 @@ bool SiteSession::deleteLocalEntries(const QVector<SiteEntry>& entries) {
       }
       continue;
     }
-    if (!EmptyLocalTree(e.name)) continue;  // a directory that cannot be emptied stays
+    if (!emptyLocalTree(e.name)) continue;  // a directory that cannot be emptied stays
     if (QDir().rmdir(path)) {
       m_view.log(QStringLiteral("Remove dir ") + e.name + QStringLiteral(" succeeded"));
     } else {
@@ -162,7 +162,7 @@ bool SiteSession::listRemoteAt(const QString& path, bool hideDotFiles, QVector<S
     text += piece;
   }
   m_client.closeListing();
-  RemoteListing listing = ParseSiteListing(text, hideDotFiles);
+  RemoteListing listing = parseSiteListing(text, hideDotFiles);
   if (logRefused)
     for (const QString& name : listing.refused)
       m_view.log(QStringLiteral("Skipped unsafe remote name ") + name);
@@ -264,8 +264,8 @@ bool SiteSession::emptyRemoteAt(const QString& path, const QString& name, int de
   return true;
 }
 
-bool SiteSession::EmptyRemoteTree(const QString& name) {
-  if (!IsSafeEntryName(name)) {
+bool SiteSession::emptyRemoteTree(const QString& name) {
+  if (!isSafeEntryName(name)) {
     m_view.log(QStringLiteral("Cannot change current directory to ") + name);
     return false;
   }
@@ -285,7 +285,7 @@ bool SiteSession::deleteRemoteEntries(const QVector<SiteEntry>& entries) {
       }
       continue;
     }
-    if (!EmptyRemoteTree(e.name)) continue;
+    if (!emptyRemoteTree(e.name)) continue;
     if (!removeRemoteDirectory(e.name)) {
       ok = false;
       break;
@@ -335,16 +335,16 @@ void SiteSession::progress(qint64 done, qint64 total, int percent) {
 bool SiteSession::uploadFile(const QString& localFile, const QString& remoteDir, const QString& remoteName) {
   const QString name = QFileInfo(localFile).fileName();
   m_currentName = name;
-  const FtpTransferType type = TransferTypeFor(options.mode, localFile, true);
+  const FtpTransferType type = transferTypeFor(options.mode, localFile, true);
   m_client.setTransferType(type);
 
   // A text file may go as a rewritten copy; the local file itself is never changed.
-  const bool textFile = type == FtpTransferType::Text && IsTextExtension(localFile, true);
+  const bool textFile = type == FtpTransferType::Text && isTextExtension(localFile, true);
   const bool strip = textFile && options.stripWebRoot;
-  const bool lowerReferences = textFile && options.lowerCase && IsScannedExtension(localFile);
+  const bool lowerReferences = textFile && options.lowerCase && isScannedExtension(localFile);
   QString readError;
   std::optional<QByteArray> copy;
-  if (strip || lowerReferences) copy = RewrittenUploadCopy(localFile, webRoot, strip, lowerReferences, &readError);
+  if (strip || lowerReferences) copy = rewrittenUploadCopy(localFile, webRoot, strip, lowerReferences, &readError);
 
   const QString target = remotePath(remoteDir, remoteName);
   m_view.setBusy(true);
@@ -383,7 +383,7 @@ bool SiteSession::uploadFile(const QString& localFile, const QString& remoteDir,
 
 bool SiteSession::downloadFile(const QString& remoteFile, const QString& localFile, const QString& name) {
   m_currentName = name;
-  m_client.setTransferType(TransferTypeFor(options.mode, name, true));
+  m_client.setTransferType(transferTypeFor(options.mode, name, true));
   m_view.setBusy(true);
   m_view.showTransfer(true);
   m_view.setPercent(-1);
@@ -393,7 +393,7 @@ bool SiteSession::downloadFile(const QString& remoteFile, const QString& localFi
   int code = FtpLocalFile;
   // The file lands in the chosen directory and nowhere else, and never through a link.
   const QFileInfo target(localFile);
-  if (IsSafeEntryName(name) && !target.isSymLink() && !target.isDir()) code = m_client.get(remoteFile, localFile);
+  if (isSafeEntryName(name) && !target.isSymLink() && !target.isDir()) code = m_client.get(remoteFile, localFile);
   m_client.onProgress = nullptr;
   const QString reason = m_client.lastError();
   m_view.showTransfer(false);
@@ -411,13 +411,13 @@ bool SiteSession::downloadFile(const QString& remoteFile, const QString& localFi
   return true;
 }
 
-bool SiteSession::UploadEntry(const QString& name) {
+bool SiteSession::uploadEntry(const QString& name) {
   const QString remoteName = options.lowerCase ? name.toLower() : name;
   return uploadFile(localPath(name), m_client.currentDirectory(), remoteName);
 }
 
-bool SiteSession::DownloadEntry(const QString& name) {
-  if (!IsSafeEntryName(name)) {
+bool SiteSession::downloadEntry(const QString& name) {
+  if (!isSafeEntryName(name)) {
     m_view.log(QStringLiteral("Skipped unsafe remote name ") + name);
     return false;
   }
@@ -431,7 +431,7 @@ bool SiteSession::uploadTreeAt(const QString& localDir, const QString& remotePar
     return false;
   }
   bool ok = false;
-  const QVector<SiteEntry> entries = isRealDirectory(localDir) ? ListLocalDirectory(localDir, false, &ok)
+  const QVector<SiteEntry> entries = isRealDirectory(localDir) ? listLocalDirectory(localDir, false, &ok)
                                                                : QVector<SiteEntry>();
   if (!ok) {
     m_view.log(QStringLiteral("Cannot change local directory to ") + name);
@@ -473,9 +473,9 @@ bool SiteSession::uploadTreeAt(const QString& localDir, const QString& remotePar
   return true;
 }
 
-bool SiteSession::UploadTree(const QString& name) {
+bool SiteSession::uploadTree(const QString& name) {
   const QString path = localPath(name);
-  if (!IsSafeEntryName(name)) {
+  if (!isSafeEntryName(name)) {
     m_view.log(QStringLiteral("Cannot change local directory to ") + name);
     return false;
   }
@@ -520,8 +520,8 @@ bool SiteSession::downloadTreeAt(const QString& remoteDir, const QString& localP
   return true;
 }
 
-bool SiteSession::DownloadTree(const QString& name) {
-  if (!IsSafeEntryName(name)) {
+bool SiteSession::downloadTree(const QString& name) {
+  if (!isSafeEntryName(name)) {
     m_view.log(QStringLiteral("Skipped unsafe remote name ") + name);
     return false;
   }
@@ -537,7 +537,7 @@ bool SiteSession::uploadEntries(const QVector<SiteEntry>& entries) {
       break;
     }
     if (e.kind == SiteEntryKind::Drive) continue;
-    const bool done = e.kind == SiteEntryKind::File ? UploadEntry(e.name) : UploadTree(e.name);
+    const bool done = e.kind == SiteEntryKind::File ? uploadEntry(e.name) : uploadTree(e.name);
     if (!done) {
       stopRequested(e.name);
       ok = false;
@@ -556,7 +556,7 @@ bool SiteSession::downloadEntries(const QVector<SiteEntry>& entries) {
       ok = false;
       break;
     }
-    const bool done = e.kind == SiteEntryKind::File ? DownloadEntry(e.name) : DownloadTree(e.name);
+    const bool done = e.kind == SiteEntryKind::File ? downloadEntry(e.name) : downloadTree(e.name);
     if (!done) {
       stopRequested(e.name);
       ok = false;

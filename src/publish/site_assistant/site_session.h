@@ -78,7 +78,7 @@ class SiteSession {
   // The Delete button of the local pane: files deleted, directories emptied
   // and removed (links removed as links), in order; stops at the first failure.
   bool deleteLocalEntries(const QVector<SiteEntry>& entries);
-  bool EmptyLocalTree(const QString& name);
+  bool emptyLocalTree(const QString& name);
 
   // --- Remote pane ------------------------------------------------------------
   QString remoteDirectory() const { return m_client.currentDirectory(); }
@@ -92,14 +92,14 @@ class SiteSession {
   bool removeRemoteDirectory(const QString& name);
   bool renameRemote(const QString& oldName, const QString& newName);
   bool deleteRemoteEntries(const QVector<SiteEntry>& entries);
-  bool EmptyRemoteTree(const QString& name);
+  bool emptyRemoteTree(const QString& name);
   void clearRemote();
 
   // --- Transfers ----------------------------------------------------------------
-  bool UploadEntry(const QString& name);
-  bool DownloadEntry(const QString& name);
-  bool UploadTree(const QString& name);
-  bool DownloadTree(const QString& name);
+  bool uploadEntry(const QString& name);
+  bool downloadEntry(const QString& name);
+  bool uploadTree(const QString& name);
+  bool downloadTree(const QString& name);
   // "---->": files uploaded, directories copied, in order, until the first
   // failure or a cancel; then the remote pane is listed.
   bool uploadEntries(const QVector<SiteEntry>& entries);

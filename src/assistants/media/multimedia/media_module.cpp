@@ -21,13 +21,13 @@
 
 namespace {
 
-QUrl SourceUrl(const QString& text) {
+QUrl sourceUrl(const QString& text) {
   if (QFileInfo::exists(text)) return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
   return QUrl::fromUserInput(text);
 }
 
 // Sound only where there is a device to play it on.
-void AttachAudio(QMediaPlayer* player) {
+void attachAudio(QMediaPlayer* player) {
   if (QMediaDevices::audioOutputs().isEmpty()) return;
   player->setAudioOutput(new QAudioOutput(player));
 }
@@ -39,7 +39,7 @@ class QtSoundPlayer : public QObject, public vt::SoundPlayer {
     const QString c = name.toLower();
     if (c == QLatin1String("open")) {
       ensurePlayer();
-      m_player->setSource(SourceUrl(m_file));
+      m_player->setSource(sourceUrl(m_file));
     } else if (c == QLatin1String("play")) {
       if (m_player) m_player->play();
     } else if (c == QLatin1String("prev")) {
@@ -62,14 +62,14 @@ class QtSoundPlayer : public QObject, public vt::SoundPlayer {
   void ensurePlayer() {
     if (m_player) return;
     m_player = new QMediaPlayer(this);
-    AttachAudio(m_player);
+    attachAudio(m_player);
   }
   QString m_file;
   QMediaPlayer* m_player = nullptr;
 };
 
 // Waits for a player to have its media loaded (or to fail).
-bool WaitLoaded(QMediaPlayer& player, int timeoutMs) {
+bool waitLoaded(QMediaPlayer& player, int timeoutMs) {
   QEventLoop loop;
   bool failed = false;
   auto done = [&] {
@@ -104,7 +104,7 @@ class PreviewWindow : public QWidget {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(video);
     player = new QMediaPlayer(this);
-    AttachAudio(player);
+    attachAudio(player);
     player->setVideoOutput(video);
     QObject::connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
       if (s == QMediaPlayer::EndOfMedia) close();
@@ -158,8 +158,8 @@ class QtMediaBackend : public vt::MediaBackend {
 
   int previewVideo(const QString& path, QWidget* owner, int timeoutMs) override {
     QPointer<PreviewWindow> w = new PreviewWindow(owner);
-    w->player->setSource(SourceUrl(path));
-    if (!WaitLoaded(*w->player, timeoutMs)) {
+    w->player->setSource(sourceUrl(path));
+    if (!waitLoaded(*w->player, timeoutMs)) {
       const int code = w->player->error() == QMediaPlayer::NoError ? 1 : int(w->player->error());
       if (w) w->deleteLater();
       return code;

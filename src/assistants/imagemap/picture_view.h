@@ -1,5 +1,5 @@
 #pragma once
-// cPicBox: a window onto a picture at full size, with two scroll bars beside it
+// PictureView: a window onto a picture at full size, with two scroll bars beside it
 // (range 0..100) that choose which part is seen. It only paints the picture
 // and what its owner draws over it, and reports mouse events in picture
 // pixels; the Image Mapper and the image preview both use it.
@@ -20,9 +20,9 @@ inline constexpr int PictureAllocationLimitMB = 512;
 
 // Width and height from the file's header, without decoding the picture; an
 // invalid size when the file is not a readable picture.
-QSize PictureFileSize(const QString& path);
+QSize pictureFileSize(const QString& path);
 // Decodes a picture; false with the reason when it cannot be read.
-bool LoadPictureFile(const QString& path, QImage* image, QString* error);
+bool loadPictureFile(const QString& path, QImage* image, QString* error);
 
 // Where the view goes for a picture of the given size (pixels): a picture
 // smaller than the largest view gets a view of its own size centred on centre
@@ -34,39 +34,39 @@ struct ViewPlacement {
   int maxWidth, maxHeight;
 };
 // The view's geometry in pixels for a picture of size pixels.
-QRect PlaceView(const ViewPlacement& placement, QSize picture);
+QRect placeView(const ViewPlacement& placement, QSize picture);
 
-class cPicBox : public QWidget {
+class PictureView : public QWidget {
   Q_OBJECT
  public:
-  explicit cPicBox(QWidget* parent = nullptr);
+  explicit PictureView(QWidget* parent = nullptr);
 
   // The scroll bars that belong to the view; they are set to 0..100, steps 2 and 10.
   void attach(QScrollBar* hScroll, QScrollBar* vScroll);
-  QScrollBar* HScroll() const { return m_h; }
-  QScrollBar* VScroll() const { return m_v; }
+  QScrollBar* hScroll() const { return m_h; }
+  QScrollBar* vScroll() const { return m_v; }
 
   // Loads the file; on failure the picture shown stays as it was.
-  bool Load(const QString& file, QString* error);
+  bool load(const QString& file, QString* error);
   void clearPicture();
-  const QImage& Picture() const { return m_image; }
+  const QImage& picture() const { return m_image; }
   bool hasPicture() const { return !m_image.isNull(); }
   QSize pictureSize() const { return m_image.size(); }
 
-  QString PicFileName;
+  QString pictureFileName;
   // 0: 1:1 with scroll bars; 1: stretched into the view.
-  int ViewMode = 0;
+  int viewMode = 0;
 
   // The scroll offsets in picture pixels.
-  int Left() const;
-  int Top() const;
+  int left() const;
+  int top() const;
 
   // Puts the view at geometry (in its parent) and the scroll bars under and
   // right of it, shown only where the picture is larger than the view.
   void placeView(const QRect& geometry);
 
   // Repaints the view (and what is drawn over it).
-  void Refresh();
+  void refresh();
 
   // Draws over the picture in picture coordinates.
   std::function<void(QPainter&)> overlay;

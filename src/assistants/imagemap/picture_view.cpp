@@ -1,4 +1,4 @@
-#include "assistants/imagemap/pic_box.h"
+#include "assistants/imagemap/picture_view.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,7 +11,7 @@
 
 namespace vt {
 
-QSize PictureFileSize(const QString& path) {
+QSize pictureFileSize(const QString& path) {
   QImageReader reader(path);
   QSize size = reader.size();
   // A picture stored turned on its side is shown, and decoded, upright.
@@ -20,7 +20,7 @@ QSize PictureFileSize(const QString& path) {
   return size;
 }
 
-bool LoadPictureFile(const QString& path, QImage* image, QString* error) {
+bool loadPictureFile(const QString& path, QImage* image, QString* error) {
   if (!QFileInfo(path).isFile()) {
     if (error) *error = QStringLiteral("File not found: ") + path;
     return false;
@@ -40,7 +40,7 @@ bool LoadPictureFile(const QString& path, QImage* image, QString* error) {
   return true;
 }
 
-QRect PlaceView(const ViewPlacement& p, QSize picture) {
+QRect placeView(const ViewPlacement& p, QSize picture) {
   const int w = picture.width(), h = picture.height();
   int left, width, top, height;
   if (w < p.maxWidth) {
@@ -60,14 +60,14 @@ QRect PlaceView(const ViewPlacement& p, QSize picture) {
   return QRect(left, top, std::max(1, width), std::max(1, height));
 }
 
-cPicBox::cPicBox(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("picImage"));
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("imageView"));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::CrossCursor);
 }
 
-void cPicBox::attach(QScrollBar* hScroll, QScrollBar* vScroll) {
+void PictureView::attach(QScrollBar* hScroll, QScrollBar* vScroll) {
   m_h = hScroll;
   m_v = vScroll;
   for (QScrollBar* bar : {hScroll, vScroll}) {
@@ -75,43 +75,43 @@ void cPicBox::attach(QScrollBar* hScroll, QScrollBar* vScroll) {
     bar->setSingleStep(2);
     bar->setPageStep(10);
     connect(bar, &QScrollBar::valueChanged, this, [this] {
-      Refresh();
+      refresh();
       Q_EMIT scrolled();
     });
   }
   updateScrollBars();
 }
 
-bool cPicBox::Load(const QString& file, QString* error) {
+bool PictureView::load(const QString& file, QString* error) {
   QImage image;
-  if (!LoadPictureFile(file, &image, error)) return false;
+  if (!loadPictureFile(file, &image, error)) return false;
   m_image = std::move(image);
-  PicFileName = file;
+  pictureFileName = file;
   if (m_h) m_h->setValue(0);
   if (m_v) m_v->setValue(0);
   updateScrollBars();
-  Refresh();
+  refresh();
   return true;
 }
 
-void cPicBox::clearPicture() {
+void PictureView::clearPicture() {
   m_image = QImage();
-  PicFileName.clear();
+  pictureFileName.clear();
   updateScrollBars();
-  Refresh();
+  refresh();
 }
 
-int cPicBox::Left() const {
-  if (ViewMode != 0 || !m_h || m_image.width() <= width()) return 0;
+int PictureView::left() const {
+  if (viewMode != 0 || !m_h || m_image.width() <= width()) return 0;
   return int(qint64(m_h->value()) * (m_image.width() - width()) / 100);
 }
 
-int cPicBox::Top() const {
-  if (ViewMode != 0 || !m_v || m_image.height() <= height()) return 0;
+int PictureView::top() const {
+  if (viewMode != 0 || !m_v || m_image.height() <= height()) return 0;
   return int(qint64(m_v->value()) * (m_image.height() - height()) / 100);
 }
 
-void cPicBox::placeView(const QRect& geometry) {
+void PictureView::placeView(const QRect& geometry) {
   setGeometry(geometry);
   if (m_h) {
     const int extent = m_h->sizeHint().height();
@@ -122,59 +122,59 @@ void cPicBox::placeView(const QRect& geometry) {
     m_v->setGeometry(geometry.right() + 1, geometry.top(), extent, geometry.height());
   }
   updateScrollBars();
-  Refresh();
+  refresh();
 }
 
-void cPicBox::updateScrollBars() {
-  const bool scrolls = ViewMode == 0 && !m_image.isNull();
+void PictureView::updateScrollBars() {
+  const bool scrolls = viewMode == 0 && !m_image.isNull();
   if (m_h) m_h->setVisible(scrolls && m_image.width() > width());
   if (m_v) m_v->setVisible(scrolls && m_image.height() > height());
 }
 
-void cPicBox::Refresh() { update(); }
+void PictureView::refresh() { update(); }
 
-QPoint cPicBox::toPicture(QPoint viewPosition) const {
+QPoint PictureView::toPicture(QPoint viewPosition) const {
   if (m_image.isNull()) return QPoint(0, 0);
   QPoint p;
-  if (ViewMode == 1) {
+  if (viewMode == 1) {
     p = QPoint(int(qint64(viewPosition.x()) * m_image.width() / std::max(1, width())),
                int(qint64(viewPosition.y()) * m_image.height() / std::max(1, height())));
   } else {
-    p = viewPosition + QPoint(Left(), Top());
+    p = viewPosition + QPoint(left(), top());
   }
   return QPoint(std::clamp(p.x(), 0, m_image.width()), std::clamp(p.y(), 0, m_image.height()));
 }
 
-void cPicBox::paintEvent(QPaintEvent*) {
+void PictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   if (m_image.isNull()) return;
-  if (ViewMode == 1) {
+  if (viewMode == 1) {
     painter.drawImage(rect(), m_image);
     painter.scale(double(width()) / m_image.width(), double(height()) / m_image.height());
   } else {
-    const int left = Left(), top = Top();
-    const QRect source(left, top, std::min(width(), m_image.width()),
+    const int x = left(), y = top();
+    const QRect source(x, y, std::min(width(), m_image.width()),
                        std::min(height(), m_image.height()));
     painter.drawImage(QPoint(0, 0), m_image, source);
-    painter.translate(-left, -top);
+    painter.translate(-x, -y);
   }
   if (overlay) overlay(painter);
 }
 
-void cPicBox::mousePressEvent(QMouseEvent* event) {
+void PictureView::mousePressEvent(QMouseEvent* event) {
   Q_EMIT pressed(toPicture(event->position().toPoint()), event->button());
 }
 
-void cPicBox::mouseMoveEvent(QMouseEvent* event) {
+void PictureView::mouseMoveEvent(QMouseEvent* event) {
   Q_EMIT moved(toPicture(event->position().toPoint()));
 }
 
-void cPicBox::mouseReleaseEvent(QMouseEvent* event) {
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
   Q_EMIT released(toPicture(event->position().toPoint()), event->button());
 }
 
-void cPicBox::mouseDoubleClickEvent(QMouseEvent* event) {
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
   Q_EMIT doubleClicked(toPicture(event->position().toPoint()));
 }
 
