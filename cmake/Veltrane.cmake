@@ -27,6 +27,12 @@ option(VT_SANITIZER_BUILD "A build with the sanitizers: tests labelled no_saniti
 function(vt_test name)
   cmake_parse_arguments(T "" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # The program finds its modules in "plugins" beside itself; a test program
+  # gets a link to the build's.
+  if(NOT EXISTS ${CMAKE_CURRENT_BINARY_DIR}/plugins AND NOT IS_SYMLINK ${CMAKE_CURRENT_BINARY_DIR}/plugins)
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    file(CREATE_LINK ${PROJECT_BINARY_DIR}/plugins ${CMAKE_CURRENT_BINARY_DIR}/plugins SYMBOLIC)
+  endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} vt_testsupport GTest::gtest GTest::gmock)
   # Labels do not reach tests that are discovered when ctest runs, so a build
   # for the sanitizers leaves the tests that cannot run there out of ctest.

@@ -26,17 +26,18 @@ void printVersion() {
 
 void printUsage() {
   std::printf(
-      "Usage: veltrane [FILE]\n"
+      "Usage: veltrane [--] [FILE]...\n"
       "       veltrane --filter NAME [FILE]\n"
       "       veltrane --extract-links FILE\n"
       "       veltrane --spell-list FILE\n"
       "       veltrane --publish SITE FILE... [--with-references] [--require-tls]\n"
+      "                [--lower-case | --keep-case] [--trust-fingerprint sha256//KEY]\n"
       "       veltrane --version | --help\n"
       "\n"
       "Veltrane Pro: an editor for people who write web pages as HTML source.\n"
       "\n"
-      "  FILE         open FILE in an edit window (the whole rest of the command\n"
-      "               line is taken as one file name)\n"
+      "  FILE         open each FILE in an edit window of its own (after --, every\n"
+      "               argument is a file name, even one that starts with -)\n"
       "  --version    print the program title and version, then exit\n"
       "  --help       print this text, then exit\n"
       "\n"
@@ -51,9 +52,22 @@ qint32 toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() <<
 
 }  // namespace
 
+QStringList commandLineFiles(const QStringList& arguments) {
+  QStringList files;
+  bool onlyFiles = false;
+  for (const QString& arg : arguments) {
+    if (!onlyFiles && arg == QLatin1String("--")) {
+      onlyFiles = true;
+      continue;
+    }
+    if (!arg.isEmpty()) files << arg;
+  }
+  return files;
+}
+
 bool checkSingleInstance(Prompter& prompter, const SingleInstance& instance,
-                         const QString& commandLine) {
-  if (instance.acquired() || !commandLine.isEmpty()) return true;
+                         const QStringList& files) {
+  if (instance.acquired() || !files.isEmpty()) return true;
   prompter.message(alreadyRunningText(), QString::fromLatin1(ProgramTitle), MsgIcon::Exclamation,
                    MsgButtons::OK);
   return false;
@@ -84,12 +98,18 @@ int runProgram(int argc, char** argv) {
       printUsage();
       return 0;
     }
-    if (first == QLatin1String("--")) args.removeFirst();
   }
-  // The rest of the command line is one file name.
-  const QString commandLine = args.join(QLatin1Char(' ')).trimmed();
+  for (const QString& arg : args) {
+    if (arg == QLatin1String("--")) break;
+    if (arg.startsWith(QLatin1String("--"))) {
+      std::fprintf(stderr, "veltrane: unknown option %s (veltrane --help lists them)\n", qPrintable(arg));
+      return 2;
+    }
+  }
 
   QApplication app(argc, argv);
+  // Qt has taken its own options (-platform, -style...) out of the arguments.
+  const QStringList files = commandLineFiles(QApplication::arguments().mid(1));
   QApplication::setApplicationName(QStringLiteral("veltrane"));
   QApplication::setApplicationDisplayName(QString::fromLatin1(ProductName));
 
@@ -99,7 +119,7 @@ int runProgram(int argc, char** argv) {
 
   // Single instance: a second copy with no file to open warns and ends.
   SingleInstance instance(programDirectory);
-  if (!checkSingleInstance(prompter, instance, commandLine)) return 0;
+  if (!checkSingleInstance(prompter, instance, files)) return 0;
 
   Program program(programDirectory, &prompter);
   program.systemWindowColor = toBgr(QApplication::palette().color(QPalette::Base));
@@ -108,10 +128,8 @@ int runProgram(int argc, char** argv) {
   MainWindow mainWindow(program);
   prompter.setParentWidget(&mainWindow);
   mainWindow.start();
-  if (!commandLine.isEmpty()) {
-    // Opened as File Open does, but not entered into the recent-file list.
-    mainWindow.openCommandLineFile(commandLine);
-  }
+  // Opened as File Open does, but not entered into the recent-file list.
+  for (const QString& file : files) mainWindow.openCommandLineFile(file);
   mainWindow.startPrinterFontFiller();
   return app.exec();
 }

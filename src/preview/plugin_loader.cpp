@@ -12,16 +12,14 @@ namespace vt {
 
 namespace {
 
+// Modules are looked for beside the program only: "plugins" next to it (a
+// build tree) and "../lib/veltrane" (an installation, wherever it was unpacked).
+// No absolute path is compiled in, so an installed program never loads a
+// module from a build tree.
 QStringList searchDirectories() {
-  QStringList dirs;
-  const QString own = qEnvironmentVariable("VELTRANE_PLUGIN_DIR");
-  if (!own.isEmpty()) dirs << own;
-  if (QCoreApplication::instance()) {
-    const QString app = QCoreApplication::applicationDirPath();
-    dirs << app + QStringLiteral("/plugins") << app + QStringLiteral("/../lib/veltrane");
-  }
-  dirs << QStringLiteral(VT_PLUGIN_INSTALL_DIR) << QStringLiteral(VT_PLUGIN_BUILD_DIR);
-  return dirs;
+  if (!QCoreApplication::instance()) return {};
+  const QString app = QCoreApplication::applicationDirPath();
+  return {app + QStringLiteral("/plugins"), app + QStringLiteral("/../lib/veltrane")};
 }
 
 }  // namespace

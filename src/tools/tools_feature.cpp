@@ -194,7 +194,7 @@ class ToolsFeature : public Feature, public QObject {
       return;
     }
     const ToolParts parts = splitToolEntry(text);
-    applyUserToolEntry(p, a, parts.start, parts.end, parts.brackets);
+    applyUserToolEntry(a, parts.start, parts.end, parts.brackets);
   }
 
   // The dialog for button i: the stored definition, or a dropped tool.

@@ -73,7 +73,7 @@ bool isCaptureClick(QEvent* event) {
 
 }  // namespace
 
-void applyUserToolEntry(Program& program, AssistantHost& host, const QString& start,
+void applyUserToolEntry(AssistantHost& host, const QString& start,
                         const QString& end, bool brackets) {
   if (!editWindowReady(host)) return;
   // A user tool keeps its letters as written.
@@ -265,7 +265,7 @@ void UserToolsPalette::applyBoxes() {
     return;
   }
   const ToolParts parts = splitToolEntry(entry);
-  applyUserToolEntry(m_program, m_host, parts.start, parts.end, parts.brackets);
+  applyUserToolEntry(m_host, parts.start, parts.end, parts.brackets);
 }
 
 void UserToolsPalette::applyItem(const QString& entry) {

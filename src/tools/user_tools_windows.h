@@ -46,7 +46,7 @@ struct UserToolsState {
 // Applies an entry the way the palette and the buttons do: no edit window
 // offers one and applies nothing; an entry with "''" brackets the selection,
 // one without is inserted at the caret; letters keep their case.
-void applyUserToolEntry(Program& program, AssistantHost& host, const QString& start,
+void applyUserToolEntry(AssistantHost& host, const QString& start,
                         const QString& end, bool brackets);
 
 // The list of the palette: a click (press and release on one item) applies the

@@ -44,6 +44,17 @@ TEST(CommandLine, VersionAndHelpNeedNoDisplayAndTouchNoSettings) {
   EXPECT_TRUE(QDir(home.dir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
+TEST(StartupTest, UnknownOptionExitsWithTwoBeforeAnyWindow) {
+  test::TestHome home;
+  QProcess p;
+  p.setProcessEnvironment(bareEnvironment(home.dir()));
+  p.start(VELTRANE_BINARY, {"--bogus", "page.html"});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 2);
+  EXPECT_TRUE(p.readAllStandardError().contains("unknown option --bogus"));
+  EXPECT_TRUE(QDir(home.dir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
 TEST(SingleInstanceTest, SecondCopyWithoutFileIsWarnedAndStops) {
   test::TestHome home;
   SingleInstance first(home.dir());
@@ -52,7 +63,7 @@ TEST(SingleInstanceTest, SecondCopyWithoutFileIsWarnedAndStops) {
   EXPECT_FALSE(second.acquired());
 
   test::ScriptedPrompter prompter;
-  EXPECT_FALSE(checkSingleInstance(prompter, second, ""));
+  EXPECT_FALSE(checkSingleInstance(prompter, second, {}));
   ASSERT_EQ(prompter.count(), 1);
   EXPECT_EQ(prompter.last().title, "Veltrane Pro 2000");
   EXPECT_EQ(prompter.last().icon, MsgIcon::Exclamation);
@@ -64,8 +75,22 @@ TEST(SingleInstanceTest, SecondCopyWithoutFileIsWarnedAndStops) {
             "You should see another instance of this program in that list. Terminate that process "
             "then\r\nlaunch Veltrane Pro again.");
   // With a file to open the second copy runs as a program of its own.
-  EXPECT_TRUE(checkSingleInstance(prompter, second, "/tmp/page.htm"));
+  EXPECT_TRUE(checkSingleInstance(prompter, second, {"/tmp/page.htm"}));
   EXPECT_EQ(prompter.count(), 1);
+}
+
+TEST(CommandLineFiles, EachArgumentIsAFileAndDoubleDashEndsTheOptions) {
+  const struct {
+    QStringList args;
+    QStringList files;
+  } cases[] = {
+      {{}, {}},
+      {{"a.html"}, {"a.html"}},
+      {{"my page.html", "b.htm"}, {"my page.html", "b.htm"}},
+      {{"--", "-x.html", "--", "c.html"}, {"-x.html", "--", "c.html"}},
+      {{"", "d.html"}, {"d.html"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(commandLineFiles(c.args), c.files) << c.args.join('|').toStdString();
 }
 
 TEST(SingleInstanceTest, LockOfAKilledCopyDoesNotStopTheNextStart) {

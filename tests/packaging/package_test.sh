@@ -23,6 +23,10 @@ out=$("$WORK/root/usr/bin/veltrane" --version) || fail "--version exited $?"
 [[ $out == "Veltrane Pro 2000 Version "* ]] || fail "--version printed: $out"
 out=$(printf 'A <b>bold</b> word\r\n' | "$WORK/root/usr/bin/veltrane" --filter stripHTML) || fail "--filter exited $?"
 [ "$out" = $'A bold word\r' ] || fail "--filter printed: $(printf %q "$out")"
+# No path of the build tree is compiled into the program or its modules.
+while IFS= read -r f; do
+  ! grep -qaF "$BUILD" "$f" || fail "$(basename "$f") names the build tree $BUILD"
+done < <(find "$WORK/root/usr/bin" "$WORK/root/usr/lib/veltrane" -type f)
 for module in libvt_quickview.so libvt_media.so; do
   [ -f "$WORK/root/usr/lib/veltrane/$module" ] || fail "module $module missing"
 done

@@ -102,7 +102,7 @@ TEST_F(UserToolsTest, ListItemsExpandLineBreaksAndKeepAnEmptyEnd) {
   // button's text) brackets the selection with an empty end.
   setText("one two");
   c->setSelection(0, 3);
-  applyUserToolEntry(f.program(), f.window().assistantHost(), "<I>", "", true);
+  applyUserToolEntry(f.window().assistantHost(), "<I>", "", true);
   EXPECT_EQ(c->textAll(), "<I>one two");
 }
 
