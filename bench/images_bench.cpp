@@ -30,6 +30,7 @@ class TextHost : public AssistantHost {
   void setPainting(bool) override {}
   void moveCaretBack(int) override {}
   void focusEditControl() override {}
+  int caretColumn() const override { return 1; }
   QWidget* mainWindow() const override { return nullptr; }
   void setStatusText(const QString&) override {}
   void registerToolWindow(QWidget*) override {}

@@ -104,6 +104,7 @@ class QuietHost : public vt::AssistantHost {
   void setPainting(bool) override {}
   void moveCaretBack(int) override {}
   void focusEditControl() override {}
+  int caretColumn() const override { return 1; }
   QWidget* mainWindow() const override { return nullptr; }
   void setStatusText(const QString&) override {}
   void registerToolWindow(QWidget*) override {}

@@ -358,7 +358,7 @@ void MainWindow::registerCommands() {
              x += sub->width();
            }
          }});
-  t.add({.id = "Help", .caption = "&Help", .run = [&p] { showHelp(p); }});
+  t.add({.id = "Help", .caption = "&Help", .run = [this] { showHelp(m_help); }});
   t.add({.id = "About", .caption = "&About Veltrane Pro", .run = [this, &p] { showAboutBox(p, this); }});
   l.add("edit/&Window", "arrange", {"Cascade", "Tile", "ArrangeIcons"});
   l.addCustom("edit/&Window", "windows", [this](QMenu* window, int) { buildWindowList(window); });

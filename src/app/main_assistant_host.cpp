@@ -18,6 +18,11 @@ EditControl* MainAssistantHost::control() const {
 bool MainAssistantHost::requireEditWindow() { return vt::requireEditWindow(m_window.program(), m_window); }
 bool MainAssistantHost::hasActiveEditWindow() const { return m_window.activeEditWindow() != nullptr; }
 
+int MainAssistantHost::caretColumn() const {
+  EditControl* c = control();
+  return c ? c->caretX() : 0;
+}
+
 QString MainAssistantHost::selectedText() const {
   EditControl* c = control();
   return c ? c->selTextAll() : QString();

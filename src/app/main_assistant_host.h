@@ -25,6 +25,7 @@ class MainAssistantHost : public AssistantHost {
   void setPainting(bool on) override;
   void moveCaretBack(int length) override;
   void focusEditControl() override;
+  int caretColumn() const override;
   QWidget* mainWindow() const override;
   void setStatusText(const QString& text) override;
   void registerToolWindow(QWidget* window) override;

@@ -246,7 +246,7 @@ bool MainWindow::runShutdown() {
   }
   // 5. The end.
   if (m_fontFiller) m_fontFiller->stop();
-  closeHelp(m_program);
+  if (m_help) m_help->close();
   QFile::remove(m_program.programDirectory + QStringLiteral("~htmltst.html"));
   return true;
 }

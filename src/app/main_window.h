@@ -32,6 +32,7 @@ namespace vt {
 class Program;
 class PopupMenus;
 class TagPalette;
+class HelpWindow;
 class MainAssistantHost;
 class MainFeatureHost;
 
@@ -153,6 +154,7 @@ class MainWindow : public QMainWindow, public EditorHost {
   PopupMenus* m_popups = nullptr;
   std::unique_ptr<MainAssistantHost> m_assistantHost;
   QPointer<TagPalette> m_palette;
+  QPointer<HelpWindow> m_help;
   QStackedWidget* m_menuStack = nullptr;
   QMenuBar* m_mainMenuBar = nullptr;
   QMenuBar* m_editMenuBar = nullptr;

@@ -34,6 +34,8 @@ class AssistantHost {
   virtual void moveCaretBack(int length) = 0;
   // Gives the keyboard focus to the active edit control.
   virtual void focusEditControl() = 0;
+  // The caret's column (from 1) in the active edit control; 0 when there is none.
+  virtual int caretColumn() const = 0;
 
   // The owner of tool windows and dialogs (may be null).
   virtual QWidget* mainWindow() const = 0;

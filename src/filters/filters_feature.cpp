@@ -55,14 +55,14 @@ class FiltersFeature : public Feature {
 
     t.add({.id = "ISOList", .caption = "Show ISO Characters l&ist", .flags = cmd::Checkable,
            .run =
-               [&p, &host] {
-                 if (ISOListWindow* open = openIsoList(p)) {
-                   open->close();
+               [this, &p, &host] {
+                 if (m_isoList) {
+                   m_isoList->close();
                    return;
                  }
-                 host.registerToolWindow(showIsoList(p, host.editorHost(), host.upperToolBar()));
+                 host.registerToolWindow(showIsoList(m_isoList, p, host.editorHost(), host.upperToolBar()));
                },
-           .isChecked = [&p] { return openIsoList(p) != nullptr; }});
+           .isChecked = [this] { return !m_isoList.isNull(); }});
     QStringList iso{QStringLiteral("ISOList"), QStringLiteral("-")};
     for (int i = 0; i < int(std::size(IsoCaptions)); ++i) {
       const QString caption = QString::fromUtf8(IsoCaptions[i]);
@@ -76,6 +76,9 @@ class FiltersFeature : public Feature {
     }
     l.add("edit/&ISO", "iso", iso);
   }
+
+ private:
+  QPointer<ISOListWindow> m_isoList;  // while the list is open
 };
 
 }  // namespace

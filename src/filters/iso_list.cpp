@@ -15,10 +15,6 @@ namespace vt {
 
 namespace {
 
-struct IsoListState {
-  QPointer<ISOListWindow> window;
-};
-
 // At the main window's right edge, 10 pixels in, and below its tool bar: twice
 // the tool bar's top within the main window plus 96 pixels down from the main
 // window's top.
@@ -76,20 +72,17 @@ void ISOListWindow::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) Q_EMIT closed();
 }
 
-ISOListWindow* openIsoList(Program& program) { return program.state<IsoListState>().window; }
-
-ISOListWindow* showIsoList(Program& program, EditorHost& host, QWidget* toolBar) {
+ISOListWindow* showIsoList(QPointer<ISOListWindow>& window, Program& program, EditorHost& host, QWidget* toolBar) {
   QWidget* mainWindow = host.hostWidget();
-  IsoListState& state = program.state<IsoListState>();
-  if (!state.window) {
-    state.window = new ISOListWindow(program, host);
-    ownToMainWindow(state.window, mainWindow);
-    state.window->show();
-    if (mainWindow) placeBesideToolBar(state.window, mainWindow, toolBar);
+  if (!window) {
+    window = new ISOListWindow(program, host);
+    ownToMainWindow(window, mainWindow);
+    window->show();
+    if (mainWindow) placeBesideToolBar(window, mainWindow, toolBar);
   }
-  state.window->show();
-  state.window->raise();
-  return state.window;
+  window->show();
+  window->raise();
+  return window;
 }
 
 }  // namespace vt

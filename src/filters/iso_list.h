@@ -3,6 +3,7 @@
 // characters 162 to 255; choosing one inserts its numeric character reference
 // into the active edit window.
 
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -41,11 +42,9 @@ class ISOListWindow : public QWidget {
 };
 
 // Opens the ISO list, or brings the open one forward, as a tool window of the
-// main window: at its right edge, below the tool bar. The window deletes
-// itself when it closes, after emitting closed().
-ISOListWindow* showIsoList(Program& program, EditorHost& host, QWidget* toolBar);
-
-// The open ISO list, or null.
-ISOListWindow* openIsoList(Program& program);
+// main window: at its right edge, below the tool bar. The window is kept in
+// the slot; it deletes itself when it closes, after emitting closed(), and the
+// slot is empty again.
+ISOListWindow* showIsoList(QPointer<ISOListWindow>& window, Program& program, EditorHost& host, QWidget* toolBar);
 
 }  // namespace vt

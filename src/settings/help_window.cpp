@@ -11,12 +11,6 @@
 
 namespace vt {
 
-namespace {
-struct HelpState {
-  QPointer<HelpWindow> window;
-};
-}  // namespace
-
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QString::fromLatin1(ProductName) + QStringLiteral(" Help"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -46,19 +40,13 @@ void HelpWindow::showTopic(int topic) {
   m_browser->setSource(page);
 }
 
-HelpWindow* showHelp(Program& program, int topic) {
-  auto& state = program.state<HelpState>();
-  if (!state.window) state.window = new HelpWindow();
-  state.window->showTopic(topic);
-  state.window->show();
-  state.window->raise();
-  state.window->activateWindow();
-  return state.window;
-}
-
-void closeHelp(Program& program) {
-  auto& state = program.state<HelpState>();
-  if (state.window) state.window->close();
+HelpWindow* showHelp(QPointer<HelpWindow>& window, int topic) {
+  if (!window) window = new HelpWindow();
+  window->showTopic(topic);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
 }
 
 }  // namespace vt

@@ -9,8 +9,6 @@ class QTextBrowser;
 
 namespace vt {
 
-class Program;
-
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
@@ -25,9 +23,8 @@ class HelpWindow : public QWidget {
   QTextBrowser* m_browser;
 };
 
-// Opens the help window at the topic (the contents page by default).
-HelpWindow* showHelp(Program& program, int topic = 501);
-// Closes the help window when it is open.
-void closeHelp(Program& program);
+// Opens the help window kept in the slot (made when there is none) at the
+// topic (the contents page by default). The main window keeps the slot.
+HelpWindow* showHelp(QPointer<HelpWindow>& window, int topic = 501);
 
 }  // namespace vt

@@ -473,26 +473,25 @@ void LinkListWindow::selectRow(int row, bool add) {
 
 // --- Entry points ------------------------------------------------------------------------------
 
-LinkListWindow* urlAssistant(Program& program, AssistantHost& host) {
-  URLAssistantState& state = program.state<URLAssistantState>();
-  if (!state.window) {
-    state.window = new LinkListWindow(program, host, host.mainWindow());
+LinkListWindow* urlAssistant(QPointer<LinkListWindow>& window, Program& program, AssistantHost& host) {
+  if (!window) {
+    window = new LinkListWindow(program, host, host.mainWindow());
     if (QWidget* main = host.mainWindow()) {
-      ownToMainWindow(state.window, main);
+      ownToMainWindow(window, main);
       // First shown over the upper part of the main window, clear of its tool bars.
       const QRect frame = main->frameGeometry();
-      state.window->move(frame.x() + qMax(0, (frame.width() - state.window->width()) / 2),
+      window->move(frame.x() + qMax(0, (frame.width() - window->width()) / 2),
                          frame.y() + qMin(frame.height() / 4, 120));
     } else {
-      centerOnScreen(state.window);
+      centerOnScreen(window);
     }
-    host.registerToolWindow(state.window);
+    host.registerToolWindow(window);
   }
-  return state.window;
+  return window;
 }
 
-void toggleURLAssistant(Program& program, AssistantHost& host) {
-  LinkListWindow* window = urlAssistant(program, host);
+void toggleURLAssistant(QPointer<LinkListWindow>& slot, Program& program, AssistantHost& host) {
+  LinkListWindow* window = urlAssistant(slot, program, host);
   if (window->isVisible()) {
     window->hide();
     return;
@@ -502,11 +501,11 @@ void toggleURLAssistant(Program& program, AssistantHost& host) {
   window->activateWindow();
 }
 
-void extractLinksFromFileCommand(Program& program, AssistantHost& host) {
+void extractLinksFromFileCommand(QPointer<LinkListWindow>& slot, Program& program, AssistantHost& host) {
   const QString path = openFileDialog(program, QStringLiteral("Extract links from file"),
                                       QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|All files (*.*)|*.*"));
   if (path.isEmpty()) return;
-  LinkListWindow* window = urlAssistant(program, host);
+  LinkListWindow* window = urlAssistant(slot, program, host);
   window->show();
   window->raise();
   window->extractFrom(path);

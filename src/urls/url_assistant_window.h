@@ -99,17 +99,13 @@ class LinkListWindow : public QWidget {
   bool m_looping = false;  // a transfer loop is letting events run
 };
 
-// The window kept for the run.
-struct URLAssistantState {
-  QPointer<LinkListWindow> window;
-};
-
-// The window, created (hidden) on first use.
-LinkListWindow* urlAssistant(Program& program, AssistantHost& host);
+// The window kept in the slot (the URL feature keeps it for the run), created
+// hidden on first use.
+LinkListWindow* urlAssistant(QPointer<LinkListWindow>& window, Program& program, AssistantHost& host);
 // "URL Assistant" (F2): shows the window when hidden, hides it when shown.
-void toggleURLAssistant(Program& program, AssistantHost& host);
+void toggleURLAssistant(QPointer<LinkListWindow>& window, Program& program, AssistantHost& host);
 // The hidden "Extract links from file" entry: a file chosen and its links put
 // into the URL Assistant, which is shown.
-void extractLinksFromFileCommand(Program& program, AssistantHost& host);
+void extractLinksFromFileCommand(QPointer<LinkListWindow>& window, Program& program, AssistantHost& host);
 
 }  // namespace vt

@@ -36,7 +36,7 @@ class URLFeature : public Feature {
     };
 
     t.add({.id = "URLAssistant", .caption = "&URL Assistant", .shortcut = Qt::Key_F2,
-           .run = [&p, &a] { toggleURLAssistant(p, a); }});
+           .run = [this, &p, &a] { toggleURLAssistant(m_window, p, a); }});
     t.add({.id = "CreateURLLink", .caption = "Create URL link...", .flags = NeedsWindow,
            .run = [&p, &a] { createURLLink(p, a); }});
     t.add({.id = "FormattedLink", .caption = "Create formatted lin&k", .shortcut = Qt::CTRL | Qt::Key_K,
@@ -49,7 +49,7 @@ class URLFeature : public Feature {
            .status = "Selected text will be marked as linked to another document or anchor",
            .flags = NeedsWindow | PressGuarded, .run = [&p, &a] { linkCommand(p, a); }});
     t.add({.id = "ExtractLinksFromFile", .caption = "Copy && display &link URLs from file...", .flags = Hidden,
-           .run = [&p, &a] { extractLinksFromFileCommand(p, a); }});
+           .run = [this, &p, &a] { extractLinksFromFileCommand(m_window, p, a); }});
     t.add({.id = "LocalFileReference", .caption = "Create local &file reference...", .flags = NeedsWindow,
            .run = [&p, &host] {
              localFileReference(p, host.activeEditWindow() ? host.activeEditWindow()->editControl() : nullptr);
@@ -74,6 +74,9 @@ class URLFeature : public Feature {
 
   // No shutdown step: the URL Assistant is a child of the main window and ends
   // with it, so a shutdown that an edit window cancels keeps its lists.
+
+ private:
+  QPointer<LinkListWindow> m_window;  // made on first use, kept for the run
 };
 
 }  // namespace

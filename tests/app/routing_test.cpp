@@ -432,7 +432,10 @@ TEST_F(Routing, StatusPanelShowsTagsAsText) {
 }
 
 TEST_F(Routing, EscClosesTheHelpWindow) {
-  QPointer<HelpWindow> help = showHelp(f.program());
+  ASSERT_TRUE(f.run("Help"));
+  QPointer<HelpWindow> help;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* h = qobject_cast<HelpWindow*>(w); h && h->isVisible()) help = h;
   ASSERT_NE(help, nullptr);
   help->activateWindow();
   QTest::keyClick(help->browser(), Qt::Key_Escape);

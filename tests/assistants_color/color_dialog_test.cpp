@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "assistants/color/color_dialog.h"
+#include "assistants/common/kept_window.h"
 #include "assistants/common/bg_selector.h"
 #include "assistants_table/fake_host.h"
 #include "support/test_home.h"
@@ -30,9 +31,10 @@ struct Fixture {
   test::TestProgram tp;
   FakeHost host;
   Program& program() { return tp.program(); }
+  KeptWindow<ColorAssistantDialog> dialog;
   ColorAssistantDialog* open() {
-    showColorSelect(program(), host);
-    return tp->state<ColorSelectState>().dialog;
+    showColorSelect(dialog, program(), host);
+    return dialog.get();
   }
   ColorSelectRecord& record() { return tp->state<ColorSelectState>().record; }
   QString picture(const char* name, const char* format) {

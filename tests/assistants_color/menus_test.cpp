@@ -25,6 +25,14 @@
 namespace vt {
 namespace {
 
+// The visible top-level window of that kind, or null.
+template <class Window>
+Window* shown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* window = dynamic_cast<Window*>(w); window && window->isVisible()) return window;
+  return nullptr;
+}
+
 struct Menus : ::testing::Test {
   test::EditorFixture f;
   void SetUp() override {
@@ -49,14 +57,14 @@ struct Menus : ::testing::Test {
 
 TEST_F(Menus, BackgroundAssistantFromMenuAndF5) {
   ASSERT_TRUE(f.run("BackgroundAssistant"));
-  ColorAssistantDialog* d = f.program().state<ColorSelectState>().dialog;
+  ColorAssistantDialog* d = shown<ColorAssistantDialog>();
   ASSERT_TRUE(d && d->isVisible());
   d->applyButton->click();
   EXPECT_EQ(text().toStdString(),
             R"(<BODY BGCOLOR="#C0C0C0" TEXT="#000000" LINK="#000000" VLINK="#000000" ALINK="#000000">)");
   setText(QString());
   key(Qt::Key_F5, Qt::NoModifier);
-  d = f.program().state<ColorSelectState>().dialog;
+  d = shown<ColorAssistantDialog>();
   ASSERT_TRUE(d && d->isVisible() && !d->unloaded());
   d->closeButton->click();
   EXPECT_EQ(text(), QString());
@@ -67,7 +75,7 @@ TEST_F(Menus, MarqueeDialogAndCtrlF7WithoutIt) {
   f.control()->setSelStartOffset(0);
   f.control()->setSelEndOffset(4);
   ASSERT_TRUE(f.run("MarqueeAttributes"));
-  MarqueeDialog* d = f.program().state<MarqueeState>().dialog;
+  MarqueeDialog* d = shown<MarqueeDialog>();
   ASSERT_TRUE(d && d->isVisible());
   d->includeCheckBoxes[MqBehavior]->setChecked(true);
   d->applyButton->click();
@@ -79,7 +87,7 @@ TEST_F(Menus, MarqueeDialogAndCtrlF7WithoutIt) {
   EXPECT_EQ(f.control()->caretOffset(), 25);
   setText(QString());
   key(Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
-  d = f.program().state<MarqueeState>().dialog;
+  d = shown<MarqueeDialog>();
   ASSERT_TRUE(d && d->isVisible());
   d->closeButton->click();
 }
@@ -87,7 +95,7 @@ TEST_F(Menus, MarqueeDialogAndCtrlF7WithoutIt) {
 TEST_F(Menus, FontsBaseFontAndRules) {
   f.program().printerFonts = QStringList{QStringLiteral("Arial")};
   ASSERT_TRUE(f.run("FontAttributes"));
-  FontTagDialog* fonts = fontsStateOf(f.program()).fontDialog;
+  FontTagDialog* fonts = shown<FontTagDialog>();
   ASSERT_TRUE(fonts && fonts->isVisible());
   fonts->includeSizeCheckBox->setChecked(true);
   fonts->applyButton->click();
@@ -99,19 +107,19 @@ TEST_F(Menus, FontsBaseFontAndRules) {
   // Base font inside a line starts a new one; at column 1 it does not.
   setText(QStringLiteral("abc"));
   ASSERT_TRUE(f.run("BaseFont"));
-  BaseFontDialog* base = fontsStateOf(f.program()).baseFontDialog;
+  BaseFontDialog* base = shown<BaseFontDialog>();
   ASSERT_TRUE(base && base->isVisible());
   base->applyButton->click();
   EXPECT_EQ(text(), QStringLiteral("abc\r\n<BASEFONT SIZE=3>\r\n"));
   key(Qt::Key_F8, Qt::ShiftModifier);
-  base = fontsStateOf(f.program()).baseFontDialog;
+  base = shown<BaseFontDialog>();
   ASSERT_TRUE(base && base->isVisible());
   base->applyButton->click();
   EXPECT_EQ(text(), QStringLiteral("abc\r\n<BASEFONT SIZE=3>\r\n<BASEFONT SIZE=3>\r\n"));
 
   setText(QString());
   key(Qt::Key_L, Qt::ControlModifier);
-  HorizontalRuleDialog* rule = fontsStateOf(f.program()).ruleDialog;
+  HorizontalRuleDialog* rule = shown<HorizontalRuleDialog>();
   ASSERT_TRUE(rule && rule->isVisible());
   rule->noShadeCheckBox->setChecked(true);
   rule->applyButton->click();
@@ -120,7 +128,7 @@ TEST_F(Menus, FontsBaseFontAndRules) {
   ASSERT_TRUE(f.run("TagPaletteButton(0)"));
   EXPECT_EQ(text(), QStringLiteral("<HR NOSHADE>\r\n<HR NOSHADE>\r\n"));
   ASSERT_TRUE(f.window().commands().run(QStringLiteral("TagPaletteButton(0)"), Qt::RightButton, Trigger::Button));
-  rule = fontsStateOf(f.program()).ruleDialog;
+  rule = shown<HorizontalRuleDialog>();
   ASSERT_TRUE(rule && rule->isVisible());
   EXPECT_FALSE(rule->isModal());
   rule->closeButton->click();
@@ -128,7 +136,7 @@ TEST_F(Menus, FontsBaseFontAndRules) {
 
 TEST_F(Menus, ObjectsMenu) {
   ASSERT_TRUE(f.run("ObjectScript"));
-  ScriptDialog* script = objectsStateOf(f.program()).scriptDialog;
+  ScriptDialog* script = shown<ScriptDialog>();
   ASSERT_TRUE(script && script->isVisible());
   script->includeCommentsCheckBox->setChecked(false);
   script->applyButton->click();
@@ -137,7 +145,7 @@ TEST_F(Menus, ObjectsMenu) {
 
   setText(QString());
   ASSERT_TRUE(f.run("ObjectActiveX"));
-  ObjectDialog* object = objectsStateOf(f.program()).objectDialog;
+  ObjectDialog* object = shown<ObjectDialog>();
   ASSERT_TRUE(object && object->isVisible());
   object->idEdit->setText(QStringLiteral("clock1"));
   object->applyButton->click();
@@ -145,7 +153,7 @@ TEST_F(Menus, ObjectsMenu) {
 
   setText(QString());
   ASSERT_TRUE(f.run("ObjectApplet"));
-  AppletDialog* applet = objectsStateOf(f.program()).appletDialog;
+  AppletDialog* applet = shown<AppletDialog>();
   ASSERT_TRUE(applet && applet->isVisible());
   applet->codeEdit->setText(QStringLiteral("A.class"));
   applet->applyButton->click();
@@ -153,7 +161,7 @@ TEST_F(Menus, ObjectsMenu) {
 
   setText(QString());
   ASSERT_TRUE(f.run("ObjectEmbed"));
-  EmbedDialog* embed = objectsStateOf(f.program()).embedDialog;
+  EmbedDialog* embed = shown<EmbedDialog>();
   ASSERT_TRUE(embed && embed->isVisible());
   embed->srcURLEdit->setText(QStringLiteral("a.mid"));
   embed->applyButton->click();

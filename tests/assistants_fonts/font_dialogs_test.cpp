@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "assistants/common/spin_button.h"
+#include "assistants/common/kept_window.h"
 #include "assistants/fonts/font_dialogs.h"
 #include "assistants/fonts/step_spin.h"
 #include "assistants_table/fake_host.h"
@@ -25,26 +26,24 @@ using test::FakeHost;
 
 // A closed dialog is on its way out (deleted by the event loop later).
 template <class T>
-bool gone(const QPointer<T>& dialog) { return !dialog || dialog->unloaded(); }
+bool gone(const KeptWindow<T>& dialog) { return !dialog || dialog->unloaded(); }
 
 QString doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
 
 struct Fixture {
   test::TestProgram tp;
   FakeHost host;
-  int column = 1;
-  Fixture() {
-    tp->printerFonts = QStringList{QStringLiteral("Arial"), QStringLiteral("Courier New")};
-    fontsStateOf(tp.program()).caretColumn = [this] { return column; };
-  }
+  KeptWindow<FontTagDialog> fontDialog;
+  KeptWindow<BaseFontDialog> baseFontDialog;
+  KeptWindow<HorizontalRuleDialog> ruleDialog;
+  Fixture() { tp->printerFonts = QStringList{QStringLiteral("Arial"), QStringLiteral("Courier New")}; }
   Program& program() { return tp.program(); }
-  FontsState& state() { return fontsStateOf(tp.program()); }
 };
 
 TEST(FontDialog, ExampleAroundTheSelectionAndRememberedForTheShortcut) {
   Fixture f;
-  showFontDialog(f.program(), f.host);
-  FontTagDialog* d = f.state().fontDialog;
+  showFontDialog(f.fontDialog, f.program(), f.host);
+  FontTagDialog* d = f.fontDialog.get();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Font Attributes"));
   EXPECT_EQ(d->faceCombo->count(), 2);
@@ -69,20 +68,20 @@ TEST(FontDialog, ExampleAroundTheSelectionAndRememberedForTheShortcut) {
   f.host.setDocument(QStringLiteral("hello"), 0, 5);
   d->applyButton->click();
   EXPECT_EQ(doc(f.host), QStringLiteral("<FONT FACE=\"Arial\" COLOR=\"#FF0000\" SIZE=\"+4\">hello</FONT>|"));
-  EXPECT_TRUE(gone(f.state().fontDialog));
+  EXPECT_TRUE(gone(f.fontDialog));
   EXPECT_EQ(f.host.paintingOffDepth, 0);
 
   // The shortcut applies the remembered settings without the dialog.
   f.tp->options.lowerCaseFlag = true;
   f.host.setDocument(QString(), 0, 0);
-  applyFontTags(f.program(), f.host);
+  applyFontTags(f.fontDialog, f.program(), f.host);
   EXPECT_EQ(doc(f.host), QStringLiteral("<font face=\"arial\" color=\"#ff0000\" size=\"+4\">|</font>"));
-  ASSERT_TRUE(f.state().fontDialog);
-  EXPECT_FALSE(f.state().fontDialog->isVisible());
+  ASSERT_TRUE(f.fontDialog.get());
+  EXPECT_FALSE(f.fontDialog.get()->isVisible());
 
   // Opening again shows the memory.
-  showFontDialog(f.program(), f.host);
-  d = f.state().fontDialog;
+  showFontDialog(f.fontDialog, f.program(), f.host);
+  d = f.fontDialog.get();
   EXPECT_EQ(d->faceCombo->currentText(), QStringLiteral("Arial"));
   EXPECT_TRUE(d->fontPlusCheckBox->isChecked());
   EXPECT_EQ(d->fontSizeShownEdit->text(), QStringLiteral("4"));
@@ -91,8 +90,8 @@ TEST(FontDialog, ExampleAroundTheSelectionAndRememberedForTheShortcut) {
 
 TEST(FontDialog, SizeStopsAtOneAndSevenAndCancelledColourChangesNothing) {
   Fixture f;
-  showFontDialog(f.program(), f.host);
-  FontTagDialog* d = f.state().fontDialog;
+  showFontDialog(f.fontDialog, f.program(), f.host);
+  FontTagDialog* d = f.fontDialog.get();
   QSignalSpy beeps(d->fontSizeSpin, &SpinButton::beeped);
   for (int i = 0; i < 5; ++i) d->fontSizeSpin->upButton()->click();
   EXPECT_EQ(d->fontSizeShownEdit->text(), QStringLiteral("7"));
@@ -115,14 +114,14 @@ TEST(FontDialog, SizeStopsAtOneAndSevenAndCancelledColourChangesNothing) {
 TEST(FontDialog, NoEditWindowMeansNoInsertion) {
   Fixture f;
   f.host.windowActive = false;
-  applyFontTags(f.program(), f.host);
+  applyFontTags(f.fontDialog, f.program(), f.host);
   EXPECT_TRUE(f.host.calls.isEmpty());
 }
 
 TEST(BaseFontDialog, ColumnDecidesTheLineEndAndSpinStops) {
   Fixture f;
-  showBaseFontDialog(f.program(), f.host);
-  BaseFontDialog* d = f.state().baseFontDialog;
+  showBaseFontDialog(f.baseFontDialog, f.program(), f.host);
+  BaseFontDialog* d = f.baseFontDialog.get();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Base Font"));
   EXPECT_TRUE(d->isModal());
@@ -133,10 +132,10 @@ TEST(BaseFontDialog, ColumnDecidesTheLineEndAndSpinStops) {
   d->applyButton->click();
   EXPECT_EQ(doc(f.host), QStringLiteral("<BASEFONT SIZE=5>\r\n|"));
 
-  f.column = 4;  // inside a line
+  f.host.column = 4;  // inside a line
   f.host.setDocument(QStringLiteral("abc"), 3, 3);
-  showBaseFontDialog(f.program(), f.host);
-  d = f.state().baseFontDialog;
+  showBaseFontDialog(f.baseFontDialog, f.program(), f.host);
+  d = f.baseFontDialog.get();
   EXPECT_EQ(d->fontSizeEdit->text(), QStringLiteral("5"));
   d->fontSizeEdit->setText(QStringLiteral("7"));
   QSignalSpy beeps(d->fontSizeSpin, &StepSpin::beeped);
@@ -146,22 +145,22 @@ TEST(BaseFontDialog, ColumnDecidesTheLineEndAndSpinStops) {
   d->applyButton->click();
   EXPECT_EQ(doc(f.host), QStringLiteral("abc\r\n<BASEFONT SIZE=7>\r\n|"));
 
-  f.column = 0;  // unreadable counts as inside a line
+  f.host.column = 0;  // unreadable counts as inside a line
   f.host.setDocument(QString(), 0, 0);
-  showBaseFontDialog(f.program(), f.host);
-  f.state().baseFontDialog->applyButton->click();
+  showBaseFontDialog(f.baseFontDialog, f.program(), f.host);
+  f.baseFontDialog.get()->applyButton->click();
   EXPECT_EQ(doc(f.host), QStringLiteral("\r\n<BASEFONT SIZE=7>\r\n|"));
 }
 
 TEST(RuleDialog, AppliesTheRememberedRuleAndSteps) {
   Fixture f;
   // The palette's left button before the dialog was ever opened.
-  applyRuleTags(f.program(), f.host);
+  applyRuleTags(f.ruleDialog, f.program(), f.host);
   EXPECT_EQ(doc(f.host), QStringLiteral("<HR>\r\n|"));
 
   f.host.setDocument(QString(), 0, 0);
-  showRuleDialog(f.program(), f.host, true);
-  HorizontalRuleDialog* d = f.state().ruleDialog;
+  showRuleDialog(f.ruleDialog, f.program(), f.host, true);
+  HorizontalRuleDialog* d = f.ruleDialog.get();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Horizontal Rule"));
   EXPECT_TRUE(d->alignRadioButtons[0]->isChecked());
@@ -182,11 +181,11 @@ TEST(RuleDialog, AppliesTheRememberedRuleAndSteps) {
   f.tp->options.lowerCaseFlag = true;
   d->applyButton->click();
   EXPECT_EQ(doc(f.host), QStringLiteral("<hr size=3 width=50% align=right noshade>\r\n|"));
-  EXPECT_TRUE(gone(f.state().ruleDialog));
+  EXPECT_TRUE(gone(f.ruleDialog));
 
   // Not modal from the palette's right button; the memory is shown again.
-  showRuleDialog(f.program(), f.host, false);
-  d = f.state().ruleDialog;
+  showRuleDialog(f.ruleDialog, f.program(), f.host, false);
+  d = f.ruleDialog.get();
   EXPECT_FALSE(d->isModal());
   EXPECT_EQ(d->ruleWidthEdit->text(), QStringLiteral("50%"));
   EXPECT_TRUE(d->alignRadioButtons[2]->isChecked());

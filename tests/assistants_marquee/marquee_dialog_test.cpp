@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "assistants/common/spin_button.h"
+#include "assistants/common/kept_window.h"
 #include "assistants/marquee/marquee_dialog.h"
 #include "assistants_table/fake_host.h"
 #include "support/test_home.h"
@@ -22,8 +23,6 @@ namespace {
 using test::FakeHost;
 
 // A closed dialog is on its way out (deleted by the event loop later).
-template <class T>
-bool gone(const QPointer<T>& dialog) { return !dialog || dialog->unloaded(); }
 
 QString doc(const FakeHost& host) { return host.beforeCaret() + QLatin1Char('|') + host.afterCaret(); }
 
@@ -31,9 +30,10 @@ struct Fixture {
   test::TestProgram tp;
   FakeHost host;
   Program& program() { return tp.program(); }
+  KeptWindow<MarqueeDialog> dialog;
   MarqueeDialog* open() {
-    showMarqueeDialog(program(), host);
-    return tp->state<MarqueeState>().dialog;
+    showMarqueeDialog(dialog, program(), host);
+    return dialog.get();
   }
 };
 
@@ -51,7 +51,7 @@ TEST(MarqueeDialog, DesignedStateIncludesNothing) {
   f.host.setDocument(QStringLiteral("ab"), 1, 1);
   d->applyButton->click();
   EXPECT_EQ(doc(f.host), QStringLiteral("a<MARQUEE>|</MARQUEE>b"));
-  EXPECT_TRUE(gone(f.tp->state<MarqueeState>().dialog));
+  EXPECT_TRUE(!f.dialog || f.dialog->unloaded());
 }
 
 TEST(MarqueeDialog, ExampleThenTheShortcutWithTheMemory) {
@@ -71,10 +71,10 @@ TEST(MarqueeDialog, ExampleThenTheShortcutWithTheMemory) {
 
   f.tp->options.lowerCaseFlag = true;
   f.host.setDocument(QStringLiteral("news"), 0, 4);
-  applyMarqueeTags(f.program(), f.host);
+  applyMarqueeTags(f.dialog, f.program(), f.host);
   EXPECT_EQ(doc(f.host),
             QStringLiteral("<marquee behavior=scroll loop=infinite width=100% bgcolor=\"c0c0c0\">news</marquee>|"));
-  MarqueeDialog* hidden = f.tp->state<MarqueeState>().dialog;
+  MarqueeDialog* hidden = f.dialog.get();
   ASSERT_TRUE(hidden);
   EXPECT_FALSE(hidden->isVisible());
   EXPECT_TRUE(hidden->includeCheckBoxes[MqWidth]->isChecked());

@@ -24,8 +24,9 @@ class IsoList : public ::testing::Test {
  protected:
   void SetUp() override { f.program().options.insertStartTemplate = false; }
   ISOListWindow* open() {
-    return showIsoList(f.program(), f.window(), f.window().upperToolBar());
+    return showIsoList(slot, f.program(), f.window(), f.window().upperToolBar());
   }
+  QPointer<ISOListWindow> slot;
   // Opens the drop-down list and chooses the item with the keyboard.
   static void choose(ISOListWindow* list, int index) {
     QComboBox* box = list->isoCombo;
@@ -58,7 +59,7 @@ TEST_F(IsoList, OpensWithTheCharacters162To255AndTheFirstShownWithoutInserting) 
   EXPECT_EQ(f.prompter().count(), 0);
   // Asked again while open: the same window.
   EXPECT_EQ(open(), list);
-  EXPECT_EQ(openIsoList(f.program()), list);
+  EXPECT_EQ(slot.data(), list);
 }
 
 TEST_F(IsoList, ChoosingAnItemInsertsItsNumericReferenceAtTheCaret) {
@@ -126,7 +127,7 @@ TEST_F(IsoList, ClosingTellsTheMenuAndTheNextOpeningStartsAfresh) {
   EXPECT_EQ(closed.count(), 1);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(list.isNull());
-  EXPECT_EQ(openIsoList(f.program()), nullptr);
+  EXPECT_EQ(slot.data(), nullptr);
 
   ISOListWindow* again = open();
   ASSERT_NE(again, nullptr);

@@ -22,6 +22,7 @@ class FakeHost : public AssistantHost {
   int selStart = 0;
   int selEnd = 0;
   int caret = 0;
+  int column = 1;  // what caretColumn() tells
 
   int requireCalls = 0;
   int paintingOffDepth = 0;
@@ -84,6 +85,7 @@ class FakeHost : public AssistantHost {
     selStart = selEnd = caret;
   }
   void focusEditControl() override { ++focusCalls; }
+  int caretColumn() const override { return column; }
   QWidget* mainWindow() const override { return nullptr; }
   void setStatusText(const QString& t) override { status = t; }
   void registerToolWindow(QWidget* window) override { toolWindows << window; }

@@ -381,23 +381,24 @@ TEST(URLSearchDialog, AcceptReplacesTheAssistantsListAndCancelKeepsIt) {
 TEST(URLAssistantWindow, ToggledAndKeptForTheRun) {
   test::TestProgram tp;
   test::UrlFakeHost host;
-  toggleURLAssistant(tp.program(), host);
-  LinkListWindow* w = urlAssistant(tp.program(), host);
+  QPointer<LinkListWindow> slot;
+  toggleURLAssistant(slot, tp.program(), host);
+  LinkListWindow* w = urlAssistant(slot, tp.program(), host);
   EXPECT_TRUE(w->isVisible());
   w->lists().load(L({"kept"}), true);
   w->close();
   EXPECT_FALSE(w->isVisible());
-  toggleURLAssistant(tp.program(), host);
-  EXPECT_EQ(urlAssistant(tp.program(), host), w);
+  toggleURLAssistant(slot, tp.program(), host);
+  EXPECT_EQ(urlAssistant(slot, tp.program(), host), w);
   EXPECT_EQ(w->lists().holdList(), L({"kept"}));
-  toggleURLAssistant(tp.program(), host);
+  toggleURLAssistant(slot, tp.program(), host);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(host.toolWindows.size(), 1);
 
   // The hidden extraction entry fills and shows the window.
   const QString html = tp.home().writeFile(QStringLiteral("p.html"), "<a href=\"x.html\">X</a>");
   tp.prompter().answer(html);
-  extractLinksFromFileCommand(tp.program(), host);
+  extractLinksFromFileCommand(slot, tp.program(), host);
   EXPECT_EQ(tp.prompter().last().file.title, QStringLiteral("Extract links from file"));
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->lists().holdList(), L({"x.html,X"}));

@@ -56,6 +56,7 @@ class UrlFakeHost : public AssistantHost {
   }
   void moveCaretBack(int) override {}
   void focusEditControl() override {}
+  int caretColumn() const override { return 1; }
   QWidget* mainWindow() const override { return nullptr; }
   void setStatusText(const QString& t) override { status = t; }
   void registerToolWindow(QWidget* w) override { toolWindows << w; }

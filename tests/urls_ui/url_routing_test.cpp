@@ -68,7 +68,7 @@ TEST(URLRouting, F2ShowsAndHidesTheURLAssistant) {
   EditorFixture f;
   page(f, QString(), 0, 0);
   ASSERT_TRUE(f.run(QStringLiteral("URLAssistant")));
-  LinkListWindow* box = f.program().state<URLAssistantState>().window;
+  LinkListWindow* box = f.window().findChild<LinkListWindow*>();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
   ASSERT_TRUE(f.run(QStringLiteral("URLAssistant")));

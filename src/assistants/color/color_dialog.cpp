@@ -23,8 +23,6 @@
 
 namespace vt {
 
-ColorSelectState::~ColorSelectState() { delete dialog.data(); }
-
 namespace {
 const QString Title = QStringLiteral("BACKGROUND ASSISTANT");
 
@@ -410,8 +408,7 @@ bool ColorAssistantDialog::eventFilter(QObject* watched, QEvent* event) {
   return AssistantDialog::eventFilter(watched, event);
 }
 
-void showColorSelect(Program& program, AssistantHost& host) {
-  QPointer<ColorAssistantDialog>& slot = program.state<ColorSelectState>().dialog;
+void showColorSelect(QPointer<ColorAssistantDialog>& slot, Program& program, AssistantHost& host) {
   if (!slot || slot->unloaded()) slot = new ColorAssistantDialog(program, host);
   slot->showDialog();
 }

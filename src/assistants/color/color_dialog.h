@@ -24,8 +24,6 @@ class ColorAssistantDialog;
 
 struct ColorSelectState {
   ColorSelectRecord record;
-  QPointer<ColorAssistantDialog> dialog;
-  ~ColorSelectState();
 };
 
 // The page preview: the background colour or the image tiled over it, with
@@ -98,7 +96,8 @@ class ColorAssistantDialog : public AssistantDialog {
   bool checkImageType();
 };
 
-// "&Background Assistant" (F5): opens the window, or brings it to the front.
-void showColorSelect(Program& program, AssistantHost& host);
+// "&Background Assistant" (F5): opens the window kept in the slot, or brings
+// it to the front.
+void showColorSelect(QPointer<ColorAssistantDialog>& dialog, Program& program, AssistantHost& host);
 
 }  // namespace vt

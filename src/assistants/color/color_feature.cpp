@@ -4,6 +4,7 @@
 #include "app/feature.h"
 #include "app/menu_layout.h"
 #include "assistants/color/color_dialog.h"
+#include "assistants/common/kept_window.h"
 
 namespace vt {
 
@@ -17,13 +18,16 @@ class ColorFeature : public Feature {
     AssistantHost& a = host.assistantHost();
     using namespace cmd;
     t.add({.id = "BackgroundAssistant", .caption = "&Background Assistant", .shortcut = Qt::Key_F5,
-           .run = [&p, &a] { showColorSelect(p, a); }});
+           .run = [this, &p, &a] { showColorSelect(m_dialog, p, a); }});
     t.add({.id = "LowerToolBarButton(3)", .caption = "Background", .tip = "Display Background Assistant",
-           .flags = PressGuarded | MouseUp | NeedsWindow, .run = [&p, &a] { showColorSelect(p, a); },
-           .runRight = [&p, &a] { showColorSelect(p, a); }});
+           .flags = PressGuarded | MouseUp | NeedsWindow, .run = [this, &p, &a] { showColorSelect(m_dialog, p, a); },
+           .runRight = [this, &p, &a] { showColorSelect(m_dialog, p, a); }});
     host.layout().add("edit/&Special", "background", {"BackgroundAssistant"});
     host.layout().add("toolbar/lower", "tools", {"LowerToolBarButton(3)"}, 3);
   }
+
+ private:
+  KeptWindow<ColorAssistantDialog> m_dialog;
 };
 
 }  // namespace

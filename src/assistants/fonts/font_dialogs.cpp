@@ -22,11 +22,6 @@
 
 namespace vt {
 
-FontsState::~FontsState() {
-  delete fontDialog.data();
-  delete baseFontDialog.data();
-  delete ruleDialog.data();
-}
 
 FontsState& fontsStateOf(Program& program) { return program.state<FontsState>(); }
 
@@ -34,10 +29,7 @@ namespace {
 
 // A line end goes before a tag that starts a line when the caret is inside a line,
 // or when its column cannot be read.
-bool caretInFirstColumn(Program& program) {
-  const FontsState& s = fontsStateOf(program);
-  return s.caretColumn && s.caretColumn() == 1;
-}
+bool caretInFirstColumn(const AssistantHost& host) { return host.caretColumn() == 1; }
 
 QHBoxLayout* buttonRow(QPushButton* close, QWidget* middle, QPushButton* apply) {
   auto* row = new QHBoxLayout;
@@ -268,7 +260,7 @@ void BaseFontDialog::apply() {
   if (!m_host.hasActiveEditWindow()) return;
   const QString text =
       baseFontTagText(m_program.tagStyle(), fontsStateOf(m_program).baseFont.size,
-                      caretInFirstColumn(m_program));
+                      caretInFirstColumn(m_host));
   {
     PaintingOff painting(m_host);
     m_host.insertTaggedText(text);
@@ -358,7 +350,7 @@ void HorizontalRuleDialog::applyTaggedText() {
   setDisplayFromVariables();
   if (!m_host.hasActiveEditWindow()) return;
   const QString text = ruleTagText(m_program.tagStyle(), m_program.state<RuleMemory>(),
-                                   caretInFirstColumn(m_program));
+                                   caretInFirstColumn(m_host));
   {
     PaintingOff painting(m_host);
     m_host.insertTaggedText(text);
@@ -383,37 +375,38 @@ void showModal(AssistantDialog& dialog, bool modal) {
 
 // The font dialog is a tool window of the main window, entered in its register
 // once per loading.
-FontTagDialog& loadFontDialog(Program& program, AssistantHost& host) {
-  QPointer<FontTagDialog>& slot = fontsStateOf(program).fontDialog;
+FontTagDialog& loadFontDialog(QPointer<FontTagDialog>& slot, Program& program, AssistantHost& host) {
   const bool wasLoaded = slot && !slot->unloaded();
   FontTagDialog& d = loaded(program, host, slot);
   if (!wasLoaded) host.registerToolWindow(&d);
   return d;
 }
 
-void showFontDialog(Program& program, AssistantHost& host) { loadFontDialog(program, host).showDialog(); }
-
-void applyFontTags(Program& program, AssistantHost& host) {
-  if (!host.hasActiveEditWindow()) return;
-  // The hidden dialog stays loaded, so its controls keep their values.
-  loadFontDialog(program, host).sGetTaggedText();
+void showFontDialog(QPointer<FontTagDialog>& dialog, Program& program, AssistantHost& host) {
+  loadFontDialog(dialog, program, host).showDialog();
 }
 
-void showBaseFontDialog(Program& program, AssistantHost& host) {
-  BaseFontDialog& d = loaded(program, host, fontsStateOf(program).baseFontDialog);
+void applyFontTags(QPointer<FontTagDialog>& dialog, Program& program, AssistantHost& host) {
+  if (!host.hasActiveEditWindow()) return;
+  // The hidden dialog stays loaded, so its controls keep their values.
+  loadFontDialog(dialog, program, host).sGetTaggedText();
+}
+
+void showBaseFontDialog(QPointer<BaseFontDialog>& dialog, Program& program, AssistantHost& host) {
+  BaseFontDialog& d = loaded(program, host, dialog);
   QObject::connect(&d, &AssistantDialog::unloading, &d, [&host] { host.focusEditControl(); },
                    Qt::UniqueConnection);
   showModal(d, true);
 }
 
-void showRuleDialog(Program& program, AssistantHost& host, bool modal) {
-  HorizontalRuleDialog& d = loaded(program, host, fontsStateOf(program).ruleDialog);
+void showRuleDialog(QPointer<HorizontalRuleDialog>& dialog, Program& program, AssistantHost& host, bool modal) {
+  HorizontalRuleDialog& d = loaded(program, host, dialog);
   showModal(d, modal);
 }
 
-void applyRuleTags(Program& program, AssistantHost& host) {
+void applyRuleTags(QPointer<HorizontalRuleDialog>& dialog, Program& program, AssistantHost& host) {
   if (!host.hasActiveEditWindow()) return;
-  loaded(program, host, fontsStateOf(program).ruleDialog).applyTaggedText();
+  loaded(program, host, dialog).applyTaggedText();
 }
 
 }  // namespace vt

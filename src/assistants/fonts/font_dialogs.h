@@ -29,12 +29,6 @@ class HorizontalRuleDialog;
 struct FontsState {
   FontMemory font;
   BaseFontMemory baseFont;
-  QPointer<FontTagDialog> fontDialog;
-  QPointer<BaseFontDialog> baseFontDialog;
-  QPointer<HorizontalRuleDialog> ruleDialog;
-  // The caret's column (from 1) in the active edit control; 0 when it cannot be read.
-  std::function<int()> caretColumn;
-  ~FontsState();
 };
 FontsState& fontsStateOf(Program& program);
 
@@ -110,14 +104,14 @@ class HorizontalRuleDialog : public AssistantDialog {
 };
 
 // "Font attributes..." and the Font button's right mouse button.
-void showFontDialog(Program& program, AssistantHost& host);
+void showFontDialog(QPointer<FontTagDialog>& dialog, Program& program, AssistantHost& host);
 // "Apply font ta&gs" and the Font button's left mouse button.
-void applyFontTags(Program& program, AssistantHost& host);
+void applyFontTags(QPointer<FontTagDialog>& dialog, Program& program, AssistantHost& host);
 // "Set base font..." (modal).
-void showBaseFontDialog(Program& program, AssistantHost& host);
+void showBaseFontDialog(QPointer<BaseFontDialog>& dialog, Program& program, AssistantHost& host);
 // "Insert &horizontal line" (modal) and the palette's <HR> right button (not modal).
-void showRuleDialog(Program& program, AssistantHost& host, bool modal);
+void showRuleDialog(QPointer<HorizontalRuleDialog>& dialog, Program& program, AssistantHost& host, bool modal);
 // The palette's <HR> left button.
-void applyRuleTags(Program& program, AssistantHost& host);
+void applyRuleTags(QPointer<HorizontalRuleDialog>& dialog, Program& program, AssistantHost& host);
 
 }  // namespace vt

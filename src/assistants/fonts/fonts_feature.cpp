@@ -4,9 +4,8 @@
 #include "app/command_table.h"
 #include "app/feature.h"
 #include "app/menu_layout.h"
+#include "assistants/common/kept_window.h"
 #include "assistants/fonts/font_dialogs.h"
-#include "editor/edit_control.h"
-#include "editor/edit_window.h"
 #include "settings/program.h"
 
 namespace vt {
@@ -20,26 +19,21 @@ class FontsFeature : public Feature {
     MenuLayout& l = host.layout();
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
-    // The base font and the rule start a line of their own when the caret is inside one.
-    fontsStateOf(p).caretColumn = [&host] {
-      EditWindow* w = host.activeEditWindow();
-      return w && w->editControl() ? w->editControl()->caretX() : 0;
-    };
     using namespace cmd;
     t.add({.id = "CommandHorizontalLine", .caption = "Insert &horizontal line", .shortcut = Qt::CTRL | Qt::Key_L,
-           .run = [&p, &a] { showRuleDialog(p, a, true); }});
+           .run = [this, &p, &a] { showRuleDialog(m_rule, p, a, true); }});
     t.add({.id = "FontTags", .caption = "Apply font ta&gs", .shortcut = Qt::CTRL | Qt::Key_F8,
-           .run = [&p, &a] { applyFontTags(p, a); }});
+           .run = [this, &p, &a] { applyFontTags(m_font, p, a); }});
     t.add({.id = "FontAttributes", .caption = "Font attributes...", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F8,
-           .run = [&p, &a] { showFontDialog(p, a); }});
+           .run = [this, &p, &a] { showFontDialog(m_font, p, a); }});
     t.add({.id = "BaseFont", .caption = "Set base font...", .shortcut = Qt::SHIFT | Qt::Key_F8,
-           .run = [&p, &a] { showBaseFontDialog(p, a); }});
-    t.add({.id = "PopupFontTags", .caption = "&Font tags", .flags = WindowOnly, .run = [&p, &a] { applyFontTags(p, a); }});
+           .run = [this, &p, &a] { showBaseFontDialog(m_baseFont, p, a); }});
+    t.add({.id = "PopupFontTags", .caption = "&Font tags", .flags = WindowOnly, .run = [this, &p, &a] { applyFontTags(m_font, p, a); }});
     t.add({.id = "PopupFontAttributes", .caption = "Font attri&butes...", .flags = WindowOnly,
-           .run = [&p, &a] { showFontDialog(p, a); }});
+           .run = [this, &p, &a] { showFontDialog(m_font, p, a); }});
     t.add({.id = "LowerToolBarButton(1)", .caption = "Font", .tip = "Apply font tags (Right button: set font attributes)",
-           .flags = PressGuarded | MouseUp | NeedsWindow, .run = [&p, &a] { applyFontTags(p, a); },
-           .runRight = [&p, &a] { showFontDialog(p, a); }});
+           .flags = PressGuarded | MouseUp | NeedsWindow, .run = [this, &p, &a] { applyFontTags(m_font, p, a); },
+           .runRight = [this, &p, &a] { showFontDialog(m_font, p, a); }});
     l.add("edit/&Command", "rule", {"CommandHorizontalLine"});
     l.add("edit/&Special", "fonts", {"FontTags", "FontAttributes", "BaseFont"});
     l.add("popup/RightButtonMenu", "fonts", {"PopupFontTags", "PopupFontAttributes"});
@@ -47,10 +41,15 @@ class FontsFeature : public Feature {
     // The palette's <HR>: the left button inserts the remembered rule, the right one
     // opens the rule dialog, not modal.
     if (Command* hr = t.find(QStringLiteral("TagPaletteButton(0)"))) {
-      hr->run = [&p, &a] { applyRuleTags(p, a); };
-      hr->runRight = [&p, &a] { showRuleDialog(p, a, false); };
+      hr->run = [this, &p, &a] { applyRuleTags(m_rule, p, a); };
+      hr->runRight = [this, &p, &a] { showRuleDialog(m_rule, p, a, false); };
     }
   }
+
+ private:
+  KeptWindow<FontTagDialog> m_font;
+  KeptWindow<BaseFontDialog> m_baseFont;
+  KeptWindow<HorizontalRuleDialog> m_rule;
 };
 
 }  // namespace

@@ -20,8 +20,6 @@
 
 namespace vt {
 
-MarqueeState::~MarqueeState() { delete dialog.data(); }
-
 namespace {
 MarqueeMemory& memory(Program& program) { return program.state<MarqueeState>().memory; }
 
@@ -254,22 +252,21 @@ void MarqueeDialog::sGetTaggedText() {
 }
 
 namespace {
-MarqueeDialog& loaded(Program& program, AssistantHost& host) {
-  QPointer<MarqueeDialog>& slot = program.state<MarqueeState>().dialog;
+MarqueeDialog& loaded(QPointer<MarqueeDialog>& slot, Program& program, AssistantHost& host) {
   if (!slot || slot->unloaded()) slot = new MarqueeDialog(program, host);
   return *slot;
 }
 }  // namespace
 
-void showMarqueeDialog(Program& program, AssistantHost& host) {
-  MarqueeDialog& d = loaded(program, host);
+void showMarqueeDialog(QPointer<MarqueeDialog>& slot, Program& program, AssistantHost& host) {
+  MarqueeDialog& d = loaded(slot, program, host);
   d.setWindowModality(Qt::ApplicationModal);
   d.showDialog();
 }
 
-void applyMarqueeTags(Program& program, AssistantHost& host) {
+void applyMarqueeTags(QPointer<MarqueeDialog>& slot, Program& program, AssistantHost& host) {
   if (!host.hasActiveEditWindow()) return;
-  loaded(program, host).sGetTaggedText();
+  loaded(slot, program, host).sGetTaggedText();
 }
 
 }  // namespace vt

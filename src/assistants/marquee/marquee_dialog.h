@@ -22,8 +22,6 @@ class MarqueeDialog;
 
 struct MarqueeState {
   MarqueeMemory memory;
-  QPointer<MarqueeDialog> dialog;
-  ~MarqueeState();
 };
 
 class MarqueeDialog : public AssistantDialog {
@@ -67,9 +65,9 @@ class MarqueeDialog : public AssistantDialog {
   void showColor(const QString& label);
 };
 
-// "Marquee attributes..." (modal).
-void showMarqueeDialog(Program& program, AssistantHost& host);
+// "Marquee attributes..." (modal). The dialog is kept in the slot.
+void showMarqueeDialog(QPointer<MarqueeDialog>& dialog, Program& program, AssistantHost& host);
 // "Apply mar&quee tags": the hidden dialog applies and stays loaded.
-void applyMarqueeTags(Program& program, AssistantHost& host);
+void applyMarqueeTags(QPointer<MarqueeDialog>& dialog, Program& program, AssistantHost& host);
 
 }  // namespace vt

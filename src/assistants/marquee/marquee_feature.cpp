@@ -2,6 +2,7 @@
 #include "app/command_table.h"
 #include "app/feature.h"
 #include "app/menu_layout.h"
+#include "assistants/common/kept_window.h"
 #include "assistants/marquee/marquee_dialog.h"
 
 namespace vt {
@@ -15,11 +16,14 @@ class MarqueeFeature : public Feature {
     Program& p = host.program();
     AssistantHost& a = host.assistantHost();
     t.add({.id = "MarqueeTags", .caption = "Apply mar&quee tags", .shortcut = Qt::CTRL | Qt::Key_F7,
-           .run = [&p, &a] { applyMarqueeTags(p, a); }});
+           .run = [this, &p, &a] { applyMarqueeTags(m_dialog, p, a); }});
     t.add({.id = "MarqueeAttributes", .caption = "Marquee attributes...",
-           .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F7, .run = [&p, &a] { showMarqueeDialog(p, a); }});
+           .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F7, .run = [this, &p, &a] { showMarqueeDialog(m_dialog, p, a); }});
     host.layout().add("edit/&Special", "marquee", {"MarqueeTags", "MarqueeAttributes"});
   }
+
+ private:
+  KeptWindow<MarqueeDialog> m_dialog;
 };
 
 }  // namespace
