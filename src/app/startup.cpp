@@ -7,14 +7,12 @@
 
 #include <cstdio>
 
+#include "app/command_line_modes.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
-#include "filters/filter_cli.h"
-#include "publish/publish_cli.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "settings/qt_prompter.h"
-#include "spell/spell_cli.h"
 
 namespace vt {
 
@@ -24,7 +22,10 @@ void printVersion() {
   std::printf("%s %s\n", ProgramTitle, qPrintable(Program::versionText()));
 }
 
-void printUsage() {
+void printUsage(const std::vector<CommandLineMode>& modes) {
+  QString modeLines;
+  for (const CommandLineMode& mode : modes)
+    if (mode.usage) modeLines += mode.usage();
   std::printf(
       "Usage: veltrane [--] [FILE]...\n"
       "       veltrane --filter NAME [FILE]\n"
@@ -41,11 +42,10 @@ void printUsage() {
       "  --version    print the program title and version, then exit\n"
       "  --help       print this text, then exit\n"
       "\n"
-      "%s%s%s\n"
+      "%s\n"
       "Settings are kept in $VELTRANE_HOME, or $XDG_CONFIG_HOME/veltrane/\n"
       "(normally ~/.config/veltrane/).\n",
-      qPrintable(filterCommandLineUsage()), qPrintable(spellCommandLineUsage()),
-      qPrintable(publishCommandLineUsage()));
+      qPrintable(modeLines));
 }
 
 qint32 toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
@@ -81,10 +81,11 @@ void loadProgramState(Program& program) {
 }
 
 int runProgram(int argc, char** argv) {
-  // The filter commands for scripts: no window, no settings.
-  if (std::optional<int> code = runFilterCommandLine(argc, argv)) return *code;
-  if (std::optional<int> code = runSpellCommandLine(argc, argv)) return *code;
-  if (std::optional<int> code = runPublishCommandLine(argc, argv)) return *code;
+  // The command-line modes for scripts (filters, spelling, publishing): no window.
+  const std::vector<CommandLineMode> modes = commandLineModes();
+  for (const CommandLineMode& mode : modes)
+    if (mode.run)
+      if (std::optional<int> code = mode.run(argc, argv)) return *code;
   // Options that need no window and touch no settings come first.
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
@@ -95,7 +96,7 @@ int runProgram(int argc, char** argv) {
       return 0;
     }
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-      printUsage();
+      printUsage(modes);
       return 0;
     }
   }
@@ -107,6 +108,8 @@ int runProgram(int argc, char** argv) {
     }
   }
 
+  for (const CommandLineMode& mode : modes)
+    if (mode.beforeApplication) mode.beforeApplication();
   QApplication app(argc, argv);
   // Qt has taken its own options (-platform, -style...) out of the arguments.
   const QStringList files = commandLineFiles(QApplication::arguments().mid(1));

@@ -7,7 +7,6 @@
 
 #include "app/main_window.h"
 #include "app/tool_bars.h"
-#include "assistants/fonts/rule_tags.h"
 #include "editor/edit_control.h"
 #include "editor/edit_window.h"
 #include "editor/insertion.h"
@@ -81,13 +80,9 @@ void MainWindow::registerPaletteCommands() {
     Command c{.id = QStringLiteral("TagPaletteButton(%1)").arg(i), .caption = caption, .tip = QString::fromLatin1(b.tip),
               .status = QString::fromLatin1(b.status), .flags = flags};
     if (i == 0) {
-      c.run = [this, &p] {
-        EditControl* control = activeEditWindow()->editControl();
-        auto& rule = p.state<RuleMemory>();
-        insertTaggedText(insertionOf(p), control, ruleTagText(p.tagStyle(), rule, control->caretX() == 1));
-        control->focusText();
-      };
-      // The rule dialog belongs to the font and rule feature, which takes this over.
+      // The rule and its dialog belong to the font and rule feature, which
+      // sets both buttons' handlers.
+      c.run = [] {};
       c.runRight = [] {};
     } else {
       const QString text = i == 1 ? caption + QStringLiteral("\r\n") : caption;

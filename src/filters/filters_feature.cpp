@@ -1,10 +1,12 @@
 // The edit windows' Filters menu and the ISO menu with its character list window.
+#include "app/command_line_mode.h"
 #include "app/command_table.h"
 #include "app/feature.h"
 #include "app/menu_layout.h"
 #include "editor/edit_window.h"
 #include "editor/insertion.h"
 #include "filters/iso_list.h"
+#include "filters/filter_cli.h"
 #include "filters/run_filter.h"
 #include "settings/program.h"
 
@@ -84,5 +86,11 @@ class FiltersFeature : public Feature {
 }  // namespace
 
 std::unique_ptr<Feature> makeFiltersFeature() { return std::make_unique<FiltersFeature>(); }
+
+// veltrane --filter NAME [FILE] and --extract-links FILE.
+CommandLineMode makeFiltersCommandLineMode() {
+  return {.run = [](int argc, char** argv) { return runFilterCommandLine(argc, argv); },
+          .usage = filterCommandLineUsage};
+}
 
 }  // namespace vt

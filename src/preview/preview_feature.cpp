@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include "app/command_line_mode.h"
 #include "app/command_table.h"
 #include "app/feature.h"
 #include "app/menu_layout.h"
+#include "preview/plugin_loader.h"
 #include "editor/edit_window.h"
 #include "preview/browsers_dialog.h"
 #include "preview/preview_feature.h"
@@ -148,5 +150,9 @@ class PreviewFeature : public Feature {
 }  // namespace
 
 std::unique_ptr<Feature> makePreviewFeature() { return std::make_unique<PreviewFeature>(); }
+
+// No mode of its own: the web view, loaded later, needs the process prepared
+// before the application object exists.
+CommandLineMode makePreviewCommandLineMode() { return {.beforeApplication = prepareEmbeddedBrowserStart}; }
 
 }  // namespace vt

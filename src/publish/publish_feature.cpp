@@ -2,6 +2,7 @@
 // Publish button, the web root and the site definitions.
 #include <QPointer>
 
+#include "app/command_line_mode.h"
 #include "app/command_table.h"
 #include "app/feature.h"
 #include "app/menu_layout.h"
@@ -10,6 +11,7 @@
 #include "editor/edit_window.h"
 #include "editor/insertion.h"
 #include "publish/prepare_publishing.h"
+#include "publish/publish_cli.h"
 #include "publish/publishing_steps.h"
 #include "publish/quick_publish_dialog.h"
 #include "publish/site_def_dialog.h"
@@ -123,5 +125,10 @@ PublishingSteps publishingStepsFor(FeatureHost& host) {
 }
 
 std::unique_ptr<Feature> makePublishFeature() { return std::make_unique<PublishFeature>(); }
+
+// veltrane --publish SITE FILE...
+CommandLineMode makePublishCommandLineMode() {
+  return {.run = [](int argc, char** argv) { return runPublishCommandLine(argc, argv); }, .usage = publishCommandLineUsage};
+}
 
 }  // namespace vt

@@ -1,9 +1,11 @@
 // Spell checking in the main window: the edit window's menu entry and button,
 // and the entry of the right-button pop-up.
+#include "app/command_line_mode.h"
 #include "app/command_table.h"
 #include "app/feature.h"
 #include "app/menu_layout.h"
 #include "editor/edit_window.h"
+#include "spell/spell_cli.h"
 #include "spell/spell_run.h"
 
 namespace vt {
@@ -35,5 +37,10 @@ class SpellFeature : public Feature {
 }  // namespace
 
 std::unique_ptr<Feature> makeSpellFeature() { return std::make_unique<SpellFeature>(); }
+
+// veltrane --spell-list FILE.
+CommandLineMode makeSpellCommandLineMode() {
+  return {.run = [](int argc, char** argv) { return runSpellCommandLine(argc, argv); }, .usage = spellCommandLineUsage};
+}
 
 }  // namespace vt

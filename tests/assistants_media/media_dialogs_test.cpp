@@ -16,6 +16,7 @@
 #include "assistants/common/collapse_button.h"
 #include "assistants/common/spin_button.h"
 #include "assistants/media/media_backend.h"
+#include "assistants/common/kept_window.h"
 #include "assistants/media/media_dialogs.h"
 #include "support/fake_host.h"
 #include "support/test_home.h"
@@ -31,13 +32,15 @@ struct Fixture {
   QTemporaryDir dir;
   Program& program() { return tp.program(); }
   MediaState& state() { return tp->state<MediaState>(); }
+  KeptWindow<SoundDialog> soundDialog;
+  KeptWindow<VideoDialog> videoDialog;
   SoundDialog* sound() {
-    showSoundDialog(program(), host);
-    return state().sound_dialog;
+    showSoundDialog(soundDialog, program(), host);
+    return soundDialog.get();
   }
   VideoDialog* video() {
-    showVideoDialog(program(), host);
-    return state().video_dialog;
+    showVideoDialog(videoDialog, program(), host);
+    return videoDialog.get();
   }
   QString write(const QString& name, const QByteArray& bytes) {
     const QString path = dir.path() + QLatin1Char('/') + name;
@@ -78,7 +81,7 @@ QByteArray wave() {
 TEST(SoundDialog, ApplyBeforeAnyOpeningAndTheRememberedFields) {
   Fixture f;
   f.host.setDocument(QStringLiteral("ab"), 1, 1);
-  applySoundTags(f.program(), f.host);
+  applySoundTags(f.soundDialog, f.program(), f.host);
   EXPECT_EQ(f.host.text, QStringLiteral("a<BGSOUND SRC=\"\">b"));
   EXPECT_EQ(f.host.paintingOffDepth, 0);
   EXPECT_EQ(f.host.focusCalls, 1);
@@ -119,7 +122,7 @@ TEST(SoundDialog, ApplyBeforeAnyOpeningAndTheRememberedFields) {
   // No edit window: Ctrl+F9 does nothing.
   f.host.windowActive = false;
   f.host.setDocument(QStringLiteral("x"), 1, 1);
-  applySoundTags(f.program(), f.host);
+  applySoundTags(f.soundDialog, f.program(), f.host);
   EXPECT_EQ(f.host.text, QStringLiteral("x"));
 }
 

@@ -17,6 +17,7 @@
 
 #include "assistants/common/collapse_button.h"
 #include "assistants/image/image_dialogs.h"
+#include "assistants/common/kept_window.h"
 #include "assistants/objects/object_dialogs.h"
 #include "assistants_table/fake_host.h"
 #include "support/test_home.h"
@@ -33,9 +34,13 @@ struct Fixture {
   FakeHost host;
   Program& program() { return tp.program(); }
   ObjectsState& state() { return objectsStateOf(tp.program()); }
+  KeptWindow<ObjectDialog> objectDialog;
+  KeptWindow<AppletDialog> appletDialog;
+  KeptWindow<EmbedDialog> embedDialog;
+  KeptWindow<ScriptDialog> scriptDialog;
   ObjectDialog* object() {
-    showObjectDialog(program(), host);
-    return state().objectDialog;
+    showObjectDialog(objectDialog, program(), host);
+    return objectDialog.get();
   }
 };
 
@@ -263,8 +268,8 @@ TEST(ParameterEditor, ConfirmedParametersGoIntoTheObject) {
 
 TEST(AppletDialog, CodeOnlyBrowseAndMemory) {
   Fixture f;
-  showAppletDialog(f.program(), f.host);
-  AppletDialog* d = f.state().appletDialog;
+  showAppletDialog(f.appletDialog, f.program(), f.host);
+  AppletDialog* d = f.appletDialog.get();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Applet tag"));
   EXPECT_FALSE(d->isModal());
@@ -278,8 +283,8 @@ TEST(AppletDialog, CodeOnlyBrowseAndMemory) {
   d->applyButton->click();
   EXPECT_EQ(doc(f.host), QStringLiteral("<APPLET\r\n    CODE=\"clock.class\"\r\n>\r\n|</APPLET>\r\n"));
 
-  showAppletDialog(f.program(), f.host);
-  d = f.state().appletDialog;
+  showAppletDialog(f.appletDialog, f.program(), f.host);
+  d = f.appletDialog.get();
   EXPECT_EQ(d->codeEdit->text(), QStringLiteral("clock.class"));
   d->resetButton->click();
   EXPECT_TRUE(d->codeEdit->text().isEmpty());
@@ -289,8 +294,8 @@ TEST(AppletDialog, CodeOnlyBrowseAndMemory) {
 
 TEST(EmbedDialog, OptionalParametersPaletteAndBrowse) {
   Fixture f;
-  showEmbedDialog(f.program(), f.host);
-  EmbedDialog* d = f.state().embedDialog;
+  showEmbedDialog(f.embedDialog, f.program(), f.host);
+  EmbedDialog* d = f.embedDialog.get();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Embed Tag"));
   EXPECT_TRUE(d->paletteRadioButtons[0]->isChecked());
@@ -305,8 +310,8 @@ TEST(EmbedDialog, OptionalParametersPaletteAndBrowse) {
   d->applyButton->click();
   EXPECT_EQ(doc(f.host), QStringLiteral("<EMBED\r\n    SRC=\"/media/song.mid\"\r\n    WIDTH=2\r\n"
                                         "    PALETTE=BACKGROUND\r\n    autostart=true\r\n>\r\n|"));
-  showEmbedDialog(f.program(), f.host);
-  d = f.state().embedDialog;
+  showEmbedDialog(f.embedDialog, f.program(), f.host);
+  d = f.embedDialog.get();
   EXPECT_EQ(d->widthEdit->text(), QStringLiteral("2"));
   EXPECT_TRUE(d->paletteRadioButtons[1]->isChecked());
   d->resetButton->click();
@@ -317,8 +322,8 @@ TEST(EmbedDialog, OptionalParametersPaletteAndBrowse) {
 
 TEST(ScriptDialog, CommentsLeaveTheCaretOnTheEmptyLine) {
   Fixture f;
-  showScriptDialog(f.program(), f.host);
-  ScriptDialog* d = f.state().scriptDialog;
+  showScriptDialog(f.scriptDialog, f.program(), f.host);
+  ScriptDialog* d = f.scriptDialog.get();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Script tag"));
   EXPECT_TRUE(d->languageRadioButtons[0]->isChecked());
@@ -327,8 +332,8 @@ TEST(ScriptDialog, CommentsLeaveTheCaretOnTheEmptyLine) {
   d->applyButton->click();
   EXPECT_EQ(doc(f.host), QStringLiteral("<SCRIPT>\r\n<!-- Script starts here ----\r\n|\r\n"
                                         "---- Script ends here -->\r\n</SCRIPT>\r\n"));
-  showScriptDialog(f.program(), f.host);
-  d = f.state().scriptDialog;
+  showScriptDialog(f.scriptDialog, f.program(), f.host);
+  d = f.scriptDialog.get();
   EXPECT_TRUE(d->languageRadioButtons[3]->isChecked());
   d->languageRadioButtons[1]->setChecked(true);
   d->includeCommentsCheckBox->setChecked(false);

@@ -27,10 +27,6 @@
 
 namespace vt {
 
-MediaState::~MediaState() {
-  delete sound_dialog.data();
-  delete video_dialog.data();
-}
 
 namespace {
 
@@ -536,29 +532,27 @@ void VideoDialog::showEvent(QShowEvent* event) {
 // ---- Commands ----
 
 namespace {
-SoundDialog& loadedSound(Program& program, AssistantHost& host) {
-  QPointer<SoundDialog>& slot = state(program).sound_dialog;
+SoundDialog& loadedSound(QPointer<SoundDialog>& slot, Program& program, AssistantHost& host) {
   if (!slot || slot->unloaded()) slot = new SoundDialog(program, host);
   return *slot;
 }
 }  // namespace
 
-void showSoundDialog(Program& program, AssistantHost& host) {
-  SoundDialog& d = loadedSound(program, host);
+void showSoundDialog(QPointer<SoundDialog>& dialog, Program& program, AssistantHost& host) {
+  SoundDialog& d = loadedSound(dialog, program, host);
   d.setWindowModality(Qt::ApplicationModal);
   d.showDialog();
 }
 
-void applySoundTags(Program& program, AssistantHost& host) {
+void applySoundTags(QPointer<SoundDialog>& dialog, Program& program, AssistantHost& host) {
   if (!host.hasActiveEditWindow()) return;
-  QPointer<SoundDialog> d = &loadedSound(program, host);
+  QPointer<SoundDialog> d = &loadedSound(dialog, program, host);
   d->applyTaggedText();
   // Unloaded again unless the dialog is on the screen.
   if (d && !d->isVisible()) d->close();
 }
 
-void showVideoDialog(Program& program, AssistantHost& host) {
-  QPointer<VideoDialog>& slot = state(program).video_dialog;
+void showVideoDialog(QPointer<VideoDialog>& slot, Program& program, AssistantHost& host) {
   if (!slot || slot->unloaded()) slot = new VideoDialog(program, host);
   slot->showDialog();
 }

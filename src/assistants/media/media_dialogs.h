@@ -34,9 +34,6 @@ struct MediaState {
   // previews and measurements use the full path, whatever the box shows.
   QString soundBrowsedPath, soundBrowsedText;
   QString videoBrowsedPath, videoBrowsedText;
-  QPointer<SoundDialog> sound_dialog;
-  QPointer<VideoDialog> video_dialog;
-  ~MediaState();
 };
 
 class SoundDialog : public AssistantDialog {
@@ -133,11 +130,11 @@ class VideoDialog : public AssistantDialog {
 };
 
 // "Sound attributes" (modal).
-void showSoundDialog(Program& program, AssistantHost& host);
+void showSoundDialog(QPointer<SoundDialog>& dialog, Program& program, AssistantHost& host);
 // "Apply s&ound tags": the dialog's Apply step without showing it.
-void applySoundTags(Program& program, AssistantHost& host);
+void applySoundTags(QPointer<SoundDialog>& dialog, Program& program, AssistantHost& host);
 // "Video clip" (not modal).
-void showVideoDialog(Program& program, AssistantHost& host);
+void showVideoDialog(QPointer<VideoDialog>& dialog, Program& program, AssistantHost& host);
 
 // How long a video's size is waited for.
 inline constexpr int VideoMeasureTimeoutMs = 5000;

@@ -28,13 +28,6 @@
 
 namespace vt {
 
-ObjectsState::~ObjectsState() {
-  delete objectDialog.data();
-  delete appletDialog.data();
-  delete embedDialog.data();
-  delete scriptDialog.data();
-}
-
 ObjectsState& objectsStateOf(Program& program) { return program.state<ObjectsState>(); }
 
 namespace {
@@ -970,17 +963,17 @@ void show(AssistantDialog& d, bool modal) {
 }
 }  // namespace
 
-void showObjectDialog(Program& program, AssistantHost& host) {
-  show(loaded(program, host, objectsStateOf(program).objectDialog), true);
+void showObjectDialog(QPointer<ObjectDialog>& dialog, Program& program, AssistantHost& host) {
+  show(loaded(program, host, dialog), true);
 }
-void showAppletDialog(Program& program, AssistantHost& host) {
-  show(loaded(program, host, objectsStateOf(program).appletDialog), false);
+void showAppletDialog(QPointer<AppletDialog>& dialog, Program& program, AssistantHost& host) {
+  show(loaded(program, host, dialog), false);
 }
-void showEmbedDialog(Program& program, AssistantHost& host) {
-  show(loaded(program, host, objectsStateOf(program).embedDialog), true);
+void showEmbedDialog(QPointer<EmbedDialog>& dialog, Program& program, AssistantHost& host) {
+  show(loaded(program, host, dialog), true);
 }
-void showScriptDialog(Program& program, AssistantHost& host) {
-  ScriptDialog& d = loaded(program, host, objectsStateOf(program).scriptDialog);
+void showScriptDialog(QPointer<ScriptDialog>& dialog, Program& program, AssistantHost& host) {
+  ScriptDialog& d = loaded(program, host, dialog);
   if (QWidget* owner = host.mainWindow()) ownToMainWindow(&d, owner);
   show(d, true);
 }

@@ -36,11 +36,6 @@ struct ObjectsState {
   ParamStore params;       // the parameter editor's entries
   ClassIdList classIds;    // kept from the last confirmed class-id chooser
   bool objectExpanded = false;
-  QPointer<ObjectDialog> objectDialog;
-  QPointer<AppletDialog> appletDialog;
-  QPointer<EmbedDialog> embedDialog;
-  QPointer<ScriptDialog> scriptDialog;
-  ~ObjectsState();
 };
 ObjectsState& objectsStateOf(Program& program);
 
@@ -257,10 +252,10 @@ class ScriptDialog : public AssistantDialog {
 };
 
 // The Objects menu: "Active&X Object...", "&Applet tag...", "&Embed tag...", "&Script tag...".
-void showObjectDialog(Program& program, AssistantHost& host);
-void showAppletDialog(Program& program, AssistantHost& host);
-void showEmbedDialog(Program& program, AssistantHost& host);
-void showScriptDialog(Program& program, AssistantHost& host);
+void showObjectDialog(QPointer<ObjectDialog>& dialog, Program& program, AssistantHost& host);
+void showAppletDialog(QPointer<AppletDialog>& dialog, Program& program, AssistantHost& host);
+void showEmbedDialog(QPointer<EmbedDialog>& dialog, Program& program, AssistantHost& host);
+void showScriptDialog(QPointer<ScriptDialog>& dialog, Program& program, AssistantHost& host);
 
 // Places start and end around the selection (start, between and end without
 // one), the caret just before the end text.
