@@ -24,6 +24,9 @@ failed=()
 section "names"
 python3 scripts/check-names.py || failed+=("names")
 
+section "design rules"
+./scripts/check-design.sh || failed+=("design rules")
+
 if [ -x scripts/check-odr.sh ]; then
   section "one definition rule"
   ./scripts/check-odr.sh || failed+=("one definition rule")
