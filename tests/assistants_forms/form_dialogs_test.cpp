@@ -21,7 +21,7 @@
 #include "assistants/forms/form_dialogs.h"
 #include "assistants/forms/form_small_dialogs.h"
 #include "assistants/forms/form_tools.h"
-#include "assistants_table/fake_host.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 #include "support/wait.h"
 

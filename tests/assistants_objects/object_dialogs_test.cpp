@@ -18,7 +18,7 @@
 #include "assistants/common/collapse_button.h"
 #include "assistants/image/image_dialogs.h"
 #include "assistants/objects/object_dialogs.h"
-#include "assistants_table/fake_host.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 
 namespace vt {
