@@ -34,8 +34,21 @@ MenuLayout::Group& MenuLayout::group(const QString& path, const QString& name) {
   return m.groups.back();
 }
 
+MenuLayout::Group* MenuLayout::declaredGroup(const QString& path, const QString& name) {
+  auto it = m_menus.find(path);
+  if (it != m_menus.end())
+    for (Group& g : it->groups)
+      if (g.name == name) return &g;
+  const QString refused = it == m_menus.end() ? path : path + QStringLiteral(" | ") + name;
+  m_refusals << refused;
+  qCritical("menu layout: %s was never declared; its entries are left out", qPrintable(refused));
+  return nullptr;
+}
+
 void MenuLayout::add(const QString& path, const QString& groupName, const QStringList& entries, int order) {
-  Group& g = group(path, groupName);
+  Group* g = declaredGroup(path, groupName);
+  if (!g) return;
+  QStringList subMenus;
   for (const QString& e : entries) {
     MenuEntry entry;
     entry.order = order;
@@ -44,21 +57,26 @@ void MenuLayout::add(const QString& path, const QString& groupName, const QStrin
     } else if (e.startsWith(QLatin1Char('>'))) {
       entry.kind = MenuEntry::Kind::Submenu;
       entry.id = e.mid(1);
-      menu(path + QLatin1Char('/') + entry.id);
+      subMenus << path + QLatin1Char('/') + entry.id;
     } else {
       entry.id = e;
     }
-    g.entries.push_back(std::move(entry));
+    g->entries.push_back(std::move(entry));
   }
+  // Only now: declaring adds to m_menus, which may move the group g points to.
+  for (const QString& sub : std::as_const(subMenus))
+    if (!isDeclared(sub)) declare(sub, {QString()});
 }
 
 void MenuLayout::addCustom(const QString& path, const QString& groupName,
                            std::function<void(QMenu*, int)> build, int order) {
+  Group* g = declaredGroup(path, groupName);
+  if (!g) return;
   MenuEntry entry;
   entry.kind = MenuEntry::Kind::Custom;
   entry.order = order;
   entry.build = std::move(build);
-  group(path, groupName).entries.push_back(std::move(entry));
+  g->entries.push_back(std::move(entry));
 }
 
 QStringList MenuLayout::menusOf(const QString& bar) const {

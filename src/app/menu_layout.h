@@ -33,13 +33,20 @@ class MenuLayout {
  public:
   // Declares a menu's groups in order. A "-" between groups is where a line may go.
   void declare(const QString& path, const QStringList& groups, const QString& objectName = {});
-  // Adds a run of entries to a group: command ids, "-" for a line, ">Title" for a
-  // sub-menu (path + "/" + Title, filled by its own add calls). A menu that was not
-  // declared has one group named "".
+  // Adds a run of entries to a declared group: command ids, "-" for a line, ">Title"
+  // for a sub-menu. A sub-menu's path is path + "/" + Title; unless it was declared
+  // before, its entry declares it with one group named "", and its own add calls
+  // fill it.
+  //
+  // A path or group that was never declared is a slip of the pen: the entries are
+  // refused (left out), the refusal is logged as critical and kept in refusals(),
+  // so a misspelt name can never open a menu of its own.
   void add(const QString& path, const QString& group, const QStringList& entries, int order = 0);
-  // Adds an entry that builds its own actions.
+  // Adds an entry that builds its own actions; refused like add().
   void addCustom(const QString& path, const QString& group, std::function<void(QMenu*, int)> build,
                  int order = 0);
+  // What add() and addCustom() refused, one line each ("path", or "path | group").
+  const QStringList& refusals() const { return m_refusals; }
 
   // The top-level menus of a bar ("main", "edit") in declared order.
   QStringList menusOf(const QString& bar) const;
@@ -63,9 +70,12 @@ class MenuLayout {
   };
   Menu& menu(const QString& path);
   Group& group(const QString& path, const QString& name);
+  // The declared group, or null after logging the refusal.
+  Group* declaredGroup(const QString& path, const QString& name);
 
   QHash<QString, Menu> m_menus;
   QStringList m_order;  // declaration order of every path
+  QStringList m_refusals;
 };
 
 }  // namespace vt

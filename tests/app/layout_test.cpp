@@ -1,7 +1,8 @@
 // The whole command layout as the user sees it: both menu bars, the pop-ups, the
 // tool bars, the palette and an edit window's button bar, compared line by line
 // with a kept copy. Features place their own rows; this catches a row that lands
-// in the wrong place, loses its shortcut or changes its caption.
+// in the wrong place, loses its shortcut or changes its caption. The layout
+// itself refuses a menu or group that was never declared.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include "app/menu_layout.h"
 #include "app/popup_menus.h"
 #include "app/tag_palette.h"
 #include "editor/documents.h"
@@ -67,6 +69,8 @@ void dumpButtons(const QWidget* row, const QString& name, QStringList& out) {
 
 TEST(CommandLayout, MenusToolBarsAndButtonsStayWhereUsersKnowThem) {
   EditorFixture f;
+  // Every feature placed its rows in menus and groups that exist.
+  EXPECT_EQ(f.window().layout().refusals(), QStringList());
   QStringList out;
   dumpBar(f.window().mainMenuBar(), QStringLiteral("main"), out);
   dumpBar(f.window().editMenuBar(), QStringLiteral("edit"), out);
@@ -104,6 +108,33 @@ TEST(CommandLayout, MenusToolBarsAndButtonsStayWhereUsersKnowThem) {
     ASSERT_EQ(i < got.size() ? got[i] : QString(), i < want.size() ? want[i] : QString())
         << "line " << i + 1;
   }
+}
+
+QStringList idsOf(const QVector<MenuEntry>& entries) {
+  QStringList ids;
+  for (const MenuEntry& e : entries) ids << e.id;
+  return ids;
+}
+
+// A misspelt menu or group name must not open a menu or group of its own.
+TEST(MenuLayout, RefusesAMenuOrGroupThatWasNeverDeclared) {
+  MenuLayout l;
+  l.declare("edit/&Special", {"table", "-", "forms"});
+  l.add("edit/&Specal", "table", {"TableToolBar"});
+  l.add("edit/&Special", "tables", {"TableToolBar"});
+  l.addCustom("edit/&Special", "form", [](QMenu*, int) {});
+  // A sub-menu entry declares its sub-menu; only that exact path takes entries.
+  l.add("edit/&Special", "table", {"TableToolBar", ">Table components"});
+  l.add("edit/&Special/Table component", "", {"TableRow"});
+  l.add("edit/&Special/Table components", "", {"TableTable"});
+  l.add("edit/&Special/Table components", "rows", {"TableRow"});
+
+  EXPECT_EQ(l.refusals(), (QStringList{"edit/&Specal", "edit/&Special | tables", "edit/&Special | form",
+                                       "edit/&Special/Table component", "edit/&Special/Table components | rows"}));
+  EXPECT_EQ(l.menusOf("edit"), QStringList{"&Special"});
+  EXPECT_EQ(idsOf(l.entries("edit/&Special")), (QStringList{"TableToolBar", "Table components"}));
+  EXPECT_EQ(idsOf(l.entries("edit/&Special/Table components")), QStringList{"TableTable"});
+  EXPECT_FALSE(l.isDeclared("edit/&Special/Table component"));
 }
 
 }  // namespace

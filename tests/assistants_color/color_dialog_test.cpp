@@ -16,7 +16,7 @@
 #include "assistants/color/color_dialog.h"
 #include "assistants/common/kept_window.h"
 #include "assistants/common/bg_selector.h"
-#include "assistants_table/fake_host.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 
 namespace vt {

@@ -16,7 +16,7 @@
 #include "assistants/common/kept_window.h"
 #include "assistants/fonts/font_dialogs.h"
 #include "assistants/fonts/step_spin.h"
-#include "assistants_table/fake_host.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 
 namespace vt {

@@ -14,12 +14,16 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
+
+#include <functional>
 
 #include "assistants/forms/form_dialogs.h"
 #include "assistants/forms/form_small_dialogs.h"
 #include "assistants/forms/form_tools.h"
-#include "assistants_table/fake_host.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
+#include "support/wait.h"
 
 namespace vt {
 namespace {
@@ -37,11 +41,11 @@ Dialog* open(FormWindows& windows, int index) {
   return d;
 }
 
-// Moves the focus from one box to another as the Tab key does, and lets the
-// checks that follow a focus change run.
-void tabTo(QWidget* to) {
+// Moves the focus from one box to another as the Tab key does, and waits until
+// the check that follows the focus change has done what the test expects of it.
+void tabTo(QWidget* to, const std::function<bool()>& checked) {
   to->setFocus(Qt::TabFocusReason);
-  QTest::qWait(20);
+  EXPECT_TRUE(test::waitUntil(checked)) << "the check after leaving the box did not run";
 }
 
 TEST(TextBoxDialog, WidthAndHeightBelowOneAreRefusedOnce) {
@@ -55,7 +59,7 @@ TEST(TextBoxDialog, WidthAndHeightBelowOneAreRefusedOnce) {
     tp.prompter().clear();
     d->inputWidthEdit->setFocus(Qt::TabFocusReason);
     d->inputWidthEdit->setText(QString::fromLatin1(value));
-    tabTo(d->defaultEdit);
+    tabTo(d->defaultEdit, [&] { return tp.prompter().count() > 0; });
     ASSERT_EQ(tp.prompter().count(), 1) << value;
     EXPECT_EQ(tp.prompter().last().text, QStringLiteral("Text width cannot be less than 1"));
     EXPECT_EQ(tp.prompter().last().title, QStringLiteral("Form Assistant"));
@@ -68,7 +72,7 @@ TEST(TextBoxDialog, WidthAndHeightBelowOneAreRefusedOnce) {
   d->inputHeightEdit->setText(QStringLiteral("0"));
   d->textInputTypeRadioButtons[1]->setChecked(true);
   d->inputHeightEdit->setFocus(Qt::TabFocusReason);
-  tabTo(d->defaultEdit);
+  tabTo(d->defaultEdit, [&] { return tp.prompter().count() > 0; });
   ASSERT_EQ(tp.prompter().count(), 1);
   EXPECT_EQ(tp.prompter().last().text, QStringLiteral("Text height cannot be less than 1"));
   // Apply refuses while a box is wrong, and inserts nothing.
@@ -81,10 +85,9 @@ TEST(TextBoxDialog, WidthAndHeightBelowOneAreRefusedOnce) {
   d->inputWidthEdit->setText(QStringLiteral("0"));
   const QPointer<QWidget> alive(d);
   QTest::mouseClick(d->cancelButton, Qt::LeftButton);
-  QTest::qWait(20);
+  // Gone once its deferred deletion has run, after any work the close queued.
+  EXPECT_TRUE(test::waitUntil([&] { return alive.isNull(); }));
   EXPECT_EQ(tp.prompter().count(), 0);
-  // Closing may already have deleted the dialog.
-  EXPECT_TRUE(alive.isNull() || d->unloaded());
   const TextInputRecord& r = tp.program().state<FormRecords>().text;
   EXPECT_EQ(r.width, 20);
   EXPECT_EQ(r.height, 3);
@@ -117,7 +120,7 @@ TEST(TextBoxDialog, HiddenPasswordStyleAndCaptionAsName) {
   EXPECT_EQ(d->variableNameEdit->text(), QStringLiteral("kept"));
   d->captionEdit->setFocus(Qt::TabFocusReason);
   d->captionEdit->setText(QStringLiteral("Email"));
-  tabTo(d->defaultEdit);
+  tabTo(d->defaultEdit, [&] { return d->variableNameEdit->text() != QLatin1String("kept"); });
   EXPECT_EQ(d->variableNameEdit->text(), QStringLiteral("Email"));
 
   d->maxLengthEdit->setText(QStringLiteral("40"));
@@ -142,7 +145,7 @@ TEST(ChoiceDialogs, CaptionAsValueAndKeptValues) {
   EXPECT_EQ(d->valueEdit->text(), QStringLiteral("Yes please"));
   d->captionEdit->setFocus(Qt::TabFocusReason);
   d->captionEdit->setText(QStringLiteral("No thanks"));
-  tabTo(d->nameEdit);
+  tabTo(d->nameEdit, [&] { return d->valueEdit->text() != QLatin1String("Yes please"); });
   EXPECT_EQ(d->valueEdit->text(), QStringLiteral("No thanks"));
   d->nameEdit->setText(QStringLiteral("answer"));
   d->captionPositionRadioButtons[1]->setChecked(true);
@@ -227,7 +230,7 @@ TEST(SelectionListDialog, ItemsAddModifyRemoveClear) {
   for (const char* value : {"0", "-3"}) {
     d->numberOfLinesEdit->setFocus(Qt::TabFocusReason);
     d->numberOfLinesEdit->setText(QString::fromLatin1(value));
-    tabTo(d->captionEdit);
+    tabTo(d->captionEdit, [&] { return d->numberOfLinesEdit->text() != QLatin1String(value); });
     EXPECT_EQ(d->numberOfLinesEdit->text(), QStringLiteral("1")) << value;
   }
 
@@ -356,7 +359,7 @@ TEST(FormDialogs, FoldedNormalAndFullHeights) {
   for (int index : {1, 2, 3, 4, 5, 6}) {
     FormDialog* d = &windows.loadDialog(index);
     d->open();
-    QTest::qWait(10);
+    ASSERT_TRUE(test::waitUntil([d] { return d->windowHandle() && d->windowHandle()->isExposed(); })) << index;
     d->setAdvanced(false);
     const int normal = d->height();
     d->setAdvanced(true);

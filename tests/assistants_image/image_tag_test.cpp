@@ -19,8 +19,8 @@
 #include "assistants/common/collapse_button.h"
 #include "assistants/image/image_dialogs.h"
 #include "assistants/imagemap/picture_view.h"
-#include "assistants_table/fake_host.h"
 #include "editor/editor_state.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 #include "urls/url_files.h"
 

@@ -18,7 +18,7 @@
 #include "assistants/common/collapse_button.h"
 #include "assistants/imagemap/image_map_dialog.h"
 #include "assistants/imagemap/picture_view.h"
-#include "assistants_table/fake_host.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 
 namespace vt {

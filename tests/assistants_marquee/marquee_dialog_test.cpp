@@ -14,7 +14,7 @@
 #include "assistants/common/spin_button.h"
 #include "assistants/common/kept_window.h"
 #include "assistants/marquee/marquee_dialog.h"
-#include "assistants_table/fake_host.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 
 namespace vt {

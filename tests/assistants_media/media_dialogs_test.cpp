@@ -20,6 +20,7 @@
 #include "assistants/media/media_dialogs.h"
 #include "support/fake_host.h"
 #include "support/test_home.h"
+#include "support/wait.h"
 
 namespace vt {
 namespace {
@@ -177,20 +178,22 @@ TEST(SoundDialog, BrowseAndTest) {
   EXPECT_EQ(d->tester->deviceType, QStringLiteral("WaveAudio"));
   ASSERT_TRUE(d->tester->soundPlayer) << "media module missing";
   EXPECT_EQ(d->tester->soundPlayer->fileName(), wavePath);
-  QTest::qWait(500);
+  EXPECT_TRUE(test::waitUntil([&] { return d->tester->soundPlayer->playing(); }));
+  // Play again while it plays: from the start.
   d->tester->playButton->click();
-  QTest::qWait(200);
+  EXPECT_TRUE(test::waitUntil([&] { return d->tester->soundPlayer->playing(); }));
   QPointer<SoundTestDialog> tester = d->tester;
   tester->closeButton->click();
-  QTest::qWait(50);
-  EXPECT_FALSE(tester);
+  EXPECT_TRUE(test::waitUntil([&] { return tester.isNull(); }));
 
-  // A file that is not sound at all does not stop the program either.
+  // A file that is not sound at all does not stop the program either. The player
+  // works on it in the background and nothing tells when it has given up, so the
+  // test window is watched for a bounded time: it must stay open.
   f.tp.prompter().answer(f.write(QStringLiteral("noise.wav"), QByteArray(3000, 'x')));
   d->browseButton->click();
   d->testButton->click();
-  QTest::qWait(300);
   ASSERT_TRUE(d->tester);
+  ASSERT_FALSE(test::waitUntil([&] { return d->tester.isNull(); }, 500));
   d->tester->close();
   d->closeButton->click();
 }

@@ -19,7 +19,7 @@
 #include "assistants/image/image_dialogs.h"
 #include "assistants/common/kept_window.h"
 #include "assistants/objects/object_dialogs.h"
-#include "assistants_table/fake_host.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 
 namespace vt {

@@ -28,7 +28,7 @@
 #include "assistants/table/table_tags.h"
 #include "assistants/table/table_template_dialog.h"
 #include "assistants/table/table_windows.h"
-#include "assistants_table/fake_host.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 
 namespace vt {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "assistants/image/image_dialogs.h"
-#include "assistants_table/fake_host.h"
 #include "pages/page_creator.h"
 #include "pages/page_creator_dialog.h"
+#include "support/fake_host.h"
 #include "support/test_home.h"
 
 namespace vt {

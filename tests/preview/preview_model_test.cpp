@@ -2,11 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QUrl>
 
 #include "preview/display_file.h"
@@ -14,6 +12,7 @@
 #include "settings/helpers.h"
 #include "settings/ini_store.h"
 #include "support/test_home.h"
+#include "support/wait.h"
 
 namespace vt {
 namespace {
@@ -139,9 +138,8 @@ TEST(TestBrowser, StartedWithTheFileAsOneArgument) {
   s.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const QString file = dir.path() + QStringLiteral("/a b; touch \"$HOME\"/x `id`.htm");
   ASSERT_TRUE(startBrowser(script, file));
-  QElapsedTimer t;
-  t.start();
-  while (!QFileInfo::exists(log) && t.elapsed() < 30000) QTest::qWait(20);
+  // The browser runs detached; its list of arguments is complete once renamed into place.
+  test::waitUntil([&] { return QFileInfo::exists(log); }, 30000);
   EXPECT_EQ(readAll(log), QByteArray("1\n") + file.toUtf8() + "\n");
   EXPECT_FALSE(startBrowser(QStringLiteral("  "), file));
   EXPECT_FALSE(startBrowser(dir.path() + QStringLiteral("/missing"), file));

@@ -5,12 +5,12 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
+
+#include "support/wait.h"
 
 namespace vt::test {
 
@@ -34,11 +34,10 @@ class FakeBrowser {
   QString dir() const { return m_dir.path(); }
   QString logPath() const { return m_dir.path() + QStringLiteral("/args.log"); }
   QString copyPath() const { return m_dir.path() + QStringLiteral("/shown.htm"); }
-  // The arguments of the last start (count first), waiting up to 30 s for it.
+  // The arguments of the last start (count first), once the browser has
+  // written them (up to 30 s).
   QStringList waitForArguments(int timeoutMs = 30000) const {
-    QElapsedTimer t;
-    t.start();
-    while (!QFileInfo::exists(logPath()) && t.elapsed() < timeoutMs) QTest::qWait(20);
+    waitUntil([this] { return QFileInfo::exists(logPath()); }, timeoutMs);
     return arguments();
   }
   QStringList arguments() const {

@@ -63,9 +63,7 @@ struct Fixture {
       result = v;
       done = true;
     });
-    QElapsedTimer t;
-    t.start();
-    while (!done && t.elapsed() < 30000) QTest::qWait(10);
+    EXPECT_TRUE(test::waitUntil([&] { return done; }, 30000)) << "no answer to " << script.toStdString();
     return result;
   }
   QString write(const QString& dir, const QString& name, const QByteArray& bytes) {
@@ -132,15 +130,14 @@ TEST(QuickView, RelativePicturesResolveInADirectoryWithAHash) {
   w->editControl()->setTextAll(QStringLiteral("<p id=t>new</p><img src=\"img/dot.png\">"));
   ASSERT_TRUE(x.view(w));
   EXPECT_EQ(x.evaluate(w, "document.getElementById('t').textContent").toString(), QStringLiteral("new"));
-  // The picture loads once the page has; wait for it a little.
+  // The picture loads after the page; wait until it has.
   QVariant width;
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 20000) {
-    width = x.evaluate(w, "document.images[0].complete ? document.images[0].naturalWidth : -1");
-    if (width.toInt() >= 0) break;
-    QTest::qWait(50);
-  }
+  test::waitUntil(
+      [&] {
+        width = x.evaluate(w, "document.images[0].complete ? document.images[0].naturalWidth : -1");
+        return width.toInt() >= 0;
+      },
+      20000);
   EXPECT_EQ(width.toInt(), 7);
   EXPECT_EQ(displayCopies(site), QStringList{QStringLiteral("~ez0000.htm")});
   // Unsaved: the document's file is as it was.

@@ -131,8 +131,10 @@ TEST(TestButton, CancelAndEmptyDocumentsStartNothing) {
   EXPECT_EQ(x.f.prompter().last().kind, test::Shown::SaveFile);
   EXPECT_TRUE(displayCopies(x.f.program().programDirectory).isEmpty());
 
-  QTest::qWait(300);
-  EXPECT_FALSE(QFileInfo::exists(x.browser.logPath()));
+  // Nor was a browser started. A browser runs as a process of its own, so its
+  // log is watched for a bounded time: a started one writes it well within half
+  // a second.
+  EXPECT_FALSE(test::waitUntil([&] { return QFileInfo::exists(x.browser.logPath()); }, 500));
 }
 
 TEST(TestButton, AnUntitledDocumentIsCopiedToTheProgramDirectory) {
@@ -282,21 +284,20 @@ TEST(TestButton, TheProgramStartsWithoutTheHeavyParts) {
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(VELTRANE_PROGRAM), {});
   ASSERT_TRUE(program.waitForStarted(30000));
-  // Up once the lock file is taken and the platform plugin is mapped.
+  // Up once the window's icon has been read: the program reads it from its event
+  // loop after the window is shown and the features have started, and reading it
+  // maps Qt's image format plugins.
   const QString maps = QStringLiteral("/proc/%1/maps").arg(program.processId());
-  QByteArray mapped;
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 30000) {
-    QFile f(maps);
-    if (f.open(QIODevice::ReadOnly)) mapped = f.readAll();
-    if (mapped.contains("libqoffscreen") && QFileInfo::exists(home.path() + "/veltrane.lock")) break;
-    QTest::qWait(50);
-  }
-  QTest::qWait(1000);
+  const bool up = test::waitUntil(
+      [&] {
+        QFile f(maps);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("/imageformats/");
+      },
+      30000);
+  ASSERT_TRUE(up) << "the program did not come up";
   QFile f(maps);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  mapped = f.readAll();
+  const QByteArray mapped = f.readAll();
   program.kill();
   program.waitForFinished(10000);
   EXPECT_TRUE(mapped.contains("libQt6Widgets"));

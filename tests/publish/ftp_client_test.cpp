@@ -4,18 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "publish/ftp_client.h"
 #include "publish/publish_paths.h"
 #include "publish/site_assistant/site_listing.h"
 #include "support/ftp_servers.h"
+#include "support/wait.h"
 
 namespace vt {
 namespace {
@@ -407,9 +406,9 @@ TEST_F(FtpClientTest, CancelStopsAThrottledUploadPromptlyAndLeavesNothing) {
   client.onProgress = nullptr;
   EXPECT_EQ(client.put(writeLocal("small.txt", "ok"), "small.txt"), FtpOk);
   EXPECT_EQ(server->read("small.txt"), QByteArray("ok"));
-  // No partial file of the cancelled uploads stays behind.
-  QDeadlineTimer settle(5000);
-  while (!settle.hasExpired() && server->files() != QStringList{"small.txt"}) QThread::msleep(20);
+  // No partial file of the cancelled uploads stays behind once the server has
+  // finished with them.
+  test::waitUntil([&] { return server->files() == QStringList{"small.txt"}; });
   EXPECT_EQ(server->files(), QStringList{"small.txt"});
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "settings/ini_store.h"
 #include "support/ftp_servers.h"
 #include "support/test_home.h"
+#include "support/wait.h"
 
 namespace vt {
 namespace {
@@ -101,9 +103,8 @@ TEST_F(QuickPublishTest, PublishesThePageAndTheSelectedFilesThenCloses) {
   EXPECT_EQ(server->read("www/sub/page.htm"), QByteArray("<img src=\"img/a.gif\"><img src='img/b.gif'>"));
   EXPECT_EQ(server->read("www/sub/img/b.gif"), QByteArray("GIF-B"));
   EXPECT_FALSE(server->exists("www/sub/img/a.gif"));
-  // Everything arrived: the window has closed.
-  QTest::qWait(50);
-  EXPECT_TRUE(window.isNull());
+  // Everything arrived: the window closes.
+  EXPECT_TRUE(test::waitUntil([&] { return window.isNull(); }));
 }
 
 TEST_F(QuickPublishTest, ConnectionAndInputFailuresKeepTheWindowOpen) {
@@ -177,7 +178,12 @@ TEST_F(QuickPublishTest, DuringATransferOnlyCancelAndCloseTakeInput) {
   window->rfilesList->item(0)->setSelected(true);
   QStringList live;
   bool closeEnabled = false;
-  QTimer::singleShot(400, window, [&] {
+  // The click below runs the whole publish; this looks in while it runs, once the
+  // big file is moving (its progress bar shows), and closes the window.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, window, [&] {
+    if (!window->prgBar->isVisible()) return;
+    watch.stop();
     for (QWidget* w : window->findChildren<QWidget*>())
       if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
            qobject_cast<QListWidget*>(w)) &&
@@ -186,12 +192,13 @@ TEST_F(QuickPublishTest, DuringATransferOnlyCancelAndCloseTakeInput) {
     closeEnabled = window->closeButton->isEnabled();
     window->close();  // cancels first, then closes
   });
+  watch.start(10);
   QTest::mouseClick(window->publishButton, Qt::LeftButton);  // returns when the transfer has stopped
   live.sort();
   EXPECT_EQ(live, (QStringList{"cmdCancelXfer", "cmdClose"}));
   EXPECT_TRUE(closeEnabled);
   EXPECT_EQ(t.prompter().messages(), QStringList{"Transfer cancelled"});
-  QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
+  EXPECT_TRUE(test::waitUntil([&] { return window.isNull(); }));
   EXPECT_FALSE(server->exists("www/Sub/img/Big.gif"));
 }
 

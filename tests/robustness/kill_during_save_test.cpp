@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 
 #include "support/test_home.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -36,14 +36,15 @@ TEST(KilledWhileSaving, TheFileIsTheOldOrTheNewTextNeverAMix) {
     // Wait until a few saves have started, then kill at a random point of the next one.
     const QByteArray wanted = "saving " + QByteArray::number(1 + round % 2) + "\n";
     QByteArray out;
-    QElapsedTimer clock;
-    clock.start();
-    while (!out.contains(wanted) && clock.elapsed() < 60000) {
-      saver.waitForReadyRead(1000);
-      out += saver.readAllStandardOutput();
-      ASSERT_EQ(saver.state(), QProcess::Running) << saver.readAllStandardError().constData();
-    }
+    vt::test::waitUntil(
+        [&] {
+          out += saver.readAllStandardOutput();
+          return out.contains(wanted) || saver.state() != QProcess::Running;
+        },
+        60000);
+    ASSERT_EQ(saver.state(), QProcess::Running) << saver.readAllStandardError().constData();
     ASSERT_TRUE(out.contains(wanted));
+    // Not a wait for anything: the kill lands at a random moment of that save.
     QThread::msleep(QRandomGenerator::global()->bounded(200));
     saver.kill();
     ASSERT_TRUE(saver.waitForFinished(30000));

@@ -30,6 +30,7 @@
 #include "settings/ini_store.h"
 #include "support/ftp_servers.h"
 #include "support/test_home.h"
+#include "support/wait.h"
 
 namespace vt {
 namespace {
@@ -236,7 +237,7 @@ TEST(SiteWindowClose, ClosingDuringATransferCancelsItThenCloses) {
   QTest::mouseClick(window->putFileButton, Qt::LeftButton);  // returns when the transfer has stopped
   EXPECT_TRUE(sawProgress);
   EXPECT_TRUE(window->statusEdit->toPlainText().contains("Transfer of big.bin cancelled"));
-  QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
+  EXPECT_TRUE(test::waitUntil([&] { return window.isNull(); }));
   EXPECT_FALSE(QFileInfo::exists(server->root() + "big.bin"));
 }
 

@@ -1,6 +1,5 @@
 #include "support/ftp_servers.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +12,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/wait.h"
 
 namespace vt::test {
 
@@ -76,16 +77,11 @@ bool ensureSystemUser(QString* error) {
   return state > 0;
 }
 
-bool waitForBanner(int port, int milliseconds) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!deadline.hasExpired()) {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-    if (socket.waitForConnected(1000) && socket.waitForReadyRead(3000) && socket.readAll().startsWith("220"))
-      return true;
-    QThread::msleep(50);
-  }
-  return false;
+// True when a server on the port greets a new connection.
+bool greets(int port) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+  return socket.waitForConnected(1000) && socket.waitForReadyRead(3000) && socket.readAll().startsWith("220");
 }
 
 }  // namespace
@@ -124,12 +120,14 @@ void FtpTestServer::startScripted(const FtpServerOptions& options) {
     m_error = m_process.errorString();
     return;
   }
+  // The server's first line names the port it listens on.
   QByteArray out;
-  QDeadlineTimer deadline(60000);
-  while (!deadline.hasExpired() && !out.contains('\n')) {
-    if (!m_process.waitForReadyRead(1000) && m_process.state() != QProcess::Running) break;
-    out += m_process.readAllStandardOutput();
-  }
+  waitUntil(
+      [&] {
+        out += m_process.readAllStandardOutput();
+        return out.contains('\n') || m_process.state() != QProcess::Running;
+      },
+      60000);
   if (out.startsWith("PORT ")) m_port = out.mid(5).trimmed().toInt();
   if (m_port <= 0) m_error = QString::fromUtf8(out + m_process.readAllStandardError());
 }
@@ -205,7 +203,10 @@ void FtpTestServer::startVsftpd(const FtpServerOptions& options) {
     m_error = QStringLiteral("vsftpd: ") + m_process.errorString();
     return;
   }
-  if (!waitForBanner(port, 20000)) {
+  // Up when it greets; a server that ends (a bad configuration) is not waited for.
+  bool greeted = false;
+  waitUntil([&] { return (greeted = greets(port)) || m_process.state() != QProcess::Running; }, 20000);
+  if (!greeted) {
     m_error = QStringLiteral("vsftpd did not answer: ") + QString::fromUtf8(m_process.readAll());
     kill();
     return;
