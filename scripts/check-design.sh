@@ -42,7 +42,7 @@ rule "no message box or file dialog is opened past the Prompter" \
   "$(grep -rnE 'QMessageBox::(information|warning|critical|question)|QFileDialog::get|QInputDialog::get|QColorDialog::getColor|QFontDialog::getFont' src |
      grep -v '^src/settings/qt_prompter\.')"
 
-rule "tests wait for a condition, not for a fixed time (tests/support/wait_until.h)" \
+rule "tests wait for a condition, not for a fixed time (waitUntil, tests/support/wait.h)" \
   "$(grep -rnE 'qWait\([0-9]{2,}\)' tests)"
 
 exit $failed
