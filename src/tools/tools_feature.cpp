@@ -50,6 +50,12 @@ class ToolsFeature : public Feature, public QObject {
       QString error;
       return saveUserButtonsFile(*path, program.state<UserToolsState>().buttons, &error);
     };
+    // The main window is built after the settings were read, so the load
+    // above missed this start: read the buttons now, or the save at the end
+    // of the run would write empty ones over the user's file.
+    QString buttonsPath;
+    if (!p.hooks.loadUserButtons(p, &buttonsPath))
+      showErrorText(p, QStringLiteral("Trouble loading user defined buttons file ") + buttonsPath);
 
     auto openEditor = [this] { palette(false)->openEditor(); };
     t.add({.id = "EditUserToolsFromMenu", .caption = "Edit &User Tools...", .run = openEditor});

@@ -49,9 +49,16 @@ TEST(StoredFiles, SettingsFileComesBackFromTheFullSave) {
   text.replace("/HOME/", t.home().dir().toUtf8());
   t.home().writeFile("Orbent.ini", text);
 
+  // The user-defined buttons beside the user tools.
+  const QByteArray buttons = storedFile("default.udb");
+  ASSERT_FALSE(buttons.isEmpty());
+  t.home().writeFile("tools/default.udb", buttons);
+
   loadProgramState(t.program());
   auto window = std::make_unique<MainWindow>(t.program());
   window->start();
+  // The buttons were read for this run, not only the settings.
+  EXPECT_EQ(t.program().state<UserToolsState>().buttons.at(0).caption, QStringLiteral("Quote"));
   QApplication::setActiveWindow(window.get());
   window->close();
   ASSERT_TRUE(window->shutdownDone());
@@ -60,6 +67,7 @@ TEST(StoredFiles, SettingsFileComesBackFromTheFullSave) {
   QByteArray written = t.home().readFile("Orbent.ini");
   written.replace(t.home().dir().toUtf8(), "/HOME/");
   EXPECT_EQ(written, stored);
+  EXPECT_EQ(t.home().readFile("tools/default.udb"), buttons);
 }
 
 // The files of the model: each read by the program's reader and written back
