@@ -89,6 +89,32 @@ TEST(SearchDialogsTest, FindTextListsMatchesAndOpensThemAtTheFirstOccurrence) {
   d->close();
 }
 
+TEST(SearchDialogsTest, BothSearchesTakeHtmAndHtmlPagesByDefault) {
+  EditorFixture f;
+  ScratchTree t;
+  t.write("a.htm", "zebra");
+  t.write("b.html", "zebra");
+  t.write("c.txt", "zebra");
+  TextSearchDialog* text = showFindText(f);
+  EXPECT_EQ(text->patternCombo->currentText(), QStringLiteral("*.htm;*.html"));
+  text->browser->setPath(t.dir());
+  text->findEdit->setPlainText(QStringLiteral("zebra"));
+  text->searchButton->click();
+  QStringList found = items(text->filesList);
+  found.sort();
+  EXPECT_EQ(found, QStringList({t.path("a.htm"), t.path("b.html")}));
+  text->close();
+
+  FindFileDialog* file = showFindFile(f);
+  EXPECT_EQ(file->patternCombo->currentText(), QStringLiteral("*.htm;*.html"));
+  file->browser->setPath(t.dir());
+  file->searchButton->click();
+  found = items(file->filesList);
+  found.sort();
+  EXPECT_EQ(found, QStringList({t.path("a.htm"), t.path("b.html")}));
+  file->close();
+}
+
 TEST(SearchDialogsTest, FindFileListsMatchesOfEverySubdirectoryAndSharesTheDirectory) {
   EditorFixture f;
   ScratchTree t;

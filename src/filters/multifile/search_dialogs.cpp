@@ -29,7 +29,9 @@ namespace vt {
 
 namespace {
 
-const QStringList PatternItems = {QStringLiteral("*.*"), QStringLiteral("*.htm"),
+// Web pages are named .htm and .html: the default pattern takes both.
+const QString PagesPattern = QStringLiteral("*.htm;*.html");
+const QStringList PatternItems = {QStringLiteral("*.*"), PagesPattern, QStringLiteral("*.htm"),
                                   QStringLiteral("*.html"), QStringLiteral("*.url"),
                                   QStringLiteral("*.txt")};
 
@@ -81,7 +83,7 @@ FileSearchDialog::FileSearchDialog(Program& program, EditorHost& host, const QSt
   patternCombo->setEditable(true);
   patternCombo->setInsertPolicy(QComboBox::NoInsert);
   patternCombo->addItems(PatternItems);
-  patternCombo->setCurrentText(QStringLiteral("*.htm"));
+  patternCombo->setCurrentText(PagesPattern);
   selectAllOnFocus(patternCombo->lineEdit());
 
   browser = new PathBrowser(directoryCaption, false, this);
