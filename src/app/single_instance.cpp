@@ -30,12 +30,15 @@ SingleInstance::SingleInstance(const QString& programDirectory)
 QString alreadyRunningText() {
   const QString crlf = QStringLiteral("\r\n");
   const QString product = QString::fromLatin1(ProductName);
+  // The first sentence as it always was; the note says what works on Linux
+  // (there is no Ctrl-Alt-Del task list here).
   return product + QStringLiteral(" is already running. Only one copy may be open at the same time.") +
          crlf + crlf +
-         QStringLiteral("Note: If this message appears to be inaccurate, hit Ctrl-Alt-Del to view your current task list.") +
-         crlf +
-         QStringLiteral("You should see another instance of this program in that list. Terminate that process then") +
-         crlf + QStringLiteral("launch ") + product + QStringLiteral(" again.");
+         QStringLiteral("To open a file in another window, start ") + product +
+         QStringLiteral(" with the file's name.") + crlf + crlf +
+         QStringLiteral("Note: If this message appears to be inaccurate, look for another copy in your desktop's "
+                        "system monitor (or run \"pgrep -a veltrane\" in a terminal).") +
+         crlf + QStringLiteral("End that process, then launch ") + product + QStringLiteral(" again.");
 }
 
 }  // namespace vt

@@ -70,10 +70,10 @@ TEST(SingleInstanceTest, SecondCopyWithoutFileIsWarnedAndStops) {
   EXPECT_EQ(prompter.last().buttons, MsgButtons::OK);
   EXPECT_EQ(prompter.last().text,
             "Veltrane Pro is already running. Only one copy may be open at the same time.\r\n\r\n"
-            "Note: If this message appears to be inaccurate, hit Ctrl-Alt-Del to view your current "
-            "task list.\r\n"
-            "You should see another instance of this program in that list. Terminate that process "
-            "then\r\nlaunch Veltrane Pro again.");
+            "To open a file in another window, start Veltrane Pro with the file's name.\r\n\r\n"
+            "Note: If this message appears to be inaccurate, look for another copy in your desktop's "
+            "system monitor (or run \"pgrep -a veltrane\" in a terminal).\r\n"
+            "End that process, then launch Veltrane Pro again.");
   // With a file to open the second copy runs as a program of its own.
   EXPECT_TRUE(checkSingleInstance(prompter, second, {"/tmp/page.htm"}));
   EXPECT_EQ(prompter.count(), 1);
