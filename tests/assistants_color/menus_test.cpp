@@ -140,8 +140,8 @@ TEST_F(Menus, ObjectsMenu) {
   ASSERT_TRUE(script && script->isVisible());
   script->includeCommentsCheckBox->setChecked(false);
   script->applyButton->click();
-  EXPECT_EQ(text(), QStringLiteral("<SCRIPT LANGUAGE=VBSCRIPT>\r\n\r\n</SCRIPT>\r\n"));
-  EXPECT_EQ(f.control()->caretOffset(), 28);
+  EXPECT_EQ(text(), QStringLiteral("<SCRIPT LANGUAGE=JSCRIPT>\r\n\r\n</SCRIPT>\r\n"));
+  EXPECT_EQ(f.control()->caretOffset(), 27);  // on the empty line
 
   setText(QString());
   ASSERT_TRUE(f.run("ObjectActiveX"));

@@ -326,12 +326,12 @@ TEST(ScriptDialog, CommentsLeaveTheCaretOnTheEmptyLine) {
   ScriptDialog* d = f.scriptDialog.get();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Script tag"));
-  EXPECT_TRUE(d->languageRadioButtons[0]->isChecked());
+  EXPECT_TRUE(d->languageRadioButtons[1]->isChecked());  // JavaScript first
   EXPECT_TRUE(d->includeCommentsCheckBox->isChecked());
   d->languageRadioButtons[3]->setChecked(true);
   d->applyButton->click();
   EXPECT_EQ(doc(f.host), QStringLiteral("<SCRIPT>\r\n<!-- Script starts here ----\r\n|\r\n"
-                                        "---- Script ends here -->\r\n</SCRIPT>\r\n"));
+                                        "// ---- Script ends here -->\r\n</SCRIPT>\r\n"));
   showScriptDialog(f.scriptDialog, f.program(), f.host);
   d = f.scriptDialog.get();
   EXPECT_TRUE(d->languageRadioButtons[3]->isChecked());

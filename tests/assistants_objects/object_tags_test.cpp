@@ -143,10 +143,29 @@ const TextCase Cases[] = {
        return embedText(p, m);
      },
      "<EMBED\r\n    PALETTE=FOREGROUND\r\n>\r\n"},
+    // The closing comment line is a comment of the script's language.
     {"ScriptCommentsNothingSelected", false,
      [](const TagStyle& p) { return applied(scriptTags(p, ScriptMemory{}), {}); },
-     "<SCRIPT LANGUAGE=VBSCRIPT>\r\n<!-- Script starts here ----\r\n|\r\n---- Script ends here -->\r\n"
+     "<SCRIPT LANGUAGE=JSCRIPT>\r\n<!-- Script starts here ----\r\n|\r\n// ---- Script ends here -->\r\n"
      "</SCRIPT>\r\n"},
+    {"ScriptVBScriptComments", false,
+     [](const TagStyle& p) {
+       ScriptMemory m;
+       m.choice = 0;
+       return applied(scriptTags(p, m), {});
+     },
+     "<SCRIPT LANGUAGE=VBSCRIPT>\r\n<!-- Script starts here ----\r\n|\r\n' ---- Script ends here -->\r\n"
+     "</SCRIPT>\r\n"},
+    {"ScriptOtherLanguageComments", false,
+     [](const TagStyle& p) {
+       ScriptMemory m;
+       m.choice = 3;
+       m.language = QStringLiteral("vbs");
+       QString both = scriptTags(p, m).end;
+       m.language = QStringLiteral("ECMAScript");
+       return both + scriptTags(p, m).end;
+     },
+     "' ---- Script ends here -->\r\n</SCRIPT>\r\n// ---- Script ends here -->\r\n</SCRIPT>\r\n"},
     {"ScriptJavaScriptAroundSelection", false,
      [](const TagStyle& p) {
        ScriptMemory m;

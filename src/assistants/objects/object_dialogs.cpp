@@ -906,7 +906,7 @@ ScriptDialog::ScriptDialog(Program& program, AssistantHost& host)
   languageEdit->setMinimumWidth(140);
   languageLayout->addWidget(languageEdit, 3, 1);
   includeCommentsCheckBox = new QCheckBox(QStringLiteral("Include bracketing comments"), this);
-  languageRadioButtons[0]->setChecked(true);
+  languageRadioButtons[1]->setChecked(true);  // JavaScript: no browser on Linux runs VBScript
   includeCommentsCheckBox->setChecked(true);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(topRow({closeButton, applyButton}));

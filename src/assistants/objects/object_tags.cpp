@@ -154,8 +154,13 @@ TagPair scriptTags(const TagStyle& style, const ScriptMemory& m) {
   start += QLatin1Char('>') + CrLf;
   QString end;
   if (m.includeComments) {
+    // The closing line is script, not HTML: it must be a comment of the
+    // script's own language, or the browser stops at a syntax error and runs
+    // nothing. VBScript comments with ', the JavaScript family with //.
+    const bool vbScript = m.choice == 0 ||
+                          (m.choice == 3 && m.language.trimmed().startsWith(QLatin1String("VB"), Qt::CaseInsensitive));
     start += QStringLiteral("<!-- Script starts here ----") + CrLf;
-    end = QStringLiteral("---- Script ends here -->") + CrLf;
+    end = (vbScript ? QStringLiteral("' ") : QStringLiteral("// ")) + QStringLiteral("---- Script ends here -->") + CrLf;
   }
   end += style(QStringLiteral("</SCRIPT>")) + CrLf;
   return {start, end, CrLf};

@@ -88,7 +88,9 @@ struct EmbedMemory {
 
 struct ScriptMemory {
   QString language;
-  int choice = 0;  // 0 VBScript, 1 JavaScript, 2 LiveScript, 3 Other
+  // 0 VBScript, 1 JavaScript, 2 LiveScript, 3 Other. JavaScript first: no
+  // browser on Linux runs VBScript.
+  int choice = 1;
   bool includeComments = true;
   bool openedBefore = false;
 };
