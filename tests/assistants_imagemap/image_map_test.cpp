@@ -67,8 +67,8 @@ TEST(ImageMapText, MapTextsAsTheyAreWritten) {
            QStringLiteral("<area shape=\"rect\" coords=\"10,10,50,40\" href=\"a.html\">") + CrLf +
            QStringLiteral("<area shape=\"circle\" coords=\"100,60,20\" href=\"b.html\">") + CrLf +
            QStringLiteral("</map>") + CrLf},
-      {"img, file name only", false, opts("nav", "/home/ann/Pics/Map.GIF", true, true, true),
-       QStringLiteral("<IMG SRC=\"FILE:///map.gif\" WIDTH=200 HEIGHT=100 USEMAP=\"#nav\">") + CrLf +
+      {"img, file name only is relative to the page", false, opts("nav", "/home/ann/Pics/Map.GIF", true, true, true),
+       QStringLiteral("<IMG SRC=\"map.gif\" WIDTH=200 HEIGHT=100 USEMAP=\"#nav\">") + CrLf +
            QStringLiteral("<MAP NAME=\"nav\">") + CrLf + areas + QStringLiteral("</MAP>") + CrLf},
       {"img, full path is one file URL", false, opts("nav", "/home/ann/Pics/Map.GIF", true, false, false),
        QStringLiteral("<IMG SRC=\"FILE:///home/ann/Pics/Map.GIF\" WIDTH=200 HEIGHT=100 USEMAP=\"#nav\">") +

@@ -415,9 +415,12 @@ QString ImageMapModel::createMapText(const TagStyle& style, const MapTextOptions
   QString text;
   if (options.generateImgTag) {
     const QString reference = mapPictureReference(options);
-    // An absolute path makes a file URL of its own ("file://" + "/dir/x.gif").
-    const QString scheme = reference.startsWith(QLatin1Char('/')) ? QStringLiteral("FILE://")
-                                                                  : QStringLiteral("FILE:///");
+    // A file name alone is a name relative to the page ("map.gif"), not a
+    // file at the root; a full path makes a file URL of its own
+    // ("file://" + "/dir/x.gif").
+    const QString scheme = options.fileNameOnly                    ? QString()
+                           : reference.startsWith(QLatin1Char('/')) ? QStringLiteral("FILE://")
+                                                                    : QStringLiteral("FILE:///");
     text += style(QStringLiteral("<IMG SRC=\"") + scheme) + reference +
             style(QStringLiteral("\" WIDTH=")) + QString::number(bounds.width) +
             style(QStringLiteral(" HEIGHT=")) + QString::number(bounds.height) +
