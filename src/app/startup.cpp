@@ -114,7 +114,8 @@ int runProgram(int argc, char** argv) {
   // Qt has taken its own options (-platform, -style...) out of the arguments.
   const QStringList files = commandLineFiles(QApplication::arguments().mid(1));
   QApplication::setApplicationName(QStringLiteral("veltrane"));
-  QApplication::setApplicationDisplayName(QString::fromLatin1(ProductName));
+  // No application display name: on X11 Qt appends it to every window title
+  // (" — Veltrane Pro"), which cut the dialogs' own titles short.
 
   QtPrompter prompter;
   const QString programDirectory = Program::defaultProgramDirectory();
