@@ -106,13 +106,16 @@ TEST(ColorValues, InsertedTagAndImageKinds) {
   EXPECT_TRUE(isBackgroundImageType(QStringLiteral("/a/b.gif")));
   EXPECT_TRUE(isBackgroundImageType(QStringLiteral("/a/b.JpG")));
   EXPECT_FALSE(isBackgroundImageType(QStringLiteral("/a/back.bmp")));
-  EXPECT_FALSE(isBackgroundImageType(QStringLiteral("/a/b.jpeg")));
+  // What browsers show is taken as it is; the rest is offered a GIF copy.
+  for (const char* shown : {"/a/b.jpeg", "/a/b.PNG", "/a/b.webp", "/a/b.svg"})
+    EXPECT_TRUE(isBackgroundImageType(QString::fromLatin1(shown))) << shown;
+  EXPECT_FALSE(isBackgroundImageType(QStringLiteral("/a/b.tif")));
   EXPECT_FALSE(isBackgroundImageType(QStringLiteral("/a/gif")));
   EXPECT_EQ(wrongImageTypeQuestion(QStringLiteral("/p/back.bmp")).toStdString(),
             "The image file you selected, \"/p/back.bmp\" is the wrong type for use as a background.\r\n\r\n"
             "Most browsers will accept \".gif\" format files for graphics operations. Some may also accept "
             "\".jpg\" files.\r\n\r\nVeltrane Pro can convert the file to an appropriate format.\r\n\r\n"
-            "Would you like an opportunity to to save a copy of your file as a \".gif\" image?");
+            "Would you like an opportunity to save a copy of your file as a \".gif\" image?");
 }
 
 }  // namespace

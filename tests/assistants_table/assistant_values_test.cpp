@@ -110,7 +110,8 @@ TEST(ChooseImageFile, StartsInImageDirectoryAndRemembersTheChoice) {
   EXPECT_EQ(first.kind, test::Shown::OpenFile);
   EXPECT_EQ(first.title, QStringLiteral("Select an image file"));
   EXPECT_EQ(first.file.filter,
-            QStringLiteral("Image Files (*.gif;*.jpg)|*.gif;*.jpg|All Files (*.*)|*.*"));
+            QStringLiteral("Image Files (*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg)|"
+                           "*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg|All Files (*.*)|*.*"));
   EXPECT_EQ(first.file.directory, tp->dialogDirectory);
   EXPECT_EQ(tp->options.imageDirectory, pictures);
 

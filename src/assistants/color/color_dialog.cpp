@@ -321,6 +321,7 @@ void ColorAssistantDialog::loadImage() {
   FileDialogRequest request;
   request.title = QStringLiteral("Load image file");
   request.filter = QStringLiteral(
+      "Web images (*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg)|*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg|"
       "(*.gif;*.jpg;*.bmp;*.pcx;*.tif;*.wpg;*.dib)|*.gif;*.jpg;*.bmp;*.pcx;*.tif;*.wpg;*.dib|GIF "
       "(*.gif)|*.gif|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*");
   // Proposing the current image: the dialog opens on it.

@@ -99,9 +99,12 @@ QString bodyTagForInsertion(const QString& boxText) {
 }
 
 bool isBackgroundImageType(const QString& path) {
+  // What today's browsers show; anything else is offered a GIF copy.
   const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
   const QString extension = dot < 0 ? QString() : path.mid(dot + 1).toUpper();
-  return extension == QLatin1String("JPG") || extension == QLatin1String("GIF");
+  for (const char* shown : {"JPG", "JPEG", "GIF", "PNG", "WEBP", "SVG"})
+    if (extension == QLatin1String(shown)) return true;
+  return false;
 }
 
 QString wrongImageTypeQuestion(const QString& path) {
@@ -112,7 +115,7 @@ QString wrongImageTypeQuestion(const QString& path) {
                         "Some may also accept \".jpg\" files.") +
          crlf2 + QStringLiteral("Veltrane Pro can convert the file to an appropriate format.") +
          crlf2 +
-         QStringLiteral("Would you like an opportunity to to save a copy of your file as a \".gif\" image?");
+         QStringLiteral("Would you like an opportunity to save a copy of your file as a \".gif\" image?");
 }
 
 }  // namespace vt

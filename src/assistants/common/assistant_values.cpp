@@ -100,7 +100,8 @@ QString chooseImageFile(Program& program) {
   if (start.isEmpty() || !QFileInfo(start).isDir()) start = program.dialogDirectory;
   const QString chosen =
       openFileDialog(program, QStringLiteral("Select an image file"),
-                     QStringLiteral("Image Files (*.gif;*.jpg)|*.gif;*.jpg|All Files (*.*)|*.*"),
+                     QStringLiteral("Image Files (*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg)|"
+                                    "*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg|All Files (*.*)|*.*"),
                      start);
   if (chosen.isEmpty()) return QString();
   QString directory = splitPath(chosen).directory;

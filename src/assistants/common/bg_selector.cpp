@@ -109,7 +109,8 @@ bool BackgroundImageDialog::event(QEvent* event) {
 void BackgroundImageDialog::browse() {
   const QString chosen = openFileDialog(
       m_program, QStringLiteral("Load image file"),
-      QStringLiteral("(*.gif;*.jpg;*.bmp;*.pcx;*.tif;*.wpg;*.dib)|*.gif;*.jpg;*.bmp;*.pcx;*.tif;"
+      QStringLiteral("Web images (*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg)|*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg|"
+                     "(*.gif;*.jpg;*.bmp;*.pcx;*.tif;*.wpg;*.dib)|*.gif;*.jpg;*.bmp;*.pcx;*.tif;"
                      "*.wpg;*.dib|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*"),
       m_file);
   if (chosen.trimmed().isEmpty()) return;
