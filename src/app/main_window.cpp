@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStackedWidget>
@@ -361,6 +362,16 @@ void MainWindow::openCommandLineFile(const QString& path) { openDocument(m_progr
 void MainWindow::addEditWindow(EditWindow* window) {
   updateWindowTips(window);
   QMdiSubWindow* sub = m_mdi->addSubWindow(window);
+  // The frame's own menu (Close is Ctrl+W on some desktops) gives up every
+  // key a command of the program uses, so no key is claimed twice.
+  QSet<QKeySequence> taken;
+  for (const QString& id : m_commands->ids())
+    if (const Command* c = m_commands->find(id); c && !c->shortcut.isEmpty()) taken.insert(c->shortcut);
+  for (QAction* action : sub->systemMenu() ? sub->systemMenu()->actions() : QList<QAction*>{}) {
+    QList<QKeySequence> keys = action->shortcuts();
+    keys.removeIf([&taken](const QKeySequence& k) { return taken.contains(k); });
+    action->setShortcuts(keys);
+  }
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(window->caption());
   sub->setWindowIcon(windowIcon());

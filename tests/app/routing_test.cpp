@@ -307,6 +307,20 @@ TEST_F(Routing, TypingKeys) {
   EXPECT_GT(c->count(), 1);  // the Enter went on to the control
 }
 
+// Ctrl+W belongs to "Insert web root": the edit window's frame (its system
+// menu's Close takes Ctrl+W on some desktops) must not claim it too, or Qt
+// calls the key ambiguous and nothing happens.
+TEST_F(Routing, CtrlWInsertsTheWebRootThroughRealKeys) {
+  EditControl* c = newEmptyDocument();
+  f.program().options.webRoot = "/home/ann/WebRoot/";
+  QWidget* target = c->focusProxy();
+  target->setFocus();
+  QTest::keyClick(target, Qt::Key_W, Qt::ControlModifier);
+  f.settle();
+  ASSERT_NE(f.control(), nullptr) << "the window was closed";
+  EXPECT_EQ(f.control()->textAll(), "file:///home/ann/WebRoot/");
+}
+
 TEST_F(Routing, CtrlAThenCtrlBThenCtrlSOnAnOpenedFile) {
   for (bool lower : {false, true}) {
     f.program().options.lowerCaseFlag = lower;
