@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSet>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStackedWidget>
@@ -112,6 +111,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   m_status->installEventFilter(this);
 
   buildMenus();
+  // The keys the commands use, which an edit window's frame menu gives up.
+  for (const QString& id : m_commands->ids())
+    if (const Command* c = m_commands->find(id); c && !c->shortcut.isEmpty()) m_commandKeys.insert(c->shortcut);
   connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::onSubWindowActivated);
   connect(&program, &Program::recentFilesChanged, this, &MainWindow::updateRecentFileEntries);
 }
@@ -364,12 +366,9 @@ void MainWindow::addEditWindow(EditWindow* window) {
   QMdiSubWindow* sub = m_mdi->addSubWindow(window);
   // The frame's own menu (Close is Ctrl+W on some desktops) gives up every
   // key a command of the program uses, so no key is claimed twice.
-  QSet<QKeySequence> taken;
-  for (const QString& id : m_commands->ids())
-    if (const Command* c = m_commands->find(id); c && !c->shortcut.isEmpty()) taken.insert(c->shortcut);
   for (QAction* action : sub->systemMenu() ? sub->systemMenu()->actions() : QList<QAction*>{}) {
     QList<QKeySequence> keys = action->shortcuts();
-    keys.removeIf([&taken](const QKeySequence& k) { return taken.contains(k); });
+    keys.removeIf([this](const QKeySequence& k) { return m_commandKeys.contains(k); });
     action->setShortcuts(keys);
   }
   sub->setAttribute(Qt::WA_DeleteOnClose);

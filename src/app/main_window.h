@@ -3,7 +3,9 @@
 // status panel and tool windows, and the program's orderly shutdown.
 
 #include <QMainWindow>
+#include <QKeySequence>
 #include <QPointer>
+#include <QSet>
 #include <QVector>
 
 #include <memory>
@@ -155,6 +157,7 @@ class MainWindow : public QMainWindow, public EditorHost {
   std::unique_ptr<MainAssistantHost> m_assistantHost;
   QPointer<TagPalette> m_palette;
   QPointer<HelpWindow> m_help;
+  QSet<QKeySequence> m_commandKeys;  // every key a command uses
   QStackedWidget* m_menuStack = nullptr;
   QMenuBar* m_mainMenuBar = nullptr;
   QMenuBar* m_editMenuBar = nullptr;
