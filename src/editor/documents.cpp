@@ -384,7 +384,7 @@ void openDocumentDialog(Program& program, EditorHost* host) {
   request.filter = documentFilterList(dirs.openExtension);
   request.directory = !program.options.openDirectory.isEmpty() ? program.options.openDirectory
                       : !dirs.openDirectory.isEmpty()           ? dirs.openDirectory
-                                                                : program.options.webRoot;
+                                                                : program.dialogDirectory;
   const QString chosen = program.prompter().openFile(request);
   if (chosen.trimmed().isEmpty()) return;
   const SplitPathResult parts = splitPath(chosen);

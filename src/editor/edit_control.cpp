@@ -695,35 +695,60 @@ bool EditControl::findNext() {
   return true;
 }
 
-void EditControl::replaceAll() {
-  if (searchTarget.isEmpty()) return;
+int EditControl::replaceAll() {
+  replacedCount = 0;
+  if (searchTarget.isEmpty()) return 0;
+  const QByteArray target = searchTarget.toUtf8();
+  const QByteArray replacement = searchReplacement.toUtf8();
+  int flags = 0;
+  if (searchCaseSensitive) flags |= Sci::SCFIND_MATCHCASE;
+  if (searchWholeWordsOnly) flags |= Sci::SCFIND_WHOLEWORD;
+  send(Sci::SCI_SETSEARCHFLAGS, flags);
+  // The selection when there is one, else the whole text; never only what lies
+  // on one side of the caret.
+  const long anchor = send(Sci::SCI_GETANCHOR);
+  const long caret = send(Sci::SCI_GETCURRENTPOS);
+  const bool inSelection = anchor != caret;
+  const long rangeStart = inSelection ? std::min(anchor, caret) : 0;
+  long rangeEnd = inSelection ? std::max(anchor, caret) : send(Sci::SCI_GETLENGTH);
+  long from = rangeStart;
+  long lastEnd = -1;
   bool unasked = false;
   send(Sci::SCI_BEGINUNDOACTION);
-  while (findNext()) {
+  while (from <= rangeEnd) {
+    send(Sci::SCI_SETTARGETRANGE, from, rangeEnd);
+    const long found = m_sci->SendScintilla(Sci::SCI_SEARCHINTARGET, target.size(), target.constData());
+    if (found < 0) break;
+    const long end = send(Sci::SCI_GETTARGETEND);
     int answer = 4;
-    if (!unasked) Q_EMIT searchReplaceConfirm(answer);
+    if (!unasked) {
+      // The user sees the match the question is about.
+      send(Sci::SCI_SETSEL, found, end);
+      Q_EMIT searchReplaceConfirm(answer);
+    }
     if (answer == 0) break;
     if (answer == 4) unasked = true;
     if (answer == 1 || answer == 4) {
-      const long a = send(Sci::SCI_GETANCHOR);
-      const long c = send(Sci::SCI_GETCURRENTPOS);
-      const long from = std::min(a, c);
-      const QByteArray bytes = searchReplacement.toUtf8();
-      send(Sci::SCI_SETTARGETRANGE, from, std::max(a, c));
+      send(Sci::SCI_SETTARGETRANGE, found, end);
       const long inserted =
-          m_sci->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
-      // Go on after the replacement (down) or before it (up).
-      if (searchTo == 0)
-        send(Sci::SCI_SETSEL, from, from);
-      else
-        send(Sci::SCI_SETSEL, from + inserted, from + inserted);
-    } else if (searchTo == 0) {
-      const long a = send(Sci::SCI_GETANCHOR);
-      const long c = send(Sci::SCI_GETCURRENTPOS);
-      send(Sci::SCI_SETSEL, std::min(a, c), std::min(a, c));
+          m_sci->SendScintilla(Sci::SCI_REPLACETARGET, replacement.size(), replacement.constData());
+      rangeEnd += inserted - (end - found);
+      from = found + inserted;
+      lastEnd = from;
+      ++replacedCount;
+    } else {
+      from = end;
     }
+    if (end == found) ++from;  // never loop on an empty match
   }
   send(Sci::SCI_ENDUNDOACTION);
+  // A selection stays over the replaced text; otherwise the caret goes after the
+  // last replacement (or back where it was).
+  if (inSelection)
+    send(Sci::SCI_SETSEL, anchor < caret ? rangeStart : rangeEnd, anchor < caret ? rangeEnd : rangeStart);
+  else
+    send(Sci::SCI_GOTOPOS, lastEnd >= 0 ? lastEnd : caret);
+  return replacedCount;
 }
 
 // --- Files -----------------------------------------------------------------------------

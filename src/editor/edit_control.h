@@ -165,6 +165,7 @@ class EditControl : public QWidget {
   bool searchCaseSensitive = false;
   bool searchWholeWordsOnly = false;
   int searchResult = 0;
+  int replacedCount = 0;  // by the last EditAction::ReplaceAll
 
   // --- Files -----------------------------------------------------------------
   // Loads the file as the whole text (encoding detected and kept); an empty path
@@ -212,7 +213,8 @@ class EditControl : public QWidget {
   void keyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled);
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
   void lostFocus();
-  // Before each replacement of EditAction::ReplaceAll: answer 1 replace, 2 skip, 0 stop,
+  // Before each replacement of EditAction::ReplaceAll (which covers the selection, or
+  // the whole text when nothing is selected): answer 1 replace, 2 skip, 0 stop,
   // 4 replace this and the rest unasked.
   void searchReplaceConfirm(int& answer);
   // The first character typed or inserted that the document's code page
@@ -255,7 +257,7 @@ class EditControl : public QWidget {
   void applyStyle(int style);
   void applyAllStyles();
   bool findNext();
-  void replaceAll();
+  int replaceAll();
   void finishLoad(TextEncoding encoding);
   void onModified(int position, int modificationType, const char* text, int length,
                   int linesAdded, int line, int foldNow, int foldPrev, int token,

@@ -194,21 +194,32 @@ TEST_F(FindReplace, FindHonoursCaseWholeWordsAndDirection) {
   }
 }
 
-TEST_F(FindReplace, ReplaceAllCountsOnlyTheMatchesAfterTheCaret) {
+// Replace All covers the whole text wherever the caret is, or only the selection
+// when there is one.
+TEST_F(FindReplace, ReplaceAllCoversTheWholeTextOrTheSelection) {
   const struct {
     const char* text;
     int caret;
+    int selectionEnd;  // -1: nothing selected
     const char* result;
     int count;
   } cases[] = {
-      {"cat cat | cat cat cat", 8, "cat cat | dog dog dog", 3},
-      {"cat | cat", 4, "cat | dog", 1},
-      {"cat cat |", 8, "cat cat |", 0},
+      {"cat cat | cat cat cat", 8, -1, "dog dog | dog dog dog", 5},
+      {"cat | cat", 4, -1, "dog | dog", 2},
+      {"cat cat |", 9, -1, "dog dog |", 2},
+      {"cat cat | cat cat cat", 4, 13, "cat dog | dog cat cat", 2},
+      {"cat cat | cat cat cat", 13, 4, "cat dog | dog cat cat", 2},
+      {"catcat", 0, -1, "dogdog", 2},
+      {"cat cat", 0, 2, "cat cat", 0},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.text);
     f.prompter().clear();
     load(QString::fromLatin1(t.text), t.caret);
+    if (t.selectionEnd >= 0) {
+      c->setSelStartOffset(t.caret);
+      c->setSelEndOffset(t.selectionEnd);
+    }
     ReplaceDialog* replace = openReplace();
     replace->findEdit->setText("cat");
     replace->replaceEdit->setText("dog");

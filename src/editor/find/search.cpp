@@ -51,22 +51,6 @@ bool findNext(EditControl* control, const SearchRecord& record) {
   return false;
 }
 
-int countMatches(EditControl* control, const SearchRecord& record) {
-  if (!control) return 0;
-  const int caret = control->caretOffset();
-  int count = 0;
-  int previous = -1;
-  while (findNext(control, record)) {
-    // Each match lies beyond the one before; stop should the control ever not move.
-    const int at = control->selEndOffset();
-    if (at == previous) break;
-    previous = at;
-    ++count;
-  }
-  control->setCaretOffset(caret);
-  return count;
-}
-
 QString replacementReport(int count) {
   QString result;
   if (count == 0)
@@ -84,8 +68,6 @@ int replaceAllInDocument(Program& program, EditControl* control, const SearchRec
   if (!control) return 0;
 
   writeSearch(control, record);
-  // Counting and replacing both start where a search would.
-  collapseForSearch(control, control->searchTo);
   bool changed = false;
   const QMetaObject::Connection onChange =
       QObject::connect(control, &EditControl::Change, control, [&changed] { changed = true; });
@@ -97,18 +79,15 @@ int replaceAllInDocument(Program& program, EditControl* control, const SearchRec
         }
         control->searchReplacement = record.replacement;
         answer = askReplace(program, record.replacement, control->window());
-        if (answer == 1) ++state.replaceCounter;
       });
   // Unasked, nothing is painted until the last replacement is made; asked, the
   // user must see each match.
   {
     std::optional<PaintingOff> painting;
-    if (!record.confirm) {
-      painting.emplace(control);
-      state.replaceCounter = countMatches(control, record);
-    }
+    if (!record.confirm) painting.emplace(control);
     control->action(EditAction::ReplaceAll);
   }
+  state.replaceCounter = control->replacedCount;
   QObject::disconnect(onChange);
   QObject::disconnect(onConfirm);
 

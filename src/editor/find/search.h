@@ -56,10 +56,9 @@ FindState& findState(Program& program);
 // searches from there; a match is selected. With no match the selection stays as
 // it was.
 bool findNext(EditControl* control, const SearchRecord& record);
-// The matches from the caret on, in the search direction; the caret is kept.
-int countMatches(EditControl* control, const SearchRecord& record);
-// Replaces the matches from the caret on (asking before each one when the record
-// says so), then reports how many were replaced. Returns that number.
+// Replaces the matches in the selection, or in the whole text when nothing is
+// selected (asking before each one when the record says so), then reports how
+// many were replaced. Returns that number.
 int replaceAllInDocument(Program& program, EditControl* control, const SearchRecord& record);
 // The report after a replacement series.
 QString replacementReport(int count);
