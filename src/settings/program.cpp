@@ -1,6 +1,7 @@
 #include "settings/program.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "settings/program_info.h"
 
@@ -69,8 +70,10 @@ void Program::fillTagColorTable() {
 }
 
 void Program::setDialogDirectory() {
-  dialogDirectory = withTrailingSlash(options.openDirectory.isEmpty() ? options.webRoot
-                                                                      : options.openDirectory);
+  // A web root that does not exist yet (a new user's) is no place to start.
+  QString start = options.openDirectory;
+  if (start.isEmpty()) start = QFileInfo(options.webRoot).isDir() ? options.webRoot : documentsDirectory();
+  dialogDirectory = withTrailingSlash(start);
 }
 
 }  // namespace vt

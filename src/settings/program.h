@@ -118,7 +118,8 @@ class Program : public QObject {
 
   // Fills tagColorTable with its start colours.
   void fillTagColorTable();
-  // dialogDirectory from openDirectory or the web root.
+  // dialogDirectory from openDirectory, or the web root when it exists, or the
+  // user's documents folder.
   void setDialogDirectory();
 
   // The record of a subsystem, created on first use.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -94,6 +95,24 @@ QString capitalised(const QString& s) {
 }  // namespace
 
 QString defaultWebRoot() { return QDir::homePath() + QStringLiteral("/WebRoot/"); }
+
+QString documentsDirectory() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
+QString existingDirectoryFor(const QString& directory) {
+  if (directory.trimmed().isEmpty()) return documentsDirectory();
+  QString dir = QDir::cleanPath(QDir(directory).absolutePath());
+  while (!QFileInfo(dir).isDir()) {
+    const QString parent = QFileInfo(dir).absolutePath();
+    if (parent == dir) return documentsDirectory();
+    dir = parent;
+  }
+  // The file-system root is no place to start either.
+  return dir == QLatin1String("/") ? documentsDirectory() : dir;
+}
 
 QString withTrailingSlash(const QString& path) {
   if (path.isEmpty() || path.endsWith(QLatin1Char('/'))) return path;

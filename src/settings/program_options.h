@@ -86,8 +86,17 @@ struct TestBrowser {
   QString programName;
 };
 
-// The default web root of this platform: $HOME/webRoot/.
+// The default web root of this platform: $HOME/WebRoot/.
 QString defaultWebRoot();
+
+// Where file dialogs start when nothing better is known: the user's documents
+// folder (XDG), else the home folder. No trailing separator.
+QString documentsDirectory();
+
+// The directory itself when it exists, else its nearest existing parent, else
+// documentsDirectory(): a file dialog never starts in a folder that is not there
+// (Qt would fall back to the process's current directory, the settings folder).
+QString existingDirectoryFor(const QString& directory);
 
 // Appends the native separator when the text is not empty and lacks one.
 QString withTrailingSlash(const QString& path);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -102,7 +103,8 @@ MsgResult QtPrompter::message(const QString& text, const QString& title, MsgIcon
 
 QString QtPrompter::openFile(const FileDialogRequest& request) {
   ArrowPointer arrow;
-  QFileDialog dialog(parent(), request.title, request.directory, qtFilterFromPairs(request.filter));
+  QFileDialog dialog(parent(), request.title, existingDirectoryFor(request.directory),
+                     qtFilterFromPairs(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::ReadOnly, false);
@@ -115,11 +117,18 @@ QString QtPrompter::openFile(const FileDialogRequest& request) {
 
 QString QtPrompter::saveFile(const FileDialogRequest& request) {
   ArrowPointer arrow;
-  QString start = request.directory;
-  if (!request.fileName.isEmpty())
-    start = request.fileName.startsWith(QLatin1Char('/'))
-                ? request.fileName
-                : withTrailingSlash(request.directory) + request.fileName;
+  // A proposed name keeps its own folder when that exists; otherwise the dialog
+  // starts in the nearest folder that does.
+  QString start = existingDirectoryFor(request.directory);
+  if (!request.fileName.isEmpty()) {
+    const QString named = request.fileName.startsWith(QLatin1Char('/'))
+                              ? request.fileName
+                              : withTrailingSlash(request.directory) + request.fileName;
+    const QFileInfo info(named);
+    start = QFileInfo(info.absolutePath()).isDir()
+                ? named
+                : withTrailingSlash(existingDirectoryFor(info.absolutePath())) + info.fileName();
+  }
   QFileDialog dialog(parent(), request.title, start, qtFilterFromPairs(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

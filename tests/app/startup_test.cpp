@@ -13,6 +13,7 @@
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "settings/ini_store.h"
+#include "settings/program_options.h"
 #include "support/test_home.h"
 
 using namespace vt;
@@ -129,7 +130,9 @@ TEST_F(MainWindowTest, StartsFromDefaultsAndCtrlQWritesTheSettings) {
   EXPECT_EQ(window->windowTitle(), "Veltrane Pro");
   EXPECT_EQ(t->windowTable.size(), 1);
   EXPECT_TRUE(t->windowTable.slot(1).free);
-  EXPECT_EQ(t->dialogDirectory, QDir::homePath() + "/WebRoot/");
+  EXPECT_EQ(t->dialogDirectory, QFileInfo(QDir::homePath() + "/WebRoot").isDir()
+                                    ? QDir::homePath() + "/WebRoot/"
+                                    : documentsDirectory() + "/");
   EXPECT_FALSE(window->lowerToolBarVisible());
   EXPECT_EQ(window->resizeButton()->toolTip(), "Display lower tool bar");
   EXPECT_EQ(QDir::currentPath() + "/", t->programDirectory);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "settings/ini_store.h"
 #include "settings/program.h"
@@ -247,3 +248,46 @@ TEST(StartTemplate, TemplateFileSplitsAtTheFirstMarker) {
 }
 
 }  // namespace
+
+// File dialogs of a new user start in the documents folder, never in a folder
+// that does not exist (Qt would show the settings folder instead).
+TEST(DialogStart, NewUsersStartInTheirDocumentsFolder) {
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+  const QString h = home.path();
+
+  test::TestProgram t;
+  t->options.openDirectory.clear();
+  t->options.webRoot = defaultWebRoot();
+  EXPECT_EQ(documentsDirectory(), h);  // no documents folder yet: home
+  t->setDialogDirectory();
+  EXPECT_EQ(t->dialogDirectory, h + "/");
+
+  QDir(h).mkpath("Documents/site");
+  EXPECT_EQ(documentsDirectory(), h + "/Documents");
+  t->setDialogDirectory();
+  EXPECT_EQ(t->dialogDirectory, h + "/Documents/");
+
+  const struct {
+    QString asked, expected;
+  } cases[] = {
+      {"", h + "/Documents"},
+      {h + "/Documents/site", h + "/Documents/site"},
+      {h + "/Documents/site/", h + "/Documents/site"},
+      {h + "/Documents/site/gone/deeper", h + "/Documents/site"},
+      {"/no-such-folder-anywhere/x", h + "/Documents"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(existingDirectoryFor(c.asked), c.expected) << c.asked.toStdString();
+
+  QDir(h).mkpath("WebRoot");  // once the web root exists, dialogs start there
+  t->setDialogDirectory();
+  EXPECT_EQ(t->dialogDirectory, h + "/WebRoot/");
+
+  qputenv("HOME", oldHome);
+  if (oldConfig.isEmpty())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+}

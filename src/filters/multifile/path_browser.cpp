@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "filters/multifile/file_walk.h"
+#include "settings/program_options.h"
 
 namespace vt {
 
@@ -48,7 +49,7 @@ PathBrowser::PathBrowser(const QString& directoryCaption, bool withFiles, QWidge
   connect(driveCombo, &QComboBox::currentIndexChanged, this, [this](int) {
     if (!m_settingDrive) setPath(driveCombo->currentData().toString());
   });
-  setPath(QDir::homePath());
+  setPath(documentsDirectory());
 }
 
 void PathBrowser::fillDrives() {
@@ -70,7 +71,7 @@ void PathBrowser::setDrive(const QString& root) {
 }
 
 void PathBrowser::setPath(const QString& directory) {
-  QString dir = QDir::cleanPath(directory.isEmpty() ? QDir::homePath() : directory);
+  QString dir = QDir::cleanPath(directory.isEmpty() ? documentsDirectory() : directory);
   while (!QFileInfo(dir).isDir() && dir != QLatin1String("/")) dir = QFileInfo(dir).absolutePath();
   m_path = dir;
   // The drive list follows: the file system the directory lies on.
