@@ -14,7 +14,7 @@ PACKAGES=(
   libgif-dev
   xdg-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3-pyftpdlib poppler-utils
+  xvfb xauth x11-utils python3-pyftpdlib poppler-utils
   clang libclang-rt-14-dev
   libssl-dev
   chromium lftp vsftpd openssl

@@ -401,10 +401,13 @@ void localFileReference(Program& program, EditControl* control) {
   editorState(program).lastCommand = LastCommandRecord{10, QString(), QString(), QString()};
   const QString path = openFileDialog(
       program, QStringLiteral("Select Name of Local File"),
-      QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|GIF Files (*.gif)|*.gif|All Files (*.*)|*.*"),
+      QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm|"
+                     "Image Files (*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg)|*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg|"
+                     "All Files (*.*)|*.*"),
       program.dialogDirectory);
   if (path.isEmpty()) return;
-  const QString p = forwardSlashesOnly(path).toLower();
+  // File names are case-sensitive here: the link names the file as it is.
+  const QString p = forwardSlashesOnly(path);
   // An absolute local path already begins with "/", so the URL takes two slashes.
   const QString url = p.startsWith(QLatin1Char('/')) ? QStringLiteral("file://") + p
                                                       : QStringLiteral("file:///") + p;

@@ -288,7 +288,8 @@ TEST_F(Routing, OtherInsertions) {
   f.prompter().answer(QString("/Home/Ann/Pic.GIF"));
   f.run("LocalFileReference");
   EXPECT_EQ(f.prompter().last().title, "Select Name of Local File");
-  EXPECT_EQ(c->textAll(), "file:///home/ann/pic.gif");
+  EXPECT_TRUE(f.prompter().last().file.filter.contains("*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg"));
+  EXPECT_EQ(c->textAll(), "file:///Home/Ann/Pic.GIF");  // the file's own case: another case is another file
   EXPECT_EQ(editorState(f.program()).lastCommand.code, 10);
 }
 

@@ -15,6 +15,7 @@
 #include "settings/ini_store.h"
 #include "settings/program_options.h"
 #include "support/test_home.h"
+#include "support/wait.h"
 
 using namespace vt;
 
@@ -177,3 +178,47 @@ TEST_F(MainWindowTest, UnwritableProgramDirectoryStillStartsAndReportsTheSaveOnc
 }
 
 }  // namespace
+
+namespace {
+
+// The names of every X window on the display, as xwininfo lists them.
+QString xWindowNames() {
+  QProcess x;
+  x.start("xwininfo", {"-root", "-tree"});
+  if (!x.waitForFinished(10000)) return {};
+  return QString::fromUtf8(x.readAllStandardOutput());
+}
+
+}  // namespace
+
+// On X11 Qt appends an application display name to the title of every window
+// (" — Veltrane Pro"), which cut dialog titles short. The real program on a real
+// X server shows a tool window's title as it is.
+TEST(WindowTitles, TopLevelWindowsKeepTheirOwnTitleOnX11) {
+  const bool ci = qEnvironmentVariable("CI") == QLatin1String("true");
+  if (qEnvironmentVariableIsEmpty("DISPLAY") || xWindowNames().isEmpty()) {
+    if (ci) FAIL() << "no X display or no xwininfo";
+    GTEST_SKIP() << "no X display";
+  }
+  test::TestHome home;
+  home.writeFile("Orbent.ini", "[Display]\r\nBasicToolsVisible=True\r\n");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("VELTRANE_HOME", home.dir());
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(VELTRANE_BINARY, {});
+  ASSERT_TRUE(program.waitForStarted(20000));
+  QString names;
+  const bool shown = test::waitUntil(
+      [&] {
+        names = xWindowNames();
+        return names.contains("\"Basic Tags") && names.contains("\"Veltrane Pro");
+      },
+      30000);
+  program.kill();
+  program.waitForFinished(10000);
+  ASSERT_TRUE(shown) << names.toStdString();
+  EXPECT_TRUE(names.contains("\"Basic Tags\"")) << names.toStdString();
+  EXPECT_FALSE(names.contains(" Veltrane Pro\"")) << names.toStdString();
+}
