@@ -177,12 +177,12 @@ EditWindow* openDocument(Program& program, EditorHost* host, const QString& path
     progress = std::make_unique<WorkProgress>(host ? host->hostWidget() : nullptr,
                                               QStringLiteral("Opening ") + path, fileBytes,
                                               &program.interruptFlag);
-    progress->showNow();
   }
   if (parts.extension.toUpper() != QLatin1String(".BAK") && program.options.autoBackup &&
       QFileInfo(path).isFile()) {
     const QString backup = parts.directory + parts.name + QStringLiteral(".BAK");
     if (progress) progress->beginStage(QStringLiteral("Making the backup copy of ") + path, fileBytes);
+    if (progress) progress->showNow();
     // The old backup is replaced only by a complete copy.
     QString reason;
     const BackupCopy copied = copyForBackup(path, backup, progress.get(), &reason);
@@ -214,6 +214,7 @@ EditWindow* openDocument(Program& program, EditorHost* host, const QString& path
     LoadProgress loading;
     if (progress) {
       progress->beginStage(QStringLiteral("Opening ") + path, fileBytes);
+      progress->showNow();
       loading = [&progress](qint64 done, qint64) { return progress->advance(done); };
     }
     if (!w->editControl()->fileOpen(converted ? temporary : path, loading)) {

@@ -40,10 +40,17 @@ class Loader : public FileBlockSink {
 
   void begin(qint64 sizeWhenOpened) override {
     m_expected = qsizetype(sizeWhenOpened);
+    // Making room for a very large text takes a while: a load already
+    // cancelled stops before it.
+    if (m_progress && !m_progress(0, sizeWhenOpened)) {
+      m_stopped = true;
+      return;
+    }
     m_sink.restart(m_expected);
   }
 
   void take(QByteArrayView block) override {
+    if (m_stopped) return;
     m_bytesRead += block.size();
     takeBlock(block);
     if (m_progress && !m_progress(m_bytesRead, qint64(m_expected))) m_stopped = true;

@@ -74,7 +74,7 @@ TEST_F(LargeDocument, OpensWithProgressOverAVisibleMainWindow) {
 // the colouring.
 TEST_F(LargeDocument, CancelOrEscStopsTheOpeningAndLeavesNothing) {
   f.program().options.useColoredTags = true;
-  const QByteArray bytes = largePage(qsizetype(LargeDocumentBytes) * 6);
+  const QByteArray bytes = largePage(qsizetype(LargeDocumentBytes) * 10);
   const QString path = f.home().writeFile("large.htm", bytes);
   struct Case {
     const char* step;   // the label's first words

@@ -52,7 +52,7 @@ TEST(StaleTemporaryFiles, TheNextRunRemovesWhatAKilledRunListedAndNothingElse) {
   ASSERT_TRUE(QDir().mkpath(pages));
   // A user's own files that merely look like the program's.
   const QByteArray mine = "the user's own file";
-  home.writeFile("site/~ez0001.htm", mine);
+  home.writeFile("site/~ez0000.htm", mine);
   home.writeFile("site/.notes.html.vt-Ab12Cd", mine);
   const QString filtered = home.writeFile("site/dos.txt", "a\r\nb\r\n");
 
@@ -60,7 +60,7 @@ TEST(StaleTemporaryFiles, TheNextRunRemovesWhatAKilledRunListedAndNothingElse) {
   QProcess maker;
   const QString copy = startMaking(maker, home.dir(), pages, Count);
   ASSERT_FALSE(copy.isEmpty()) << maker.readAllStandardError().constData();
-  EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("~ez0002.htm"));
+  EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("~ez0001.htm"));
   maker.kill();  // SIGKILL: no destructor, no cleanup
   ASSERT_TRUE(maker.waitForFinished(30000));
   // Debris: every temporary file of the batch, the display copy, the user's two.
@@ -86,8 +86,8 @@ TEST(StaleTemporaryFiles, TheNextRunRemovesWhatAKilledRunListedAndNothingElse) {
   ASSERT_TRUE(next.waitForFinished(60000));
   EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().constData();
 
-  EXPECT_EQ(temporaryNames(pages), (QStringList{QStringLiteral(".notes.html.vt-Ab12Cd"), QStringLiteral("~ez0001.htm")}));
-  EXPECT_EQ(home.readFile("site/~ez0001.htm"), mine);
+  EXPECT_EQ(temporaryNames(pages), (QStringList{QStringLiteral(".notes.html.vt-Ab12Cd"), QStringLiteral("~ez0000.htm")}));
+  EXPECT_EQ(home.readFile("site/~ez0000.htm"), mine);
   EXPECT_EQ(home.readFile("site/.notes.html.vt-Ab12Cd"), mine);
   // The dead run's ledger went with its files, and the filter's own run left none.
   EXPECT_FALSE(QDir(temporaryLedgerDirectory(home.dir())).exists())

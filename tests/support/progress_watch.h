@@ -18,7 +18,7 @@ inline QProgressDialog* visibleProgress() {
   return nullptr;
 }
 
-// Looks every few milliseconds of the event loop for a visible progress
+// Looks at every turn of the event loop for a visible progress
 // dialog and hands it to act, until act returns true. Counts the looks that
 // found one and keeps the labels seen.
 class ProgressWatch {
@@ -32,7 +32,7 @@ class ProgressWatch {
         if (m_act(d)) m_done = true;
       }
     });
-    m_timer.start(5);
+    m_timer.start(0);  // at every turn of the event loop the work lets through
   }
   int seen() const { return m_seen; }
   const QStringList& labels() const { return m_labels; }

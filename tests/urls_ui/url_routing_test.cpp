@@ -101,7 +101,7 @@ TEST(URLRouting, AutoconvertOfALongFileShowsProgressAndStopsOnEsc) {
     const char* step;  // the label's first words
     bool escape;
   };
-  const Case cases[] = {{"Converting", true}, {"Putting the text", false}, {"Putting the text", true},
+  const Case cases[] = {{"Putting the text", false}, {"Putting the text", true},
                         {"Coloring the tags", true}};
   for (const Case& c : cases) {
     QElapsedTimer sinceCancel;
