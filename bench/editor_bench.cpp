@@ -90,12 +90,16 @@ void BM_OpenDocument_32MB(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDocument_32MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void typeChar(benchmark::State& state, qsizetype bytes) {
+void typeChar(benchmark::State& state, qsizetype bytes, bool coloredTags = false) {
   Editor e;
   const QString path = writePage(e.dir.path(), bytes);
+  // Coloured tags as the program sets them up for a page it opens.
+  e.program->options.useColoredTags = coloredTags;
   EditWindow* w = openDocument(*e.program, e.window.get(), path, false);
   EditControl* c = w->editControl();
   c->setCaretOffset(c->textLength());
+  // The end in view, as after Ctrl+End.
+  if (coloredTags) c->ensureCaretVisible();
   QApplication::processEvents();
   QWidget* target = c->focusProxy();
   for (auto _ : state) {
@@ -103,6 +107,8 @@ void typeChar(benchmark::State& state, qsizetype bytes) {
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QApplication::sendEvent(target, &release);
+    // With coloured tags the keystroke is done when the window has painted it.
+    if (coloredTags) w->repaint();
     QApplication::processEvents();
   }
 }
@@ -111,6 +117,11 @@ void BM_TypeChar_32MB(benchmark::State& state) { typeChar(state, 32 << 20); }
 void BM_TypeChar_32KB(benchmark::State& state) { typeChar(state, 32 << 10); }
 BENCHMARK(BM_TypeChar_32MB)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_TypeChar_32KB)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// A keystroke at the end of a 200 MB page with coloured tags: the CPU time of
+// one keystroke, painted, must stay far below what a typist notices.
+void BM_TypeChar_200MB(benchmark::State& state) { typeChar(state, qsizetype(200) << 20, true); }
+BENCHMARK(BM_TypeChar_200MB)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A minified page: the whole text is one 2 MB line. A keystroke in its middle,
 // with word wrap off (first arg 0) and on (1), coloured tags on (second arg 1)

@@ -38,6 +38,7 @@
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "settings/window_helpers.h"
+#include "settings/work_progress.h"
 
 namespace vt {
 
@@ -434,7 +435,14 @@ void MainWindow::switchColoredTags(EditWindow* window, bool on) {
     PaintingOff painting(c);
     if (on) {
       window->setColoredTags(true, QString::fromLatin1(ColoredOffTip));
-      colorAllText(m_program.tagColorTable, c);
+      // A large page takes seconds: progress, and Cancel or Esc leaves it uncoloured.
+      WorkProgress progress(this, QStringLiteral("Coloring the tags"), c->textLength(),
+                            &m_program.interruptFlag);
+      if (!colorAllText(m_program.tagColorTable, c,
+                        [&progress](qint64 done, qint64) { return progress.advance(done); })) {
+        window->setColoredTags(false, QString::fromLatin1(ColoredOnTip));
+        uncolorAllText(m_program.tagColorTable, c);
+      }
     } else {
       window->setColoredTags(false, QString::fromLatin1(ColoredOnTip));
       uncolorAllText(m_program.tagColorTable, c);

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QPalette>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "app/command_line_modes.h"
 #include "app/main_window.h"
@@ -13,6 +16,7 @@
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "settings/qt_prompter.h"
+#include "settings/temporary_files.h"
 
 namespace vt {
 
@@ -81,6 +85,18 @@ void loadProgramState(Program& program) {
 }
 
 int runProgram(int argc, char** argv) {
+  // What a killed or crashed run left behind goes first, and this run lists its
+  // own temporary files from here on (the command-line modes make them too).
+  std::optional<TemporaryFileLedger> ledger;
+  const bool onlyInformation =
+      argc > 1 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "--help") == 0 ||
+                   std::strcmp(argv[1], "-h") == 0);
+  if (!onlyInformation) {
+    const QString programDirectory = Program::defaultProgramDirectory();
+    QDir().mkpath(programDirectory);
+    removeStaleTemporaryFiles(programDirectory);
+    ledger.emplace(programDirectory);
+  }
   // The command-line modes for scripts (filters, spelling, publishing): no window.
   const std::vector<CommandLineMode> modes = commandLineModes();
   for (const CommandLineMode& mode : modes)
@@ -132,8 +148,12 @@ int runProgram(int argc, char** argv) {
   MainWindow mainWindow(program);
   prompter.setParentWidget(&mainWindow);
   mainWindow.start();
-  // Opened as File Open does, but not entered into the recent-file list.
-  for (const QString& file : files) mainWindow.openCommandLineFile(file);
+  // Opened as File Open does, but not entered into the recent-file list, once
+  // the event loop runs: the main window is up and painted before a large
+  // page starts loading.
+  QTimer::singleShot(0, &mainWindow, [&mainWindow, files] {
+    for (const QString& file : files) mainWindow.openCommandLineFile(file);
+  });
   mainWindow.startPrinterFontFiller();
   return app.exec();
 }

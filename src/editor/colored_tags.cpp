@@ -237,17 +237,26 @@ int classOfColor(const TagColors& colors, quint32 color) {
   return 0;
 }
 
-void colorAllText(const TagColors& colors, EditControl* control) {
-  if (!control) return;
+bool colorAllText(const TagColors& colors, EditControl* control, const ColoringProgress& progress) {
+  if (!control) return true;
+  bool finished = true;
   quietly([&] {
     WaitPointer wait;
     ProgramChange busy(control);
     SavedView view(control, true);
     PieceWalker walker(control);
+    const qint64 total = control->textLength();
     Piece piece;
-    while (walker.next(piece)) paintClasses(colors, control, piece.from, piece.classes.data(), piece.cut);
+    while (walker.next(piece)) {
+      paintClasses(colors, control, piece.from, piece.classes.data(), piece.cut);
+      if (progress && !progress(piece.from + piece.cut, total)) {
+        finished = false;
+        break;
+      }
+    }
     control->setIsDirty(false);
   });
+  return finished;
 }
 
 void colorInsertedRange(const TagColors& colors, EditControl* control, int startOffset, int length) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "text/tag_colors.h"
 #include "text/tag_style.h"
 
@@ -14,7 +16,12 @@ namespace vt {
 class EditControl;
 class EditWindow;
 
-void colorAllText(const TagColors& colors, EditControl* control);
+// How far a whole-text colouring has got (characters done of all); returning
+// false stops it, leaving the rest in its old colours.
+using ColoringProgress = std::function<bool(qint64 done, qint64 total)>;
+
+// False when progress stopped it.
+bool colorAllText(const TagColors& colors, EditControl* control, const ColoringProgress& progress = {});
 // Recolours from before the insertion to the end of the caret line.
 void colorInsertedRange(const TagColors& colors, EditControl* control, int startOffset, int length);
 // Recolours the caret line after a change.

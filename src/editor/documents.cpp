@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QPrinter>
 
+#include <memory>
+
 #include "editor/colored_tags.h"
 #include "editor/document_filters.h"
 #include "editor/edit_control.h"
@@ -21,6 +23,7 @@
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "settings/safe_write.h"
+#include "settings/work_progress.h"
 #include "text/line_ends.h"
 
 namespace vt {
@@ -58,12 +61,51 @@ void discardWindow(EditWindow* w) {
   w->deleteLater();
 }
 
-// Colouring of a new, opened or imported document when coloured tags are the default.
-void colorNewDocument(Program& program, EditWindow* w) {
-  if (!program.options.useColoredTags) return;
+// Colouring of a new, opened or imported document when coloured tags are the
+// default. False when progress stopped it.
+bool colorNewDocument(Program& program, EditWindow* w, const ColoringProgress& progress = {}) {
+  if (!program.options.useColoredTags) return true;
   w->setColoredTags(true, QStringLiteral("Turn colored tags off; Right button: refresh colors"));
-  colorAllText(program.tagColorTable, w->editControl());
+  if (!colorAllText(program.tagColorTable, w->editControl(), progress)) return false;
   w->editControl()->action(EditAction::Repaint);
+  return true;
+}
+
+enum class BackupCopy { Made, Failed, Cancelled };
+
+// Copies path to backup through the atomic writer, block by block, so a very
+// large page needs no second buffer of its size and the progress can stop it
+// (the old backup then stays as it was).
+BackupCopy copyForBackup(const QString& path, const QString& backup, WorkProgress* progress,
+                         QString* reason) {
+  class CopySink : public FileBlockSink {
+   public:
+    CopySink(AtomicFileWriter& out, WorkProgress* progress) : m_out(out), m_progress(progress) {}
+    void begin(qint64) override {}
+    void take(QByteArrayView block) override {
+      m_out.write(block);
+      m_done += block.size();
+      if (m_progress && !m_progress->advance(m_done)) m_stopped = true;
+    }
+    bool stopRequested() const override { return m_stopped; }
+
+   private:
+    AtomicFileWriter& m_out;
+    WorkProgress* m_progress;
+    qint64 m_done = 0;
+    bool m_stopped = false;
+  };
+  AtomicFileWriter out;
+  if (!out.open(backup, reason)) return BackupCopy::Failed;
+  CopySink sink(out, progress);
+  QString readReason;
+  if (!readFileBlocks(path, sink, &readReason)) {
+    if (sink.stopRequested()) return BackupCopy::Cancelled;
+    *reason = QStringLiteral("Cannot read ") + path + QStringLiteral(": ") + readReason;
+    return BackupCopy::Failed;
+  }
+  if (sink.stopRequested()) return BackupCopy::Cancelled;
+  return out.commit(reason) ? BackupCopy::Made : BackupCopy::Failed;
 }
 
 QString withoutTrailingSlash(QString dir) {
@@ -126,17 +168,26 @@ EditWindow* openDocument(Program& program, EditorHost* host, const QString& path
                            "to work with it?"),
         QString::fromLatin1(ProductName), MsgIcon::Information, MsgButtons::YesNo);
     if (answer != MsgResult::Yes) return nullptr;
-  } else if (program.options.autoBackup && QFileInfo(path).isFile()) {
+  }
+  // A very large page opens with a progress dialog and can be cancelled; the
+  // main window keeps painting meanwhile.
+  const qint64 fileBytes = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
+  std::unique_ptr<WorkProgress> progress;
+  if (fileBytes > LargeDocumentBytes) {
+    progress = std::make_unique<WorkProgress>(host ? host->hostWidget() : nullptr,
+                                              QStringLiteral("Opening ") + path, fileBytes,
+                                              &program.interruptFlag);
+  }
+  if (parts.extension.toUpper() != QLatin1String(".BAK") && program.options.autoBackup &&
+      QFileInfo(path).isFile()) {
     const QString backup = parts.directory + parts.name + QStringLiteral(".BAK");
+    if (progress) progress->beginStage(QStringLiteral("Making the backup copy of ") + path, fileBytes);
+    if (progress) progress->showNow();
     // The old backup is replaced only by a complete copy.
-    QByteArray bytes;
     QString reason;
-    if (!readFileBytes(path, &bytes, &reason)) {
-      reason = QStringLiteral("Cannot read ") + path + QStringLiteral(": ") + reason;
-    } else if (writeFileAtomically(backup, bytes, &reason)) {
-      reason.clear();
-    }
-    if (!reason.isEmpty()) {
+    const BackupCopy copied = copyForBackup(path, backup, progress.get(), &reason);
+    if (copied == BackupCopy::Cancelled) return nullptr;
+    if (copied == BackupCopy::Failed) {
       errorNumber = 75;
       errorText = QStringLiteral("Path/File access error (") + reason + QLatin1Char(')');
     }
@@ -160,12 +211,23 @@ EditWindow* openDocument(Program& program, EditorHost* host, const QString& path
     BusyPointer busy;
     PaintingOff off(w->editControl());
     if (QFileInfo(path).size() > LargeDocumentBytes) w->setWordWrap(false);
-    if (!w->editControl()->fileOpen(converted ? temporary : path)) {
+    LoadProgress loading;
+    if (progress) {
+      progress->beginStage(QStringLiteral("Opening ") + path, fileBytes);
+      progress->showNow();
+      loading = [&progress](qint64 done, qint64) { return progress->advance(done); };
+    }
+    if (!w->editControl()->fileOpen(converted ? temporary : path, loading)) {
       errorNumber = w->editControl()->errorNumber();
       errorText = w->editControl()->error();
     }
   }
   if (!temporary.isEmpty()) QFile::remove(temporary);
+  if (w->editControl()->loadCancelled()) {
+    // Nothing of a cancelled opening stays: no window, no entry in the recent list.
+    discardWindow(w);
+    return nullptr;
+  }
   if (errorNumber != 0) {
     program.prompter().message(QStringLiteral("Error: ") + QString::number(errorNumber) +
                                    QStringLiteral(". ") + errorText + CrLf + CrLf +
@@ -182,8 +244,17 @@ EditWindow* openDocument(Program& program, EditorHost* host, const QString& path
   w->setModified(false);
   if (program.options.useColoredTags) {
     PaintingOff off(w->editControl());
-    colorNewDocument(program, w);
+    ColoringProgress coloring;
+    if (progress) {
+      progress->beginStage(QStringLiteral("Coloring the tags of ") + path, w->editControl()->textLength());
+      coloring = [&progress](qint64 done, qint64) { return progress->advance(done); };
+    }
+    if (!colorNewDocument(program, w, coloring)) {
+      w->closeWithoutAsking();
+      return nullptr;
+    }
   }
+  progress.reset();
   w->editControl()->focusText();
   if (addToRecent) addRecentFile(program, path);
   return w;

@@ -803,9 +803,10 @@ void EditControl::finishLoad(TextEncoding encoding) {
   m_toldUtf8 = false;
 }
 
-bool EditControl::fileOpen(const QString& path) {
+bool EditControl::fileOpen(const QString& path, const LoadProgress& progress) {
   m_error.clear();
   m_errorNumber = 0;
+  m_loadCancelled = false;
   if (!path.isEmpty() && QFileInfo(path).isDir()) {
     m_errorNumber = 75;
     m_error = QStringLiteral("Path/File access error");
@@ -820,10 +821,14 @@ bool EditControl::fileOpen(const QString& path) {
   if (path.isEmpty())
     sink.restart(0);
   else
-    read = loadTextFile(path, sink, &encoding, &reason);
+    read = loadTextFile(path, sink, &encoding, &reason, ReadBlockBytes, progress, &m_loadCancelled);
   // A read that fails part-way leaves the text read so far.
   if (sink.restarted()) finishLoad(encoding);
   m_toldUtf8 = false;
+  if (m_loadCancelled) {
+    m_error = QStringLiteral("Cancelled");
+    return false;
+  }
   if (read) return true;
   const QFileInfo info(path);
   if (!info.exists()) {
@@ -844,8 +849,11 @@ bool EditControl::fileSave(const QString& path) {
   m_errorNumber = 0;
   QByteArray bytes;
   if (m_encoding == TextEncoding::Utf8) {
+    // Written straight from the control's buffer: a copy of a 200 MB page
+    // would cost its own time and memory. Nothing changes the text meanwhile.
     const long length = send(Sci::SCI_GETLENGTH);
-    bytes = QByteArray(reinterpret_cast<const char*>(send(Sci::SCI_GETCHARACTERPOINTER)), length);
+    bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(send(Sci::SCI_GETCHARACTERPOINTER)),
+                                    length);
   } else {
     const QString text = textAll();
     bytes = encodeText(text, m_encoding);

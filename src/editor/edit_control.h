@@ -26,6 +26,7 @@
 #include "editor/painting_off.h"
 #include "editor/tags/style_chunks.h"
 #include "settings/text_codec.h"
+#include "settings/text_loading.h"
 
 class QsciScintilla;
 
@@ -169,8 +170,10 @@ class EditControl : public QWidget {
 
   // --- Files -----------------------------------------------------------------
   // Loads the file as the whole text (encoding detected and kept); an empty path
-  // empties the control. False with error() set on failure.
-  bool fileOpen(const QString& path);
+  // empties the control. False with error() set on failure. A load that
+  // progress stopped is false with errorNumber() 0 and loadCancelled() true.
+  bool fileOpen(const QString& path, const LoadProgress& progress = {});
+  bool loadCancelled() const { return m_loadCancelled; }
   // Writes the text in the kept encoding through a temporary file renamed over
   // the target; the old file stays intact on failure.
   bool fileSave(const QString& path);
@@ -306,6 +309,7 @@ class EditControl : public QWidget {
   bool m_toldUtf8 = false;
   QString m_error;
   int m_errorNumber = 0;
+  bool m_loadCancelled = false;
   // The last selection set by line and column, so setting X and Y one after the
   // other reaches the intended point even through a shorter line in between.
   struct Pending {

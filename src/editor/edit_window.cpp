@@ -17,6 +17,7 @@
 #include "editor/insertion.h"
 #include "editor/overflow_bar.h"
 #include "settings/program.h"
+#include "settings/temporary_files.h"
 
 namespace vt {
 
@@ -175,7 +176,8 @@ void EditWindow::closeEvent(QCloseEvent* event) {
   }
   m_askOnClose = false;
   // The window goes: its display copy, its slot, and the main window's tool bars.
-  if (!m_displayFile.isEmpty() && QFile::exists(m_displayFile)) QFile::remove(m_displayFile);
+  if (!m_displayFile.isEmpty() && QFile::exists(m_displayFile) && QFile::remove(m_displayFile))
+    noteTemporaryFileGone(m_displayFile);
   m_displayFile.clear();
   m_mode = WindowMode::Edit;
   Q_EMIT closing(this);

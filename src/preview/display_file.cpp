@@ -8,6 +8,7 @@
 #include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/safe_write.h"
+#include "settings/temporary_files.h"
 
 namespace vt {
 
@@ -25,8 +26,11 @@ QString writeDisplayFile(const Program& program, FileNameObject& names, const QS
   // Enough tries to step over a few names taken by links or by other programs.
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QString path = names.getUniqueFileName(program, QString(), 0, QStringLiteral(".htm"), directory);
+    // Listed before it exists, so the next run removes it after a crash.
+    noteTemporaryFileMaking(path);
     QFile reserve(path);
     if (!reserve.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      noteTemporaryFileGone(path);  // someone else's name
       if (QFileInfo(path).isSymLink() || QFile::exists(path)) {
         // A link (possibly dangling) or a file that appeared meanwhile: the next name.
         names.getUniqueFileName(program, QString(), names.counter() + 1, QStringLiteral(".htm"), directory);
@@ -38,7 +42,7 @@ QString writeDisplayFile(const Program& program, FileNameObject& names, const QS
     reserve.close();
     QString writeError;
     if (!writeFileAtomically(path, encodeText(text, encoding), &writeError)) {
-      QFile::remove(path);
+      removeDisplayFile(path);
       if (error) *error = writeError;
       return QString();
     }
@@ -51,8 +55,13 @@ QString writeDisplayFile(const Program& program, FileNameObject& names, const QS
 bool removeDisplayFile(const QString& path) {
   if (path.isEmpty()) return true;
   const QFileInfo info(path);
-  if (!info.exists() && !info.isSymLink()) return true;
-  return QFile::remove(path);
+  if (!info.exists() && !info.isSymLink()) {
+    noteTemporaryFileGone(path);
+    return true;
+  }
+  const bool removed = QFile::remove(path);
+  if (removed) noteTemporaryFileGone(path);
+  return removed;
 }
 
 QString displayFileUrl(const QString& path) {

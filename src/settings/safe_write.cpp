@@ -1,8 +1,11 @@
 #include "settings/safe_write.h"
 
+#include "settings/temporary_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -90,6 +93,15 @@ void adviseHugePages(const char* data, qsizetype bytes) {
 #endif
 }
 
+// Six letters or digits, as mkstemp would choose them.
+QString randomSuffix() {
+  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QString suffix;
+  for (int i = 0; i < 6; ++i)
+    suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+  return suffix;
+}
+
 }  // namespace
 
 bool AtomicFileWriter::open(const QString& path, QString* error) {
@@ -128,11 +140,28 @@ bool AtomicFileWriter::open(const QString& path, QString* error) {
 
   const QFileInfo targetInfo(target);
   m_directory = QFile::encodeName(targetInfo.absolutePath());
-  QByteArray temp = QFile::encodeName(targetInfo.absolutePath() + QLatin1String("/.") +
-                                      targetInfo.fileName() + QLatin1String(".vt-XXXXXX"));
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  // The name is listed in the run's ledger before the file exists, so a run
+  // killed at any moment leaves nothing the next run does not know of.
+  const QString stem = targetInfo.absolutePath() + QLatin1String("/.") + targetInfo.fileName() +
+                       QLatin1String(".vt-");
+  QByteArray temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    const QString candidate = stem + randomSuffix();
+    noteTemporaryFileMaking(candidate);
+    temp = QFile::encodeName(candidate);
+    fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) break;
+    const int err = errno;
+    // The name is someone else's (or nothing was made): not ours to remove.
+    noteTemporaryFileGone(candidate);
+    if (err != EEXIST) {
+      setError(error, path, systemReason(err));
+      return false;
+    }
+  }
   if (fd < 0) {
-    setError(error, path, systemReason(errno));
+    setError(error, path, systemReason(EEXIST));
     return false;
   }
   struct stat made {};
@@ -192,8 +221,7 @@ bool AtomicFileWriter::finish(QString* error, DataSync sync,
   }
   m_fd = -1;
   if (!ok) {
-    ::unlink(m_tempName.constData());
-    m_tempName.clear();
+    removeTemporary();
     setError(error, m_path, m_failed ? m_error : systemReason(err));
     return false;
   }
@@ -209,11 +237,11 @@ bool AtomicFileWriter::replaceTarget(QString* error) {
   m_finished = false;
   if (::rename(m_tempName.constData(), m_targetName.constData()) != 0) {
     const int err = errno;
-    ::unlink(m_tempName.constData());
-    m_tempName.clear();
+    removeTemporary();
     setError(error, m_path, systemReason(err));
     return false;
   }
+  noteTemporaryFileGone(QFile::decodeName(m_tempName));
   m_tempName.clear();
   return true;
 }
@@ -233,7 +261,12 @@ void AtomicFileWriter::abandon() {
   if (m_fd >= 0) ::close(m_fd);
   m_fd = -1;
   m_finished = false;
-  if (!m_tempName.isEmpty()) ::unlink(m_tempName.constData());
+  if (!m_tempName.isEmpty()) removeTemporary();
+}
+
+void AtomicFileWriter::removeTemporary() {
+  ::unlink(m_tempName.constData());
+  noteTemporaryFileGone(QFile::decodeName(m_tempName));
   m_tempName.clear();
 }
 
@@ -386,6 +419,11 @@ bool readFileBlocks(const QString& path, FileBlockSink& sink, QString* error,
     }
     if (used > 0) sink.take(QByteArrayView(buffer.get(), used));
     if (atEnd) break;
+    if (sink.stopRequested()) {
+      if (error) *error = QStringLiteral("cancelled");
+      ::close(fd);
+      return false;
+    }
   }
   ::close(fd);
   return true;

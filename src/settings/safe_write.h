@@ -66,6 +66,8 @@ class AtomicFileWriter {
 
  private:
   friend class FileSystemSync;
+  // Removes the temporary file and notes it gone.
+  void removeTemporary();
   QString m_path;
   QByteArray m_targetName;
   QByteArray m_tempName;
@@ -116,6 +118,9 @@ class FileBlockSink {
   virtual void begin(qint64 sizeWhenOpened) = 0;
   // The next bytes of the file, in order; the view is valid during the call only.
   virtual void take(QByteArrayView block) = 0;
+  // True when the reading should end before the next block (the user
+  // cancelled); the read then reports failure with the reason "cancelled".
+  virtual bool stopRequested() const { return false; }
 };
 
 // Reads the file as readFileBytes does, but hands it on block by block through

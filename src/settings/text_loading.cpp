@@ -36,14 +36,29 @@ bool validUtf8(QByteArrayView bytes) {
 
 class Loader : public FileBlockSink {
  public:
-  explicit Loader(TextSink& sink) : m_sink(sink) {}
+  Loader(TextSink& sink, const LoadProgress& progress) : m_sink(sink), m_progress(progress) {}
 
   void begin(qint64 sizeWhenOpened) override {
     m_expected = qsizetype(sizeWhenOpened);
+    // Making room for a very large text takes a while: a load already
+    // cancelled stops before it.
+    if (m_progress && !m_progress(0, sizeWhenOpened)) {
+      m_stopped = true;
+      return;
+    }
     m_sink.restart(m_expected);
   }
 
   void take(QByteArrayView block) override {
+    if (m_stopped) return;
+    m_bytesRead += block.size();
+    takeBlock(block);
+    if (m_progress && !m_progress(m_bytesRead, qint64(m_expected))) m_stopped = true;
+  }
+
+  bool stopRequested() const override { return m_stopped; }
+
+  void takeBlock(QByteArrayView block) {
     if (m_encoding == TextEncoding::Windows1252) {
       appendWindows1252(block);
       return;
@@ -99,6 +114,9 @@ class Loader : public FileBlockSink {
   }
 
   TextSink& m_sink;
+  const LoadProgress& m_progress;
+  qint64 m_bytesRead = 0;
+  bool m_stopped = false;
   qsizetype m_expected = 0;
   TextEncoding m_encoding = TextEncoding::Utf8;
   QByteArray m_carry;  // the start of a character cut by the end of a block
@@ -107,10 +125,11 @@ class Loader : public FileBlockSink {
 }  // namespace
 
 bool loadTextFile(const QString& path, TextSink& sink, TextEncoding* encoding, QString* error,
-                  qsizetype blockBytes) {
-  Loader loader(sink);
+                  qsizetype blockBytes, const LoadProgress& progress, bool* stopped) {
+  Loader loader(sink, progress);
   const bool read = readFileBlocks(path, loader, error, blockBytes);
   if (read) loader.finish();
+  if (stopped) *stopped = loader.stopRequested();
   if (encoding) *encoding = loader.encoding();
   return read;
 }

@@ -11,6 +11,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 #include "settings/safe_write.h"
 #include "settings/text_codec.h"
 
@@ -27,10 +29,16 @@ class TextSink {
   virtual QByteArrayView text() const = 0;
 };
 
+// How far a load has got: the bytes of the file read so far and the file's
+// size when it was opened. Returning false stops the load.
+using LoadProgress = std::function<bool(qint64 bytesRead, qint64 fileBytes)>;
+
 // Reads path into sink (restarting it first once the file is open). False with
 // the reason when the file cannot be opened or a read fails; a file that
-// shrinks or grows meanwhile gives the bytes read up to its end.
+// shrinks or grows meanwhile gives the bytes read up to its end. A load that
+// progress stopped is false with the reason "cancelled" and *stopped set.
 bool loadTextFile(const QString& path, TextSink& sink, TextEncoding* encoding, QString* error,
-                  qsizetype blockBytes = ReadBlockBytes);
+                  qsizetype blockBytes = ReadBlockBytes, const LoadProgress& progress = {},
+                  bool* stopped = nullptr);
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "editor/edit_control.h"
 #include "editor/edit_window.h"
 #include "editor/insertion.h"
+#include "editor/text_documents.h"
 #include "settings/program.h"
 #include "urls/url_assistant_window.h"
 #include "urls/url_commands.h"
@@ -30,9 +31,12 @@ class URLFeature : public Feature {
       runURLManager(p, host.mainWindow(), false, [&host](const QString& text) { host.setStatusText(text); });
     };
     auto convert = [&p, &host] {
-      convertURLFileToHTML(p, [&p, &host](const QString& text) {
-        if (EditWindow* window = newDocument(p, &host.editorHost())) window->editControl()->setTextAll(text);
-      });
+      convertURLFileToHTML(
+          p,
+          [&p, &host](const QString& text, WorkProgress& progress) {
+            return openTextInNewDocument(p, &host.editorHost(), text, progress) != nullptr;
+          },
+          host.mainWindow());
     };
 
     t.add({.id = "URLAssistant", .caption = "&URL Assistant", .shortcut = Qt::Key_F2,

@@ -408,7 +408,10 @@ TEST(URLAssistantWindow, ToggledAndKeptForTheRun) {
 TEST(ConvertURLFile, OpensALinkPageOrWarns) {
   test::TestProgram tp;
   QString opened;
-  auto open = [&opened](const QString& text) { opened = text; };
+  auto open = [&opened](const QString& text, WorkProgress&) {
+    opened = text;
+    return true;
+  };
   const QString good = tp.home().writeFile(QStringLiteral("g.url"), "a.html,A\r\nb.html\r\n\r\n");
   tp.prompter().answer(good);
   EXPECT_TRUE(convertURLFileToHTML(tp.program(), open));

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+
+#include <cstdio>
 
 #include "app/tool_bars.h"
 #include "editor/documents.h"
 #include "editor/editor_state.h"
 #include "editor_fixture.h"
+#include "support/progress_watch.h"
 #include "urls/url_assistant_window.h"
 #include "urls/url_link_dialog.h"
 
@@ -62,6 +67,66 @@ TEST(URLRouting, AutoconvertOpensANewWindowWithTheLinks) {
   ASSERT_TRUE(f.run(QStringLiteral("ConvertURLFileToHTML")));
   ASSERT_NE(f.active(), nullptr);
   EXPECT_EQ(f.control()->textAll(), QStringLiteral("<a href=\"a.html\">A</a><P>\r\n"));
+}
+
+// A URL file of 100 000 lines: the conversion shows its progress over a main
+// window that keeps painting, and Esc or Cancel at any step stops it without
+// leaving a window.
+TEST(URLRouting, AutoconvertOfALongFileShowsProgressAndStopsOnEsc) {
+  EditorFixture f;
+  f.program().options.useColoredTags = true;
+  QByteArray lines;
+  for (int i = 0; i < 100000; ++i)
+    lines += "http://www.example.com/pages/page" + QByteArray::number(i) + ".html,Page number " +
+             QByteArray::number(i) + " of the list\r\n";
+  const QString path = f.home().writeFile(QStringLiteral("long.url"), lines);
+
+  // Left alone it ends with every link in one new window.
+  {
+    test::ProgressWatch watch([](QProgressDialog*) { return false; });
+    f.prompter().answer(path);
+    ASSERT_TRUE(f.run(QStringLiteral("ConvertURLFileToHTML")));
+    EXPECT_GT(watch.seen(), 0) << "no progress while 100 000 links were made";
+    ASSERT_NE(f.active(), nullptr);
+    const QString text = f.control()->textAll();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<a href=\"http://www.example.com/pages/page0.html\">Page number 0 of the list</a><P>\r\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("page99999.html\">Page number 99999 of the list</a><P>\r\n")));
+    EXPECT_EQ(text.count(QStringLiteral("<P>\r\n")), 100000);
+    EXPECT_EQ(test::visibleProgress(), nullptr);
+    f.active()->setModified(false);
+    f.active()->closeWithoutAsking();
+    f.settle();
+  }
+  struct Case {
+    const char* step;  // the label's first words
+    bool escape;
+  };
+  const Case cases[] = {{"Putting the text", false}, {"Putting the text", true},
+                        {"Coloring the tags", true}};
+  for (const Case& c : cases) {
+    QElapsedTimer sinceCancel;
+    bool cancelled = false;
+    test::ProgressWatch watch([&](QProgressDialog* d) {
+      if (!d->labelText().startsWith(QLatin1String(c.step))) return false;
+      sinceCancel.start();
+      if (c.escape)
+        QTest::keyClick(d, Qt::Key_Escape);
+      else
+        d->findChild<QPushButton*>()->click();
+      cancelled = true;
+      return true;
+    });
+    f.prompter().answer(path);
+    f.run(QStringLiteral("ConvertURLFileToHTML"));
+    const qint64 took = cancelled ? sinceCancel.elapsed() : -1;
+    f.settle();
+    ASSERT_TRUE(cancelled) << c.step << ": never reached";
+    std::printf("[ measured ] autoconvert cancelled during \"%s\" (%s): %lld ms\n", c.step,
+                c.escape ? "Esc" : "button", static_cast<long long>(took));
+    EXPECT_LT(took, 3000) << c.step;  // a generous deadline; the figure is printed
+    EXPECT_TRUE(f.window().editWindows().isEmpty()) << c.step;
+    EXPECT_EQ(test::visibleProgress(), nullptr) << c.step;
+  }
 }
 
 TEST(URLRouting, F2ShowsAndHidesTheURLAssistant) {

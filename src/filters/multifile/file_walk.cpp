@@ -1,5 +1,7 @@
 #include "filters/multifile/file_walk.h"
 
+#include "settings/temporary_files.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -97,6 +99,9 @@ void addFiles(const QString& dir, const std::vector<Entry>& entries, const FileP
               QSet<QString>* listed, QStringList* files) {
   for (const Entry& e : entries) {
     if (e.kind != EntryKind::File || !patterns.matches(e.name)) continue;
+    // The program's own temporary files (a save in progress, a preview copy)
+    // are never searched, replaced or listed.
+    if (isProgramTemporaryName(e.name)) continue;
     QString path = joinPath(dir, e.name);
     if (e.link) path = realFilePath(path);
     if (listed->contains(path)) continue;

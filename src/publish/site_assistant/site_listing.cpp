@@ -8,6 +8,7 @@
 
 #include "publish/ftp_client.h"
 #include "publish/remote_listing.h"
+#include "settings/temporary_files.h"
 
 namespace vt {
 
@@ -66,6 +67,8 @@ QVector<SiteEntry> listLocalDirectory(const QString& path, bool withDrives, bool
     const QFileInfoList infos =
         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo& info : infos) {
+      // The program's own temporary files are neither shown nor uploaded.
+      if (!info.isDir() && isProgramTemporaryName(info.fileName())) continue;
       if (info.isDir())
         dirs << SiteEntry{info.fileName(), SiteEntryKind::Directory, info.isSymLink()};
       else
