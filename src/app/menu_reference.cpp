@@ -28,8 +28,7 @@ void addRows(const QMenu* menu, const QString& path, QString* html) {
       addRows(sub, path + caption + QStringLiteral(" \u25b8 "), html);
       continue;
     }
-    QString about = a->statusTip();
-    if (about.isEmpty() && a->toolTip() != caption && a->toolTip() != a->text()) about = a->toolTip();
+    const QString about = a->statusTip();
     *html += QStringLiteral("<tr><td>") + (path + caption).toHtmlEscaped() + QStringLiteral("</td><td>") +
              a->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped() + QStringLiteral("</td><td>") +
              about.toHtmlEscaped() + QStringLiteral("</td></tr>\n");
