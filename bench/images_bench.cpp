@@ -28,6 +28,8 @@ class TextHost : public AssistantHost {
   void wrapSelection(const QString& s, const QString& e) override { text += s + e; }
   void insertTaggedText(const QString& t) override { text += t; }
   void setPainting(bool) override {}
+  QString documentText() const override { return text; }
+  void selectRange(int, int) override {}
   void moveCaretBack(int) override {}
   void focusEditControl() override {}
   int caretColumn() const override { return 1; }

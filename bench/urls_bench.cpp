@@ -102,6 +102,8 @@ class QuietHost : public vt::AssistantHost {
   void wrapSelection(const QString&, const QString&) override {}
   void insertTaggedText(const QString& text) override { inserted += text.size(); }
   void setPainting(bool) override {}
+  QString documentText() const override { return {}; }
+  void selectRange(int, int) override {}
   void moveCaretBack(int) override {}
   void focusEditControl() override {}
   int caretColumn() const override { return 1; }

@@ -12,6 +12,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/menu_layout.h"
+#include "app/menu_reference.h"
 #include "app/popup_menus.h"
 #include "editor/colored_tags.h"
 #include "editor/documents.h"
@@ -358,7 +359,11 @@ void MainWindow::registerCommands() {
              x += sub->width();
            }
          }});
-  t.add({.id = "Help", .caption = "&Help", .run = [this] { showHelp(m_help); }});
+  t.add({.id = "Help", .caption = "&Help", .run = [this] {
+           showHelp(m_help, 501,
+                    menuReferenceHtml({{QStringLiteral("With no document open"), m_mainMenuBar},
+                                       {QStringLiteral("In an edit window"), m_editMenuBar}}));
+         }});
   t.add({.id = "About", .caption = "&About Veltrane Pro", .run = [this, &p] { showAboutBox(p, this); }});
   l.add("edit/&Window", "arrange", {"Cascade", "Tile", "ArrangeIcons"});
   l.addCustom("edit/&Window", "windows", [this](QMenu* window, int) { buildWindowList(window); });

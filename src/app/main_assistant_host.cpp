@@ -54,6 +54,15 @@ void MainAssistantHost::setPainting(bool on) {
   if (c) c->endPaintingPause();
 }
 
+QString MainAssistantHost::documentText() const {
+  EditControl* c = control();
+  return c ? c->textAll() : QString();
+}
+
+void MainAssistantHost::selectRange(int start, int end) {
+  if (EditControl* c = control()) c->setSelection(start, end);
+}
+
 void MainAssistantHost::moveCaretBack(int length) {
   if (EditControl* c = control()) c->setCaretOffset(c->caretOffset() - length);
 }

@@ -23,6 +23,8 @@ class MainAssistantHost : public AssistantHost {
   void wrapSelection(const QString& start, const QString& end) override;
   void insertTaggedText(const QString& text) override;
   void setPainting(bool on) override;
+  QString documentText() const override;
+  void selectRange(int start, int end) override;
   void moveCaretBack(int length) override;
   void focusEditControl() override;
   int caretColumn() const override;

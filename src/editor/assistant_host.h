@@ -29,6 +29,11 @@ class AssistantHost {
   // Painting of the active edit control off (false) and back on (true). Calls
   // pair up and nest; use the PaintingOff guard (editor/painting_off.h).
   virtual void setPainting(bool on) = 0;
+  // The whole text of the active document (empty when there is none), and a
+  // selection of [start, end) in it, offsets counting as in that text (a CR LF
+  // counting two). The selection is no change: it is not undone.
+  virtual QString documentText() const = 0;
+  virtual void selectRange(int start, int end) = 0;
   // Moves the caret of the active edit control back by length characters
   // (a CR LF counting two) and removes the selection.
   virtual void moveCaretBack(int length) = 0;

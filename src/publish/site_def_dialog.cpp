@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "publish/sites.h"
@@ -30,7 +31,13 @@ SiteDefinitionsDialog::SiteDefinitionsDialog(Program& program, QWidget* parent) 
     return box;
   };
   siteNameEdit = field("txtSiteName", 30, "A descriptive name for the site being defined; pick whatever you like");
-  addressEdit = field("txtAddress", 40, "The site's internet host name or IP #");
+  // An address longer than sites.def holds is refused at the save, never cut.
+  addressEdit = field("txtAddress", 255, "The site's internet host name or IP #, or host:port");
+  portSpin = new QSpinBox(this);
+  portSpin->setObjectName(QStringLiteral("portSpin"));
+  portSpin->setRange(1, 65535);
+  portSpin->setValue(DefaultFtpPort);
+  portSpin->setToolTip(QStringLiteral("The port of the site's FTP server (21 unless the site says otherwise)"));
   userNameEdit = field("txtUserName", 20, "Your username on this site");
   // Any length can be typed; what sites.def cannot hold is said, never cut.
   passwordEdit = field("txtPassword", 256, "Your password on this site");
@@ -62,7 +69,13 @@ SiteDefinitionsDialog::SiteDefinitionsDialog(Program& program, QWidget* parent) 
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Site name:"), siteNameEdit);
-  form->addRow(QStringLiteral("Site Address:"), addressEdit);
+  auto* addressRow = new QHBoxLayout;
+  addressRow->addWidget(addressEdit, 1);
+  auto* portLabel = new QLabel(QStringLiteral("Port:"), this);
+  portLabel->setBuddy(portSpin);
+  addressRow->addWidget(portLabel);
+  addressRow->addWidget(portSpin);
+  form->addRow(QStringLiteral("Site Address:"), addressRow);
   form->addRow(QStringLiteral("Username:"), userNameEdit);
   form->addRow(QStringLiteral("Password:"), passwordEdit);
   form->addRow(QString(), savePswdCheckBox);
@@ -91,6 +104,7 @@ SiteDefinitionsDialog::SiteDefinitionsDialog(Program& program, QWidget* parent) 
   connect(siteNameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (QListWidgetItem* item = sitesList->item(m_editing)) item->setText(text);
   });
+  connect(addressEdit, &QLineEdit::editingFinished, this, &SiteDefinitionsDialog::takePortFromAddress);
   connect(passwordEdit, &QLineEdit::textChanged, this, &SiteDefinitionsDialog::showPasswordNotice);
   connect(savePswdCheckBox, &QCheckBox::toggled, this, &SiteDefinitionsDialog::showPasswordNotice);
   connect(newButton, &QPushButton::clicked, this, &SiteDefinitionsDialog::newSite);
@@ -114,7 +128,9 @@ void SiteDefinitionsDialog::storeFields() {
   if (m_editing < 0 || m_editing >= sites.size()) return;
   SiteDefinition& site = sites[m_editing];
   site.name = siteNameEdit->text();
-  site.address = addressEdit->text();
+  // A port typed into the address box (not yet moved to its own box) counts.
+  const SiteAddress typed = splitSiteAddress(addressEdit->text());
+  site.address = joinSiteAddress(typed.host, typed.port != DefaultFtpPort ? typed.port : portSpin->value());
   site.userName = userNameEdit->text();
   site.password = passwordEdit->text();
   // A password sites.def cannot hold is kept for the run and asked for later.
@@ -132,12 +148,21 @@ void SiteDefinitionsDialog::showSite(int index) {
   m_editing = index;
   const SiteDefinition& site = sites[index];
   siteNameEdit->setText(site.name.trimmed());
-  addressEdit->setText(site.address.trimmed());
+  const SiteAddress address = splitSiteAddress(site.address);
+  addressEdit->setText(address.host);
+  portSpin->setValue(address.port);
   userNameEdit->setText(site.userName.trimmed());
   passwordEdit->setText(site.password.trimmed());
   savePswdCheckBox->setChecked(site.savePassword);
   webRootEdit->setText(site.webRoot.trimmed());
   siteNameEdit->setCursorPosition(siteNameEdit->text().size());
+}
+
+void SiteDefinitionsDialog::takePortFromAddress() {
+  const SiteAddress address = splitSiteAddress(addressEdit->text());
+  if (address.port == DefaultFtpPort && !addressEdit->text().trimmed().endsWith(QLatin1String(":21"))) return;
+  addressEdit->setText(address.host);
+  portSpin->setValue(address.port);
 }
 
 void SiteDefinitionsDialog::selectSite(int index) {
@@ -155,7 +180,9 @@ void SiteDefinitionsDialog::newSite() {
     sitesList->setCurrentRow(int(sites.size()) - 1);
   }
   showSite(int(sites.size()) - 1);
+  // Typing names the new site: the "<Unnamed>" shown is selected, so it goes.
   siteNameEdit->setFocus();
+  siteNameEdit->selectAll();
 }
 
 void SiteDefinitionsDialog::deleteSite() {
@@ -181,7 +208,22 @@ void SiteDefinitionsDialog::deleteSite() {
 }
 
 void SiteDefinitionsDialog::exitAndSave() {
+  takePortFromAddress();
   storeFields();
+  // An address sites.def cannot hold is refused here, never cut short.
+  const QVector<SiteDefinition>& sites = m_program.state<PublishState>().sites;
+  for (int i = 0; i < sites.size(); ++i) {
+    if (siteAddressFits(sites[i].address)) continue;
+    sitesList->setCurrentRow(i);
+    m_program.prompter().message(
+        QStringLiteral("The address of the site \"") + sites[i].name.trimmed() + QStringLiteral("\", ") +
+            sites[i].address.trimmed() + QStringLiteral(", is longer than the %1 characters sites.def can hold "
+                                                        "for it (with the port when it is not 21). Nothing was saved.")
+                                            .arg(SiteAddressBytes),
+        QStringLiteral("Site Definition"), MsgIcon::Exclamation, MsgButtons::OK);
+    addressEdit->setFocus();
+    return;
+  }
   QString error;
   if (!writeSites(m_program, &error)) {
     showErrorObject(m_program, error);

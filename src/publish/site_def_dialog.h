@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 
 namespace vt {
 
@@ -22,6 +23,8 @@ class SiteDefinitionsDialog : public QDialog {
   QListWidget* sitesList;
   QLineEdit* siteNameEdit;
   QLineEdit* addressEdit;
+  // The server's port; 21, FTP's own, is not written into the address.
+  QSpinBox* portSpin;
   QLineEdit* userNameEdit;
   QLineEdit* passwordEdit;
   QCheckBox* savePswdCheckBox;
@@ -42,6 +45,8 @@ class SiteDefinitionsDialog : public QDialog {
   void showSite(int index);
   void selectSite(int index);
   void showPasswordNotice();
+  // An address typed as "host:port" goes into the two boxes.
+  void takePortFromAddress();
 
   Program& m_program;
   int m_editing = -1;

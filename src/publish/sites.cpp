@@ -121,6 +121,33 @@ bool writeSites(Program& program, QString* error) {
   return writeFileAtomically(path, bytes, PrivateFileMode, error);
 }
 
+SiteAddress splitSiteAddress(const QString& address) {
+  const QString text = address.trimmed();
+  qsizetype colon = -1;
+  if (text.startsWith(QLatin1Char('['))) {
+    const qsizetype close = text.indexOf(QLatin1Char(']'));
+    if (close > 0 && close + 1 < text.size() && text.at(close + 1) == u':') colon = close + 1;
+  } else if (text.count(QLatin1Char(':')) == 1) {
+    colon = text.indexOf(QLatin1Char(':'));  // more than one: an IPv6 address without a port
+  }
+  if (colon > 0) {
+    const QString digits = text.mid(colon + 1);
+    bool ok = !digits.isEmpty() && digits.size() <= 5;
+    for (QChar c : digits) ok = ok && c >= u'0' && c <= u'9';
+    const int port = ok ? digits.toInt() : 0;
+    if (port >= 1 && port <= 65535) return {text.left(colon), port};
+  }
+  return {text, DefaultFtpPort};
+}
+
+QString joinSiteAddress(const QString& host, int port) {
+  const QString h = host.trimmed();
+  if (port == DefaultFtpPort || h.isEmpty()) return h;
+  return h + QLatin1Char(':') + QString::number(port);
+}
+
+bool siteAddressFits(const QString& address) { return address.trimmed().toUtf8().size() <= SiteAddressBytes; }
+
 bool isNumericAddress(const QString& text) {
   auto isPart = [](const QString& part) {
     if (part.isEmpty() || part.size() > 3) return false;

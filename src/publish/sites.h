@@ -87,6 +87,21 @@ bool writeSites(Program& program, QString* error = nullptr);
 // without leading zeros, signs or blanks (the text itself is trimmed first).
 bool isNumericAddress(const QString& text);
 
+// A site address as sites.def keeps it: the host, then ":" and the port when
+// the port is not FTP's own 21 ("ftp.example.org:2121", "[::1]:2121").
+inline constexpr int DefaultFtpPort = 21;
+inline constexpr int SiteAddressBytes = 40;
+struct SiteAddress {
+  QString host;
+  int port = DefaultFtpPort;
+};
+// Splits a trimmed address; a text without a port (or with one out of
+// 1-65535) is all host, port 21.
+SiteAddress splitSiteAddress(const QString& address);
+QString joinSiteAddress(const QString& host, int port);
+// True when the address fits its field of sites.def (UTF-8 bytes).
+bool siteAddressFits(const QString& address);
+
 // The site's web root as a remote prefix: trimmed, "/" appended when it is not
 // empty and lacks one.
 QString siteWebRootPrefix(const QString& webRoot);

@@ -11,12 +11,31 @@
 
 namespace vt {
 
+namespace {
+
+// The help pages with the generated parts put in.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QString menuReference;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    QVariant page = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource || menuReference.isEmpty()) return page;
+    QString text = page.typeId() == QMetaType::QByteArray ? QString::fromUtf8(page.toByteArray()) : page.toString();
+    if (!text.contains(QLatin1String("<!-- menus -->"))) return page;
+    return text.replace(QLatin1String("<!-- menus -->"), menuReference);
+  }
+};
+
+}  // namespace
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QString::fromLatin1(ProductName) + QStringLiteral(" Help"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  m_browser = new QTextBrowser(this);
+  m_browser = new HelpBrowser(this);
   m_browser->setOpenExternalLinks(false);
   m_browser->setSearchPaths({QStringLiteral(":/help")});
   layout->addWidget(m_browser);
@@ -40,8 +59,13 @@ void HelpWindow::showTopic(int topic) {
   m_browser->setSource(page);
 }
 
-HelpWindow* showHelp(QPointer<HelpWindow>& window, int topic) {
+void HelpWindow::setMenuReference(const QString& html) {
+  static_cast<HelpBrowser*>(m_browser)->menuReference = html;
+}
+
+HelpWindow* showHelp(QPointer<HelpWindow>& window, int topic, const QString& menuReference) {
   if (!window) window = new HelpWindow();
+  if (!menuReference.isEmpty()) window->setMenuReference(menuReference);
   window->showTopic(topic);
   window->show();
   window->raise();

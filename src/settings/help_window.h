@@ -14,6 +14,9 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
   void showTopic(int topic);
+  // The reference of the menus, put where a page says <!-- menus -->; the
+  // program writes it from its menu bars.
+  void setMenuReference(const QString& html);
   QTextBrowser* browser() const { return m_browser; }
 
  protected:
@@ -25,6 +28,6 @@ class HelpWindow : public QWidget {
 
 // Opens the help window kept in the slot (made when there is none) at the
 // topic (the contents page by default). The main window keeps the slot.
-HelpWindow* showHelp(QPointer<HelpWindow>& window, int topic = 501);
+HelpWindow* showHelp(QPointer<HelpWindow>& window, int topic = 501, const QString& menuReference = QString());
 
 }  // namespace vt

@@ -1,5 +1,7 @@
 #include "spell/spell_dialog.h"
 
+#include <QComboBox>
+#include <algorithm>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -152,5 +154,33 @@ void SpellDialog::decide(SpellAction action) {
 }
 
 void SpellDialog::reject() { decide(SpellAction::Cancel); }
+
+SpellDictionaryDialog::SpellDictionaryDialog(const QStringList& dictionaries, const QString& current,
+                                             QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("SpellDictionaryDialog"));
+  setWindowTitle(QStringLiteral("Spelling Dictionary"));
+  dictionaryCombo = new QComboBox(this);
+  dictionaryCombo->setObjectName(QStringLiteral("dictionaryCombo"));
+  dictionaryCombo->addItems(dictionaries);
+  dictionaryCombo->setCurrentIndex(std::max(0, int(dictionaries.indexOf(current))));
+  auto* label = new QLabel(QStringLiteral("&Dictionary the spell checker uses:"), this);
+  label->setBuddy(dictionaryCombo);
+  okButton = new QPushButton(QStringLiteral("&OK"), this);
+  okButton->setDefault(true);
+  cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(dictionaryCombo);
+  layout->addLayout(buttons);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString SpellDictionaryDialog::chosen() const { return dictionaryCombo->currentText(); }
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 
 #include "spell/spell_check.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -52,6 +53,19 @@ class SpellDialog : public QDialog, public SpellPrompt {
   QPushButton* m_cancel;
   std::optional<SpellDecision> m_decision;
   bool m_placed = false;
+};
+
+// "Spelling Dictionary": the dictionaries Enchant offers, the one in use
+// selected. OK closes it as Accepted; chosen() is the selected tag.
+class SpellDictionaryDialog : public QDialog {
+  Q_OBJECT
+ public:
+  SpellDictionaryDialog(const QStringList& dictionaries, const QString& current, QWidget* parent = nullptr);
+  QString chosen() const;
+
+  QComboBox* dictionaryCombo;
+  QPushButton* okButton;
+  QPushButton* cancelButton;
 };
 
 }  // namespace vt

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QRegularExpression>
 
+#include "settings/ini_store.h"
+#include "settings/program.h"
+
 namespace vt {
 
 namespace {
@@ -103,6 +106,43 @@ std::unique_ptr<SpellEngine> openSystemSpellEngine(QString* language, QString* e
         "No spelling dictionary is installed. Install a Hunspell dictionary for your language "
         "(for example the package hunspell-en-us) and check the spelling again.");
   return nullptr;
+}
+
+QStringList availableDictionaries() {
+  QStringList tags;
+  EnchantBroker* broker = enchant_broker_init();
+  if (!broker) return tags;
+  enchant_broker_list_dicts(
+      broker,
+      [](const char* tag, const char*, const char*, const char*, void* data) {
+        static_cast<QStringList*>(data)->append(QString::fromUtf8(tag));
+      },
+      &tags);
+  enchant_broker_free(broker);
+  tags.sort();
+  tags.removeDuplicates();
+  return tags;
+}
+
+QString dictionarySetting(const Program& program) {
+  return readSetting(program.settingsPath, QStringLiteral("Spelling"), QStringLiteral("Dictionary"), QString())
+      .trimmed();
+}
+
+bool setDictionarySetting(const Program& program, const QString& tag) {
+  return writeSetting(program.settingsPath, QStringLiteral("Spelling"), QStringLiteral("Dictionary"), tag);
+}
+
+std::unique_ptr<SpellEngine> openChosenSpellEngine(const Program& program, QString* language, QString* error) {
+  const QString chosen = dictionarySetting(program);
+  if (!chosen.isEmpty()) {
+    QString ignored;
+    if (auto engine = openEnchantEngine(chosen, &ignored)) {
+      if (language) *language = chosen;
+      return engine;
+    }
+  }
+  return openSystemSpellEngine(language, error);
 }
 
 }  // namespace vt

@@ -10,6 +10,8 @@
 
 namespace vt {
 
+class Program;
+
 class SpellEngine {
  public:
   virtual ~SpellEngine() = default;
@@ -32,5 +34,16 @@ std::unique_ptr<SpellEngine> openSystemSpellEngine(QString* language, QString* e
 
 // The same for one dictionary tag.
 std::unique_ptr<SpellEngine> openEnchantEngine(const QString& tag, QString* error);
+
+// The tags of every dictionary Enchant offers on this machine, sorted, each once.
+QStringList availableDictionaries();
+
+// The dictionary the user chose, kept in Orbent.ini ([Spelling] Dictionary);
+// empty: the user's language.
+QString dictionarySetting(const Program& program);
+bool setDictionarySetting(const Program& program, const QString& tag);
+
+// The chosen dictionary when it can be had, else as openSystemSpellEngine.
+std::unique_ptr<SpellEngine> openChosenSpellEngine(const Program& program, QString* language, QString* error);
 
 }  // namespace vt

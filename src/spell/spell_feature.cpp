@@ -28,7 +28,10 @@ class SpellFeature : public Feature {
            .flags = MouseUp, .runOn = [&host](EditWindow& w, Qt::MouseButton button) {
              if (button == Qt::LeftButton) spellCheckWindow(host.program(), &w, host.mainWindow());
            }});
-    l.add("edit/&Edit", "spell", {"SpellCheck"});
+    t.add({.id = "SpellDictionary", .caption = "Spelling dictionar&y...",
+           .status = "Choose the dictionary the spell checker uses",
+           .run = [&host] { chooseSpellDictionary(host.program(), host.mainWindow()); }});
+    l.add("edit/&Edit", "spell", {"SpellCheck", "SpellDictionary"});
     l.add("popup/RightButtonMenu", "spell", {"PopupSpellCheck"});
     l.add("editbar", "buttons", {"SpellCheckButton"}, 1);
   }

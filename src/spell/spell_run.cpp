@@ -9,6 +9,7 @@
 #include "editor/edit_window.h"
 #include "editor/editor_state.h"
 #include "filters/run_filter.h"
+#include "settings/helpers.h"
 #include "settings/program.h"
 #include "settings/program_info.h"
 #include "spell/spell_dialog.h"
@@ -55,7 +56,7 @@ bool spellCheckWindow(Program& program, EditWindow* window, QWidget* dialogParen
 
   QString error;
   std::unique_ptr<SpellEngine> engine =
-      state.openEngine ? state.openEngine(&error) : openSystemSpellEngine(nullptr, &error);
+      state.openEngine ? state.openEngine(&error) : openChosenSpellEngine(program, nullptr, &error);
   if (!engine) {
     program.prompter().message(error, QString::fromLatin1(ProductName), MsgIcon::Exclamation,
                                MsgButtons::OK);
@@ -102,6 +103,22 @@ bool spellCheckWindow(Program& program, EditWindow* window, QWidget* dialogParen
                              QString::fromLatin1(ProductName), MsgIcon::Exclamation,
                              MsgButtons::OK);
   return true;
+}
+
+void chooseSpellDictionary(Program& program, QWidget* dialogParent) {
+  const QStringList dictionaries = availableDictionaries();
+  if (dictionaries.isEmpty()) {
+    QString error;
+    openSystemSpellEngine(nullptr, &error);  // says what to install
+    program.prompter().message(error, QString::fromLatin1(ProductName), MsgIcon::Exclamation, MsgButtons::OK);
+    return;
+  }
+  QString current;
+  openChosenSpellEngine(program, &current, nullptr);
+  SpellDictionaryDialog dialog(dictionaries, current, dialogParent);
+  if (program.prompter().runModal(dialog) != QDialog::Accepted) return;
+  if (!setDictionarySetting(program, dialog.chosen()))
+    showErrorText(program, QStringLiteral("Cannot write the settings file ") + program.settingsPath);
 }
 
 }  // namespace vt

@@ -27,4 +27,8 @@ struct SpellCheckState {
 // Returns true when the run reached its end ("Spell check complete." shown).
 bool spellCheckWindow(Program& program, EditWindow* window, QWidget* dialogParent);
 
+// "Spelling Dictionary": offers every dictionary Enchant has and keeps the
+// one chosen in Orbent.ini for the next checks (and the next runs).
+void chooseSpellDictionary(Program& program, QWidget* dialogParent);
+
 }  // namespace vt

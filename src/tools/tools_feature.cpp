@@ -106,8 +106,9 @@ class ToolsFeature : public Feature, public QObject {
 
   void rememberState(FeatureHost& host) override {
     ProgramOptions& o = host.program().options;
-    // Loaded (even hidden, for the editor) counts as open: it comes back at the next start.
-    o.userToolsVisible = bool(m_palette);
+    // Only a palette on the screen comes back at the next start: one closed
+    // (kept hidden) or loaded only for the editor does not.
+    o.userToolsVisible = m_palette && m_palette->isVisible();
     if (m_palette) {
       if (m_palette->isVisible()) {
         o.userToolsLeft = m_palette->x();
@@ -177,7 +178,9 @@ class ToolsFeature : public Feature, public QObject {
 
   void showButton(int i) {
     const UserButtonDefinitions& b = m_host->program().state<UserToolsState>().buttons;
-    const QString caption = userButtonCaption(b, i);
+    // The user's caption is shown as typed: an "&" (an entity such as
+    // "&copy;") is doubled, so Qt shows it rather than taking it for a mnemonic.
+    const QString caption = QString(userButtonCaption(b, i)).replace(QLatin1Char('&'), QLatin1String("&&"));
     const QString tip = userButtonTip(b, i);
     if (Command* c = m_host->commands().find(userId(i))) c->tip = tip;
     m_host->commands().setCaption(userId(i), caption);

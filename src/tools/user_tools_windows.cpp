@@ -272,7 +272,17 @@ void UserToolsPalette::applyItem(const QString& entry) {
   const ToolParts parts = splitToolEntry(expandToolLineBreaks(entry));
   m_start->setText(parts.start);
   m_end->setText(parts.end);
-  applyBoxes();
+  // The item itself is applied, not the boxes: an item with the separator and
+  // an empty end ("<I>''") brackets the selection, where the boxes alone would
+  // read as a start text to put in its place.
+  if (!parts.brackets || !isBlankText(parts.end)) {
+    applyBoxes();
+    return;
+  }
+  UserToolsState& s = m_program.state<UserToolsState>();
+  s.startText = parts.start;
+  s.endText = parts.end;
+  applyUserToolEntry(m_host, parts.start, parts.end, true);
 }
 
 void UserToolsPalette::captureTags() {
@@ -606,7 +616,12 @@ void UserToolsEditor::openList() {
   if (path.isEmpty()) return;
   QStringList lines;
   readList(m_program, path, &lines);
-  if (m_clearFirst->isChecked()) m_list->clear();
+  if (m_clearFirst->isChecked()) {
+    m_list->clear();
+    // The list is now that file's: Save writes it back there.
+    m_program.state<UserToolsState>().editorFile = path;
+    m_saveAction->setEnabled(true);
+  }
   m_list->addItems(lines);
 }
 

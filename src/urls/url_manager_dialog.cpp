@@ -1,5 +1,6 @@
 #include "urls/url_manager_dialog.h"
 
+#include <QFileInfo>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +33,13 @@ const QString ManagerTitle = QStringLiteral("Veltrane Pro - URL Manager");
 const QString URLFilesFilter =
     QStringLiteral("URL Files (*.url)|*.url|Text Files (*.txt)|*.txt|All files (*.*)|*.*");
 const QString SaveFilter = QStringLiteral("URL Files (*.url)|*.url|All Files (*.*)|*.*");
+
+// The name chosen for a saved list: one typed without a suffix gets ".url",
+// so the file is found again by the URL file filters.
+QString withURLSuffix(const QString& chosen) {
+  if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty()) return chosen;
+  return chosen + QStringLiteral(".url");
+}
 
 class BusyCursor {
  public:
@@ -168,8 +176,9 @@ void URLManagerDialog::buildMenu() {
     return a;
   };
   add(QStringLiteral("&New"), "mnuNew", &URLManagerDialog::newList);
+  // Ctrl+O, the key for Open: Ctrl+A selects all in the text boxes.
   add(QStringLiteral("Open &Veltrane URL File..."), "mnuOpen", &URLManagerDialog::openURLFile,
-      QKeySequence(Qt::CTRL | Qt::Key_A));
+      QKeySequence(Qt::CTRL | Qt::Key_O));
   add(QStringLiteral("Extract URLs from &HTML file..."), "mnuExtract", &URLManagerDialog::extractFromHTMLFile,
       QKeySequence(Qt::CTRL | Qt::Key_H));
   add(QStringLiteral("&Save"), "mnuSave", &URLManagerDialog::save);
@@ -184,10 +193,9 @@ bool URLManagerDialog::eventFilter(QObject* watched, QEvent* event) {
       event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
   if ((watched == urlEdit || watched == commentEdit) && keyEvent) {
     auto* key = static_cast<QKeyEvent*>(event);
-    // The menu's Ctrl+A and Ctrl+H win over the text boxes' own meaning.
+    // The menu's Ctrl+H wins over the text boxes' own meaning.
     if (event->type() == QEvent::ShortcutOverride &&
-        (key->matches(QKeySequence::SelectAll) ||
-         (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_H))) {
+        key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_H) {
       event->ignore();
       return true;
     }
@@ -284,8 +292,9 @@ bool URLManagerDialog::askToSaveChanges() {
       return false;
     return saveURLFile(path);
   }
-  const QString chosen =
-      saveFileDialog(m_program, QStringLiteral("Enter Name For Saved Veltrane URL File"), SaveFilter);
+  const QString chosen = withURLSuffix(saveFileDialog(
+      m_program, QStringLiteral("Enter Name For Saved Veltrane URL File"), SaveFilter, QString(), QString(),
+      QStringLiteral("url")));
   if (chosen.isEmpty()) return false;
   return saveURLFile(chosen);
 }
@@ -398,7 +407,8 @@ void URLManagerDialog::save() {
 
 void URLManagerDialog::saveAs() {
   if (m_data.isEmpty()) return;
-  const QString chosen = saveFileDialog(m_program, QStringLiteral("Enter Name For Saved URL File"), SaveFilter);
+  const QString chosen = withURLSuffix(saveFileDialog(m_program, QStringLiteral("Enter Name For Saved URL File"),
+                                                      SaveFilter, QString(), QString(), QStringLiteral("url")));
   if (!chosen.isEmpty()) saveURLFile(chosen);
 }
 

@@ -122,6 +122,19 @@ TEST_P(HostContract, WrapAndTaggedTextPlaceTheCaret) {
   EXPECT_EQ(h->host().selectedText(), "");
 }
 
+// The document's text, and a range of it selected by the offsets of that
+// text (a line end counting two, a character beyond the BMP two as well).
+TEST_P(HostContract, DocumentTextAndARangeSelectedInIt) {
+  const QString text = QStringLiteral("a\r\n\U0001F600<BODY>\r\nz");
+  h->setDocument(text, 0, 0);
+  EXPECT_EQ(h->host().documentText(), text);
+  const int start = int(text.indexOf("<BODY>"));
+  h->host().selectRange(start, start + 6);
+  EXPECT_EQ(h->host().selectedText(), "<BODY>");
+  h->host().insertTaggedText("<BODY TEXT=\"#000000\">");
+  EXPECT_EQ(doc(), QStringLiteral("a\r\n\U0001F600<BODY TEXT=\"#000000\">|\r\nz"));
+}
+
 TEST_P(HostContract, CaretBackCountsALineEndAsTwo) {
   h->setDocument("ab\r\ncd", 6, 6);
   h->host().moveCaretBack(3);

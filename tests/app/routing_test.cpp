@@ -19,7 +19,13 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QUrl>
+#include <QFile>
+#include <QRegularExpression>
 
+#include <functional>
+
+#include "app/command_line_mode.h"
+#include "app/command_line_modes.h"
 #include "app/popup_menus.h"
 #include "app/tag_palette.h"
 #include "app/tool_bars.h"
@@ -456,6 +462,60 @@ TEST_F(Routing, EscClosesTheHelpWindow) {
   QTest::keyClick(help->browser(), Qt::Key_Escape);
   f.settle();
   EXPECT_TRUE(help.isNull() || !help->isVisible());
+}
+
+// The help covers the program: every menu of both menu bars with every entry
+// in it, each command-line mode that --help lists, and every section of the
+// settings file.
+TEST_F(Routing, TheHelpCoversEveryMenuTheCommandLineAndTheSettingsFile) {
+  ASSERT_TRUE(f.run("Help"));
+  QPointer<HelpWindow> help;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* h = qobject_cast<HelpWindow*>(w); h && h->isVisible()) help = h;
+  ASSERT_NE(help, nullptr);
+  // Runs of blanks in a caption show as one, as HTML shows them.
+  const QString text = help->browser()->toPlainText().simplified();
+  auto shown = [](QString caption) {
+    caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    caption.remove(QLatin1Char('&'));
+    return caption.replace(QLatin1String("\x01"), QLatin1String("&")).simplified();
+  };
+  int entries = 0;
+  std::function<void(QMenu*)> everyEntry = [&](QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator() || !a->isVisible() || a->text().isEmpty()) continue;
+      if (a->menu()) {
+        everyEntry(a->menu());
+        continue;
+      }
+      ++entries;
+      EXPECT_TRUE(text.contains(shown(a->text()))) << a->text().toStdString();
+    }
+  };
+  for (QMenuBar* bar : {f.window().mainMenuBar(), f.window().editMenuBar()}) {
+    for (QAction* top : bar->actions()) {
+      EXPECT_TRUE(text.contains(shown(top->text()))) << top->text().toStdString();
+      if (top->menu()) everyEntry(top->menu());
+    }
+  }
+  EXPECT_GT(entries, 100);
+  QString usage;
+  for (const CommandLineMode& mode : commandLineModes())
+    if (mode.usage) usage += mode.usage();
+  static const QRegularExpression option(QStringLiteral("--[a-z][a-z-]+"));
+  for (auto m = option.globalMatch(usage); m.hasNext();) {
+    const QString name = m.next().captured();
+    EXPECT_TRUE(text.contains(name)) << name.toStdString();
+  }
+  EXPECT_TRUE(text.contains("Orbent.ini"));
+  QFile stored(QStringLiteral(VELTRANE_TESTS_DIR) + "/app/stored_files/Orbent.ini");
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  for (const QByteArray& line : stored.readAll().split('\n')) {
+    if (line.startsWith('[')) {
+      EXPECT_TRUE(text.contains(QString::fromUtf8(line.trimmed()))) << line.constData();
+    }
+  }
+  help->close();
 }
 
 // A dialog centred before it has been shown is centred with the size its layout

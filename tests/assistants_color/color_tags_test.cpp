@@ -118,5 +118,33 @@ TEST(ColorValues, InsertedTagAndImageKinds) {
             "Would you like an opportunity to save a copy of your file as a \".gif\" image?");
 }
 
+// Where the BODY start tag of a page stands ("[" and "]" mark the span found;
+// a page without marks has none).
+TEST(ColorValues, FindsTheBodyStartTagOfAPage) {
+  const char* pages[] = {
+      "<HTML><HEAD></HEAD>\r\n[<BODY>]\r\n</BODY></HTML>",
+      "<html>[<body bgcolor=\"#FFFFFF\" text='#000000'>]x</body>",
+      "[<Body\r\n  onload=\"if (a > b) go()\">]",                  // a ">" inside quotes
+      "<!-- <BODY> --><SCRIPT>var s = \"<body>\";</SCRIPT>[<BODY >]",  // comment, script passed over
+      "<STYLE>body { }</STYLE><BODYGUARD>[<BODY/>]",
+      "<HTML><HEAD><TITLE>x</TITLE></HEAD>",                      // no BODY
+      "<BODY BGCOLOR=\"#C0C0C0\"",                                  // never ends: none
+      "<!-- <BODY>",                                              // inside an open comment
+      "</BODY>",
+  };
+  for (const char* marked : pages) {
+    QString page = QString::fromLatin1(marked);
+    const qsizetype open = page.indexOf(u'[');
+    std::optional<TextSpan> expected;
+    if (open >= 0) {
+      page.remove(open, 1);
+      const qsizetype close = page.indexOf(u']');
+      page.remove(close, 1);
+      expected = TextSpan{open, close};
+    }
+    EXPECT_EQ(bodyStartTagSpan(page), expected) << marked;
+  }
+}
+
 }  // namespace
 }  // namespace vt

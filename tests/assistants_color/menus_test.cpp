@@ -70,6 +70,34 @@ TEST_F(Menus, BackgroundAssistantFromMenuAndF5) {
   EXPECT_EQ(text(), QString());
 }
 
+// A page with a BODY start tag gets it replaced wherever the caret is, in one
+// step that one Undo takes back; the rest of the page stays byte for byte.
+TEST_F(Menus, BackgroundAssistantReplacesTheBodyStartTag) {
+  const QString page = QStringLiteral("<HTML>\r\n<HEAD><TITLE>t</TITLE></HEAD>\r\n"
+                                      "<BODY BGCOLOR=\"#FFFFFF\">\r\n<P>text</P>\r\n</BODY>\r\n</HTML>\r\n");
+  setText(page);
+  f.control()->setCaretOffset(int(page.indexOf("text")));
+  ASSERT_TRUE(f.run("BackgroundAssistant"));
+  ColorAssistantDialog* d = shown<ColorAssistantDialog>();
+  ASSERT_TRUE(d);
+  d->applyButton->click();
+  const QString body =
+      QStringLiteral(R"(<BODY BGCOLOR="#C0C0C0" TEXT="#000000" LINK="#000000" VLINK="#000000" ALINK="#000000">)");
+  EXPECT_EQ(text().toStdString(),
+            QString(page).replace(QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\">"), body).toStdString());
+  EXPECT_EQ(text().count(QStringLiteral("<BODY"), Qt::CaseInsensitive), 1);
+  f.control()->action(EditAction::Undo);
+  EXPECT_EQ(text().toStdString(), page.toStdString());
+
+  // Without a BODY start tag the tag goes at the caret, as before.
+  setText(QStringLiteral("<P>x</P>"));
+  ASSERT_TRUE(f.run("BackgroundAssistant"));
+  d = shown<ColorAssistantDialog>();
+  ASSERT_TRUE(d);
+  d->applyButton->click();
+  EXPECT_EQ(text().toStdString(), "<P>x</P>" + body.toStdString());
+}
+
 TEST_F(Menus, MarqueeDialogAndCtrlF7WithoutIt) {
   setText(QStringLiteral("news"));
   f.control()->setSelStartOffset(0);

@@ -199,7 +199,7 @@ const FormCase Cases[] = {
      [](TagStyle s) {
        return withCaret(choiceTags(s, choice("news", "yes", "Send news"), ChoiceKind::CheckBox));
      },
-     QStringLiteral("<INPUT TYPE=\"CHECKBOX\" NAME=\"news\" VALUE=\"yes\">Send news|<BR>\r\n")},
+     QStringLiteral("<INPUT TYPE=\"CHECKBOX\" NAME=\"news\" VALUE=\"yes\">Send news<BR>\r\n|")},
     {"CheckBoxPreselectedCaptionLeftParagraph", false,
      [](TagStyle s) {
        ChoiceRecord r = choice("news", "yes", "Send news");
@@ -208,14 +208,14 @@ const FormCase Cases[] = {
        r.endOfLine = EndParagraph;
        return withCaret(choiceTags(s, r, ChoiceKind::CheckBox));
      },
-     QStringLiteral("Send news<INPUT TYPE=\"CHECKBOX\" NAME=\"news\" VALUE=\"yes\" CHECKED>|<P>\r\n")},
+     QStringLiteral("Send news<INPUT TYPE=\"CHECKBOX\" NAME=\"news\" VALUE=\"yes\" CHECKED><P>\r\n|")},
     {"RadioEmptyCaptionLeftOut", false,
      [](TagStyle s) {
        ChoiceRecord r = choice("size", "L", "");
        r.endOfLine = EndNone;
        return withCaret(choiceTags(s, r, ChoiceKind::Radio));
      },
-     QStringLiteral("<INPUT TYPE=\"RADIO\" NAME=\"size\" VALUE=\"L\">| \r\n")},
+     QStringLiteral("<INPUT TYPE=\"RADIO\" NAME=\"size\" VALUE=\"L\"> \r\n|")},
     {"CheckBoxLowerCaseKeepsTypedValues", true,
      [](TagStyle s) {
        ChoiceRecord r = choice("Opt", "ON", "Keep Me");

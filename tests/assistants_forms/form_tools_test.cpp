@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{1, "<INPUT TYPE=\"TEXT\" NAME=\"\" SIZE=\"20\">|<BR>\r\n", "frmTextInput", "Text Box",
                    "Apply text box tags (Right button: set text box attributes)",
                    "Left Button: Insert tags for text box input   Right Button: Open Text Box dialog"},
-        ButtonCase{2, "<INPUT TYPE=\"RADIO\" NAME=\"\" VALUE=\"\">|<BR>\r\n", "frmRadioButtonTags",
+        ButtonCase{2, "<INPUT TYPE=\"RADIO\" NAME=\"\" VALUE=\"\"><BR>\r\n|", "frmRadioButtonTags",
                    "Radio Button", "Apply radio button tags (Right button: set radio button attributes)",
                    "Left Button: Insert tags for radio button input   Right Button: Open Radio Button dialog"},
-        ButtonCase{3, "<INPUT TYPE=\"CHECKBOX\" NAME=\"\" VALUE=\"\">|<BR>\r\n", "frmCheckBoxTags",
+        ButtonCase{3, "<INPUT TYPE=\"CHECKBOX\" NAME=\"\" VALUE=\"\"><BR>\r\n|", "frmCheckBoxTags",
                    "Check Box", "Apply check box tags (Right button: set check box attributes)",
                    "Left Button: Insert tags for check box input   Right Button: Open Check Box dialog"},
         ButtonCase{4, "<SELECT NAME=\"\" SIZE=\"1\">\r\n</SELECT><P>\r\n|", "frmSelectionListInput",
@@ -125,7 +125,7 @@ TEST(FormToolBar, LowerCaseOptionAppliesToTheDefaults) {
   QTest::mouseClick(bar->button(0), Qt::LeftButton);
   QTest::mouseClick(bar->button(3), Qt::LeftButton);
   EXPECT_EQ(doc(f.host), QStringLiteral("<form method=\"post\" action=\"\">\r\n\r\n"
-                                        "<input type=\"checkbox\" name=\"\" value=\"\">|<br>\r\n</form>\r\n"));
+                                        "<input type=\"checkbox\" name=\"\" value=\"\"><br>\r\n|</form>\r\n"));
 }
 
 TEST(FormToolBar, ItsPlaceAndOpenFlagAndItsDialogsStayWhenItCloses) {

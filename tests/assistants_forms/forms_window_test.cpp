@@ -40,10 +40,18 @@ TEST(FormsInTheMainWindow, F8OpensTheToolBarWhoseButtonsWriteIntoTheActiveWindow
 
   QTest::mouseClick(bar->button(3), Qt::LeftButton);
   QTest::mouseClick(bar->button(5), Qt::LeftButton);
-  // The caret stays after the check box, before its end-of-line mark.
+  // The caret goes past the check box's line end: the button gets a line of its own.
   EXPECT_EQ(w->editControl()->textAll(),
-            QStringLiteral("<P><INPUT TYPE=\"CHECKBOX\" NAME=\"\" VALUE=\"\">"
-                           "<INPUT TYPE=\"SUBMIT\" VALUE=\"Submit\"><BR>\r\n<BR>\r\n"));
+            QStringLiteral("<P><INPUT TYPE=\"CHECKBOX\" NAME=\"\" VALUE=\"\"><BR>\r\n"
+                           "<INPUT TYPE=\"SUBMIT\" VALUE=\"Submit\"><BR>\r\n"));
+
+  // Two radio buttons applied in a row: two lines, each with its own <BR>.
+  w->editControl()->setTextAll(QString());
+  QTest::mouseClick(bar->button(2), Qt::LeftButton);
+  QTest::mouseClick(bar->button(2), Qt::LeftButton);
+  EXPECT_EQ(w->editControl()->textAll(),
+            QStringLiteral("<INPUT TYPE=\"RADIO\" NAME=\"\" VALUE=\"\"><BR>\r\n"
+                           "<INPUT TYPE=\"RADIO\" NAME=\"\" VALUE=\"\"><BR>\r\n"));
   EXPECT_TRUE(w->modified());
 
   QTest::mouseClick(bar->button(1), Qt::RightButton);

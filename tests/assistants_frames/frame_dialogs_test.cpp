@@ -87,7 +87,9 @@ TEST(FrameBuilder, Layout2FrameChosenAndFilledIn) {
     clickFrame(d, 3);
     EXPECT_EQ(d->selectedFrame(), 3);
     EXPECT_TRUE(d->sourceURLEdit->isEnabled());
-    EXPECT_EQ(d->sourceURLEdit->text(), QStringLiteral("Insert source URL for frame 3"));
+    // The prompt is a placeholder: the box itself is empty.
+    EXPECT_EQ(d->sourceURLEdit->text(), QString());
+    EXPECT_EQ(d->sourceURLEdit->placeholderText(), QStringLiteral("Insert source URL for frame 3"));
     // The marker sits inside the frame, showing its number.
     EXPECT_TRUE(d->markerLabel->isVisible());
     EXPECT_EQ(d->markerLabel->text(), QStringLiteral("3"));
@@ -119,13 +121,14 @@ TEST(FrameBuilder, Layout7FramesLeftAsShownAndKeptForTheNextLayout) {
   tp->options.lowerCaseFlag = true;
   const QString text = runBuilder(tp, 7, [](FrameContentsDialog* d) {
     clickFrame(d, 1);
-    // Another frame: the first one's shown text is saved as its source.
+    // Another frame: the first one's box, left empty, gives it no source
+    // (the prompt shown in it is not text).
     clickFrame(d, 3);
     d->sourceURLEdit->setText(QStringLiteral("Right.HTML"));
     QTest::mouseClick(d->createFrameSetButton, Qt::LeftButton);
   });
   EXPECT_TRUE(text.contains(QStringLiteral("<frameset rows=\"67%,33%\">\r\n    <frame \r\n"
-                                           "    src=\"Insert source URL for frame 1\" \r\n"
+                                           "    src=\"Insert URL for this frame\" \r\n"
                                            "    frameborder=\"yes\"\r\n    >\r\n"
                                            "    <frameset cols=\"50%,50%\">\r\n")))
       << text.toStdString();
@@ -138,7 +141,7 @@ TEST(FrameBuilder, Layout7FramesLeftAsShownAndKeptForTheNextLayout) {
     EXPECT_EQ(d->sourceURLEdit->text(), QStringLiteral("Right.HTML"));
     QTest::mouseClick(d->createFrameSetButton, Qt::LeftButton);
   });
-  EXPECT_TRUE(second.contains(QStringLiteral("src=\"Insert source URL for frame 1\"")));
+  EXPECT_FALSE(second.contains(QStringLiteral("Insert source URL for frame")));
   EXPECT_TRUE(second.contains(QStringLiteral("src=\"Right.HTML\"")));
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -215,6 +216,19 @@ TEST(ImageDialog, BrowseGivesTheReferenceAndTheSize) {
   EXPECT_EQ(d.urlEdit->text(), "");
   tp.prompter().answer(file);
   tp.prompter().onModal<ImagePreviewDialog>([](ImagePreviewDialog& dialog) { dialog.okButton->click(); });
+  d.browseButton->click();
+  EXPECT_EQ(d.urlEdit->text(), file);
+
+  // Enter takes the picture: the key pressed where the focus is as the
+  // preview opens.
+  d.urlEdit->clear();
+  tp.prompter().answer(file);
+  tp.prompter().onModal<ImagePreviewDialog>([](ImagePreviewDialog& dialog) {
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_EQ(dialog.focusWidget(), dialog.okButton);
+    EXPECT_TRUE(dialog.okButton->isDefault());
+    QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Return);
+  });
   d.browseButton->click();
   EXPECT_EQ(d.urlEdit->text(), file);
 }

@@ -191,6 +191,33 @@ TEST_F(PublishCliTest, EachFileIsSentOncePerRunAndCountedRight) {
   EXPECT_TRUE(errors.contains("2 file(s) arrived; 1 page(s) not published completely")) << errors.constData();
 }
 
+// The count of files that arrived is what the server holds afterwards,
+// whatever the order of the missing and the present references.
+TEST_F(PublishCliTest, TheCountOfArrivedFilesIsWhatTheServerHolds) {
+  START_SERVER(FtpServerKind::Vsftpd);
+  defineSite(server->password(), true);
+  write("Docs/img/here.png", "here");
+  const struct {
+    const char* page;
+    const char* bytes;
+  } pages[] = {
+      {"Docs/one.htm", "<img src=\"img/here.png\"><img src=\"img/gone.png\">"},
+      {"Docs/two.htm", "<img src=\"img/gone.png\"><img src=\"img/here.png\">"},
+      {"Docs/three.htm", "<img src=\"img/gone.png\">"},
+  };
+  for (const auto& p : pages) {
+    QDir(server->root() + "www").removeRecursively();
+    server->makeDirectory("www");
+    const QString page = write(p.page, p.bytes);
+    EXPECT_EQ(run({"Local test", page, "--with-references"}), 1) << p.page;
+    const int onServer = int(server->files().size());
+    EXPECT_TRUE(errors.contains(QStringLiteral("%1 file(s) arrived; 1 page(s) not published completely")
+                                    .arg(onServer)
+                                    .toUtf8()))
+        << p.page << ": " << onServer << " on the server\n" << errors.constData();
+  }
+}
+
 TEST_F(PublishCliTest, FailuresGiveTheirExitCodesAndReasons) {
   START_SERVER(FtpServerKind::Scripted);
   defineSite(server->password(), true);

@@ -109,6 +109,36 @@ TEST(Sites, ScramblingIsItsOwnInverseAndNeverMakesABlank) {
   EXPECT_EQ(scramblePassword(QString::fromUtf8("é")), QString::fromUtf8("é"));
 }
 
+TEST(SiteAddresses, HostAndPortSplitAndJoin) {
+  const struct {
+    const char* address;
+    const char* host;
+    int port;
+    const char* joined;  // host and port written back
+  } cases[] = {
+      {"ftp.example.org", "ftp.example.org", 21, "ftp.example.org"},
+      {" ftp.example.org:2121 ", "ftp.example.org", 2121, "ftp.example.org:2121"},
+      {"ftp.example.org:21", "ftp.example.org", 21, "ftp.example.org"},
+      {"10.0.0.1:990", "10.0.0.1", 990, "10.0.0.1:990"},
+      {"[::1]:2121", "[::1]", 2121, "[::1]:2121"},
+      {"[::1]", "[::1]", 21, "[::1]"},
+      {"::1", "::1", 21, "::1"},                                  // IPv6 without brackets: no port
+      {"host:0", "host:0", 21, "host:0"},                         // not a port: all host
+      {"host:65536", "host:65536", 21, "host:65536"},
+      {"host:x1", "host:x1", 21, "host:x1"},
+      {"", "", 21, ""},
+  };
+  for (const auto& c : cases) {
+    const SiteAddress a = splitSiteAddress(QString::fromLatin1(c.address));
+    EXPECT_EQ(a.host, QString::fromLatin1(c.host)) << c.address;
+    EXPECT_EQ(a.port, c.port) << c.address;
+    EXPECT_EQ(joinSiteAddress(a.host, a.port), QString::fromLatin1(c.joined)) << c.address;
+  }
+  EXPECT_TRUE(siteAddressFits(QString(40, QLatin1Char('a'))));
+  EXPECT_FALSE(siteAddressFits(QString(36, QLatin1Char('a')) + ":2121"));
+  EXPECT_FALSE(siteAddressFits(QString(39, QLatin1Char('a')) + QChar(0xE9)));  // 41 bytes
+}
+
 TEST(IsNumericAddress, FourPartsOfZeroTo255WithoutLeadingZeros) {
   struct Case {
     const char* text;

@@ -98,4 +98,26 @@ TEST(SiteListing, LocalDirectoryGroupsSortedByCodeThenDrives) {
 }
 
 }  // namespace
+// The question before a delete names each entry and the count.
+TEST(SiteListing, TheDeleteQuestionNamesWhatGoes) {
+  using K = SiteEntryKind;
+  const SiteEntry file{"a.html", K::File, false}, dir{"img", K::Directory, false},
+      link{"up", K::Directory, true}, drive{"/", K::Drive, false};
+  EXPECT_EQ(deleteQuestion({file}, true).toStdString(),
+            "Are you sure you want to delete \"a.html\" from the remote site?");
+  EXPECT_EQ(deleteQuestion({dir}, false).toStdString(),
+            "Are you sure you want to delete the directory \"img\", with everything in it, from this computer?");
+  EXPECT_EQ(deleteQuestion({link}, false).toStdString(),
+            "Are you sure you want to delete \"up\" from this computer?");
+  EXPECT_EQ(deleteQuestion({drive}, false), QString());
+  EXPECT_EQ(deleteQuestion({drive, file, link}, false).toStdString(),
+            "Are you sure you want to delete these 2 items from this computer?\r\n\r\na.html\r\nup");
+  QVector<SiteEntry> many;
+  for (int i = 1; i <= 12; ++i) many.append(SiteEntry{QStringLiteral("f%1").arg(i), K::File, false});
+  const QString question = deleteQuestion(many, true);
+  EXPECT_TRUE(question.startsWith("Are you sure you want to delete these 12 items from the remote site?\r\n\r\n"
+                                  "f1\r\nf2\r\n"));
+  EXPECT_TRUE(question.endsWith("\r\nf10\r\n... and 2 more")) << question.toStdString();
+}
+
 }  // namespace vt

@@ -162,27 +162,67 @@ TEST_F(SiteWindowTest, ArrowsCopyTheSelectionBothWays) {
   EXPECT_EQ(window->pnlStatus->currentWidget(), window->statusEdit);  // the log is back
 }
 
-TEST_F(SiteWindowTest, DeletingADirectoryAsksOnceFilesAskNothing) {
+// A directory goes with its pages, not with the editor's backups of them
+// (name.BAK beside each page opened); a backup chosen by itself still goes.
+TEST_F(SiteWindowTest, ADirectoryIsSentWithoutItsBackups) {
+  writeFile(webRoot + "pics/page.html", "<p>pics</p>");
+  writeFile(webRoot + "pics/page.BAK", "<p>old</p>");
+  writeFile(webRoot + "pics/deep/more.bak", "old");
+  writeFile(webRoot + "Page.BAK", "<p>old page</p>");
+  open();
+  connectNow();
+  select(window->localFilesList, {"pics"});
+  QTest::mouseClick(window->putFileButton, Qt::LeftButton);
+  EXPECT_TRUE(QFileInfo::exists(server->root() + "www/pics/b.gif"));
+  EXPECT_TRUE(QFileInfo::exists(server->root() + "www/pics/page.html"));
+  EXPECT_TRUE(QFileInfo::exists(server->root() + "www/pics/deep"));
+  EXPECT_FALSE(QFileInfo::exists(server->root() + "www/pics/page.BAK"));
+  EXPECT_FALSE(QFileInfo::exists(server->root() + "www/pics/deep/more.bak"));
+  EXPECT_TRUE(log().contains("Skipped backup file page.BAK")) << log().join(QLatin1Char('\n')).toStdString();
+
+  select(window->localFilesList, {"Page.BAK"});
+  QTest::mouseClick(window->putFileButton, Qt::LeftButton);
+  EXPECT_TRUE(QFileInfo::exists(server->root() + "www/Page.BAK"));
+}
+
+// Every delete asks once, naming what goes and how many; No keeps everything.
+TEST_F(SiteWindowTest, DeletingAsksNamingTheItemsAndTheirCount) {
   open();
   connectNow();
   select(window->remoteFilesList, {"img", "index.html"});
   program.prompter().answer(MsgResult::No);
   QTest::mouseClick(window->remoteButtons[SiteAssistantWindow::Delete], Qt::LeftButton);
   ASSERT_EQ(program.prompter().count(), 1);
-  EXPECT_EQ(program.prompter().last().text, "Are you sure you want to delete the selected item(s) ?");
+  EXPECT_EQ(program.prompter().last().text,
+            "Are you sure you want to delete these 2 items from the remote site?\r\n\r\n"
+            "img (a directory, with everything in it)\r\nindex.html");
   EXPECT_EQ(program.prompter().last().buttons, MsgButtons::YesNo);
   EXPECT_TRUE(QFileInfo::exists(server->root() + "www/img/a.gif"));
+  EXPECT_TRUE(QFileInfo::exists(server->root() + "www/index.html"));
 
+  // One remote file alone asks too, by its name.
+  select(window->remoteFilesList, {"index.html"});
+  program.prompter().answer(MsgResult::No);
+  QTest::mouseClick(window->remoteButtons[SiteAssistantWindow::Delete], Qt::LeftButton);
+  ASSERT_EQ(program.prompter().count(), 2);
+  EXPECT_EQ(program.prompter().last().text,
+            "Are you sure you want to delete \"index.html\" from the remote site?");
+  EXPECT_TRUE(QFileInfo::exists(server->root() + "www/index.html"));
+
+  select(window->remoteFilesList, {"img", "index.html"});
   program.prompter().answer(MsgResult::Yes);
   QTest::mouseClick(window->remoteButtons[SiteAssistantWindow::Delete], Qt::LeftButton);
-  EXPECT_EQ(program.prompter().count(), 2);
+  EXPECT_EQ(program.prompter().count(), 3);
   EXPECT_FALSE(QFileInfo::exists(server->root() + "www/img"));
   EXPECT_FALSE(QFileInfo::exists(server->root() + "www/index.html"));
   EXPECT_TRUE(QFileInfo::exists(server->root() + "www/.htaccess"));
 
   select(window->localFilesList, {"Page.html"});
+  program.prompter().answer(MsgResult::Yes);
   QTest::mouseClick(window->localButtons[SiteAssistantWindow::Delete], Qt::LeftButton);
-  EXPECT_EQ(program.prompter().count(), 2);
+  ASSERT_EQ(program.prompter().count(), 4);
+  EXPECT_EQ(program.prompter().last().text,
+            "Are you sure you want to delete \"Page.html\" from this computer?");
   EXPECT_FALSE(QFileInfo::exists(webRoot + "Page.html"));
   EXPECT_TRUE(log().contains("Delete Page.html succeeded"));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -17,6 +20,7 @@
 #include "spell/spell_dialog.h"
 #include "spell/spell_engine.h"
 #include "spell/spell_run.h"
+#include "settings/ini_store.h"
 
 using namespace vt;
 using vt::test::EditorFixture;
@@ -166,6 +170,54 @@ TEST_F(SpellRunTest, TheDialogReplacesAndAdds) {
   auto engine = openEnchantEngine("en_US", &error);
   ASSERT_TRUE(engine);
   EXPECT_TRUE(engine->check("veltranic"));
+}
+
+// Every dictionary Enchant has is offered (the system's en_US and one more
+// in the user's Enchant directory), and the one chosen is kept in Orbent.ini
+// and used by the checks that follow.
+TEST_F(SpellRunTest, EveryDictionaryIsOfferedAndTheChoiceIsKept) {
+  ASSERT_TRUE(QDir().mkpath(config.path() + "/hunspell"));
+  for (const auto& [name, bytes] : {std::pair<const char*, QByteArray>{"xx_YY.aff", "SET UTF-8\n"},
+                                    std::pair<const char*, QByteArray>{"xx_YY.dic", "1\nfoo\n"}}) {
+    QFile file(config.path() + "/hunspell/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  const QStringList dictionaries = availableDictionaries();
+  EXPECT_TRUE(dictionaries.contains("en_US")) << dictionaries.join(' ').toStdString();
+  EXPECT_TRUE(dictionaries.contains("xx_YY")) << dictionaries.join(' ').toStdString();
+
+  f.prompter().onModal<SpellDictionaryDialog>([&](SpellDictionaryDialog& d) {
+    QStringList offered;
+    for (int i = 0; i < d.dictionaryCombo->count(); ++i) offered << d.dictionaryCombo->itemText(i);
+    EXPECT_EQ(offered, dictionaries);
+    d.dictionaryCombo->setCurrentText("xx_YY");
+    d.okButton->click();
+  });
+  EXPECT_TRUE(f.run("SpellDictionary"));
+  EXPECT_EQ(readSetting(f.program().settingsPath, "Spelling", "Dictionary"), "xx_YY");
+  QString language;
+  std::unique_ptr<SpellEngine> engine = openChosenSpellEngine(f.program(), &language, nullptr);
+  ASSERT_TRUE(engine);
+  EXPECT_EQ(language, "xx_YY");
+  EXPECT_TRUE(engine->check("foo"));
+  EXPECT_FALSE(engine->check("house"));
+
+  // The next opening shows the choice; Cancel keeps it.
+  f.prompter().onModal<SpellDictionaryDialog>([](SpellDictionaryDialog& d) {
+    EXPECT_EQ(d.chosen(), "xx_YY");
+    d.dictionaryCombo->setCurrentText("en_US");
+    d.cancelButton->click();
+  });
+  EXPECT_TRUE(f.run("SpellDictionary"));
+  EXPECT_EQ(readSetting(f.program().settingsPath, "Spelling", "Dictionary"), "xx_YY");
+
+  // A check in an edit window uses it.
+  f.program().state<SpellCheckState>().openEngine = nullptr;
+  setText("foo house\r\n");
+  prompt.answers = {SpellDecision{SpellAction::Ignore, {}}};
+  EXPECT_TRUE(run());
+  EXPECT_EQ(prompt.words, QStringList{"house"});
 }
 
 }  // namespace

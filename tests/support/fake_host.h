@@ -79,6 +79,12 @@ class FakeHost : public AssistantHost {
     replaceSelection(t);
   }
   void setPainting(bool on) override { paintingOffDepth += on ? -1 : 1; }
+  QString documentText() const override { return text; }
+  void selectRange(int start, int end) override {
+    selStart = start;
+    selEnd = end;
+    caret = end;
+  }
   void moveCaretBack(int length) override {
     calls << QStringLiteral("moveCaretBack");
     caret -= length;

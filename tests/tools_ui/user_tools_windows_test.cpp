@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "editor/documents.h"
 #include "editor/edit_control.h"
@@ -98,6 +99,20 @@ TEST_F(UserToolsTest, ListItemsExpandLineBreaksAndKeepAnEmptyEnd) {
   EXPECT_EQ(p->endBox()->text(), "");
   EXPECT_EQ(c->textAll(), "one<I> two");
 
+  // The same item clicked with a selection brackets it (start before it, an
+  // empty end after it): the selected text stays.
+  setText("one two");
+  c->setSelection(4, 7);
+  QTest::mouseClick(p->list()->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_EQ(c->textAll(), "one <I>two");
+  // An end of blanks brackets too, with the end as written.
+  p->setItems({"<B>'' "});
+  setText("one two");
+  c->setSelection(0, 3);
+  QTest::mouseClick(p->list()->viewport(), Qt::LeftButton, {},
+                    p->list()->visualItemRect(p->list()->item(0)).center());
+  EXPECT_EQ(c->textAll(), "<B>one  two");
+
   // A stored entry with the separator and an empty end (a user-defined
   // button's text) brackets the selection with an empty end.
   setText("one two");
@@ -177,6 +192,80 @@ TEST_F(UserToolsTest, TheEditorBuildsAndTransfersTheList) {
   EXPECT_EQ(f.prompter().last().text, "2 User Tools transferred.");
   EXPECT_EQ(f.prompter().last().title, "Edit User Tools");
   EXPECT_EQ(p->items(), (QStringList{"<BR>", "<B>''</B>"}));
+}
+
+// Open remembers the file: Save writes the list back to it without asking
+// for a name, and an appended file leaves the name as it was.
+TEST_F(UserToolsTest, TheEditorSavesToTheFileItOpened) {
+  auto p = palette();
+  p->openEditor();
+  UserToolsEditor* e = p->editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_FALSE(e->saveAction()->isEnabled());
+  const QString first = f.home().writeFile("first.ut", "<B>''</B>\r\n");
+  const QString second = f.home().writeFile("second.ut", "<HR>\r\n");
+  f.prompter().answer(first);
+  e->openList();
+  EXPECT_EQ(e->items(), QStringList{"<B>''</B>"});
+  EXPECT_TRUE(e->saveAction()->isEnabled());
+  e->startBox()->setText("<I>");
+  e->endBox()->setText("</I>");
+  click(e->button("cmdAppend"));
+  f.prompter().clear();
+  e->saveAction()->trigger();
+  EXPECT_EQ(f.prompter().count(), 0);  // no file dialog
+  EXPECT_EQ(f.home().readFile("first.ut"), "<B>''</B>\r\n<I>''</I>\r\n");
+
+  e->appendFileAction()->setChecked(true);
+  f.prompter().answer(second);
+  e->openList();
+  EXPECT_EQ(e->items(), (QStringList{"<B>''</B>", "<I>''</I>", "<HR>"}));
+  e->saveAction()->trigger();
+  EXPECT_EQ(f.home().readFile("first.ut"), "<B>''</B>\r\n<I>''</I>\r\n<HR>\r\n");
+  EXPECT_EQ(f.home().readFile("second.ut"), "<HR>\r\n");
+}
+
+// The palette comes back at the next start only when it is on the screen at
+// the save: closed (it is kept, hidden) or loaded only for the editor, it
+// stays away.
+TEST_F(UserToolsTest, OnlyAShownPaletteComesBackAtTheNextStart) {
+  EXPECT_TRUE(f.run("UserToolsButton"));
+  auto* shown = f.window().findChild<UserToolsPalette*>();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(shown->isVisible());
+  f.window().rememberWindowState();
+  EXPECT_TRUE(f.program().options.userToolsVisible);
+
+  QTest::mouseClick(shown->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+  ASSERT_FALSE(shown->isVisible());
+  f.window().rememberWindowState();
+  EXPECT_FALSE(f.program().options.userToolsVisible);
+
+  // The editor loads the palette without showing it.
+  EXPECT_TRUE(f.run("EditUserTools"));
+  ASSERT_NE(shown->editor(), nullptr);
+  f.window().rememberWindowState();
+  EXPECT_FALSE(f.program().options.userToolsVisible);
+  shown->editor()->close();
+}
+
+// A caption with "&" (an entity) shows as typed, not as a mnemonic.
+TEST_F(UserToolsTest, AButtonCaptionShowsItsAmpersand) {
+  auto* button = qobject_cast<QToolButton*>(f.window().toolButton("UserButton(0)"));
+  ASSERT_NE(button, nullptr);
+  f.prompter().onModal<UserButtonDialog>([](UserButtonDialog& d) {
+    d.startBox()->setText("&copy;");
+    d.captionBox()->setText("&copy;");
+    d.okButton()->click();
+  });
+  QTest::mouseClick(button, Qt::RightButton);
+  EXPECT_EQ(f.program().state<UserToolsState>().buttons[0].caption, "&copy;");
+  EXPECT_EQ(button->text(), "&&copy;");
+  EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty());
+  // The stored caption stays as typed.
+  UserButtonDialog again(0, "", f.program().state<UserToolsState>().buttons[0].caption,
+                         f.window().assistantHost(), &f.window());
+  EXPECT_EQ(again.captionBox()->text(), "&copy;");
 }
 
 TEST_F(UserToolsTest, TheButtonDialogStoresADefinition) {

@@ -54,6 +54,8 @@ class UrlFakeHost : public AssistantHost {
     paintingOff += on ? -1 : 1;
     if (!on) ++paintingSwitches;
   }
+  QString documentText() const override { return text; }
+  void selectRange(int start, int end) override { setDocument(text, start, end); }
   void moveCaretBack(int) override {}
   void focusEditControl() override {}
   int caretColumn() const override { return 1; }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -103,10 +104,16 @@ TEST(URLManager, KeysOfTheTextBoxes) {
   EXPECT_TRUE(d.isVisible());
   QTest::keyClick(d.urlEdit, Qt::Key_Return);
   EXPECT_EQ(d.data().count(), 1);
-  // Ctrl+A in a box is the menu's "Open Veltrane URL File...", not select-all.
+  // Ctrl+A in a box selects its text and opens nothing; Ctrl+O is the
+  // menu's "Open Veltrane URL File...".
   d.urlEdit->setFocus();
-  tp.prompter().answer(MsgResult::No);  // the unsaved entry
+  d.urlEdit->setText(QStringLiteral("b.html"));
+  d.urlEdit->setCursorPosition(0);
   QTest::keyClick(d.urlEdit, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(d.urlEdit->selectedText(), QStringLiteral("b.html"));
+  EXPECT_EQ(tp.prompter().count(), 0);
+  tp.prompter().answer(MsgResult::No);  // the unsaved entry
+  QTest::keyClick(d.urlEdit, Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(tp.prompter().count(), 2);
   EXPECT_EQ(tp.prompter().last().file.title, QStringLiteral("Select Veltrane URL File"));
   tp.prompter().answer(MsgResult::No);
@@ -140,6 +147,17 @@ TEST(URLManager, SaveWritesTheListsAndConfirmsAKnownFile) {
   tp.prompter().answer(MsgResult::OK);
   d.save();
   EXPECT_EQ(tp.home().readFile(QStringLiteral("links.url")), QByteArray("u1,d1\r\nu2,d2\r\nu3,\r\n\r\n"));
+
+  // A name typed without a suffix is saved with ".url"; one with a suffix as typed.
+  tp.prompter().answer(tp.home().path(QStringLiteral("bare")));
+  d.saveAs();
+  EXPECT_EQ(tp.prompter().last().file.defaultSuffix, QStringLiteral("url"));
+  EXPECT_FALSE(QFileInfo::exists(tp.home().path(QStringLiteral("bare"))));
+  EXPECT_EQ(tp.home().readFile(QStringLiteral("bare.url")), QByteArray("u1,d1\r\nu2,d2\r\nu3,\r\n\r\n"));
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("URL Manager - [") + tp.home().path(QStringLiteral("bare.url")) + "]");
+  tp.prompter().answer(tp.home().path(QStringLiteral("links.txt")));
+  d.saveAs();
+  EXPECT_TRUE(QFileInfo::exists(tp.home().path(QStringLiteral("links.txt"))));
 }
 
 TEST(URLManager, OpenReadsTheFileAndAsksBeforeDroppingEdits) {

@@ -360,6 +360,10 @@ void ColorAssistantDialog::apply() {
   if (!editWindowReady(m_host)) return;
   {
     PaintingOff painting(m_host);
+    // A page that has its BODY start tag gets it replaced (one step to undo),
+    // never a second one at the caret.
+    if (const std::optional<TextSpan> body = bodyStartTagSpan(m_host.documentText()))
+      m_host.selectRange(int(body->start), int(body->end));
     m_host.insertTaggedText(bodyTagForInsertion(bodyEdit->text()));
   }
   m_host.focusEditControl();

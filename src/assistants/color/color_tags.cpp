@@ -98,6 +98,56 @@ QString bodyTagForInsertion(const QString& boxText) {
   return boxText;
 }
 
+namespace {
+
+// True when text at i opens a tag named name ("<name" then a blank, "/" or ">").
+bool opensTag(const QString& text, qsizetype i, QLatin1StringView name) {
+  const qsizetype after = i + 1 + name.size();
+  if (after >= text.size() || text.at(i) != u'<') return false;
+  if (QStringView(text).mid(i + 1, name.size()).compare(name, Qt::CaseInsensitive) != 0) return false;
+  const QChar c = text.at(after);
+  return c.isSpace() || c == u'>' || c == u'/';
+}
+
+}  // namespace
+
+std::optional<TextSpan> bodyStartTagSpan(const QString& page) {
+  qsizetype i = 0;
+  while ((i = page.indexOf(QLatin1Char('<'), i)) >= 0) {
+    if (QStringView(page).mid(i, 4) == QLatin1String("<!--")) {
+      const qsizetype close = page.indexOf(QLatin1String("-->"), i + 4);
+      if (close < 0) return std::nullopt;
+      i = close + 3;
+      continue;
+    }
+    bool skipped = false;
+    for (QLatin1StringView raw : {QLatin1StringView("script"), QLatin1StringView("style")}) {
+      if (!opensTag(page, i, raw)) continue;
+      const qsizetype close = page.indexOf(QLatin1String("</") + raw, i + 1, Qt::CaseInsensitive);
+      if (close < 0) return std::nullopt;
+      i = close + 2;
+      skipped = true;
+    }
+    if (skipped) continue;
+    if (opensTag(page, i, QLatin1StringView("body"))) {
+      QChar quote;
+      for (qsizetype k = i + 5; k < page.size(); ++k) {
+        const QChar c = page.at(k);
+        if (!quote.isNull()) {
+          if (c == quote) quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+          quote = c;
+        } else if (c == u'>') {
+          return TextSpan{i, k + 1};
+        }
+      }
+      return std::nullopt;
+    }
+    ++i;
+  }
+  return std::nullopt;
+}
+
 bool isBackgroundImageType(const QString& path) {
   // What today's browsers show; anything else is offered a GIF copy.
   const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include "text/tag_style.h"
 
 namespace vt {
@@ -53,6 +54,16 @@ bool componentKeyAccepted(QChar upperCased, ColorBase base);
 QString bodyTagText(const TagStyle& style, const ColorSelectRecord& record, bool useFullPath);
 // The box's text as it is inserted: a final " >" becomes ">".
 QString bodyTagForInsertion(const QString& boxText);
+
+// Where the page's BODY start tag stands: [start, end) of the text, from its
+// "<" to its ">". Comments and the contents of SCRIPT and STYLE elements are
+// passed over; nothing when the page has no complete BODY start tag.
+struct TextSpan {
+  qsizetype start = 0;
+  qsizetype end = 0;
+  bool operator==(const TextSpan&) const = default;
+};
+std::optional<TextSpan> bodyStartTagSpan(const QString& page);
 
 // True when the file's extension (after the last full stop, upper-cased) is
 // JPG or GIF, the two kinds browsers take as backgrounds.

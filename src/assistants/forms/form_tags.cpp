@@ -86,7 +86,9 @@ ElementText choiceTags(const TagStyle& style, const ChoiceRecord& choice, Choice
   if (!choice.caption.isEmpty())
     text = choice.captionPosition == 1 ? choice.caption + element : element + choice.caption;
   const QString mark = endOfLineMark(style, choice.endOfLine);
-  return {text + mark + CrLf, int(mark.size()) + 2};
+  // The caret goes to the next line, so the next choice applied starts a line
+  // of its own (before its mark, two in a row shared one line).
+  return {text + mark + CrLf, 0};
 }
 
 QString selectionListTags(const TagStyle& style, const SelectionListRecord& list) {

@@ -101,7 +101,8 @@ struct FormWrap {
 };
 
 // An element's text and how far the caret goes back after it is inserted
-// (so that it stands after the element and its caption, before the mark).
+// (a text box: so that it stands after the element and its caption, before
+// the mark; a check box or radio button: not at all).
 struct ElementText {
   QString text;
   int caretBack = 0;

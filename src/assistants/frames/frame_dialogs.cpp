@@ -320,9 +320,10 @@ void FrameContentsDialog::selectFrameAt(QPointF point) {
 
 void FrameContentsDialog::showRecord(int frame) {
   const FrameRecord& r = state().frames.at(size_t(frame - 1));
-  sourceURLEdit->setText(r.source.isEmpty()
-                            ? QStringLiteral("Insert source URL for frame ") + QString::number(frame)
-                            : r.source);
+  // The prompt is a placeholder, never text of the box: left as it is, the
+  // frame has no source (and gets the stand-in every untouched frame gets).
+  sourceURLEdit->setPlaceholderText(QStringLiteral("Insert source URL for frame ") + QString::number(frame));
+  sourceURLEdit->setText(r.source);
   nameEdit->setText(r.name);
   marginWidthEdit->setText(r.marginWidth);
   marginHeightEdit->setText(r.marginHeight);

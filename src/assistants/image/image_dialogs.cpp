@@ -130,6 +130,10 @@ ImagePreviewDialog::ImagePreviewDialog(Program& program, QWidget* parent)
   cancelButton->setGeometry(16, y, w, h);
   browseButton->setGeometry((width() - w) / 2, y, w, h);
   okButton->setGeometry(width() - w - 16, y, w, h);
+  // Enter takes the picture: OK is the default and has the focus as the
+  // preview opens (Cancel, first in the tab order, had it).
+  okButton->setDefault(true);
+  okButton->setFocus();
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(browseButton, &QPushButton::clicked, this, &ImagePreviewDialog::browse);

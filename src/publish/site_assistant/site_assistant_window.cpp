@@ -564,15 +564,12 @@ void SiteAssistantWindow::rememberOptions() {
 
 // --- Panes ----------------------------------------------------------------------------
 
-bool SiteAssistantWindow::confirmDelete(const QVector<SiteEntry>& entries) {
-  for (const SiteEntry& e : entries) {
-    if (e.kind == SiteEntryKind::Directory && !e.link) {
-      return m_program.prompter().message(QStringLiteral("Are you sure you want to delete the selected item(s) ?"),
-                                          QString::fromLatin1(ProductName), MsgIcon::Question,
-                                          MsgButtons::YesNo) == MsgResult::Yes;
-    }
-  }
-  return true;
+bool SiteAssistantWindow::confirmDelete(const QVector<SiteEntry>& entries, bool remote) {
+  // Every delete asks, naming what goes: a file deleted cannot be brought back.
+  const QString question = deleteQuestion(entries, remote);
+  if (question.isEmpty()) return false;
+  return m_program.prompter().message(question, QString::fromLatin1(ProductName), MsgIcon::Question,
+                                      MsgButtons::YesNo) == MsgResult::Yes;
 }
 
 void SiteAssistantWindow::localButton(PaneButton which) {
@@ -602,7 +599,7 @@ void SiteAssistantWindow::localButton(PaneButton which) {
       break;
     }
     case Delete:
-      if (!chosen.isEmpty() && confirmDelete(chosen)) m_session.deleteLocalEntries(chosen);
+      if (!chosen.isEmpty() && confirmDelete(chosen, false)) m_session.deleteLocalEntries(chosen);
       break;
     case Rename:
       for (const SiteEntry& e : chosen) {
@@ -656,7 +653,7 @@ void SiteAssistantWindow::remoteOperation(PaneButton which) {
       break;
     }
     case Delete:
-      if (!chosen.isEmpty() && confirmDelete(chosen)) m_session.deleteRemoteEntries(chosen);
+      if (!chosen.isEmpty() && confirmDelete(chosen, true)) m_session.deleteRemoteEntries(chosen);
       break;
     case Rename:
       for (const SiteEntry& e : chosen) {

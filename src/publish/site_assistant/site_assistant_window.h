@@ -118,7 +118,8 @@ class SiteAssistantWindow : public QDialog, private SiteView {
   void setWebRootClicked();
   void defineSitesClicked();
   void cancelTransfer();
-  bool confirmDelete(const QVector<SiteEntry>& entries);
+  // Asks before entries of one side (remote or local) are deleted; false: keep them.
+  bool confirmDelete(const QVector<SiteEntry>& entries, bool remote);
   void listRemoteShown();
 
   Program& m_program;

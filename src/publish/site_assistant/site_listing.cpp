@@ -84,4 +84,31 @@ QVector<SiteEntry> listLocalDirectory(const QString& path, bool withDrives, bool
   return dirs;
 }
 
+QString deleteQuestion(const QVector<SiteEntry>& entries, bool remote) {
+  QVector<SiteEntry> chosen;
+  for (const SiteEntry& e : entries)
+    if (e.kind != SiteEntryKind::Drive) chosen << e;
+  if (chosen.isEmpty()) return QString();
+  const QString side = remote ? QStringLiteral(" from the remote site") : QStringLiteral(" from this computer");
+  // A link is deleted itself, never what it points to.
+  auto isTree = [](const SiteEntry& e) { return e.kind == SiteEntryKind::Directory && !e.link; };
+  if (chosen.size() == 1) {
+    const SiteEntry& e = chosen.first();
+    if (isTree(e))
+      return QStringLiteral("Are you sure you want to delete the directory \"") + e.name +
+             QStringLiteral("\", with everything in it,") + side + QLatin1Char('?');
+    return QStringLiteral("Are you sure you want to delete \"") + e.name + QLatin1Char('"') + side +
+           QLatin1Char('?');
+  }
+  constexpr int Named = 10;
+  QString text = QStringLiteral("Are you sure you want to delete these %1 items").arg(chosen.size()) + side +
+                 QStringLiteral("?\r\n");
+  for (qsizetype i = 0; i < chosen.size() && i < Named; ++i) {
+    text += QStringLiteral("\r\n") + chosen.at(i).name;
+    if (isTree(chosen.at(i))) text += QStringLiteral(" (a directory, with everything in it)");
+  }
+  if (chosen.size() > Named) text += QStringLiteral("\r\n... and %1 more").arg(chosen.size() - Named);
+  return text;
+}
+
 }  // namespace vt

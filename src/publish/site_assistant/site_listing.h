@@ -43,6 +43,12 @@ bool isSafeEntryName(const QString& name);
 // mounted volumes ("/" first). ok receives false when the directory cannot be read.
 QVector<SiteEntry> listLocalDirectory(const QString& path, bool withDrives, bool* ok = nullptr);
 
+// The question asked before the entries are deleted from one side, naming
+// each (up to ten, then how many more) and their count; directories are said
+// to go with everything in them. Empty when there is nothing to delete (drives
+// are never deleted).
+QString deleteQuestion(const QVector<SiteEntry>& entries, bool remote);
+
 // The mounted volumes as the drive choice shows them, "/" first.
 QStringList mountedVolumes();
 

@@ -462,6 +462,11 @@ bool SiteSession::uploadTreeAt(const QString& localDir, const QString& remotePar
       }
       if (!uploadTreeAt(child, remoteDir, e.name, depth + 1)) return false;
     } else if (e.kind == SiteEntryKind::File) {
+      // The backups the editor keeps beside the pages it opens stay at home.
+      if (e.name.endsWith(QLatin1String(".BAK"), Qt::CaseInsensitive)) {
+        m_view.log(QStringLiteral("Skipped backup file ") + e.name);
+        continue;
+      }
       const QString rn = options.lowerCase ? e.name.toLower() : e.name;
       if (!uploadFile(child, remoteDir, rn)) {
         stopRequested(e.name);
