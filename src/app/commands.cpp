@@ -347,8 +347,8 @@ void MainWindow::registerCommands() {
   l.add("popup/StylesPopup", "styles", styles + QStringList{"StyleComment"});
 
   // --- Window and Help ------------------------------------------------------------------------------
-  t.add({.id = "Cascade", .caption = "&Cascade", .run = [this] { m_mdi->cascadeSubWindows(); }});
-  t.add({.id = "Tile", .caption = "&Tile", .run = [this] { m_mdi->tileSubWindows(); }});
+  t.add({.id = "Cascade", .caption = "&Cascade", .run = [this] { cascadeEditWindows(); }});
+  t.add({.id = "Tile", .caption = "&Tile", .run = [this] { tileEditWindows(); }});
   t.add({.id = "ArrangeIcons", .caption = "&Arrange icons", .run = [this] {
            // Minimized windows line up along the bottom of the area.
            int x = 0;
