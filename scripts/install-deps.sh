@@ -15,7 +15,7 @@ PACKAGES=(
   xdg-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3-pyftpdlib poppler-utils
-  openbox xdotool imagemagick libxcb1-dev
+  openbox xdotool libxcb1-dev
   clang libclang-rt-14-dev
   libssl-dev
   chromium lftp vsftpd openssl

@@ -120,9 +120,6 @@ TEST(WindowManager, ToolWindowsStayAboveTheMainWindowAfterTheFirstQuickView) {
   ASSERT_TRUE(display.xdotool({"windowactivate", "--sync", QString::number(after.main)}));
   test::waitUntil([&] { return faults(display, after).isEmpty(); }, 5000);
   EXPECT_EQ(faults(display, after), QString());
-
-  if (const QString dir = qEnvironmentVariable("VT_SCREENSHOT_DIR"); !dir.isEmpty())
-    display.screenshot(dir + QStringLiteral("/tool-bars-after-quick-view.png"));
 }
 
 }  // namespace

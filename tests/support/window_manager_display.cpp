@@ -155,16 +155,6 @@ QString WindowManagerDisplay::title(quint32 window) const {
                          : QString::fromUtf8(bytes);
 }
 
-QRect WindowManagerDisplay::geometry(quint32 window) const {
-  if (!m_connection) return {};
-  Reply<xcb_get_geometry_reply_t> g(
-      xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
-  Reply<xcb_translate_coordinates_reply_t> t(xcb_translate_coordinates_reply(
-      m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
-  if (!g || !t) return {};
-  return QRect(t->dst_x, t->dst_y, g->width, g->height);
-}
-
 bool WindowManagerDisplay::xdotool(const QStringList& args, QString* output) const {
   QProcess p;
   p.setProcessEnvironment(environment());
@@ -172,13 +162,6 @@ bool WindowManagerDisplay::xdotool(const QStringList& args, QString* output) con
   const bool done = p.waitForFinished(30000);
   if (output) *output = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
   return done && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-bool WindowManagerDisplay::screenshot(const QString& path) const {
-  QProcess p;
-  p.setProcessEnvironment(environment());
-  p.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-  return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 }  // namespace vt::test

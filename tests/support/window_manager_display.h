@@ -7,7 +7,6 @@
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -41,13 +40,9 @@ class WindowManagerDisplay {
   // The first _NET_WM_WINDOW_TYPE, e.g. "_NET_WM_WINDOW_TYPE_UTILITY".
   QByteArray windowType(quint32 window) const;
   QString title(quint32 window) const;
-  // The window's place on the screen (without the frame).
-  QRect geometry(quint32 window) const;
 
   // Runs xdotool on the display (real key and mouse events through XTEST).
   bool xdotool(const QStringList& args, QString* output = nullptr) const;
-  // Saves a picture of the whole screen.
-  bool screenshot(const QString& path) const;
 
  private:
   QByteArray property(quint32 window, const char* name, quint32 type, quint32 length) const;
