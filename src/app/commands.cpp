@@ -12,6 +12,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/menu_layout.h"
+#include "app/window_arrangement.h"
 #include "app/popup_menus.h"
 #include "editor/colored_tags.h"
 #include "editor/documents.h"
@@ -347,8 +348,8 @@ void MainWindow::registerCommands() {
   l.add("popup/StylesPopup", "styles", styles + QStringList{"StyleComment"});
 
   // --- Window and Help ------------------------------------------------------------------------------
-  t.add({.id = "Cascade", .caption = "&Cascade", .run = [this] { cascadeEditWindows(); }});
-  t.add({.id = "Tile", .caption = "&Tile", .run = [this] { tileEditWindows(); }});
+  t.add({.id = "Cascade", .caption = "&Cascade", .run = [this] { cascadeEditWindows(m_mdi); }});
+  t.add({.id = "Tile", .caption = "&Tile", .run = [this] { tileEditWindows(m_mdi); }});
   t.add({.id = "ArrangeIcons", .caption = "&Arrange icons", .run = [this] {
            // Minimized windows line up along the bottom of the area.
            int x = 0;

@@ -18,8 +18,6 @@
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -27,6 +25,8 @@
 
 #include "app/feature_list.h"
 #include "app/main_assistant_host.h"
+#include "app/native_window_follower.h"
+#include "app/window_arrangement.h"
 #include "app/popup_menus.h"
 #include "app/tag_palette.h"
 #include "editor/colored_tags.h"
@@ -117,6 +117,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   for (const QString& id : m_commands->ids())
     if (const Command* c = m_commands->find(id); c && !c->shortcut.isEmpty()) m_commandKeys.insert(c->shortcut);
   connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::onSubWindowActivated);
+  followNativeWindowChanges(this);
   connect(&program, &Program::recentFilesChanged, this, &MainWindow::updateRecentFileEntries);
 }
 
@@ -256,17 +257,6 @@ bool MainWindow::runShutdown() {
   return true;
 }
 
-bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WinIdChange && internalWinId()) {
-    // Qt made the native window anew (a page view that draws through OpenGL
-    // joined it): the tool windows follow once the new one is up.
-    if (m_nativeWindow && m_nativeWindow != internalWinId())
-      QMetaObject::invokeMethod(this, [this] { followNewNativeWindow(this); }, Qt::QueuedConnection);
-    m_nativeWindow = internalWinId();
-  }
-  return QMainWindow::event(event);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (m_shutdownDone) {
     event->accept();
@@ -390,68 +380,11 @@ void MainWindow::addEditWindow(EditWindow* window) {
   connect(window, &EditWindow::captionChanged, sub, &QMdiSubWindow::setWindowTitle);
   // Inside the editing area, a little down and right of the one before.
   const int index = int(m_mdi->subWindowList().size()) - 1;
-  sub->setGeometry(newWindowPlace(m_mdi->maximumViewportSize(), arrangementMetrics(window), index));
+  sub->setGeometry(newWindowPlace(m_mdi->maximumViewportSize(), arrangementMetrics(m_mdi, window), index));
   sub->show();
   m_mdi->setActiveSubWindow(sub);
   onSubWindowActivated(sub);
   window->editControl()->focusText();
-}
-
-ArrangementMetrics MainWindow::arrangementMetrics(const EditWindow* window) const {
-  // A sub-window adds its frame on every side and its title bar on top.
-  QStyleOptionTitleBar title;
-  title.initFrom(m_mdi);
-  title.titleBarFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-  QStyle* style = m_mdi->style();
-  const int titleHeight = style->pixelMetric(QStyle::PM_TitleBarHeight, &title, m_mdi);
-  const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, m_mdi);
-  ArrangementMetrics m;
-  const QSize content = window ? window->usableSize() : QSize();
-  m.usable = QSize(content.width() + 2 * frame, content.height() + titleHeight + frame);
-  m.step = titleHeight + frame;
-  return m;
-}
-
-QList<QMdiSubWindow*> MainWindow::arrangeableWindows(QMdiArea::WindowOrder order) const {
-  QList<QMdiSubWindow*> out;
-  for (QMdiSubWindow* sub : m_mdi->subWindowList(order))
-    if (!sub->isHidden() && !sub->isMinimized()) out << sub;
-  return out;
-}
-
-void MainWindow::cascadeEditWindows() {
-  // Bottom to top, so the active window ends in front, its title last.
-  const QList<QMdiSubWindow*> subs = arrangeableWindows(QMdiArea::StackingOrder);
-  if (subs.isEmpty()) return;
-  QMdiSubWindow* active = m_mdi->activeSubWindow();
-  for (QMdiSubWindow* sub : subs)
-    if (sub->isMaximized()) sub->showNormal();
-  const QVector<QRect> places = cascadePlaces(
-      m_mdi->maximumViewportSize(), arrangementMetrics(qobject_cast<EditWindow*>(subs.first()->widget())),
-      int(subs.size()));
-  for (int i = 0; i < subs.size(); ++i) {
-    subs[i]->setGeometry(places[i]);
-    subs[i]->raise();
-  }
-  if (active) m_mdi->setActiveSubWindow(active);
-}
-
-void MainWindow::tileEditWindows() {
-  const QList<QMdiSubWindow*> subs = arrangeableWindows(QMdiArea::CreationOrder);
-  if (subs.isEmpty()) return;
-  const QVector<QRect> places = tilePlaces(
-      m_mdi->maximumViewportSize(), arrangementMetrics(qobject_cast<EditWindow*>(subs.first()->widget())),
-      int(subs.size()));
-  // More windows than the area can show side by side at a usable size: a
-  // cascade keeps every title and button bar in reach.
-  if (places.isEmpty()) {
-    cascadeEditWindows();
-    return;
-  }
-  for (QMdiSubWindow* sub : subs)
-    if (sub->isMaximized()) sub->showNormal();
-  for (int i = 0; i < subs.size(); ++i) subs[i]->setGeometry(places[i]);
 }
 
 EditWindow* MainWindow::activeEditWindow() const {

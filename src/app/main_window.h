@@ -3,7 +3,6 @@
 // status panel and tool windows, and the program's orderly shutdown.
 
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QKeySequence>
 #include <QPointer>
 #include <QSet>
@@ -17,12 +16,12 @@
 #include "app/feature.h"
 #include "app/menu_layout.h"
 #include "app/tool_windows.h"
-#include "app/window_arrangement.h"
 #include "editor/assistant_host.h"
 #include "editor/editor_host.h"
 
 class QFrame;
 class QLabel;
+class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
@@ -94,11 +93,6 @@ class MainWindow : public QMainWindow, public EditorHost {
   // Files dropped from the desktop, handled from the last to the first.
   void openDroppedFiles(const QStringList& paths);
 
-  // Window menu: the edit windows arranged inside the editing area, each at a
-  // size that shows its whole button bar where the area has room for it.
-  void cascadeEditWindows();
-  void tileEditWindows();
-
   // Coloured tags and letter case of the active window.
   void toggleLowerCase();
   void switchColoredTags(EditWindow* window, bool on);
@@ -121,7 +115,6 @@ class MainWindow : public QMainWindow, public EditorHost {
   void shutdownRequested(bool* cancel);
 
  protected:
-  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,10 +137,6 @@ class MainWindow : public QMainWindow, public EditorHost {
   void onSubWindowActivated(QMdiSubWindow* sub);
   void updateWindowTips(EditWindow* window);
   void layoutToolBarPanels();
-  // The sizes the window arrangement works with, from an edit window's bar.
-  ArrangementMetrics arrangementMetrics(const EditWindow* window) const;
-  // The edit windows Cascade and Tile move: shown and not minimized.
-  QList<QMdiSubWindow*> arrangeableWindows(QMdiArea::WindowOrder order) const;
   bool handleTabKey(QObject* watched, QEvent* event);
   // Shutdown steps; false when a step cancelled.
   bool runShutdown();
@@ -179,7 +168,6 @@ class MainWindow : public QMainWindow, public EditorHost {
   QVector<RecentEntries> m_recent;
   ToolWindowRegister m_toolWindows;
   QTimer* m_fontFiller = nullptr;
-  WId m_nativeWindow = 0;  // the native window the owned windows are tied to
   bool m_toolTips = true;
   bool m_shutdownDone = false;
   bool m_keyboardWatch = false;

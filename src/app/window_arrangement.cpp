@@ -1,7 +1,17 @@
 #include "app/window_arrangement.h"
 
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
 #include <algorithm>
 #include <cmath>
+
+#include "editor/edit_control.h"
+#include "editor/edit_window.h"
+#include "editor/overflow_bar.h"
 
 namespace vt {
 
@@ -9,6 +19,8 @@ namespace {
 
 // New windows step through this many places before starting again.
 constexpr int NewWindowCycle = 6;
+// Lines of text a usable window shows below its button bar.
+constexpr int UsableTextLines = 3;
 
 // How many places one step apart fit a window of the usable size in a length.
 int placesThatFit(int area, int usable, int step) {
@@ -68,6 +80,73 @@ QVector<QRect> tilePlaces(const QSize& area, const ArrangementMetrics& metrics, 
     return out;
   }
   return {};
+}
+
+ArrangementMetrics arrangementMetrics(const QMdiArea* area, const EditWindow* window) {
+  // A sub-window adds its frame on every side and its title bar on top.
+  QStyleOptionTitleBar title;
+  title.initFrom(area);
+  title.titleBarFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+  const QStyle* style = area->style();
+  const int titleHeight = style->pixelMetric(QStyle::PM_TitleBarHeight, &title, area);
+  const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, area);
+  QSize content;
+  if (window) {
+    // The bar at its full width, and a few lines of text with the text's frame.
+    const QSize bar = window->buttonBar()->sizeHint();
+    const int text = QFontMetrics(window->editControl()->font()).lineSpacing() * UsableTextLines + 2 * frame;
+    content = QSize(bar.width(), bar.height() + text);
+  }
+  ArrangementMetrics m;
+  m.usable = QSize(content.width() + 2 * frame, content.height() + titleHeight + frame);
+  m.step = titleHeight + frame;
+  return m;
+}
+
+namespace {
+
+QList<QMdiSubWindow*> arrangeable(const QMdiArea* area, QMdiArea::WindowOrder order) {
+  QList<QMdiSubWindow*> out;
+  for (QMdiSubWindow* sub : area->subWindowList(order))
+    if (!sub->isHidden() && !sub->isMinimized()) out << sub;
+  return out;
+}
+
+ArrangementMetrics metricsOf(const QMdiArea* area, const QList<QMdiSubWindow*>& subs) {
+  return arrangementMetrics(area, qobject_cast<const EditWindow*>(subs.first()->widget()));
+}
+
+}  // namespace
+
+void cascadeEditWindows(QMdiArea* area) {
+  // Bottom to top, so the front window stays in front, its title the last.
+  const QList<QMdiSubWindow*> subs = arrangeable(area, QMdiArea::StackingOrder);
+  if (subs.isEmpty()) return;
+  QMdiSubWindow* active = area->activeSubWindow();
+  for (QMdiSubWindow* sub : subs)
+    if (sub->isMaximized()) sub->showNormal();
+  const QVector<QRect> places = cascadePlaces(area->maximumViewportSize(), metricsOf(area, subs), int(subs.size()));
+  for (int i = 0; i < subs.size(); ++i) {
+    subs[i]->setGeometry(places[i]);
+    subs[i]->raise();
+  }
+  if (active) area->setActiveSubWindow(active);
+}
+
+void tileEditWindows(QMdiArea* area) {
+  const QList<QMdiSubWindow*> subs = arrangeable(area, QMdiArea::CreationOrder);
+  if (subs.isEmpty()) return;
+  const QVector<QRect> places = tilePlaces(area->maximumViewportSize(), metricsOf(area, subs), int(subs.size()));
+  // More windows than the area can show side by side at a usable size: a
+  // cascade keeps every title and button bar in reach.
+  if (places.isEmpty()) {
+    cascadeEditWindows(area);
+    return;
+  }
+  for (QMdiSubWindow* sub : subs)
+    if (sub->isMaximized()) sub->showNormal();
+  for (int i = 0; i < subs.size(); ++i) subs[i]->setGeometry(places[i]);
 }
 
 }  // namespace vt

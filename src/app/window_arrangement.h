@@ -1,15 +1,20 @@
 #pragma once
 // Where the edit windows go in the editing area: a new window, Cascade and
-// Tile. Pure geometry over the area's size, so every rule is tested with a
-// table of sizes. Every place lies inside the area; a window is given at least
-// its usable size (its title, its whole button bar and a few lines of text)
-// wherever the area has room for that.
+// Tile. The rules are pure geometry over the area's size, so each is tested
+// with a table of sizes; the functions at the end apply them to the area.
+// Every place lies inside the area; a window is given at least its usable
+// size (its title, its whole button bar and a few lines of text) wherever the
+// area has room for that.
 
 #include <QRect>
 #include <QSize>
 #include <QVector>
 
+class QMdiArea;
+
 namespace vt {
+
+class EditWindow;
 
 struct ArrangementMetrics {
   QSize usable;   // the smallest size at which a window is fully usable
@@ -31,5 +36,15 @@ QVector<QRect> cascadePlaces(const QSize& area, const ArrangementMetrics& metric
 // The grid is the squarest one that fits; empty when none fits (too many
 // windows for the area).
 QVector<QRect> tilePlaces(const QSize& area, const ArrangementMetrics& metrics, int count);
+
+// The sizes the rules work with in this area, from an edit window's bar and
+// font and the area's sub-window frame.
+ArrangementMetrics arrangementMetrics(const QMdiArea* area, const EditWindow* window);
+
+// Window menu: the shown, not minimized edit windows of the area arranged,
+// a maximized one brought back first. Tile falls back to a cascade when the
+// area cannot show them side by side at a usable size.
+void cascadeEditWindows(QMdiArea* area);
+void tileEditWindows(QMdiArea* area);
 
 }  // namespace vt

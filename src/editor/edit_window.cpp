@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -92,14 +91,6 @@ void EditWindow::buildButtons() {
 
 QToolButton* EditWindow::button(const QString& name) const {
   return m_buttonBar->findChild<QToolButton*>(name);
-}
-
-QSize EditWindow::usableSize() const {
-  constexpr int TextLines = 3;
-  const QSize bar = m_buttonBar->sizeHint();
-  constexpr int Frame = 4;  // the text surface's frame, top and bottom
-  const int text = QFontMetrics(m_editControl->font()).lineSpacing() * TextLines + Frame;
-  return {bar.width(), bar.height() + text};
 }
 
 void EditWindow::takeSlot() {

@@ -71,9 +71,6 @@ class EditWindow : public QWidget {
   // bar from its command table.
   QToolButton* button(const QString& name) const;
   OverflowBar* buttonBar() const { return m_buttonBar; }
-  // The smallest size at which the whole button bar shows, with a few lines of
-  // text below it.
-  QSize usableSize() const;
 
   // Asks about unsaved changes; true when the window may close.
   bool queryClose();

@@ -7,12 +7,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
 
 #include <algorithm>
 
@@ -160,40 +154,6 @@ void ownToMainWindow(QWidget* window, QWidget* mainWindow) {
   window->setParent(mainWindow, window->windowFlags() | Qt::Tool);
   window->setGeometry(geometry);
   if (visible) window->show();
-}
-
-namespace {
-
-// WM_TRANSIENT_FOR, which Qt writes only when a window is shown, for a window
-// that is already on the screen.
-void tellTransientFor(QWidget* window, QWidget* owner) {
-#if QT_CONFIG(xcb)
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return;
-  const xcb_window_t ownerId = xcb_window_t(owner->internalWinId());
-  xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->internalWinId()),
-                      XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
-  xcb_flush(x11->connection());
-#else
-  Q_UNUSED(window);
-  Q_UNUSED(owner);
-#endif
-}
-
-}  // namespace
-
-void followNewNativeWindow(QWidget* mainWindow) {
-  QWindow* owner = mainWindow ? mainWindow->windowHandle() : nullptr;
-  if (!owner || !mainWindow->internalWinId()) return;
-  for (QWidget* w : mainWindow->findChildren<QWidget*>()) {
-    if (!w->isWindow() || !w->parentWidget() || w->parentWidget()->window() != mainWindow) continue;
-    QWindow* handle = w->windowHandle();
-    if (!handle || handle->transientParent() == owner) continue;
-    handle->setTransientParent(owner);
-    if (!w->isVisible() || !w->internalWinId()) continue;  // Qt tells the window manager when it shows
-    tellTransientFor(w, mainWindow);
-    w->raise();
-  }
 }
 
 }  // namespace vt

@@ -25,11 +25,5 @@ void selectAllOnFocus(QLineEdit* box);
 // Makes the window a tool window of the main window (above it, hidden and shown
 // with it), keeping its position and size.
 void ownToMainWindow(QWidget* window, QWidget* mainWindow);
-// Ties every window the main window owns (tool windows, dialogs) to its
-// current native window again, and tells the window manager so for those that
-// are shown, keeping them above it. Qt makes the main window's native window
-// anew when a widget that draws through OpenGL (a web view) first joins it;
-// the owned windows would stay tied to the old one, under the main window.
-void followNewNativeWindow(QWidget* mainWindow);
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -160,7 +161,7 @@ struct FiveWindows {
                                                               QRect(b->mapTo(bar, QPoint(0, 0)), b->size())))
           out += QStringLiteral("%1: %2 cannot be reached\n").arg(name, QString::fromLatin1(id));
       }
-      if (w->editControl()->height() < w->usableSize().height() - bar->sizeHint().height())
+      if (w->editControl()->height() < 3 * QFontMetrics(w->editControl()->font()).lineSpacing())
         out += QStringLiteral("%1: only %2 px for the text\n").arg(name).arg(w->editControl()->height());
     }
     return out;
