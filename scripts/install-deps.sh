@@ -15,12 +15,12 @@ PACKAGES=(
   xdg-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3-pyftpdlib poppler-utils
-  openbox xdotool libxcb1-dev
   clang libclang-rt-14-dev
   libssl-dev
   chromium lftp vsftpd openssl
   fonts-dejavu-core
   dpkg-dev desktop-file-utils appstream man-db
+  openbox xdotool libxcb1-dev
 )
 
 missing=()
