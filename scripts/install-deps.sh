@@ -20,6 +20,7 @@ PACKAGES=(
   chromium lftp vsftpd openssl
   fonts-dejavu-core
   dpkg-dev desktop-file-utils appstream man-db
+  openbox xdotool libxcb1-dev
 )
 
 missing=()

@@ -14,6 +14,7 @@
 #include "app/menu_layout.h"
 #include "app/menu_reference.h"
 #include "app/popup_menus.h"
+#include "app/window_arrangement.h"
 #include "editor/colored_tags.h"
 #include "editor/documents.h"
 #include "editor/edit_control.h"
@@ -348,8 +349,8 @@ void MainWindow::registerCommands() {
   l.add("popup/StylesPopup", "styles", styles + QStringList{"StyleComment"});
 
   // --- Window and Help ------------------------------------------------------------------------------
-  t.add({.id = "Cascade", .caption = "&Cascade", .run = [this] { m_mdi->cascadeSubWindows(); }});
-  t.add({.id = "Tile", .caption = "&Tile", .run = [this] { m_mdi->tileSubWindows(); }});
+  t.add({.id = "Cascade", .caption = "&Cascade", .run = [this] { cascadeEditWindows(m_mdi); }});
+  t.add({.id = "Tile", .caption = "&Tile", .run = [this] { tileEditWindows(m_mdi); }});
   t.add({.id = "ArrangeIcons", .caption = "&Arrange icons", .run = [this] {
            // Minimized windows line up along the bottom of the area.
            int x = 0;

@@ -25,6 +25,8 @@
 
 #include "app/feature_list.h"
 #include "app/main_assistant_host.h"
+#include "app/native_window_follower.h"
+#include "app/window_arrangement.h"
 #include "app/popup_menus.h"
 #include "app/tag_palette.h"
 #include "editor/colored_tags.h"
@@ -116,6 +118,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   for (const QString& id : m_commands->ids())
     if (const Command* c = m_commands->find(id); c && !c->shortcut.isEmpty()) m_commandKeys.insert(c->shortcut);
   connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::onSubWindowActivated);
+  followNativeWindowChanges(this);
   connect(&program, &Program::recentFilesChanged, this, &MainWindow::updateRecentFileEntries);
 }
 
@@ -376,9 +379,9 @@ void MainWindow::addEditWindow(EditWindow* window) {
   sub->setWindowTitle(window->caption());
   sub->setWindowIcon(windowIcon());
   connect(window, &EditWindow::captionChanged, sub, &QMdiSubWindow::setWindowTitle);
-  const QSize area = m_mdi->viewport()->size();
-  const int offset = 24 * (int(m_mdi->subWindowList().size() - 1) % 6);
-  sub->setGeometry(offset, offset, std::max(320, area.width() - 80), std::max(200, area.height() - 60));
+  // Inside the editing area, a little down and right of the one before.
+  const int index = int(m_mdi->subWindowList().size()) - 1;
+  sub->setGeometry(newWindowPlace(m_mdi->maximumViewportSize(), arrangementMetrics(m_mdi, window), index));
   sub->show();
   m_mdi->setActiveSubWindow(sub);
   onSubWindowActivated(sub);
