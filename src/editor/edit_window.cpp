@@ -118,9 +118,9 @@ bool EditWindow::modified() const {
 }
 
 void EditWindow::setModified(bool modified) {
+  m_modifiedBesideText = modified && !m_editControl->isDirty();
   // Unmodified: the text as it stands is the one on disk, and undo comes back to it.
   if (!modified) m_editControl->setIsDirty(false);
-  m_modifiedBesideText = modified && !m_editControl->isDirty();
   showModified(modified);
 }
 
