@@ -246,7 +246,6 @@ void colorAllText(const TagColors& colors, EditControl* control) {
     PieceWalker walker(control);
     Piece piece;
     while (walker.next(piece)) paintClasses(colors, control, piece.from, piece.classes.data(), piece.cut);
-    control->setIsDirty(false);
   });
 }
 
@@ -365,7 +364,6 @@ void convertTagCase(TagStyle style, const TagColors& colors, EditControl* contro
                          undo);
       }
     }
-    control->setIsDirty(false);
     if (colored) colorAllText(colors, control);
   });
 }
