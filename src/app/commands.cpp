@@ -62,7 +62,8 @@ const StyleItem StyleItems[] = {
 void MainWindow::declareLayout() {
   MenuLayout& l = m_layout;
   // The menu bar shown while no edit window is active.
-  l.declare("main/&File", {"new", "-", "import", "-", "delete", "-", "search", "-", "browsers", "-", "exit"});
+  l.declare("main/&File",
+            {"new", "-", "save", "-", "import", "-", "delete", "-", "search", "-", "browsers", "-", "exit"});
   l.declare("main/&Options", {"options", "-", "tools", "-", "bars", "-", "appearance"});
   l.declare("main/&Special", {"frames"});
   l.declare("main/&URL", {"urls", "-", "pages"});
@@ -150,18 +151,22 @@ void MainWindow::registerCommands() {
          .run = [&p, active] { saveDocument(p, active()); }});
   t.add({.id = "SaveAs", .caption = "Save &as...", .flags = windowOnly,
          .run = [&p, active] { saveDocumentAs(p, active()); }});
+  t.add({.id = "SaveAll", .caption = "Save a&ll", .shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+         .status = "Save every window whose text has changed",
+         .run = [this, &p] { saveAllDocuments(p, editWindows()); }});
   // Qt's print dialog holds the printer set-up; the entry stays hidden.
   t.add({.id = "PrintSetup", .caption = "Print Setup...", .flags = cmd::Hidden | cmd::Unfinished});
   t.add({.id = "Print", .caption = "&Print...", .shortcut = Qt::CTRL | Qt::Key_P, .flags = windowOnly,
          .run = [&p, active] { printDocument(p, active()); }});
   auto recentFiles = [this](QMenu* menu, int set) { buildRecentFileEntries(menu, MenuSet(set)); };
   l.add("main/&File", "new", {"FileNew", "FileOpen"});
+  l.add("main/&File", "save", {"SaveAll"});
   l.add("main/&File", "import", {"ImportRTF", "ImportTextFile"});
   l.add("main/&File", "delete", {"DeleteFile", "ClearBackupDirectory"});
   l.add("main/&File", "exit", {"Exit"});
   l.addCustom("main/&File", "exit", recentFiles);
   l.add("edit/&File", "new", {"FileNew", "FileOpen", "InsertFile", "FileClose"});
-  l.add("edit/&File", "save", {"Save", "SaveAs"});
+  l.add("edit/&File", "save", {"Save", "SaveAll", "SaveAs"});
   l.add("edit/&File", "import", {"DeleteFile", "ImportRTF", "ImportTextFile"});
   l.add("edit/&File", "print", {"PrintSetup", "Print"});
   l.addCustom("edit/&File", "print", recentFiles);

@@ -240,17 +240,24 @@ bool MainWindow::runShutdown() {
   // 1. Settings first: they are saved even when a later step cancels.
   rememberWindowState();
   saveAllSettings(m_program);
-  // 2. Tool windows.
-  m_toolWindows.closeAll();
-  for (const auto& feature : m_features) feature->shutdown(*m_featureHost);
-  // 3. Windows that may refuse (the link list window).
+  // 2. Every question before anything closes, so that a Cancel leaves every
+  // window and tool bar as it was: windows that may refuse (the link list
+  // window), then each edit window with unsaved changes.
   bool cancel = false;
   Q_EMIT shutdownRequested(&cancel);
   if (cancel) return false;
-  // 4. Each edit window, asking about unsaved changes.
-  for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
-    if (!sub->close()) return false;
-  }
+  QList<QPointer<EditWindow>> windows;
+  for (EditWindow* w : editWindows()) windows << w;
+  for (const QPointer<EditWindow>& w : windows)
+    if (w && !w->queryClose()) return false;
+  // 3. Tool windows.
+  m_toolWindows.closeAll();
+  for (const auto& feature : m_features) feature->shutdown(*m_featureHost);
+  // 4. The edit windows, their questions answered.
+  for (const QPointer<EditWindow>& w : windows)
+    if (w) w->closeWithoutAsking();
+  for (QMdiSubWindow* sub : m_mdi->subWindowList())
+    if (sub->isVisible() && !sub->close()) return false;
   // 5. The end.
   if (m_fontFiller) m_fontFiller->stop();
   if (m_help) m_help->close();
@@ -376,9 +383,10 @@ void MainWindow::addEditWindow(EditWindow* window) {
     action->setShortcuts(keys);
   }
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->setWindowTitle(window->caption());
+  // The frame and the Window menu show the caption with the modified mark.
+  sub->setWindowTitle(window->title());
   sub->setWindowIcon(windowIcon());
-  connect(window, &EditWindow::captionChanged, sub, &QMdiSubWindow::setWindowTitle);
+  connect(window, &QWidget::windowTitleChanged, sub, &QMdiSubWindow::setWindowTitle);
   // Inside the editing area, a little down and right of the one before.
   const int index = int(m_mdi->subWindowList().size()) - 1;
   sub->setGeometry(newWindowPlace(m_mdi->maximumViewportSize(), arrangementMetrics(m_mdi, window), index));

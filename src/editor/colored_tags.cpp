@@ -254,7 +254,6 @@ bool colorAllText(const TagColors& colors, EditControl* control, const ColoringP
         break;
       }
     }
-    control->setIsDirty(false);
   });
   return finished;
 }
@@ -374,7 +373,6 @@ void convertTagCase(TagStyle style, const TagColors& colors, EditControl* contro
                          undo);
       }
     }
-    control->setIsDirty(false);
     if (colored) colorAllText(colors, control);
   });
 }

@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrinter>
 
 #include <memory>
 
 #include "editor/colored_tags.h"
 #include "editor/document_filters.h"
+#include "editor/document_watcher.h"
 #include "editor/edit_control.h"
 #include "editor/edit_window.h"
 #include "editor/editor_host.h"
@@ -157,6 +159,8 @@ EditWindow* newDocument(Program& program, EditorHost* host) {
 }
 
 EditWindow* openDocument(Program& program, EditorHost* host, const QString& path, bool addToRecent) {
+  // Taken before the file is read: a change made meanwhile is seen afterwards.
+  const DiskStamp diskStamp = DiskStamp::of(path);
   const SplitPathResult parts = splitPath(path);
   int errorNumber = 0;
   QString errorText;
@@ -256,6 +260,7 @@ EditWindow* openDocument(Program& program, EditorHost* host, const QString& path
   }
   progress.reset();
   w->editControl()->focusText();
+  documentWatcher(program).watch(w, path, diskStamp);
   if (addToRecent) addRecentFile(program, path);
   return w;
 }
@@ -326,6 +331,7 @@ EditWindow* importRtfFile(Program& program, EditorHost* host, const QString& pat
 }
 
 bool saveToFile(Program& program, EditWindow* window, const QString& path) {
+  if (!mayOverwriteDocumentFile(program, window, path)) return false;
   bool ok;
   {
     BusyPointer busy;
@@ -335,10 +341,17 @@ bool saveToFile(Program& program, EditWindow* window, const QString& path) {
     showErrorText(program, QStringLiteral("Problem saving file ") + path);
     return false;
   }
+  documentWatcher(program).watch(window, path, DiskStamp::of(path));
   window->setCaption(path);
   window->setModified(false);
   window->enableTest();
   return true;
+}
+
+void saveAllDocuments(Program& program, const QList<EditWindow*>& windows) {
+  // A Save As cancelled or a save that failed leaves that window as it is; the others are saved.
+  for (const QPointer<EditWindow>& w : QList<QPointer<EditWindow>>(windows.cbegin(), windows.cend()))
+    if (w && w->modified()) saveDocument(program, w);
 }
 
 bool saveDocument(Program& program, EditWindow* window) {
@@ -402,13 +415,7 @@ bool closeDocument(Program& program, EditWindow* window) {
     path = saveDocumentDialog(program, window);
     if (path.isEmpty()) return false;
   }
-  if (!window->editControl()->fileSave(path)) {
-    showErrorText(program, QStringLiteral("Problem saving file ") + path);
-    return false;
-  }
-  window->setCaption(path);
-  window->setModified(false);
-  return true;
+  return saveToFile(program, window, path);
 }
 
 bool isUnixFile(const QString& path) {

@@ -3,6 +3,7 @@
 // the backup made on opening, UNIX line ends, the document dialogs and the plain
 // editing commands.
 
+#include <QList>
 #include <QString>
 
 namespace vt {
@@ -26,7 +27,10 @@ EditWindow* importRtfFile(Program& program, EditorHost* host, const QString& pat
 
 bool saveDocument(Program& program, EditWindow* window);
 bool saveDocumentAs(Program& program, EditWindow* window);
+// Asks first when the window's file changed on disk since it was opened or saved.
 bool saveToFile(Program& program, EditWindow* window, const QString& path);
+// Saves every modified window of the list (Save As for an untitled one).
+void saveAllDocuments(Program& program, const QList<EditWindow*>& windows);
 // The question about unsaved changes; true when the window may close.
 bool closeDocument(Program& program, EditWindow* window);
 

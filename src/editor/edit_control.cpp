@@ -101,6 +101,8 @@ EditControl::EditControl(QWidget* parent) : QWidget(parent), m_sci(new QsciScint
   // after-insert notice for every change would cost a count of the whole text).
   connect(m_sci, &QsciScintillaBase::SCN_CHARADDED, this, &EditControl::onCharAdded);
   connect(m_sci, &QsciScintillaBase::SCN_STYLENEEDED, this, &EditControl::onStyleNeeded);
+  connect(m_sci, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, [this] { Q_EMIT dirtyChanged(true); });
+  connect(m_sci, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] { Q_EMIT dirtyChanged(false); });
   m_sci->installEventFilter(this);
   m_sci->viewport()->installEventFilter(this);
 }

@@ -227,6 +227,9 @@ class EditControl : public QWidget {
   // styled: colouring that waits for the change to be complete can run now, so
   // the line is laid out once with its final colours.
   void stylesNeeded();
+  // The text left the state it was in when the save point was set (dirty), or an
+  // undo or redo brought it back there.
+  void dirtyChanged(bool dirty);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -57,6 +57,8 @@ EditWindow::EditWindow(Program& program, EditorHost* host, QWidget* parent)
   setWordWrap(true);
 
   connect(m_editControl, &EditControl::Change, this, &EditWindow::onTextChange);
+  connect(m_editControl, &EditControl::dirtyChanged, this,
+          [this](bool dirty) { showModified(dirty || m_modifiedBesideText); });
   connect(m_editControl, &EditControl::keyPress, this, &EditWindow::onKeyPress);
   connect(m_editControl, &EditControl::keyDown, this, &EditWindow::onKeyDown);
   connect(m_editControl, &EditControl::lostFocus, this, [this] { setStatus(QString()); });
@@ -105,9 +107,11 @@ void EditWindow::freeSlot() {
 
 void EditWindow::setCaption(const QString& caption) {
   m_caption = caption;
-  setWindowTitle(caption);
+  setWindowTitle(title());
   Q_EMIT captionChanged(caption);
 }
+
+QString EditWindow::title() const { return modified() ? m_caption + QStringLiteral(" *") : m_caption; }
 
 bool EditWindow::modified() const {
   return m_slot != 0 && m_program.windowTable.valid(m_slot) &&
@@ -115,10 +119,18 @@ bool EditWindow::modified() const {
 }
 
 void EditWindow::setModified(bool modified) {
+  m_modifiedBesideText = modified && !m_editControl->isDirty();
+  // Unmodified: the text as it stands is the one on disk, and undo comes back to it.
+  if (!modified) m_editControl->setIsDirty(false);
+  showModified(modified);
+}
+
+void EditWindow::showModified(bool modified) {
   if (m_slot == 0 || !m_program.windowTable.valid(m_slot)) return;
   bool& flag = m_program.windowTable.slot(m_slot).modified;
   if (flag == modified) return;
   flag = modified;
+  setWindowTitle(title());
   Q_EMIT modifiedChanged(modified);
 }
 
@@ -140,7 +152,7 @@ void EditWindow::setColoredTags(bool on, const QString& tip) {
 }
 
 void EditWindow::onTextChange() {
-  setModified(true);
+  showModified(true);
   if (coloredTags() && !m_editControl->programChanging()) scheduleColorCaretLine(this);
 }
 

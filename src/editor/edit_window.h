@@ -52,9 +52,14 @@ class EditWindow : public QWidget {
   void setSaveCancelled(bool c) { m_saveCancelled = c; }
   FileNameObject& fileNames() { return m_fileNames; }
 
-  // The document's modified state (its window table slot).
+  // The document's modified state (its window table slot). It follows the
+  // text: an undo back to the text last opened or saved clears it again, unless
+  // the program set it for a reason beside the text (an import that has no file
+  // yet, a file deleted on disk). The window's title carries " *" while it is set.
   bool modified() const;
   void setModified(bool modified);
+  // The caption as shown in the title and the Window menu.
+  QString title() const;
 
   // Word wrap of the edit control (on for a new window).
   bool wordWrap() const;
@@ -91,6 +96,8 @@ class EditWindow : public QWidget {
  private:
   void buildButtons();
   void onTextChange();
+  // Stores the flag and follows it with the title and modifiedChanged.
+  void showModified(bool modified);
   void onKeyPress(int& keyAscii, Qt::KeyboardModifiers modifiers);
   void onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled);
   void setStatus(const QString& text);
@@ -108,6 +115,8 @@ class EditWindow : public QWidget {
   bool m_firstShow = true;
   bool m_testReady = false;
   bool m_coloredTags = false;
+  // Modified although the text is what was last opened or saved.
+  bool m_modifiedBesideText = false;
   FileNameObject m_fileNames;
 };
 

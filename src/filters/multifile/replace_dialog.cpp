@@ -19,6 +19,7 @@
 
 #include "assistants/common/collapse_button.h"
 #include "editor/documents.h"
+#include "editor/document_watcher.h"
 #include "editor/editor_host.h"
 #include "filters/multifile/file_walk.h"
 #include "filters/multifile/multifile_state.h"
@@ -352,7 +353,12 @@ void MultiFileReplaceDialog::runReplace() {
   });
   ReplaceRunResult result;
   const QStringList list = m_files;
-  startMultiFileReplace(m_program, list, backups, options, *progress, &result);
+  {
+    // The windows of the files replaced show the new text at the end of the run,
+    // not a notice for each file while it runs.
+    DocumentWatchHold hold(m_program);
+    startMultiFileReplace(m_program, list, backups, options, *progress, &result);
+  }
   disconnect(lock);
   m_lastRun = result;
   stopSearchButton->setEnabled(false);
