@@ -191,10 +191,14 @@ EditWindow* openDocument(Program& program, EditorHost* host, const QString& path
     QString reason;
     const BackupCopy copied = copyForBackup(path, backup, progress.get(), &reason);
     if (copied == BackupCopy::Cancelled) return nullptr;
-    if (copied == BackupCopy::Failed) {
-      errorNumber = 75;
-      errorText = QStringLiteral("Path/File access error (") + reason + QLatin1Char(')');
-    }
+    // A folder that cannot take the backup (a read-only one, a full disk) does
+    // not keep the user from the file: it opens, and the user knows there is no
+    // backup of it.
+    if (copied == BackupCopy::Failed)
+      program.prompter().message(QStringLiteral("No backup copy of \"") + path +
+                                     QStringLiteral("\" could be made (") + reason +
+                                     QStringLiteral("). The file is opened without one."),
+                                 QString::fromLatin1(ProductName), MsgIcon::Exclamation, MsgButtons::OK);
   }
 
   QString temporary;
@@ -338,7 +342,11 @@ bool saveToFile(Program& program, EditWindow* window, const QString& path) {
     ok = window->editControl()->fileSave(path);
   }
   if (!ok) {
-    showErrorText(program, QStringLiteral("Problem saving file ") + path);
+    // The reason goes below the message: a full disk and a read-only folder need
+    // different remedies.
+    const QString reason = window->editControl()->error();
+    showErrorText(program, QStringLiteral("Problem saving file ") + path +
+                               (reason.isEmpty() ? QString() : CrLf + CrLf + reason));
     return false;
   }
   documentWatcher(program).watch(window, path, DiskStamp::of(path));

@@ -137,6 +137,28 @@ TEST_F(Documents, FilesThatCannotBeOpenedGiveTheFileErrorBox) {
             nullptr);
 }
 
+// A page in a folder that cannot take its backup opens all the same, with a
+// word that it has none; the folder is left as it was.
+TEST_F(Documents, AFolderThatCannotTakeTheBackupStillOpensThePage) {
+  QDir().mkpath(f.home().path("docs"));
+  const QString path = f.home().writeFile("docs/read-only.html", "<P>text</P>");
+  f.program().options.autoBackup = true;
+  EditWindow* w = nullptr;
+  {
+    vt::test::ReadOnlyDirectory readOnly(f.home().path("docs"));
+    ASSERT_TRUE(readOnly.ok());
+    w = openDocument(f.program(), &f.window(), path);
+  }
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->editControl()->textAll(), "<P>text</P>");
+  ASSERT_EQ(f.prompter().count(), 1);
+  EXPECT_TRUE(f.prompter().last().text.startsWith("No backup copy of \"" + path + "\" could be made ("))
+      << f.prompter().last().text.toStdString();
+  EXPECT_TRUE(f.prompter().last().text.endsWith("). The file is opened without one."));
+  EXPECT_EQ(f.prompter().last().icon, MsgIcon::Exclamation);
+  EXPECT_FALSE(QFile::exists(f.home().path("docs/read-only.BAK")));
+}
+
 TEST_F(Documents, UnixFilesAreConvertedWhenTheOptionIsOn) {
   f.program().options.convertUnixFlag = true;
   f.program().options.autoBackup = false;
@@ -254,7 +276,10 @@ TEST_F(Documents, AFailedSaveKeepsCaptionModifiedAndTheOldFile) {
     ASSERT_TRUE(readOnly.ok());
     EXPECT_FALSE(saveDocument(f.program(), w));
   }
-  EXPECT_EQ(f.prompter().last().text, "Error: Problem saving file " + f.home().path("site/keep.htm"));
+  // The message says why (here the folder cannot take the new file).
+  const QString said = "Error: Problem saving file " + f.home().path("site/keep.htm") + "\r\n\r\n";
+  EXPECT_TRUE(f.prompter().last().text.startsWith(said)) << f.prompter().last().text.toStdString();
+  EXPECT_GT(f.prompter().last().text.size(), said.size() + 8) << f.prompter().last().text.toStdString();
   EXPECT_TRUE(w->modified());
   EXPECT_EQ(w->caption(), f.home().path("site/keep.htm"));
   EXPECT_EQ(f.home().readFile("site/keep.htm"), "old");

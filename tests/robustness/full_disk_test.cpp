@@ -76,7 +76,8 @@ TEST(FullDisk, SavingADocumentFailsLoudlyAndKeepsTheOldFile) {
   w->editControl()->setSelTextAll(QStringLiteral("<P>One more line.</P>\r\n"));
   w->setModified(true);
   EXPECT_FALSE(saveDocument(f.program(), w));
-  EXPECT_EQ(f.prompter().last().text, "Error: Problem saving file " + path);
+  EXPECT_TRUE(f.prompter().last().text.startsWith("Error: Problem saving file " + path + "\r\n\r\n"));
+  EXPECT_TRUE(f.prompter().last().text.contains("No space left on device")) << f.prompter().last().text.toStdString();
   EXPECT_TRUE(w->modified());
   EXPECT_EQ(readBytes(path), old);
 
