@@ -671,14 +671,19 @@ void EditControl::action(EditAction command) {
   }
 }
 
+namespace {
+
+int searchFlags(bool caseSensitive, bool wholeWordsOnly) {
+  return (caseSensitive ? int(Sci::SCFIND_MATCHCASE) : 0) | (wholeWordsOnly ? int(Sci::SCFIND_WHOLEWORD) : 0);
+}
+
+}  // namespace
+
 bool EditControl::findNext() {
   searchResult = 0;
   if (searchTarget.isEmpty()) return false;
   const QByteArray target = searchTarget.toUtf8();
-  int flags = 0;
-  if (searchCaseSensitive) flags |= Sci::SCFIND_MATCHCASE;
-  if (searchWholeWordsOnly) flags |= Sci::SCFIND_WHOLEWORD;
-  send(Sci::SCI_SETSEARCHFLAGS, flags);
+  send(Sci::SCI_SETSEARCHFLAGS, searchFlags(searchCaseSensitive, searchWholeWordsOnly));
   const long a = send(Sci::SCI_GETANCHOR);
   const long c = send(Sci::SCI_GETCURRENTPOS);
   if (searchTo == 0)
@@ -702,10 +707,7 @@ int EditControl::replaceAll() {
   if (searchTarget.isEmpty()) return 0;
   const QByteArray target = searchTarget.toUtf8();
   const QByteArray replacement = searchReplacement.toUtf8();
-  int flags = 0;
-  if (searchCaseSensitive) flags |= Sci::SCFIND_MATCHCASE;
-  if (searchWholeWordsOnly) flags |= Sci::SCFIND_WHOLEWORD;
-  send(Sci::SCI_SETSEARCHFLAGS, flags);
+  send(Sci::SCI_SETSEARCHFLAGS, searchFlags(searchCaseSensitive, searchWholeWordsOnly));
   // The selection when there is one, else the whole text; never only what lies
   // on one side of the caret.
   const long anchor = send(Sci::SCI_GETANCHOR);
