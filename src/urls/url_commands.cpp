@@ -7,6 +7,10 @@
 
 namespace vt {
 
+namespace {
+constexpr qsizetype LongURLFileEntries = 20000;
+}  // namespace
+
 bool convertURLFileToHTML(Program& program, const OpenConvertedText& openDocument, QWidget* parent) {
   const QString path =
       openFileDialog(program, QStringLiteral("Select Veltrane URL File"),
@@ -15,6 +19,9 @@ bool convertURLFileToHTML(Program& program, const OpenConvertedText& openDocumen
   const QVector<URLEntry> entries = readURLFile(path);
   WorkProgress progress(parent, QStringLiteral("Converting ") + path, entries.size(),
                         &program.interruptFlag);
+  // A file of many thousands of lines takes seconds however fast the machine:
+  // its progress shows from the start, not only once the work has run a while.
+  if (entries.size() >= LongURLFileEntries) progress.showNow();
   // Link by link, so a file of many thousands of lines shows how far it got.
   QStringList links;
   for (qsizetype i = 0; i < entries.size(); ++i) {
