@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -85,23 +84,12 @@ TEST_F(LargeDocument, CancelOrEscStopsTheOpeningAndLeavesNothing) {
   const QString recentBefore = recent(1);
   for (const Case& c : cases) {
     f.home().writeFile("large.BAK", "older backup");
-    QElapsedTimer sinceCancel;
-    bool cancelled = false;
-    ProgressWatch watch([&](QProgressDialog* d) {
-      if (!d->labelText().startsWith(QLatin1String(c.step))) return false;
-      sinceCancel.start();
-      if (c.escape)
-        QTest::keyClick(d, Qt::Key_Escape);
-      else
-        d->findChild<QPushButton*>()->click();
-      cancelled = true;
-      return true;
-    });
+    vt::test::CancelAtStep cancel(c.step, c.escape);
     const int windowsBefore = f.program().windowTable.size();
     EditWindow* w = openDocument(f.program(), &f.window(), path);
     f.settle();
-    const qint64 took = cancelled ? sinceCancel.elapsed() : -1;
-    ASSERT_TRUE(cancelled) << c.step << ": never reached";
+    const qint64 took = cancel.elapsed();
+    ASSERT_TRUE(cancel.cancelled()) << c.step << ": never reached";
     EXPECT_EQ(w, nullptr) << c.step;
     std::printf("[ measured ] cancel during \"%s\" (%s): %lld ms\n", c.step, c.escape ? "Esc" : "button",
                 static_cast<long long>(took));

@@ -3,6 +3,9 @@
 // it shows, and acting on it (pressing Cancel or Esc) as a user would.
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
 #include <QProgressDialog>
 #include <QStringList>
 #include <QTimer>
@@ -43,6 +46,32 @@ class ProgressWatch {
   int m_seen = 0;
   bool m_done = false;
   QStringList m_labels;
+};
+
+// Stops the work as a user would once its progress dialog shows a label that
+// starts with `step`: Esc in the dialog, or a click on Cancel. Tells whether it
+// did and how long ago.
+class CancelAtStep {
+ public:
+  CancelAtStep(const char* step, bool escape)
+      : m_watch([this, step, escape](QProgressDialog* d) {
+          if (!d->labelText().startsWith(QLatin1String(step))) return false;
+          m_sinceCancel.start();
+          if (escape)
+            QTest::keyClick(d, Qt::Key_Escape);
+          else
+            d->findChild<QPushButton*>()->click();
+          m_cancelled = true;
+          return true;
+        }) {}
+  bool cancelled() const { return m_cancelled; }
+  // Milliseconds since the cancel, or -1 when there was none.
+  qint64 elapsed() const { return m_cancelled ? m_sinceCancel.elapsed() : -1; }
+
+ private:
+  QElapsedTimer m_sinceCancel;
+  bool m_cancelled = false;
+  ProgressWatch m_watch;
 };
 
 }  // namespace vt::test

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -104,23 +103,12 @@ TEST(URLRouting, AutoconvertOfALongFileShowsProgressAndStopsOnEsc) {
   const Case cases[] = {{"Putting the text", false}, {"Putting the text", true},
                         {"Coloring the tags", true}};
   for (const Case& c : cases) {
-    QElapsedTimer sinceCancel;
-    bool cancelled = false;
-    test::ProgressWatch watch([&](QProgressDialog* d) {
-      if (!d->labelText().startsWith(QLatin1String(c.step))) return false;
-      sinceCancel.start();
-      if (c.escape)
-        QTest::keyClick(d, Qt::Key_Escape);
-      else
-        d->findChild<QPushButton*>()->click();
-      cancelled = true;
-      return true;
-    });
+    test::CancelAtStep cancel(c.step, c.escape);
     f.prompter().answer(path);
     f.run(QStringLiteral("ConvertURLFileToHTML"));
-    const qint64 took = cancelled ? sinceCancel.elapsed() : -1;
+    const qint64 took = cancel.elapsed();
     f.settle();
-    ASSERT_TRUE(cancelled) << c.step << ": never reached";
+    ASSERT_TRUE(cancel.cancelled()) << c.step << ": never reached";
     std::printf("[ measured ] autoconvert cancelled during \"%s\" (%s): %lld ms\n", c.step,
                 c.escape ? "Esc" : "button", static_cast<long long>(took));
     EXPECT_LT(took, 3000) << c.step;  // a generous deadline; the figure is printed
